@@ -1,0 +1,25 @@
+#pragma once
+// The command boundary: every event entry (click, change, mouse, key, menu) runs inside runCommand.
+// A failure ends the command silently; nothing crosses to the next command.
+#include <functional>
+#include <string>
+
+namespace vx {
+
+struct CommandOutcome {
+    bool failed = false;
+    int number = 0;
+    std::string text;
+};
+
+// Runs fn; returns true when it ran to its end. Never throws.
+bool runCommand(const std::function<void()>& fn) noexcept;
+
+// The outcome of the most recent command that failed (for tests and diagnostics).
+const CommandOutcome& lastCommandFailure();
+void clearLastCommandFailure();
+
+// Runs fn and swallows its failure: for steps that "end silently" inside a larger command.
+void silently(const std::function<void()>& fn) noexcept;
+
+}  // namespace vx

@@ -1,0 +1,42 @@
+#include "app/Random.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace vx {
+
+namespace {
+constexpr uint64_t kStart = 0x5DEECE66D2B7E151ULL;
+
+uint64_t mix(uint64_t z) {
+    z += 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+void Random::reset() { state_ = kStart; }
+
+void Random::seed(double s) {
+    uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof s, "double is 64-bit");
+    if (s == 0) s = 0;  // +0 and -0 seed alike
+    std::memcpy(&bits, &s, sizeof bits);
+    state_ = mix(state_ ^ mix(bits));
+}
+
+void Random::reseedWith(uint64_t clockReading) { state_ = mix(state_ ^ mix(clockReading ^ 0xA5A5A5A5ULL)); }
+
+void Random::reseedFromClock() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    reseedWith(static_cast<uint64_t>(now));
+}
+
+double Random::next() {
+    state_ += 0x9E3779B97F4A7C15ULL;
+    const uint64_t z = mix(state_);
+    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
+}
+
+}  // namespace vx

@@ -1,0 +1,14 @@
+#pragma once
+// Helpers for window tests: application set-up and finding named controls.
+#include <QWidget>
+#include <QString>
+
+namespace vxtest {
+void prepareApplicationAttributes();  // before the QApplication is made
+
+// Finds a child of `parent` by objectName and type; fails the test when it is missing.
+template <class T>
+T* child(QObject* parent, const QString& name) {
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}
+}  // namespace vxtest
