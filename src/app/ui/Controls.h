@@ -1,0 +1,311 @@
+#pragma once
+// The control layer. Every window builds its controls from these classes; each control carries its
+// name as objectName. The classes keep the program's control semantics:
+//  - setting a value from code runs the change (or click) handler at once, before the caller goes on,
+//    and only when the value really changes;
+//  - a value outside a control's range is refused with an error that ends the running command;
+//  - pressing a button from code runs its click synchronously;
+//  - everything the user does runs inside the command boundary (runCommand), so a failing command
+//    ends silently.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+#include <string>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace vx {
+
+// Shift state as handlers receive it: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(Qt::KeyboardModifiers mods);
+// Mouse button as handlers receive it: 1 left, 2 right, 4 middle (a bit set for several).
+int mouseButtons(Qt::MouseButtons buttons);
+// The program's key code of a key event (65..90 letters, 48..57 digits, 13 Enter, 27 Escape, 112.. F1..).
+int keyCode(const QKeyEvent* e);
+// The character a key press types, 0 when it types none (function keys, arrows, modifiers).
+int keyAscii(const QKeyEvent* e);
+
+// Converts to a 16-bit value, failing the command on overflow.
+int16_t checked16(long long v);
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int keyCode, int shift)>;
+using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+// Runs a handler for a user event inside the command boundary.
+void runUserEvent(const Handler& h);
+
+// Horizontal or vertical scroll bar with 16-bit Min, Max and Value. Min may exceed Max (a reversed
+// bar); values between the two ends are accepted either way.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, int min = 0, int max = 32767,
+              int value = 0, int smallChange = 1, int largeChange = 1);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    void setMin(long long v);
+    void setMax(long long v);
+    void setValue(long long v);
+    void setSmallChange(long long v);
+    void setLargeChange(long long v);
+    bool inRange(long long v) const;
+
+    Handler onChange;  // the change handler
+    Handler onScroll;  // runs while the user drags the thumb (before onChange)
+
+private:
+    void syncToQt();
+    void userMoved(int qtValue);
+    void moveInto();  // after a range change: move the value inside and run the handler
+    int min_, max_, value_, small_, large_;
+    bool syncing_ = false;
+};
+
+class HScrollBar : public ScrollBar {
+    Q_OBJECT
+public:
+    HScrollBar(QWidget* parent, const QString& name, int min = 0, int max = 32767, int value = 0,
+               int smallChange = 1, int largeChange = 1)
+        : ScrollBar(Qt::Horizontal, parent, name, min, max, value, smallChange, largeChange) {}
+};
+
+class VScrollBar : public ScrollBar {
+    Q_OBJECT
+public:
+    VScrollBar(QWidget* parent, const QString& name, int min = 0, int max = 32767, int value = 0,
+               int smallChange = 1, int largeChange = 1)
+        : ScrollBar(Qt::Vertical, parent, name, min, max, value, smallChange, largeChange) {}
+};
+
+// Single-line text box. setText from code runs onChange (on a real change) and never the key handlers.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, const std::string& text = "");
+    std::string Text() const { return text_; }
+    void setText(const std::string& t);
+
+    Handler onChange;
+    KeyHandler onKeyUp;
+    KeyHandler onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;  // may set keyAscii to 0 to swallow the key
+    Handler onLostFocus;
+    Handler onGotFocus;
+    Handler onDblClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    std::string text_;
+    bool syncing_ = false;
+};
+
+// Multi-line text box with the same semantics.
+class MultiTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    MultiTextBox(QWidget* parent, const QString& name, const std::string& text = "");
+    std::string Text() const { return text_; }
+    void setText(const std::string& t);
+
+    Handler onChange;
+    KeyHandler onKeyUp;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    std::string text_;
+    bool syncing_ = false;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    Handler onClick;
+    Handler onDblClick;
+    MouseHandler onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    std::string caption_;
+};
+
+// Check box: Value 0 unchecked, 1 checked, 2 grayed. Setting a different value runs onClick.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const std::string& caption = "", int value = 0);
+    int Value() const { return value_; }
+    bool checked() const { return value_ == 1; }
+    void setValue(long long v);
+    Handler onClick;
+
+private:
+    void syncToQt();
+    int value_;
+    bool syncing_ = false;
+};
+
+// Option button: options with the same parent widget form one group. Selecting one from code runs
+// its onClick when it was not selected; the others of the group are deselected.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, const std::string& caption = "", bool value = false);
+    bool Value() const { return value_; }
+    void setValue(bool v);
+    Handler onClick;
+
+private:
+    void select(bool fromUser);
+    void syncToQt();
+    bool value_;
+    bool syncing_ = false;
+};
+
+// Command button. press() runs the click synchronously; onMouseDown receives button and shift.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& name, const std::string& caption = "");
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    void press();  // the program pressing the button: runs onClick at once; failures propagate
+    Handler onClick;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::string caption_;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, const std::string& caption = "");
+    std::string Caption() const { return title().toStdString(); }
+};
+
+// List box: items 0..ListCount-1; ListIndex -1 when nothing is selected. Setting ListIndex from
+// code runs onClick on a change; an index outside -1..ListCount-1 is refused.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name);
+    void AddItem(const std::string& item);
+    void RemoveItem(long long index);
+    void Clear();
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(long long index);
+    std::string List(long long index) const;
+    std::string Text() const;
+    Handler onClick;
+    Handler onDblClick;
+
+private:
+    bool syncing_ = false;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name, bool editable = true);
+    void AddItem(const std::string& item);
+    void Clear();
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(long long index);
+    std::string List(long long index) const;
+    std::string Text() const;
+    void setText(const std::string& t);
+    Handler onClick;
+    Handler onChange;
+
+private:
+    bool syncing_ = false;
+};
+
+// Folder list: the sub-folders of Path. Setting Path from code runs onChange.
+class DirListBox : public QListWidget {
+    Q_OBJECT
+public:
+    DirListBox(QWidget* parent, const QString& name);
+    std::string Path() const { return path_; }
+    void setPath(const std::string& p);  // a folder that does not exist is refused
+    Handler onChange;
+
+private:
+    void fill();
+    std::string path_;
+    bool syncing_ = false;
+};
+
+// File list: the files of Path that match Pattern ("*.obj;*.txt"). FileName is the selected file.
+class FileListBox : public QListWidget {
+    Q_OBJECT
+public:
+    FileListBox(QWidget* parent, const QString& name);
+    std::string Path() const { return path_; }
+    void setPath(const std::string& p);
+    std::string Pattern() const { return pattern_; }
+    void setPattern(const std::string& p);
+    std::string FileName() const;
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(long long index);
+    int ListCount() const { return count(); }
+    std::string List(long long index) const;
+    void Refresh();
+    Handler onClick;
+    Handler onDblClick;
+
+private:
+    std::string path_;
+    std::string pattern_ = "*.*";
+    bool syncing_ = false;
+};
+
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    ProgressBar(QWidget* parent, const QString& name, int min = 0, int max = 100);
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    int Value() const { return value(); }
+    void setMin(long long v);
+    void setMax(long long v);
+    void setValue(long long v);  // outside Min..Max is refused
+};
+
+}  // namespace vx

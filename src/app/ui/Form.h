@@ -1,0 +1,102 @@
+#pragma once
+// Base of every window. A window is created with its design values by its constructor, registered
+// under its name, and then runs its load step. Closing a window destroys it with its settings; the
+// next reference creates it anew.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vx {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString& name, const std::string& caption, bool mdiChild);
+    ~Form() override;
+
+    bool isMdiChild() const { return mdiChild_; }
+    std::string Caption() const { return caption_; }
+    void setCaption(const std::string& c);
+
+    // Position and size in twips (15 twips a pixel). Child windows are placed in the main frame's
+    // client area, top-level windows on the screen.
+    int Left() const;
+    int Top() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void move(int leftTwips, int topTwips);
+    void setSizeTwips(int widthTwips, int heightTwips);
+
+    void showForm();     // show and bring to the front
+    void hideForm();
+    bool isShown() const;
+    void bringToFront();
+    QWidget* frameWidget();  // the widget that carries the window on screen (sub-window for children)
+
+    // The load step, run once right after creation. Override in each window.
+    virtual void load() {}
+    // The unload step, run when the window closes.
+    virtual void unload() {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class WindowRegistry;
+    void attachToHost();
+    bool mdiChild_;
+    std::string caption_;
+    QPointer<QMdiSubWindow> sub_;
+    int leftTwips_ = 0, topTwips_ = 0;
+    bool closing_ = false;
+};
+
+// Holds the open windows by name.
+class WindowRegistry {
+public:
+    Form* find(const QString& name) const;
+    bool isOpen(const QString& name) const { return find(name) != nullptr; }
+    // Registers a freshly built window and runs its load step.
+    void adopt(Form* f);
+    // Closes a window if it is open: runs its unload step and destroys it.
+    void unload(const QString& name);
+    std::vector<QString> openNames() const;
+
+    // The main frame's client area for child windows (null: children show as top-level windows).
+    void setMdiHost(QMdiArea* area) { host_ = area; }
+    QMdiArea* mdiHost() const { return host_; }
+
+private:
+    std::map<QString, QPointer<Form>> open_;
+    QPointer<QMdiArea> host_;
+};
+
+WindowRegistry& windows();
+
+// The window of type T, created and loaded on first reference. T has `static constexpr const char* Name`.
+template <class T>
+T& form() {
+    WindowRegistry& reg = windows();
+    if (Form* f = reg.find(QString::fromLatin1(T::Name))) return *static_cast<T*>(f);
+    T* f = new T();
+    reg.adopt(f);
+    return *f;
+}
+
+template <class T>
+bool isOpen() {
+    return windows().isOpen(QString::fromLatin1(T::Name));
+}
+
+template <class T>
+void unloadForm() {
+    windows().unload(QString::fromLatin1(T::Name));
+}
+
+}  // namespace vx

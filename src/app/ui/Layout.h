@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers for laying out a window's controls in rows.
+#include <QGridLayout>
+#include <QLabel>
+#include <QWidget>
+#include <initializer_list>
+
+namespace vx {
+
+// A grid of rows: each row a caption (may be empty) followed by controls.
+class RowLayout {
+public:
+    explicit RowLayout(QWidget* owner) : grid_(new QGridLayout(owner)) {
+        grid_->setContentsMargins(6, 6, 6, 6);
+        grid_->setHorizontalSpacing(6);
+        grid_->setVerticalSpacing(3);
+    }
+    explicit RowLayout(QGridLayout* grid) : grid_(grid) {}
+    RowLayout& row(const char* caption, std::initializer_list<QWidget*> widgets) {
+        int col = 0;
+        if (caption && *caption) grid_->addWidget(new QLabel(QString::fromUtf8(caption)), row_, col);
+        ++col;
+        for (QWidget* w : widgets) grid_->addWidget(w, row_, col++);
+        ++row_;
+        return *this;
+    }
+    RowLayout& full(QWidget* w) {
+        grid_->addWidget(w, row_++, 0, 1, -1);
+        return *this;
+    }
+    QGridLayout* grid() { return grid_; }
+
+private:
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+}  // namespace vx

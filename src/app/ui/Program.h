@@ -1,0 +1,33 @@
+#pragma once
+// The running program's state: the one model store, the generator, and the shared values that
+// live outside any window. Windows reach it through program(); logic functions receive what they
+// need explicitly.
+#include <QImage>
+#include <memory>
+
+#include "app/Random.h"
+#include "model/Store.h"
+
+namespace vx {
+
+struct ShadedViewState {
+    float angles[3] = {0, 0, 0};     // rotation about x, y and z in degrees (ShadedViewAngles)
+    double offset[3] = {0, 0, 0};    // translation (ShadedViewOffset)
+    bool glContextReady = false;     // GlContextReady
+};
+
+struct Program {
+    ModelStore store;
+    Random rng;
+    ShadedViewState shaded;
+    int currentColour = 0;          // CurrentColour: the last pixel colour read from a picture
+    int meshPointCounter = 0;       // MeshPointCounter
+    int triangulationStart = 0;     // TriangulationStart
+    double dragDelta[3] = {0, 0, 0};  // DragDelta: dx, dy and a copy of dy of the last drag move
+};
+
+Program& program();
+// Replaces the program state with a fresh one (every element zero): for tests.
+void resetProgram();
+
+}  // namespace vx
