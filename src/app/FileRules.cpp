@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 
 #include "app/Errors.h"
@@ -75,7 +76,8 @@ FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes)
     if (info.size() > maxBytes) return {false, tooLarge};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {false, file.errorString().toStdString()};
-    QByteArray bytes = file.read(maxBytes + 1);
+    // One byte more than expected shows a file that grew beyond the limit while being read.
+    QByteArray bytes = file.read(std::min<int64_t>(info.size(), maxBytes) + 1);
     if (file.error() != QFileDevice::NoError) return {false, file.errorString().toStdString()};
     if (bytes.size() > maxBytes) return {false, tooLarge};
     out = std::move(bytes);
