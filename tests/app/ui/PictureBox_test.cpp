@@ -73,6 +73,16 @@ TEST_F(PictureBoxTest, ImageIsTheControlsSizeInExactColour) {
     EXPECT_EQ(pb.pixel(W - 1, H - 1), Back);
 }
 
+TEST_F(PictureBoxTest, ShowsTheImageOneToOne) {
+    pb.Line(0, 0, W - 1, H - 1, Red);
+    pb.setPixel(W - 1, 0, Ink);
+    const QImage shown = pb.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(W, H));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(PictureBox::fromQColor(shown.pixelColor(x, y)), pb.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(PictureBoxTest, StartScaleIsPixels) {
     EXPECT_DOUBLE_EQ(pb.ScaleWidth(), W);
     EXPECT_DOUBLE_EQ(pb.ScaleHeight(), H);
@@ -520,6 +530,27 @@ TEST_F(PictureBoxFileTest, HugeDeclaredSizeIsRefusedBeforeDecoding) {
 
     // Within each side's limit but over the pixel count (top-down rows, negative height).
     writeFile(path, bmpHeader(16000, -16000, 24));
+    EXPECT_FALSE(pb.LoadPicture(path, &why));
+    EXPECT_TRUE(why.contains("too large")) << why.toStdString();
+    expectUnchanged();
+}
+
+TEST_F(PictureBoxFileTest, HugeDeclaredJpegIsRefusedBeforeDecoding) {
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&buf, "JPEG"));
+    // The frame header (SOF0, FF C0) holds the height and width after its length and precision.
+    const int sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    ASSERT_GT(sof, 0);
+    uchar* d = reinterpret_cast<uchar*>(jpeg.data()) + sof + 5;
+    qToBigEndian<quint16>(60000, d);
+    qToBigEndian<quint16>(60000, d + 2);
+    const QString path = tempPath("huge.jpg");
+    writeFile(path, jpeg);
+    QString why;
     EXPECT_FALSE(pb.LoadPicture(path, &why));
     EXPECT_TRUE(why.contains("too large")) << why.toStdString();
     expectUnchanged();
