@@ -34,9 +34,7 @@ bool DrawList::push(DrawOp::Kind kind, double x1, double y1, double x2, double y
     return true;
 }
 
-bool DrawList::line(double x1, double y1, double x2, double y2) {
-    return push(DrawOp::Line, x1, y1, x2, y2);
-}
+bool DrawList::line(double x1, double y1, double x2, double y2) { return push(DrawOp::Line, x1, y1, x2, y2); }
 
 bool DrawList::dot(double x, double y) { return push(DrawOp::Dot, x, y, 0, 0); }
 

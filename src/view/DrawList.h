@@ -17,10 +17,10 @@ constexpr int ViewBackgroundColour = Rgb(64, 64, 64);
 
 struct DrawOp {
     enum Kind {
-        Cls,     // clear the whole picture to `colour`
-        Line,    // line from (x1, y1) to (x2, y2), pen `width`
-        Dot,     // a point set at (x1, y1) with draw width `width`: a filled round dot that many pixels across
-        Box,     // rectangle with corners (x1, y1) and (x2, y2); `filled` fills it with `colour`
+        Cls,   // clear the whole picture to `colour`
+        Line,  // line from (x1, y1) to (x2, y2), pen `width`
+        Dot,   // a point set at (x1, y1) with draw width `width`: a filled round dot that many pixels across
+        Box,   // rectangle with corners (x1, y1) and (x2, y2); `filled` fills it with `colour`
         Circle,  // circle centred at (x1, y1) with radius x2 (user units)
         Text,    // `text` printed with its top-left corner at (x1, y1)
     };

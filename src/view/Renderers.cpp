@@ -46,7 +46,8 @@ struct Pen {
         if (!CornersInStore(f)) return;
         double u[3], v[3];
         for (int c = 0; c < 3; ++c) {
-            if (!at(f.CornerCoords[3 * c], f.CornerCoords[3 * c + 1], f.CornerCoords[3 * c + 2], u[c], v[c])) {
+            if (!at(f.CornerCoords[3 * c], f.CornerCoords[3 * c + 1], f.CornerCoords[3 * c + 2], u[c],
+                    v[c])) {
                 return;
             }
         }
@@ -184,7 +185,8 @@ void DrawWireframeFamily(const ModelStore& store, const ViewParams& params, Proj
                           static_cast<double>(params.ViewPanX),
                           static_cast<double>(params.ViewPanY),
                           out};
-        DrawProfileLayers(overlay, projection == Projection::Front ? kFrontFirstSegment : kCurrentProfileGray);
+        DrawProfileLayers(overlay,
+                          projection == Projection::Front ? kFrontFirstSegment : kCurrentProfileGray);
     }
 }
 
@@ -260,7 +262,8 @@ void ClearViewGrid(const ViewParams& params, DrawList& out) {
 }
 
 void DrawPseudo3DView(const ModelStore& store, const ViewParams& params, DrawList& out) {
-    DrawWireframeFamily(store, params, Projection::Pseudo3D, DrawOffset{params.ViewPanX, params.ViewPanY}, out);
+    DrawWireframeFamily(store, params, Projection::Pseudo3D, DrawOffset{params.ViewPanX, params.ViewPanY},
+                        out);
 }
 
 void DrawTopView(const ModelStore& store, const ViewParams& params, DrawOffset offset, DrawList& out) {

@@ -134,7 +134,8 @@ ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params
 
     if (params.ShowUnselected) {
         GlPrimitive& faces = Open(frame, GlPrimitive::Triangles, GlPrimitive::Faces);
-        int n = 0;  // faces visited, off faces included; the brightness step is 0.01 per face in a cycle of 61
+        int n =
+            0;  // faces visited, off faces included; the brightness step is 0.01 per face in a cycle of 61
         for (int part = 0; part <= 1; ++part) {
             const FaceSpan span = faceSpan(store, part);
             const int first = std::max(span.first, 0);
@@ -250,9 +251,7 @@ void StepWireframeZoom(double& scaleWidth, double& scaleHeight, int button) {
     scaleWidth = static_cast<float>(static_cast<float>(scaleWidth) * factor);
 }
 
-int WireframeZoomPanShift(double h0, double h1) {
-    return static_cast<int>(std::floor((h0 - h1) / 2));
-}
+int WireframeZoomPanShift(double h0, double h1) { return static_cast<int>(std::floor((h0 - h1) / 2)); }
 
 std::string StepShadedZoom(const std::string& zoomText, int button) {
     if (button != LeftButton && button != RightButton) return zoomText;

@@ -13,11 +13,11 @@
 namespace vx {
 
 struct ShadedParams {
-    float ShadedViewAngles[3] = {245, 0, 45};          // degrees about x, y, z (values after start-up)
-    double ShadedViewOffset[3] = {-500, -800, -100};   // translation after the rotations
-    double ShadedZoom = 0.0007;                        // View Options Label33, read as a number
-    int GlViewportSize = 1200;                         // View Options HScroll1
-    int GridSpacing = 50;                              // View Options HScroll8
+    float ShadedViewAngles[3] = {245, 0, 45};         // degrees about x, y, z (values after start-up)
+    double ShadedViewOffset[3] = {-500, -800, -100};  // translation after the rotations
+    double ShadedZoom = 0.0007;                       // View Options Label33, read as a number
+    int GlViewportSize = 1200;                        // View Options HScroll1
+    int GridSpacing = 50;                             // View Options HScroll8
     int CurrentPart = 0;
     int CurrentProfile = 0;
     int SelectedFace = 1;
@@ -52,17 +52,17 @@ struct GlVertex {
 struct GlPrimitive {
     enum Mode { Lines, Triangles, Points };
     enum Pass {
-        Grid,                  // grid lines and the three axis marks
-        PivotAxes,             // axes from the EditPivot
-        Faces,                 // triangles of parts 0 and 1
-        CurrentPartEdges,      // "Lines sel part#"
-        OtherPartEdges,        // "Lines Unsl"
-        AllProfileLines,       // "All Profiles"
+        Grid,              // grid lines and the three axis marks
+        PivotAxes,         // axes from the EditPivot
+        Faces,             // triangles of parts 0 and 1
+        CurrentPartEdges,  // "Lines sel part#"
+        OtherPartEdges,    // "Lines Unsl"
+        AllProfileLines,   // "All Profiles"
         AllProfilePoints,
-        CurrentProfileLines,   // "Profile"
+        CurrentProfileLines,  // "Profile"
         CurrentProfilePoints,
-        CurrentPartPoints,     // "Show points in current obj"
-        OtherPartPoints,       // "Show pts - Unsel Parts"
+        CurrentPartPoints,  // "Show points in current obj"
+        OtherPartPoints,    // "Show pts - Unsel Parts"
     };
     Mode mode = Lines;
     Pass pass = Grid;

@@ -54,8 +54,8 @@ struct ViewParams {
     bool ShowPartsInProfileView = false;  // Check12 "Show Parts in Profile Edit/View"
 
     // Precise Edit
-    int PointRangeStart = 1;   // HScroll20
-    int PointRangeEnd = 60;    // HScroll25
+    int PointRangeStart = 1;       // HScroll20
+    int PointRangeEnd = 60;        // HScroll25
     std::string EditPivotX = "0";  // Text5
     std::string EditPivotY = "0";  // Text9
     std::string EditPivotZ = "0";  // Text3

@@ -60,7 +60,8 @@ TEST_P(GridLines, StandAtMultiplesOfTheSpacingFromTheTopLeftCorner) {
     EXPECT_EQ(out[0].colour, Rgb(64, 64, 64));
     std::vector<Drawn> expected;
     for (int i = 0; i < c.horizontal; ++i)
-        expected.push_back(L(0, -i * c.spacing, static_cast<float>(c.width), -i * c.spacing, Rgb(50, 50, 50)));
+        expected.push_back(
+            L(0, -i * c.spacing, static_cast<float>(c.width), -i * c.spacing, Rgb(50, 50, 50)));
     for (int i = 0; i < c.vertical; ++i)
         expected.push_back(L(i * c.spacing, 0, i * c.spacing, static_cast<float>(c.height), Rgb(50, 50, 50)));
     EXPECT_EQ(Ops(out, 1), expected);
@@ -106,7 +107,7 @@ TEST(Grid, HugeExtentsAreBoundedByTheLineCounter) {
 
 struct ProjectionCase {
     const char* name;
-    ViewMode mode;  // drawn through the renderer of this mode at offset (300, -400)
+    ViewMode mode;            // drawn through the renderer of this mode at offset (300, -400)
     double a[2], b[2], c[2];  // the projections of points 1, 2, 3 with the offset added
 };
 
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"top_x_y", ViewMode::Top, {310, -360}, {400, -392}, {350, -320}},
         ProjectionCase{"front_x_z", ViewMode::Front, {310, -395}, {400, -380}, {350, -430}},
         ProjectionCase{"side_z_y", ViewMode::Side, {305, -360}, {320, -392}, {270, -320}},
-        ProjectionCase{"pseudo3d_x_quarter_y_plus_z", ViewMode::Pseudo3D, {310, -385}, {400, -378}, {350, -410}}),
+        ProjectionCase{
+            "pseudo3d_x_quarter_y_plus_z", ViewMode::Pseudo3D, {310, -385}, {400, -378}, {350, -410}}),
     [](const ::testing::TestParamInfo<ProjectionCase>& i) { return std::string(i.param.name); });
 
 TEST(WireframeProjection, Pseudo3DTakesThePanNotAnOffset) {
@@ -213,7 +215,7 @@ TEST(WireframeFaces, OffFacesAndFacesOutsideThePartsSpanAreNotDrawn) {
     ViewParams p = Quiet();
     DrawList out;
     DrawTopView(*store, p, DrawOffset{0, 0}, out);
-    EXPECT_EQ(LineCount(out, kFaceOrange), 6);  // faces 1 and 3 of part 0
+    EXPECT_EQ(LineCount(out, kFaceOrange), 6);                // faces 1 and 3 of part 0
     EXPECT_EQ(LineCount(out, FaceEdgeColour(*store, 0)), 3);  // face 1 of part 1
 
     // The View Options face range belongs to the face tools: it does not narrow the drawing.
@@ -269,8 +271,7 @@ TEST(WireframeFaces, EdgeColourComesFromTheMaterialKd) {
     ModelStore s;
     SetKd(s, 0, 0.2, 0.4, 0.6);
     const ColourCase cases[] = {
-        {{1, 0.5, 0}, 7, Rgb(255, 127, 0)},
-        {{0.999, 0.001, 0.5}, 8, Rgb(254, 0, 127)},
+        {{1, 0.5, 0}, 7, Rgb(255, 127, 0)},    {{0.999, 0.001, 0.5}, 8, Rgb(254, 0, 127)},
         {{1.5, -0.2, 1}, 9, Rgb(255, 0, 255)},  // outside 0..1: limited to 0..255
         {{1, 1, 1}, 41, Rgb(255, 255, 255)},    // the last record of the table
         {{1, 1, 1}, 42, Rgb(51, 102, 153)},     // outside the table: group 0's colour
@@ -369,10 +370,10 @@ TEST(WireframePoints, CodedDotsFollowThePointRangeAndTheSelection) {
     };
     const RangeCase cases[] = {
         {1, 60, {1, 2, 4}},
-        {0, 4, {0, 1, 2, 4}},      // point 0 is drawn black
-        {4, 1, {}},                // start above end
-        {2, 400, {2, 4, 300}},     // not limited by maxpoints
-        {300, 300, {300}},         // colour 300 is red 44, green 1
+        {0, 4, {0, 1, 2, 4}},   // point 0 is drawn black
+        {4, 1, {}},             // start above end
+        {2, 400, {2, 4, 300}},  // not limited by maxpoints
+        {300, 300, {300}},      // colour 300 is red 44, green 1
     };
     for (const RangeCase& c : cases) {
         p.PointRangeStart = c.start;
@@ -424,7 +425,8 @@ TEST(WireframeOrder, DotsLieAboveEdgesAndProfileDotsAboveEverything) {
             l = BlueGray;
         else if (op.kind == DrawOp::Dot && op.colour < 65536 && op.width >= 6)
             l = Coded;
-        else if (op.kind == DrawOp::Line && (op.colour == kFaceOrange || op.colour == FaceEdgeColour(*store, 0)))
+        else if (op.kind == DrawOp::Line &&
+                 (op.colour == kFaceOrange || op.colour == FaceEdgeColour(*store, 0)))
             l = Faces;
         else
             l = Overlay;
@@ -452,12 +454,16 @@ TEST(WireframeOverlay, DrawsAllProfilesWithTheCurrentOneCoded) {
         // The overlay sits at the pan (300, -400), not at the offset the renderer was given.
         DrawTopView(*store, p, DrawOffset{999, 999}, out);
         const auto expected = std::vector<Drawn>{
-            L(300, -400, 310, -380, g), D(310, -380, g, 3),  // profile 0
-            D(304, -395, g, 3), D(307, -392, g, 3),          // profile 3, first pass: dots only
-            L(301, -398, 304, -395, c),                      // profile 3, current
-            D(301, -398, Rgb(100, 100, 103), 6), D(304, -395, Rgb(100, 101, 103), 6),
+            L(300, -400, 310, -380, g),
+            D(310, -380, g, 3),  // profile 0
+            D(304, -395, g, 3),
+            D(307, -392, g, 3),          // profile 3, first pass: dots only
+            L(301, -398, 304, -395, c),  // profile 3, current
+            D(301, -398, Rgb(100, 100, 103), 6),
+            D(304, -395, Rgb(100, 101, 103), 6),
             L(304, -395, 307, -392, c),
-            D(304, -395, Rgb(100, 101, 103), 6), D(307, -392, Rgb(100, 102, 103), 6),
+            D(304, -395, Rgb(100, 101, 103), 6),
+            D(307, -392, Rgb(100, 102, 103), 6),
         };
         EXPECT_EQ(Ops(out), expected) << (viaAll ? "All Profiles" : "Profile");
         EXPECT_EQ(out.colour(), c);
@@ -476,8 +482,9 @@ TEST(WireframeOverlay, FirstSegmentIsLighterOnlyInTheFrontView) {
         ViewMode mode;
         int first;
     };
-    for (const Case& c : {Case{ViewMode::Front, Rgb(220, 220, 220)}, Case{ViewMode::Top, Rgb(150, 150, 150)},
-                          Case{ViewMode::Side, Rgb(150, 150, 150)}, Case{ViewMode::Pseudo3D, Rgb(150, 150, 150)}}) {
+    for (const Case& c :
+         {Case{ViewMode::Front, Rgb(220, 220, 220)}, Case{ViewMode::Top, Rgb(150, 150, 150)},
+          Case{ViewMode::Side, Rgb(150, 150, 150)}, Case{ViewMode::Pseudo3D, Rgb(150, 150, 150)}}) {
         DrawList out;
         if (c.mode == ViewMode::Front) DrawFrontView(*store, p, DrawOffset{}, out);
         if (c.mode == ViewMode::Top) DrawTopView(*store, p, DrawOffset{}, out);
@@ -543,8 +550,8 @@ TEST(RedrawDispatch, ShadedModeAddsNothing) {
 
 TEST(RedrawDispatch, StartsWithTheClearedGridThenTheModesView) {
     auto store = OneFacePart();
-    for (ViewMode m : {ViewMode::Top, ViewMode::Tesselated, ViewMode::Front, ViewMode::Side, ViewMode::Pseudo3D,
-                       ViewMode::TriView, ViewMode::Profile}) {
+    for (ViewMode m : {ViewMode::Top, ViewMode::Tesselated, ViewMode::Front, ViewMode::Side,
+                       ViewMode::Pseudo3D, ViewMode::TriView, ViewMode::Profile}) {
         const ViewParams p = Mode(m);
         DrawList out, grid;
         RenderWireframe(*store, p, out);
@@ -590,7 +597,8 @@ TEST_P(FlatViewTail, CrossAtThePivotThenPanAxes) {
     DrawList noCross;
     RenderWireframe(*store, p, noCross);
     const auto ops2 = Ops(noCross);
-    EXPECT_EQ(std::vector<Drawn>(ops2.end() - 2, ops2.end()), std::vector<Drawn>(tail.begin() + 2, tail.end()));
+    EXPECT_EQ(std::vector<Drawn>(ops2.end() - 2, ops2.end()),
+              std::vector<Drawn>(tail.begin() + 2, tail.end()));
     EXPECT_NE(ops2[ops2.size() - 3].colour, blue);
 }
 
@@ -599,7 +607,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, FlatViewTail,
                                            TailCase{"tesselated", ViewMode::Tesselated, 310, -360},
                                            TailCase{"front", ViewMode::Front, 310, -395},
                                            TailCase{"side", ViewMode::Side, 305, -360}),
-                         [](const ::testing::TestParamInfo<TailCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<TailCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(RedrawDispatch, Pseudo3DCrossUsesAQuarterOfThePivotsYAndNoAxes) {
     auto store = OneFacePart();
@@ -610,7 +620,8 @@ TEST(RedrawDispatch, Pseudo3DCrossUsesAQuarterOfThePivotsYAndNoAxes) {
     const int blue = Rgb(0, 0, 255);
     EXPECT_EQ(std::vector<Drawn>(ops.end() - 2, ops.end()),
               (std::vector<Drawn>{L(310, -405, 310, -365, blue), L(290, -385, 330, -385, blue)}));
-    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const Drawn& d) { return d.colour == Rgb(0, 0, 150); }), 0);
+    EXPECT_EQ(
+        std::count_if(ops.begin(), ops.end(), [](const Drawn& d) { return d.colour == Rgb(0, 0, 150); }), 0);
     EXPECT_EQ(out.colour(), Rgb(250, 250, 250));
 }
 
@@ -633,9 +644,9 @@ TEST(RedrawDispatch, TriViewShiftsTheFrontAndSidePanesAndDrawsNoMarks) {
     DrawList out, grid;
     RenderWireframe(*store, p, out);
     ClearViewGrid(p, grid);
-    const auto expected = Cat({Tri(310, -360, 400, -392, 350, -320, kFaceOrange),   // top at (300, -400)
-                               Tri(310, -195, 400, -180, 350, -230, kFaceOrange),   // front at (300, -200)
-                               Tri(505, -360, 520, -392, 470, -320, kFaceOrange)}); // side at (500, -400)
+    const auto expected = Cat({Tri(310, -360, 400, -392, 350, -320, kFaceOrange),    // top at (300, -400)
+                               Tri(310, -195, 400, -180, 350, -230, kFaceOrange),    // front at (300, -200)
+                               Tri(505, -360, 520, -392, 470, -320, kFaceOrange)});  // side at (500, -400)
     EXPECT_EQ(Ops(out, grid.size()), expected);
     ASSERT_TRUE(out.title().has_value());
     EXPECT_EQ(*out.title(), "TRIVIEW");
