@@ -39,6 +39,7 @@ struct PlaneCase {
     std::vector<Drawn> marker;
     int leftColour;
 };
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfilePlane : public ::testing::TestWithParam<PlaneCase> {};
 

@@ -41,6 +41,7 @@ struct GridCase {
     int horizontal;  // lines at y = 0, -s, ...
     int vertical;    // lines at x = 0, s, ...
 };
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class GridLines : public ::testing::TestWithParam<GridCase> {};
 
@@ -110,6 +111,7 @@ struct ProjectionCase {
     ViewMode mode;            // drawn through the renderer of this mode at offset (300, -400)
     double a[2], b[2], c[2];  // the projections of points 1, 2, 3 with the offset added
 };
+void PrintTo(const ProjectionCase& c, std::ostream* os) { *os << c.name; }
 
 class WireframeProjection : public ::testing::TestWithParam<ProjectionCase> {};
 
@@ -571,6 +573,7 @@ struct TailCase {
     ViewMode mode;
     double cx, cy;  // cross centre for pan (300, -400) and pivot (10, 40, 5)
 };
+void PrintTo(const TailCase& c, std::ostream* os) { *os << c.name; }
 
 class FlatViewTail : public ::testing::TestWithParam<TailCase> {};
 
