@@ -1,3 +1,4 @@
+#include "app/Numbers.h"
 #include "view/Renderers.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ struct EditPivot {
     double x, y, z;
 };
 EditPivot ReadEditPivot(const ViewParams& p) {
-    return EditPivot{LeadingNumber(p.EditPivotX), LeadingNumber(p.EditPivotY), LeadingNumber(p.EditPivotZ)};
+    return EditPivot{Val(p.EditPivotX), Val(p.EditPivotY), Val(p.EditPivotZ)};
 }
 
 // The pivot cross and the PanAxes after a flat view.

@@ -1,3 +1,4 @@
+#include "app/Numbers.h"
 #include "view/ShadedScene.h"
 
 #include <algorithm>
@@ -124,9 +125,9 @@ ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params
 
     if (params.ShowOrigin) {
         GlPrimitive& axes = Open(frame, GlPrimitive::Lines, GlPrimitive::PivotAxes);
-        const double px = LeadingNumber(params.EditPivotX);
-        const double py = LeadingNumber(params.EditPivotY);
-        const double pz = LeadingNumber(params.EditPivotZ);
+        const double px = Val(params.EditPivotX);
+        const double py = Val(params.EditPivotY);
+        const double pz = Val(params.EditPivotZ);
         Segment(axes, px, py, pz, px + 700, py, pz, Colour(0.7, 0.2, 0.2));
         Segment(axes, px, py, pz, px, py + 700, pz, Colour(0.2, 0.7, 0.2));
         Segment(axes, px, py, pz, px, py, pz + 700, Colour(0.2, 0.2, 0.7));
@@ -255,7 +256,7 @@ int WireframeZoomPanShift(double h0, double h1) { return static_cast<int>(std::f
 
 std::string StepShadedZoom(const std::string& zoomText, int button) {
     if (button != LeftButton && button != RightButton) return zoomText;
-    const double zoom = LeadingNumber(zoomText);
+    const double zoom = Val(zoomText);
     return FormatShadedZoom(button == LeftButton ? zoom + 0.0001 : zoom - 0.0001);
 }
 

@@ -75,36 +75,5 @@ struct ViewParams {
     double ScaleHeight = -641;
 };
 
-// The leading number of a text box, as the program reads numeric text: blanks before it are skipped,
-// then an optional sign, digits with an optional decimal point and an optional exponent; anything
-// unreadable counts as 0. (Local reader for the view; the program-wide one belongs in app/.)
-inline double LeadingNumber(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t start = i;
-    std::size_t digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        const std::size_t expStart = j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
-        if (j > expStart) end = j;
-    }
-    std::string text(s.substr(start, end - start));
-    if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc()) return 0;  // out of range
-    return negative ? -v : v;
-}
 
 }  // namespace vx

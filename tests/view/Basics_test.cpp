@@ -7,19 +7,6 @@
 
 using namespace vx;
 
-TEST(LeadingNumber, TakesTheLeadingNumberElseZero) {
-    struct Case {
-        const char* text;
-        double value;
-    };
-    const Case cases[] = {
-        {"10", 10},      {" 12.5abc", 12.5}, {"abc", 0},        {"", 0},     {"-3", -3}, {".5", 0.5},
-        {"-.25", -0.25}, {"1e3", 1000},      {"2.5E-1x", 0.25}, {"1e", 1},   {"+7", 7},  {"5.", 5},
-        {"-", 0},        {".", 0},           {"1e999", 0},      {"0x10", 0}, {"inf", 0}, {"\t42\n", 42},
-    };
-    for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
 TEST(DrawList, OpsTakeThePenAndLeaveOutUnfitCoordinates) {
     DrawList list;
     list.cls();
