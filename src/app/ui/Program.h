@@ -3,6 +3,7 @@
 // live outside any window. Windows reach it through program(); logic functions receive what they
 // need explicitly.
 #include <QImage>
+#include <cstdint>
 #include <memory>
 
 #include "app/Random.h"
@@ -24,6 +25,8 @@ struct Program {
     int meshPointCounter = 0;       // MeshPointCounter
     int triangulationStart = 0;     // TriangulationStart
     double dragDelta[3] = {0, 0, 0};  // DragDelta: dx, dy and a copy of dy of the last drag move
+    int16_t dragActive = 0;           // DragAnchor: -1 while a button pressed on the view or a pad is held
+    int16_t dragX = 0, dragY = 0;     // DragAnchor: the press position, rounded
 };
 
 Program& program();

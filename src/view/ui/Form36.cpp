@@ -1,34 +1,282 @@
 #include "view/ui/Form36.h"
 
+#include <QKeyEvent>
+#include <cmath>
 #include <string>
 
-#include "app/ui/Layout.h"
+#include "app/Numbers.h"
 #include "app/ui/Program.h"
+#include "app/ui/QtPlatform.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "faces/ui/editbyface.h"
+#include "model/ui/Refresh.h"
+#include "view/DrawList.h"
+#include "view/Renderers.h"
+#include "view/ShadedDrag.h"
+#include "view/ShadedScene.h"
+#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ShadedGlView.h"
+#include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewState.h"
 
 namespace vx {
 
-Form36::Form36() : Form(Name, "3d View/Edit", true) {
-    HScroll1 = new HScrollBar(this, "HScroll1", -3200, 3200, 300, 10, 100);
-    VScroll1 = new VScrollBar(this, "VScroll1", 3200, -3200, -400, 10, 100);
-    VScroll2 = new VScrollBar(this, "VScroll2", 3200, -3200, -400, 10, 100);
-    VScroll2->hide();
-    Label9 = new Label(this, "Label9", "Y");
-    Label10 = new Label(this, "Label10", "X");
-    Label54 = new Label(this, "Label54", "");
-    Label15 = new Label(this, "Label15", "");
-    Label14 = new Label(this, "Label14", "");
-    Command16 = new CommandButton(this, "Command16", "render");
-    Command16->hide();
-    RowLayout(this).row("", {Label54}).row("", {Label9, Label10}).row("pan", {HScroll1, Label14}).row("", {VScroll1, Label15});
+namespace {
 
-    HScroll1->onChange = [this] { SetViewPanX(); };
-    VScroll1->onChange = [this] { SetViewPanY(); };
-    VScroll2->onChange = [this] { VScroll1->setValue(VScroll2->Value()); };
-    Command16->onClick = [this] { RenderShadedView(); };
+// Window layout in pixels.
+constexpr int kBar = 16;     // scroll bar thickness
+constexpr int kPicX = kBar;  // the view picture's left edge
+constexpr int kPicW = Form36::PictureWidth;
+constexpr int kPicH = Form36::PictureHeight;
+constexpr int kToolRowY = kPicH + kBar + 2;
+constexpr int kToolRowH = 24;
+constexpr int kInfoRowY = kToolRowY + kToolRowH + 2;
+constexpr int kFormW = kPicX + kPicW + kBar;
+constexpr int kFormH = kInfoRowY + 22;
+
+const char* kOverlayStyle = "color: white; background: transparent;";
+
+template <class T>
+void openTool() {
+    form<T>().showForm();
 }
 
+}  // namespace
+
+Form36::Form36() : Form(Name, "View and edit window ", true) {
+    setFixedSize(kFormW, kFormH);
+
+    // The hidden gray-level picture lies under the view picture: same place and size, pixels, y down,
+    // a black picture at design.
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName("Picture2");
+    Picture2->setGeometry(kPicX, 0, kPicW, kPicH);
+    Picture2->setBackColor(0);
+    Picture2->setAutoRedraw(true);
+    Picture2->hide();
+
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(kPicX, 0, kPicW, kPicH);
+    Picture1->setFixedSize(kPicW, kPicH);
+    Picture1->setBackColor(ViewBackgroundColour);
+    Picture1->setAutoRedraw(true);
+    Picture1->setScale(0, 0, kPicW, -kPicH);
+    Picture1->setFocusPolicy(Qt::ClickFocus);
+
+    Shape5 = new ShapeOutline(Picture1, "Shape5");
+    Shape5->setBorderColor(Rgb(255, 255, 128));
+    Shape5->setLeft(40);
+    Shape5->setTop(-40);
+    Shape5->setWidth(100);
+    Shape5->setHeight(100);
+
+    HScroll1 = new HScrollBar(this, "HScroll1", -3200, 3200, 300, 1, 50);
+    HScroll1->setGeometry(kPicX, kPicH, kPicW, kBar);
+    VScroll1 = new VScrollBar(this, "VScroll1", 3200, -3200, -400, 1, 50);
+    VScroll1->setGeometry(0, 0, kBar, kPicH);
+    VScroll2 = new VScrollBar(this, "VScroll2", 3200, -3200, -400, 1, 50);
+    VScroll2->setGeometry(kPicX + kPicW, 0, kBar, kPicH);
+
+    auto overlayLabel = [this](const char* name, const std::string& caption, int x, int y, int w) {
+        Label* l = new Label(this, name, caption);
+        l->setStyleSheet(kOverlayStyle);
+        l->setGeometry(x, y, w, 18);
+        overlays_.push_back(l);
+        return l;
+    };
+    Label54 = overlayLabel("Label54", "FRONT VIEW", kPicX + kPicW / 2 - 150, 4, 300);
+    Label54->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label9 = overlayLabel("Label9", "Z", kPicX + 44, kPicH / 2 - 9, 24);
+    Label10 = overlayLabel("Label10", "X", kPicX + kPicW / 2, kPicH - 46, 24);
+
+    Label14 = new Label(this, "Label14", "0");
+    Label14->hide();
+    Label15 = new Label(this, "Label15", "");
+    Label15->hide();
+
+    Command16 = new CommandButton(this, "Command16", "Command16");
+    Command16->hide();
+
+    // Angle, offset and zoom buttons along the picture's left edge.
+    int y = 30;
+    auto edgeButton = [this, &y](const char* name, const char* caption, const char* tip = nullptr) {
+        CommandButton* b = new CommandButton(this, name, caption);
+        b->setGeometry(kPicX + 2, y, 34, 22);
+        if (tip) b->setToolTip(tip);
+        y += 24;
+        overlays_.push_back(b);
+        return b;
+    };
+    Command29 = edgeButton("Command29", "X");
+    Command28 = edgeButton("Command28", "Y");
+    Command27 = edgeButton("Command27", "Z");
+    y += 8;
+    Command30 = edgeButton("Command30", "X");
+    Command31 = edgeButton("Command31", "Y");
+    Command32 = edgeButton("Command32", "Z");
+    y += 8;
+    Command12 = edgeButton("Command12", "ZM", "wireframe zoom in or out (right or left click)");
+
+    // View-mode buttons and edit-mode options along the bottom edge.
+    int x = kPicX + 2;
+    const int rowY = kPicH - 26;
+    auto bottomButton = [this, &x, rowY](const char* name, const char* caption) {
+        CommandButton* b = new CommandButton(this, name, caption);
+        b->setGeometry(x, rowY, 72, 22);
+        x += 74;
+        overlays_.push_back(b);
+        return b;
+    };
+    Command9 = bottomButton("Command9", "Top View");
+    Command8 = bottomButton("Command8", "Front View");
+    Command7 = bottomButton("Command7", "Side View");
+    Command6 = bottomButton("Command6", "3D View");
+    Command5 = bottomButton("Command5", "Shaded ");
+    x += 4;
+    auto option = [this, &x, rowY](const char* name, const char* caption, const char* tip, int w,
+                                   bool value = false) {
+        OptionButton* o = new OptionButton(this, name, caption, value);
+        o->setToolTip(tip);
+        o->setStyleSheet(kOverlayStyle);
+        o->setGeometry(x, rowY, w, 22);
+        x += w;
+        overlays_.push_back(o);
+        return o;
+    };
+    Option7 = option("Option7", "&Move |", "move x,y,z Left but=X/Y Right but= Z", 78);
+    Option8 = option("Option8", "&Rotate |",
+                     "Rotate x,y,z Left but=Z axis Right but= Y Axis Left+shift=X axis", 84);
+    Option9 = option("Option9", "&Scale |", "scale x,y,z  Left but=X/Y/Z  Right but= Z Shift+right=Y", 78);
+    Option1 = option("Option1", "M&ove Point |", "set to none on the left", 108, true);
+    Option10 = option("Option10", "&Pick Points |",
+                      "enable pick pts (yellow shape)  Left but=turn pts on  Right but=turn pts off", 108);
+    Option11 = option("Option11", "&Move Origin", "move origin by mouse", 104);
+
+    // Tool buttons under the pan bar.
+    x = 0;
+    auto toolButton = [this, &x](const char* name, const char* caption) {
+        CommandButton* b = new CommandButton(this, name, caption);
+        b->setGeometry(x, kToolRowY, 66, kToolRowH);
+        x += 67;
+        return b;
+    };
+    Command13 = toolButton("Command13", "View");
+    Command10 = toolButton("Command10", " Profile");
+    Command14 = toolButton("Command14", "More");
+    Command15 = toolButton("Command15", " Formulas");
+    Command17 = toolButton("Command17", "Revolve");
+    Command18 = toolButton("Command18", "Extrude");
+    Command11 = toolButton("Command11", "Draw Tess");
+    Command19 = toolButton("Command19", "Edit Geom");
+    Command20 = toolButton("Command20", "Precise  Edit");
+    Command21 = toolButton("Command21", "Special Effe");
+    Command23 = toolButton("Command23", "Face Info");
+    Command26 = toolButton("Command26", "Fre Face");
+    Command22 = toolButton("Command22", "Materials");
+    Command24 = toolButton("Command24", "Grays");
+    Command25 = toolButton("Command25", "Plasma");
+
+    // Readouts under the tool buttons.
+    x = 4;
+    auto infoLabel = [this, &x](const char* name, const std::string& caption, int w) {
+        Label* l = new Label(this, name, caption);
+        l->setGeometry(x, kInfoRowY, w, 20);
+        x += w + 4;
+        return l;
+    };
+    infoLabel("LabelPoint", "Layer or Point:", 96);
+    Label16 = infoLabel("Label16", "0", 60);
+    infoLabel("LabelLocX", "loc x", 34);
+    Label4 = infoLabel("Label4", "", 60);
+    infoLabel("LabelLocY", "loc y (or z)", 76);
+    Label5 = infoLabel("Label5", "", 60);
+    infoLabel("LabelKeys", "Ctrl: Move Selection   Alt: Size Selection  ", 280);
+    infoLabel("LabelOrigin", "Ctrl+Alt set Origin ", 140);
+
+    // Handlers.
+    HScroll1->onChange = [this] { SetViewPanX(); };
+    VScroll1->onChange = [this] { SetViewPanY(); };
+    VScroll2->onChange = [this] { MirrorViewPanY(); };
+    Command16->onClick = [this] { RenderShadedView(); };
+
+    Picture1->onMouseDown = [this](int b, int s, double px, double py) { ViewMouseDown(b, s, px, py); };
+    Picture1->onMouseMove = [this](int b, int s, double px, double py) { ViewDragEdit(b, s, px, py); };
+    Picture1->onMouseUp = [this](int b, int s, double px, double py) { EndViewDrag(b, s, px, py); };
+
+    Command29->onMouseDown = [this](int b, int, double, double) { TurnShadedView(0, b); };
+    Command28->onMouseDown = [this](int b, int, double, double) { TurnShadedView(1, b); };
+    Command27->onMouseDown = [this](int b, int, double, double) { TurnShadedView(2, b); };
+    Command30->onMouseDown = [this](int b, int, double, double) { MoveShadedView(0, b); };
+    Command31->onMouseDown = [this](int b, int, double, double) { MoveShadedView(1, b); };
+    Command32->onMouseDown = [this](int b, int, double, double) { MoveShadedView(2, b); };
+    Command12->onMouseDown = [this](int b, int, double, double) { ZoomView(b); };
+
+    Command9->onClick = [] { form<Form51>().Option5->setValue(true); };
+    Command8->onClick = [] { form<Form51>().Option2->setValue(true); };
+    Command7->onClick = [] { form<Form51>().Option6->setValue(true); };
+    Command6->onClick = [] { form<Form51>().Option4->setValue(true); };
+    Command5->onClick = [] { form<Form51>().Command2->press(); };
+
+    for (OptionButton* o : {Option7, Option8, Option9, Option1, Option10, Option11})
+        o->onClick = [this] { SelectEditModeOption(); };
+
+    // Tool buttons. Windows that belong to tools not built yet are opened once they exist; the
+    // other steps of their buttons run already.
+    Command13->onClick = [] { openTool<Form51>(); };
+    Command10->onMouseDown = [this](int, int, double, double) {
+        form<Form51>().Option1->setValue(true);
+        setEditOptionsVisible(false);
+    };
+    Command14->onClick = [this] {
+        form<Form51>().Option1->setValue(true);
+        setEditOptionsVisible(false);
+    };
+    Command15->onClick = [this] {
+        form<Form51>().Option1->setValue(true);
+        setEditOptionsVisible(false);
+    };
+    Command11->onMouseDown = [this](int, int, double, double) {
+        setEditOptionsVisible(true);
+        form<Form51>().Option3->setValue(true);
+    };
+    Command17->onClick = [this] {
+        setEditOptionsVisible(true);
+        forceView3D();
+    };
+    Command18->onClick = [this] {
+        forceView3D();
+        setEditOptionsVisible(true);
+    };
+    Command19->onClick = [this] {
+        setEditOptionsVisible(true);
+        forceView3D();
+        openTool<specialeffects5>();
+    };
+    Command20->onClick = [this] {
+        setEditOptionsVisible(true);
+        forceView3D();
+        openTool<Form5>();
+    };
+    Command23->onClick = [this] {
+        setEditOptionsVisible(true);
+        forceView3D();
+        openTool<editbyface>();
+    };
+    for (CommandButton* b : {Command21, Command26, Command22, Command24, Command25}) {
+        b->onClick = [this] {
+            setEditOptionsVisible(true);
+            forceView3D();
+        };
+    }
+}
+
+Form36::~Form36() = default;
+
 void Form36::load() {
+    Shape5->setShape(ShapeOutline::Rectangle);
     ShadedViewState& s = program().shaded;
     s.angles[0] = 90;
     s.angles[1] = 0;
@@ -36,8 +284,206 @@ void Form36::load() {
     RedrawView();
 }
 
+bool Form36::shaded() const { return form<Form51>().Option11->Value(); }
+
+// ---- Wireframe
+
+void Form36::RedrawWireframe() {
+    Picture1->setAutoRedraw(true);
+    showShadedSurface(false);
+    const ViewParams params = ReadViewParams();
+    DrawList list;
+    RenderWireframe(program().store, params, list);
+    PaintDrawList(list);
+}
+
+void Form36::setBackgroundPicture(const QImage& picture) {
+    background_ = picture;
+    background_.setDevicePixelRatio(1);
+}
+
+void Form36::PaintDrawList(const DrawList& list) {
+    PictureBox& p = *Picture1;
+    for (const DrawOp& op : list) {
+        const int width = std::max(1, std::min(op.width, 32767));
+        switch (op.kind) {
+            case DrawOp::Cls:
+                if (p.BackColor() != op.colour) p.setBackColor(op.colour);
+                if (background_.isNull()) {
+                    p.Cls();
+                } else {
+                    p.setImage(background_);  // the background colour with the picture at the top left
+                    p.setCurrentX(p.ScaleLeft());
+                    p.setCurrentY(p.ScaleTop());
+                }
+                break;
+            case DrawOp::Line:
+                p.setDrawWidth(width);
+                p.setForeColor(op.colour);
+                p.Line(op.x1, op.y1, op.x2, op.y2);
+                break;
+            case DrawOp::Dot:
+                p.setDrawWidth(width);
+                p.setForeColor(op.colour);
+                p.PSet(op.x1, op.y1);
+                break;
+            case DrawOp::Box:
+                p.setDrawWidth(width);
+                p.Box(op.x1, op.y1, op.x2, op.y2, op.colour, op.filled);
+                break;
+            case DrawOp::Circle:
+                p.setDrawWidth(width);
+                p.Circle(op.x1, op.y1, op.x2, op.colour);
+                break;
+            case DrawOp::Text:
+                p.setForeColor(op.colour);
+                p.setCurrentX(op.x1);
+                p.setCurrentY(op.y1);
+                p.Print(QString::fromStdString(op.text));
+                break;
+        }
+    }
+    p.setForeColor(list.colour());
+    p.setDrawWidth(std::max(1, std::min(list.width(), 32767)));
+    if (list.title()) Label54->setCaption(*list.title());
+}
+
+// ---- Shaded view
+
+void Form36::ensureGlView() {
+    if (glView_) return;
+    glView_ = new ShadedGlView(this);
+    glView_->setGeometry(Picture1->geometry());
+    glView_->hide();
+    glView_->onMouseDown = [this](int b, int s, double px, double py) {
+        const QPointF u = Picture1->fromPixel(std::floor(px), std::floor(py));
+        Picture1->mouseDownAt(b, s, u.x(), u.y());
+    };
+    glView_->onMouseMove = [this](int b, int s, double px, double py) {
+        const QPointF u = Picture1->fromPixel(std::floor(px), std::floor(py));
+        Picture1->mouseMoveAt(b, s, u.x(), u.y());
+    };
+    glView_->onMouseUp = [this](int b, int s, double px, double py) {
+        const QPointF u = Picture1->fromPixel(std::floor(px), std::floor(py));
+        Picture1->mouseUpAt(b, s, u.x(), u.y());
+    };
+    raiseOverlays();
+}
+
+void Form36::raiseOverlays() {
+    for (QWidget* w : overlays_) w->raise();
+}
+
+void Form36::showShadedSurface(bool on) {
+    if (!glView_) return;
+    if (on) {
+        if (glView_->isHidden()) {
+            glView_->show();
+            raiseOverlays();
+        }
+    } else if (!glView_->isHidden()) {
+        glView_->hide();
+    }
+}
+
+bool Form36::shadedViewShown() const { return glView_ && !glView_->isHidden(); }
+
+void Form36::SetupPixelFormat(long /*hDC*/) {
+    ensureGlView();
+    if (!glView_->makeContext()) {
+        platform().messages->show("Could not retrieve pixel format!");
+    }
+}
+
+void Form36::PrepareShadedContext() {
+    ShadedViewState& s = program().shaded;
+    if (!s.glContextReady || !glView_) SetupPixelFormat(0);
+    if (glView_) glView_->setDepthAndWinding();
+    RedrawView();
+    s.glContextReady = glView_ && glView_->hasContext();
+}
+
+void Form36::RenderShadedView() {
+    Picture1->setAutoRedraw(false);
+    // A view window opened after the context was prepared makes its own surface.
+    if (!glView_ && program().shaded.glContextReady) {
+        ensureGlView();
+        if (glView_->makeContext()) glView_->setDepthAndWinding();
+    }
+    if (!glView_ || !glView_->hasContext()) return;  // no context: nothing is drawn
+    glView_->showFrame(BuildShadedFrame(program().store, ReadShadedParams()));
+    showShadedSurface(true);
+}
+
+QImage Form36::grabShadedView() { return glView_ ? glView_->renderNow() : QImage(); }
+
+int Form36::ViewPixel(double x, double y) {
+    if (shadedViewShown()) {
+        const QPoint px = Picture1->pixelAt(x, y);
+        const QImage img = grabShadedView();
+        if (img.isNull() || !img.rect().contains(px)) return -1;
+        return PictureBox::fromQColor(img.pixelColor(px));
+    }
+    return Picture1->Point(x, y);
+}
+
+// ---- Mouse on the view
+
+void Form36::ViewMouseDown(int button, int shift, double x, double y) {
+    (void)shift;
+    Program& prog = program();
+    auto setAnchor = [&] {
+        prog.dragActive = -1;
+        prog.dragX = DragAnchorCoordinate(x);
+        prog.dragY = DragAnchorCoordinate(y);
+    };
+    if (shaded()) {
+        Picture1->setAutoRedraw(false);
+        if (glView_) glView_->setDepthAndWinding();
+        setAnchor();
+    }
+    setAnchor();
+
+    // The colour under the cursor names the point (or profile point) drawn there.
+    const int c = ViewPixel(x, y);
+    prog.currentColour = c;
+    const int red = c & 0xFF;
+    const int green = (c >> 8) & 0xFF;
+    const int blue = (c >> 16) & 0xFF;
+    if (red >= 100 && red <= 125 && green >= 100 && green <= 136 && blue >= 100 && blue <= 225) {
+        PickedProfilePoint = green - 100;
+    }
+    const int v = c > 23000 ? 23000 : c;
+    Label16->setCaption(std::to_string(v));
+    if (form<Form51>().Option1->Value()) Label16->setCaption(std::to_string(PickedProfilePoint));
+    (void)button;
+
+    RefreshFaceCorners();
+    RedrawView();
+    setAnchor();
+}
+
+void Form36::ViewDragEdit(int button, int shift, double x, double y) {
+    Program& prog = program();
+    if (Option1->Value() && shaded() && prog.dragActive != 0) {
+        ShadedNavigationStep(prog.shaded.angles, prog.shaded.offset, prog.dragX, prog.dragY, button, shift,
+                             static_cast<float>(x), static_cast<float>(y));
+    }
+    if (prog.dragActive != 0) {
+        RefreshFaceCorners();
+        RedrawView();
+    }
+}
+
+void Form36::EndViewDrag(int, int, double, double) { program().dragActive = 0; }
+
+void Form36::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+// ---- Buttons
+
 void Form36::SetViewPanX() {
     Label14->setCaption(std::to_string(HScroll1->Value()));
+    Picture1->setAutoRedraw(true);
     RedrawView();
 }
 
@@ -47,8 +493,54 @@ void Form36::SetViewPanY() {
     VScroll2->setValue(VScroll1->Value());
 }
 
-void Form36::RedrawWireframe() {}
-void Form36::RenderShadedView() {}
-void Form36::PrepareShadedContext() { program().shaded.glContextReady = true; }
+void Form36::MirrorViewPanY() { VScroll1->setValue(VScroll2->Value()); }
+
+void Form36::TurnShadedView(int axis, int button) {
+    StepShadedAngle(program().shaded.angles[axis], button);
+    RedrawView();
+}
+
+void Form36::MoveShadedView(int axis, int button) {
+    if (axis == 2 || shaded()) {
+        StepShadedOffset(program().shaded.offset[axis], button);
+    } else {
+        ScrollBar* bar = axis == 0 ? static_cast<ScrollBar*>(HScroll1) : static_cast<ScrollBar*>(VScroll1);
+        int pan = bar->Value();
+        const PanStep step = StepViewPan(pan, button);
+        if (step == PanStep::Refused) return;  // the pan would leave its bar: nothing changes
+        if (step == PanStep::Moved) bar->setValue(pan);
+    }
+    RedrawView();
+}
+
+void Form36::ZoomView(int button) {
+    Picture1->setAutoRedraw(true);
+    if (!shaded()) {
+        double w = Picture1->ScaleWidth();
+        double h = Picture1->ScaleHeight();
+        StepWireframeZoom(w, h, button);
+        Picture1->setScaleHeight(h);
+        Picture1->setScaleWidth(w);
+        Shape5->place();
+    } else {
+        Label* zoom = form<Form51>().Label33;
+        zoom->setCaption(StepShadedZoom(zoom->Caption(), button));
+    }
+    RedrawView();
+}
+
+void Form36::SelectEditModeOption() {
+    Form51& o = form<Form51>();
+    if (o.Option3->Value()) o.Option5->setValue(true);
+}
+
+void Form36::setEditOptionsVisible(bool on) {
+    for (OptionButton* o : {Option7, Option8, Option9, Option1, Option10, Option11}) o->setVisible(on);
+}
+
+void Form36::forceView3D() {
+    Form51& o = form<Form51>();
+    if (o.Option1->Value() || o.Option3->Value()) o.Option4->setValue(true);
+}
 
 }  // namespace vx

@@ -1,36 +1,149 @@
 #pragma once
-// The view window: the view picture, its pan bars, the view's labels and its buttons.
+// The view window: the view picture with its user scale (y up), the hidden gray-level background
+// picture, the pan bars, the shaded OpenGL surface, the angle, offset and zoom buttons, the view-mode
+// and tool buttons, the edit-mode options, the labels over the view and the pick outline.
+#include <QImage>
+#include <vector>
+
 #include "app/ui/Controls.h"
 #include "app/ui/Form.h"
+#include "app/ui/PictureBox.h"
 
 namespace vx {
+
+class DrawList;
+class ShadedGlView;
+class ShapeOutline;
 
 class Form36 : public Form {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Form36";
+    // The view picture's size in pixels and its user scale at design (969 by -641 units, y up).
+    static constexpr int PictureWidth = 969;
+    static constexpr int PictureHeight = 641;
+
     Form36();
+    ~Form36() override;
     void load() override;  // LoadViewWindow
 
-    // Wireframe branch of RedrawView.
+    // Wireframe branch of RedrawView: persistent drawing on, the shaded surface put away, the
+    // wireframe drawing of the view mode painted onto the view picture.
     void RedrawWireframe();
-    // Shaded branch (the click of the hidden Command16).
+    // Shaded branch (the click of the hidden Command16): builds the frame and shows it on the OpenGL
+    // surface. Draws nothing while the view has no rendering context.
     void RenderShadedView();
-    // Once-per-run OpenGL set-up on the view picture.
+    // OpenGL set-up on the view picture (pixel format and context once per run, then depth test and
+    // clockwise front faces, a redraw, and GlContextReady).
     void PrepareShadedContext();
+    // Sets the pixel format of the view picture (whatever handle it is given) and makes the context;
+    // shows "Could not retrieve pixel format!" when no format can be had.
+    void SetupPixelFormat(long hDC = 0);
 
-    HScrollBar* HScroll1;   // horizontal ViewPan
-    VScrollBar* VScroll1;   // vertical ViewPan
-    VScrollBar* VScroll2;   // twin of the vertical pan
-    Label* Label9;          // vertical axis label
-    Label* Label10;         // horizontal axis label
-    Label* Label54;         // view title
-    Label* Label15;         // vertical pan value
-    Label* Label14;         // horizontal pan value
-    CommandButton* Command16;  // hidden: renders the shaded view
+    // Paints a drawing list onto the view picture, op by op, with exact colours; then leaves the
+    // picture's pen at the list's pen and puts the list's title into the view title.
+    void PaintDrawList(const DrawList& list);
 
+    // The view picture's background picture (an opened view image): Cls clears to it.
+    void setBackgroundPicture(const QImage& picture);
+    const QImage& backgroundPicture() const { return background_; }
+
+    // The shaded surface, once the context was made (null before).
+    ShadedGlView* shadedView() const { return glView_; }
+    // Renders the last shaded frame now and returns it (a null image without a context).
+    QImage grabShadedView();
+    // Whether the shaded surface lies over the view picture.
+    bool shadedViewShown() const;
+
+    // The colour of the pixel at a user point of the view, as seen: the shaded image while it is
+    // shown, the view picture otherwise; -1 outside.
+    int ViewPixel(double x, double y);
+
+    // Mouse handlers of the view picture.
+    void ViewMouseDown(int button, int shift, double x, double y);
+    void ViewDragEdit(int button, int shift, double x, double y);
+    void EndViewDrag(int button, int shift, double x, double y);
+
+    // Handlers of the buttons.
     void SetViewPanX();
     void SetViewPanY();
+    void MirrorViewPanY();
+    void TurnShadedView(int axis, int button);  // "X", "Y", "Z" angle buttons
+    void MoveShadedView(int axis, int button);  // "X", "Y", "Z" offset buttons
+    void ZoomView(int button);                  // "ZM"
+    void SelectEditModeOption();
+    void setEditOptionsVisible(bool on);
+
+    PictureBox* Picture1;  // ViewCanvas
+    PictureBox* Picture2;  // BackgroundImage (hidden)
+    ShapeOutline* Shape5;  // PickArea
+
+    HScrollBar* HScroll1;  // horizontal ViewPan
+    VScrollBar* VScroll1;  // vertical ViewPan
+    VScrollBar* VScroll2;  // twin of the vertical pan
+    Label* Label9;         // vertical axis label
+    Label* Label10;        // horizontal axis label
+    Label* Label54;        // view title
+    Label* Label15;        // vertical pan value (hidden)
+    Label* Label14;        // horizontal pan value (hidden)
+    Label* Label16;        // PickedPoint
+    Label* Label4;         // "loc x" readout
+    Label* Label5;         // "loc y (or z)" readout
+
+    CommandButton* Command16;  // hidden: renders the shaded view
+    CommandButton* Command29;  // angle "X"
+    CommandButton* Command28;  // angle "Y"
+    CommandButton* Command27;  // angle "Z"
+    CommandButton* Command30;  // offset "X"
+    CommandButton* Command31;  // offset "Y"
+    CommandButton* Command32;  // offset "Z"
+    CommandButton* Command12;  // "ZM"
+    CommandButton* Command9;   // "Top View"
+    CommandButton* Command8;   // "Front View"
+    CommandButton* Command7;   // "Side View"
+    CommandButton* Command6;   // "3D View"
+    CommandButton* Command5;   // "Shaded "
+
+    // ViewEditMode
+    OptionButton* Option7;   // "&Move |"
+    OptionButton* Option8;   // "&Rotate |"
+    OptionButton* Option9;   // "&Scale |"
+    OptionButton* Option1;   // "M&ove Point |"
+    OptionButton* Option10;  // "&Pick Points |"
+    OptionButton* Option11;  // "&Move Origin"
+
+    // Tool buttons
+    CommandButton* Command13;  // "View"
+    CommandButton* Command10;  // " Profile"
+    CommandButton* Command14;  // "More"
+    CommandButton* Command15;  // " Formulas"
+    CommandButton* Command17;  // "Revolve"
+    CommandButton* Command18;  // "Extrude"
+    CommandButton* Command11;  // "Draw Tess"
+    CommandButton* Command19;  // "Edit Geom"
+    CommandButton* Command20;  // "Precise  Edit"
+    CommandButton* Command21;  // "Special Effe"
+    CommandButton* Command23;  // "Face Info"
+    CommandButton* Command26;  // "Fre Face"
+    CommandButton* Command22;  // "Materials"
+    CommandButton* Command24;  // "Grays"
+    CommandButton* Command25;  // "Plasma"
+
+    int PickedProfilePoint = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool shaded() const;
+    void ensureGlView();
+    void showShadedSurface(bool on);
+    void raiseOverlays();
+    void forceView3D();
+
+    ShadedGlView* glView_ = nullptr;
+    QImage background_;
+    std::vector<QWidget*> overlays_;
 };
 
 }  // namespace vx

@@ -12,6 +12,7 @@
 #include "model/ui/Refresh.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ShapeOutline.h"
 
 namespace vx {
 
@@ -146,9 +147,8 @@ Form51::Form51() : Form(Name, "View Options", true) {
     Option11->onClick = [] { RedrawView(); };
     Command2->onClick = [this] { ShowShadedView(); };
 
-    Check17->onClick = [this] {
-        Form36& v = form<Form36>();
-        (void)v;  // the pick outline lives in the view window
+    Check17->onClick = [this] {  // TogglePickAreaDisplay
+        form<Form36>().Shape5->setVisible(Check17->Value() == 1);
         RedrawView();
     };
     for (CheckBox* c : {Check1, Check3, Check10, Check12, Check13, Check14, Check16, Check21, Check30, Check2, Check6,

@@ -1,0 +1,103 @@
+#include "view/ui/Form47.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/FileRules.h"
+#include "app/Platform.h"
+#include "app/ProgramFolder.h"
+#include "app/ui/PictureBox.h"
+#include "app/ui/QtPlatform.h"
+#include "view/ui/Form36.h"
+
+namespace vx {
+
+namespace {
+
+bool endsWithBmp(const std::string& name) {
+    return QString::fromStdString(name).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+Form47::Form47() : Form(Name, "Open/Save Image", true) {
+    Frame8 = new Frame(this, "Frame8", "");
+    Frame8->setToolTip("for opening/saving into obj view/edit for use as height effects (gray alt levels)");
+    Command3 = new CommandButton(Frame8, "Command3", "Open");
+    Command3->setToolTip(
+        "opens into obj view/edit window a  for points/ z gray level effects and or background");
+    Command4 = new CommandButton(Frame8, "Command4", "Save");
+    Command4->setToolTip("saves view of obj/background in view/edit window to bmp (wireframe only)");
+    auto* row = new QHBoxLayout(Frame8);
+    row->addWidget(Command3);
+    row->addWidget(Command4);
+
+    // Placed below the frame's visible area: never seen.
+    Text10 = new TextBox(this, "Text10");
+    Dir1 = new DirListBox(this, "Dir1");
+    File1 = new FileListBox(this, "File1");
+    File1->setPattern("*.bmp;*.ico;*.jpg;*.gif");
+    Text10->hide();
+    Dir1->hide();
+    File1->hide();
+
+    auto* col = new QVBoxLayout(this);
+    col->addWidget(Frame8);
+    setFixedSize(5595 / 15, 1575 / 15);
+
+    Command3->onClick = [this] { OpenViewImage(); };
+    Command4->onClick = [this] { SaveViewImage(); };
+    Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
+    File1->onClick = [this] {
+        File1->setPath(Dir1->Path());
+        Text10->setText(File1->Path() + "/" + File1->FileName());
+    };
+}
+
+void Form47::load() { Text10->setText(ProgramPath("sample.bmp").toStdString()); }
+
+void Form47::OpenViewImage() {
+    FileDialogRequest request;
+    request.title = "Open";
+    request.startFolder = ProgramPath("images").toStdString();
+    request.filter = "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg";
+    request.save = false;
+    const std::string name = platform().files->choose(request);
+    if (name.empty()) return;
+    Text10->setText(name);
+
+    // The file is decoded once, at its own size; both pictures change only when it could be read.
+    PictureBox loader;
+    loader.setAutoSize(true);
+    loader.setBackColor(0);
+    QString reason;
+    if (!loader.LoadPicture(QString::fromStdString(name), &reason)) {
+        platform().messages->show(ReadFailureMessage(name, reason.toStdString()));
+        return;
+    }
+    const QImage picture = loader.image();
+    Form36& view = form<Form36>();
+    view.setBackgroundPicture(picture);
+    view.Picture1->setImage(picture);
+    view.Picture2->setImage(picture);
+}
+
+void Form47::SaveViewImage() {
+    FileDialogRequest request;
+    request.title = "Save Bmp";
+    request.startFolder = ProgramPath("images").toStdString();
+    request.filter = "All Files (*.bmp)|*.bmp";
+    request.defaultName = "*.bmp";
+    request.save = true;
+    const std::string name = platform().files->choose(request);
+    if (name.empty()) return;
+    Text10->setText(name);
+
+    const std::string path = endsWithBmp(name) ? name : name + ".bmp";
+    QString reason;
+    if (!form<Form36>().Picture1->SavePicture(QString::fromStdString(path), &reason)) {
+        platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
+    }
+}
+
+}  // namespace vx

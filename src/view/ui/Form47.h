@@ -1,0 +1,31 @@
+#pragma once
+// Open/Save Image: opens a picture file into the view window (its background and the gray-level
+// height picture) and saves the view picture as a bitmap. The main menu runs its two commands
+// without showing the window.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class Form47 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "Form47";
+    Form47();
+    void load() override;
+
+    void OpenViewImage();  // click of "Open"
+    void SaveViewImage();  // click of "Save"
+
+    // ViewImagePath: the last image opened or saved.
+    std::string ViewImagePath() const { return Text10->Text(); }
+
+    Frame* Frame8;
+    CommandButton* Command3;  // "Open"
+    CommandButton* Command4;  // "Save"
+    TextBox* Text10;          // ViewImagePath (never seen)
+    DirListBox* Dir1;         // never seen
+    FileListBox* File1;       // never seen
+};
+
+}  // namespace vx

@@ -1,0 +1,172 @@
+#include "view/ui/ShadedGlView.h"
+
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_1_1>
+#include <QOpenGLVersionFunctionsFactory>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+bool g_refuseContexts = false;
+
+int buttonBit(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int buttonSet(Qt::MouseButtons bs) {
+    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+GLenum modeOf(GlPrimitive::Mode m) {
+    switch (m) {
+        case GlPrimitive::Lines:
+            return GL_LINES;
+        case GlPrimitive::Triangles:
+            return GL_TRIANGLES;
+        case GlPrimitive::Points:
+            return GL_POINTS;
+    }
+    return GL_POINTS;
+}
+
+}  // namespace
+
+QSurfaceFormat ShadedGlView::PixelFormat() {
+    QSurfaceFormat f = QSurfaceFormat::defaultFormat();
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setRedBufferSize(8);
+    f.setGreenBufferSize(8);
+    f.setBlueBufferSize(8);
+    f.setAlphaBufferSize(0);
+    f.setDepthBufferSize(16);
+    f.setStencilBufferSize(0);
+    f.setSamples(0);
+    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return f;
+}
+
+void ShadedGlView::refuseContextsForTesting(bool refuse) { g_refuseContexts = refuse; }
+
+ShadedGlView::ShadedGlView(QWidget* parent) : QOpenGLWidget(parent) {
+    setObjectName(QStringLiteral("ShadedGlView"));
+    setFormat(PixelFormat());
+    setMouseTracking(true);
+    setUpdateBehavior(QOpenGLWidget::NoPartialUpdate);
+}
+
+ShadedGlView::~ShadedGlView() = default;
+
+bool ShadedGlView::makeContext() {
+    if (g_refuseContexts) {
+        refused_ = true;
+        return false;
+    }
+    refused_ = false;
+    if (!isValid()) {
+        // Grabbing initialises the widget's context and framebuffer even while it is hidden.
+        (void)grabFramebuffer();
+    }
+    return hasContext();
+}
+
+bool ShadedGlView::hasContext() const { return !refused_ && isValid() && gl_ != nullptr; }
+
+void ShadedGlView::initializeGL() {
+    gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context());
+    if (gl_ && !gl_->initializeOpenGLFunctions()) gl_ = nullptr;
+    applyState();
+}
+
+void ShadedGlView::applyState() {
+    if (!gl_ || !depthAndWinding_) return;
+    gl_->glEnable(GL_DEPTH_TEST);
+    gl_->glFrontFace(GL_CW);
+}
+
+void ShadedGlView::setDepthAndWinding() {
+    depthAndWinding_ = true;
+    if (!hasContext()) return;
+    makeCurrent();
+    applyState();
+    doneCurrent();
+}
+
+void ShadedGlView::showFrame(const ShadedFrame& frame) {
+    frame_ = frame;
+    hasFrame_ = true;
+    update();
+}
+
+QImage ShadedGlView::renderNow() {
+    if (!hasContext()) return QImage();
+    return grabFramebuffer();
+}
+
+void ShadedGlView::paintGL() {
+    if (!gl_ || refused_ || !hasFrame_) return;
+    replay();
+}
+
+// One frame in the order the frame lists it: clear, identity, scale, viewport, translate, rotations,
+// then every primitive group. The matrix mode, projection, clear colour and lighting stay at the
+// platform's defaults; the toolkit presents the finished frame.
+void ShadedGlView::replay() {
+    QOpenGLFunctions_1_1& f = *gl_;
+    const ShadedFrame& fr = frame_;
+    f.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    f.glLoadIdentity();
+    f.glScalef(fr.zoom, fr.zoom, fr.zoom);
+    // Viewport sizes are in the view's pixels; on a high-density screen they cover the same area.
+    const double dpr = devicePixelRatioF();
+    auto px = [dpr](int v) { return static_cast<GLint>(std::lround(v * dpr)); };
+    f.glViewport(px(fr.viewport[0]), px(fr.viewport[1]), px(fr.viewport[2]), px(fr.viewport[3]));
+    f.glTranslatef(fr.translate[0], fr.translate[1], fr.translate[2]);
+    for (const GlRotation& r : fr.rotations) f.glRotatef(r.angle, r.x, r.y, r.z);
+    for (const GlPrimitive& prim : fr.prims) {
+        if (prim.pointSize > 0) f.glPointSize(prim.pointSize);
+        f.glBegin(modeOf(prim.mode));
+        for (const GlVertex& v : prim.vertices) {
+            f.glColor3f(v.colour.r, v.colour.g, v.colour.b);
+            f.glVertex3f(v.x, v.y, v.z);
+        }
+        f.glEnd();
+    }
+    f.glFlush();
+}
+
+void ShadedGlView::mousePressEvent(QMouseEvent* e) {
+    const int b = buttonBit(e->button());
+    if (b == 0 || !onMouseDown) return;
+    onMouseDown(b, shiftOf(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void ShadedGlView::mouseMoveEvent(QMouseEvent* e) {
+    if (!onMouseMove) return;
+    onMouseMove(buttonSet(e->buttons()), shiftOf(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void ShadedGlView::mouseReleaseEvent(QMouseEvent* e) {
+    const int b = buttonBit(e->button());
+    if (b == 0 || !onMouseUp) return;
+    onMouseUp(b, shiftOf(e->modifiers()), e->position().x(), e->position().y());
+}
+
+}  // namespace vx

@@ -1,0 +1,71 @@
+#pragma once
+// The OpenGL surface of the view window's shaded view: an OpenGL 1.1 immediate-mode replay of a
+// ShadedFrame. It lies over the view picture while the shaded view is shown; its mouse events are
+// handed to the view picture's handlers in the picture's user scale.
+#include <QImage>
+#include <QOpenGLWidget>
+#include <functional>
+
+#include "view/ShadedScene.h"
+
+class QOpenGLFunctions_1_1;
+
+namespace vx {
+
+class ShadedGlView : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    // The surface the view asks for: RGBA with 8 bits per colour and no alpha, a 16-bit depth
+    // buffer, no stencil, double buffered, compatibility profile.
+    static QSurfaceFormat PixelFormat();
+
+    explicit ShadedGlView(QWidget* parent = nullptr);
+    ~ShadedGlView() override;
+
+    // Makes the rendering context now (without waiting for the widget to be shown). True when a
+    // valid context with the OpenGL 1.1 functions exists.
+    bool makeContext();
+    // A valid context with the OpenGL 1.1 functions exists.
+    bool hasContext() const;
+
+    // Enables the depth test and clockwise front faces in the context (kept from then on, also when
+    // the toolkit has to make the context again).
+    void setDepthAndWinding();
+    bool depthAndWindingSet() const { return depthAndWinding_; }
+
+    // Stores a frame and schedules its painting. Before a context exists nothing is drawn.
+    void showFrame(const ShadedFrame& frame);
+    bool hasFrame() const { return hasFrame_; }
+    const ShadedFrame& frame() const { return frame_; }
+
+    // Paints the stored frame now and returns the framebuffer (a null image without a context).
+    QImage renderNow();
+
+    // Mouse events in widget pixels: button (1 left, 2 right, 4 middle; for a move the set held),
+    // shift (1 Shift, 2 Ctrl, 4 Alt), x and y.
+    std::function<void(int button, int shift, double px, double py)> onMouseDown;
+    std::function<void(int button, int shift, double px, double py)> onMouseMove;
+    std::function<void(int button, int shift, double px, double py)> onMouseUp;
+
+    // For tests: the next makeContext() answers as if the platform had no pixel format.
+    static void refuseContextsForTesting(bool refuse);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void applyState();
+    void replay();
+
+    QOpenGLFunctions_1_1* gl_ = nullptr;
+    ShadedFrame frame_;
+    bool hasFrame_ = false;
+    bool depthAndWinding_ = false;
+    bool refused_ = false;
+};
+
+}  // namespace vx

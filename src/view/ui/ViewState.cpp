@@ -1,0 +1,103 @@
+#include "view/ui/ViewState.h"
+
+#include "app/Numbers.h"
+#include "app/ui/Program.h"
+#include "edit/ui/Form5.h"
+#include "faces/ui/editbyface.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+
+namespace vx {
+
+ViewMode CurrentViewMode() {
+    Form51& o = form<Form51>();
+    if (o.Option11->Value()) return ViewMode::Shaded;
+    if (o.Option1->Value()) return ViewMode::Profile;
+    if (o.Option4->Value()) return ViewMode::Pseudo3D;
+    if (o.Option5->Value()) return ViewMode::Top;
+    if (o.Option3->Value()) return ViewMode::Tesselated;
+    if (o.Option2->Value()) return ViewMode::Front;
+    if (o.Option6->Value()) return ViewMode::Side;
+    if (o.Option16->Value()) return ViewMode::TriView;
+    return ViewMode::Shaded;
+}
+
+ViewParams ReadViewParams() {
+    ViewParams p;
+    Form51& o = form<Form51>();
+    p.viewMode = CurrentViewMode();
+    p.CurrentPart = o.HScroll4->Value();
+    p.CurrentProfile = o.HScroll3->Value();
+    p.FaceRangeStart = o.HScroll7->Value();
+    p.FaceRangeEnd = o.HScroll5->Value();
+    p.GridSpacing = o.HScroll8->Value();
+    p.TriViewSeparation = o.HScroll9->Value();
+    p.ShowGrid = o.Check1->checked();
+    p.ShowOrigin = o.Check30->checked();
+    p.ShowUnselected = o.Check7->checked();
+    p.ShowSelectedFace = o.Check3->checked();
+    p.ShowPtsUnselParts = o.Check9->checked();
+    p.ShowPointsInCurrentObj = o.Check10->checked();
+    p.ShowProfile = o.Check14->checked();
+    p.ShowAllProfiles = o.Check16->checked();
+    p.ShowPartsInProfileView = o.Check12->checked();
+
+    Form5& pe = form<Form5>();
+    p.PointRangeStart = pe.HScroll20->Value();
+    p.PointRangeEnd = pe.HScroll25->Value();
+    p.EditPivotX = pe.Text5->Text();
+    p.EditPivotY = pe.Text9->Text();
+    p.EditPivotZ = pe.Text3->Text();
+
+    editbyface& fe = form<editbyface>();
+    p.SelectedFace = fe.VScroll2->Value();
+    p.SelectedVertex = fe.VScroll1->Value();
+
+    // The Edit Profile window's plane options come with that window; until then the profile view
+    // draws in its start plane, "Front".
+    p.profileViewPlane = ProfileViewPlane::Front;
+
+    Form36& v = form<Form36>();
+    p.ViewPanX = v.HScroll1->Value();
+    p.ViewPanY = v.VScroll1->Value();
+    p.ScaleWidth = v.Picture1->ScaleWidth();
+    p.ScaleHeight = v.Picture1->ScaleHeight();
+    return p;
+}
+
+ShadedParams ReadShadedParams() {
+    ShadedParams p;
+    const ShadedViewState& s = program().shaded;
+    for (int i = 0; i < 3; ++i) {
+        p.ShadedViewAngles[i] = s.angles[i];
+        p.ShadedViewOffset[i] = s.offset[i];
+    }
+    Form51& o = form<Form51>();
+    p.ShadedZoom = Val(o.Label33->Caption());
+    p.GlViewportSize = o.HScroll1->Value();
+    p.GridSpacing = o.HScroll8->Value();
+    p.CurrentPart = o.HScroll4->Value();
+    p.CurrentProfile = o.HScroll3->Value();
+    p.ShowGrid = o.Check1->checked();
+    p.ShowOrigin = o.Check30->checked();
+    p.ShowUnselected = o.Check7->checked();
+    p.ShowSelectedFace = o.Check3->checked();
+    p.LinesSelPart = o.Check21->checked();
+    p.LinesUnsel = o.Check13->checked();
+    p.ShowAllProfiles = o.Check16->checked();
+    p.ShowProfile = o.Check14->checked();
+    p.ShowPointsInCurrentObj = o.Check10->checked();
+    p.ShowPtsUnselParts = o.Check9->checked();
+
+    Form5& pe = form<Form5>();
+    p.EditPivotX = pe.Text5->Text();
+    p.EditPivotY = pe.Text9->Text();
+    p.EditPivotZ = pe.Text3->Text();
+
+    editbyface& fe = form<editbyface>();
+    p.SelectedFace = fe.VScroll2->Value();
+    p.SelectedVertex = fe.VScroll1->Value();
+    return p;
+}
+
+}  // namespace vx
