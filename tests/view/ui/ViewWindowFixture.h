@@ -1,0 +1,75 @@
+#pragma once
+// A fresh program with fake platform services and no open windows, for the view window's tests.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/ui/Form.h"
+#include "app/ui/Program.h"
+#include "app/ui/QtPlatform.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
+#include "support/FakePlatform.h"
+#include "view/ViewFixture.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form47.h"
+#include "view/ui/Form51.h"
+#include "view/ui/ShadedGlView.h"
+
+namespace vxtest {
+
+inline void UnloadViewWindows() {
+    vx::unloadForm<vx::Form47>();
+    vx::unloadForm<vx::Form36>();
+    vx::unloadForm<vx::Form51>();
+    vx::unloadForm<vx::Form5>();
+    vx::unloadForm<vx::editbyface>();
+    vx::unloadForm<vx::specialeffects5>();
+    vx::unloadForm<vx::unfold>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct ViewWindowFixture : ::testing::Test {
+    FakePlatform fake;
+
+    void SetUp() override {
+        UnloadViewWindows();
+        vx::resetProgram();
+        vx::applyModelDefaults(vx::program().store, vx::program().rng);
+        vx::setPlatform(fake.services());
+        vx::ShadedGlView::refuseContextsForTesting(false);
+    }
+    void TearDown() override {
+        UnloadViewWindows();
+        vx::ShadedGlView::refuseContextsForTesting(false);
+        vx::resetPlatform();
+    }
+
+    static vx::Form36& view() { return vx::form<vx::Form36>(); }
+    static vx::Form51& options() { return vx::form<vx::Form51>(); }
+
+    // Part 0: one face (points 1, 2, 3) of material 5 with Kd (0.2, 0.4, 1).
+    static void OneFace(double ax, double ay, double az, double bx, double by, double bz, double cx,
+                        double cy, double cz) {
+        vx::ModelStore& s = vx::program().store;
+        SetKd(s, 5, 0.2, 0.4, 1.0);
+        SetPoint(s, 0, 1, ax, ay, az);
+        SetPoint(s, 0, 2, bx, by, bz);
+        SetPoint(s, 0, 3, cx, cy, cz);
+        SetFace(s, 0, 1, 1, 2, 3, 5);
+        vx::PartHeader& h = s.header(0);
+        h.minfaces = 1;
+        h.maxfaces = 1;
+        h.minpoints = 1;
+        h.maxpoints = 3;
+        RefreshCorners(s, 0);
+        vx::form<vx::Form5>().HScroll25->setMax(3);
+        vx::form<vx::Form5>().HScroll25->setValue(3);
+        vx::form<vx::Form5>().HScroll20->setValue(1);
+    }
+};
+
+}  // namespace vxtest

@@ -1,0 +1,338 @@
+// The view window: wireframe drawing on the view picture with exact colours, the redraw dispatch,
+// the buttons with their worked numbers, the pan bars and the load step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/Command.h"
+#include "app/Numbers.h"
+#include "view/Renderers.h"
+#include "view/ui/Redraw.h"
+#include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewWindowFixture.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+using ViewWindow = ViewWindowFixture;
+
+// True when the pixel at the user point or one of its eight neighbours has exactly the colour.
+bool ColourNear(const PictureBox& p, double x, double y, int colour) {
+    const QPoint c = p.pixelAt(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (p.pixel(c.x() + dx, c.y() + dy) == colour) return true;
+    return false;
+}
+
+// Every pixel of the 3 x 3 block around the user point has the colour.
+bool BlockIs(const PictureBox& p, double x, double y, int colour) {
+    const QPoint c = p.pixelAt(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (p.pixel(c.x() + dx, c.y() + dy) != colour) return false;
+    return true;
+}
+
+TEST_F(ViewWindow, DesignScaleAndLoadStep) {
+    Form36& v = view();
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -641);
+    EXPECT_EQ(v.Picture1->pixelAt(0, 0), QPoint(0, 0));
+    EXPECT_EQ(v.Picture1->pixelAt(968, -640), QPoint(968, 640));
+    EXPECT_EQ(v.HScroll1->Value(), 300);
+    EXPECT_EQ(v.VScroll1->Value(), -400);
+    EXPECT_EQ(v.VScroll2->Value(), -400);
+    EXPECT_EQ(v.Shape5->Shape(), ShapeOutline::Rectangle);
+    EXPECT_TRUE(v.Option1->Value());
+    EXPECT_TRUE(v.Command16->isHidden());
+    EXPECT_TRUE(v.Picture2->isHidden());
+    const ShadedViewState& s = program().shaded;
+    EXPECT_EQ(s.angles[0], 90);
+    EXPECT_EQ(s.angles[1], 0);
+    EXPECT_EQ(s.angles[2], 0);
+}
+
+TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
+    OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
+    Form36& v = view();
+    options().Option5->setValue(true);
+    const PictureBox& p = *v.Picture1;
+    // Points 1..3 as colour-coded dots at (pan + x, pan + y); the pan is (300, -400).
+    EXPECT_TRUE(BlockIs(p, 310, -360, PartPointColour(1)));
+    EXPECT_TRUE(BlockIs(p, 400, -392, PartPointColour(2)));
+    EXPECT_TRUE(BlockIs(p, 350, -320, PartPointColour(3)));
+    // Face 1 is the selected face: its edges are near-white; without the highlight they take the
+    // material's colour, floor(Kd * 255) per component.
+    EXPECT_TRUE(ColourNear(p, 355, -376, Rgb(240, 240, 240)));
+    // Background, grid (every 50 units from the top-left corner) and the pan axes.
+    EXPECT_EQ(p.Point(25, -25), Rgb(64, 64, 64));
+    EXPECT_EQ(p.Point(50, -25), Rgb(50, 50, 50));
+    EXPECT_EQ(p.Point(25, -100), Rgb(50, 50, 50));
+    EXPECT_EQ(p.Point(300, -610), Rgb(0, 0, 150));
+    EXPECT_EQ(p.Point(610, -400), Rgb(0, 0, 150));
+    // The pivot cross at the pan origin, over the axes, in (0, 0, 255).
+    EXPECT_EQ(p.Point(300, -415), Rgb(0, 0, 150));  // the vertical axis covers the cross's upright
+    EXPECT_EQ(p.Point(315, -400), Rgb(0, 0, 150));
+    EXPECT_EQ(v.Label54->Caption(), " TOP VIEW");
+    // The picture's pen is left as the redraw leaves it.
+    EXPECT_EQ(p.ForeColor(), Rgb(250, 250, 250));
+    EXPECT_EQ(p.DrawWidth(), 1);
+
+    options().Check3->setValue(0);
+    EXPECT_TRUE(ColourNear(p, 355, -376, FaceEdgeColour(program().store, 5)));
+    EXPECT_FALSE(ColourNear(p, 355, -376, Rgb(240, 240, 240)));
+}
+
+TEST_F(ViewWindow, PickedPointIsReadFromTheDotUnderTheCursor) {
+    OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
+    Form36& v = view();
+    options().Option5->setValue(true);
+    v.Picture1->mouseDownAt(1, 0, 400, -392);
+    EXPECT_EQ(v.Label16->Caption(), "2");
+    v.Picture1->mouseUpAt(1, 0, 400, -392);
+    v.Picture1->mouseDownAt(1, 0, 25, -25);  // background: above 23000
+    EXPECT_EQ(v.Label16->Caption(), "23000");
+    EXPECT_EQ(program().dragActive, -1);
+    v.Picture1->mouseUpAt(1, 0, 25, -25);
+    EXPECT_EQ(program().dragActive, 0);
+}
+
+struct ProjectionCase {
+    const char* name;
+    OptionButton* Form51::*option;
+    double x, y;  // where point 1 (10, 40, 5) lands
+    const char* title;
+};
+
+class WireframeProjection : public ViewWindowFixture, public ::testing::WithParamInterface<ProjectionCase> {};
+
+TEST_P(WireframeProjection, PointDotLandsAtItsProjection) {
+    const ProjectionCase& c = GetParam();
+    OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
+    Form36& v = view();
+    (options().*c.option)->setValue(true);
+    EXPECT_TRUE(BlockIs(*v.Picture1, c.x, c.y, PartPointColour(1))) << c.name;
+    if (c.title) {
+        EXPECT_EQ(v.Label54->Caption(), c.title);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WireframeProjection,
+    ::testing::Values(ProjectionCase{"top", &Form51::Option5, 310, -360, " TOP VIEW"},
+                      ProjectionCase{"tesselated", &Form51::Option3, 310, -360, " TESSELATE (top view)"},
+                      ProjectionCase{"front", &Form51::Option2, 310, -395, " FRONT VIEW"},
+                      ProjectionCase{"side", &Form51::Option6, 305, -360, " SIDE VIEW "},
+                      ProjectionCase{"pseudo3d", &Form51::Option4, 310, -385, " 3D VIEW "},
+                      // Tri view: the top pane at the pan, front pane 200 higher, side pane 200 right.
+                      ProjectionCase{"tri_top", &Form51::Option16, 310, -360, "TRIVIEW"},
+                      ProjectionCase{"tri_front", &Form51::Option16, 310, -195, "TRIVIEW"},
+                      ProjectionCase{"tri_side", &Form51::Option16, 505, -360, "TRIVIEW"}),
+    [](const ::testing::TestParamInfo<ProjectionCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
+    ModelStore& s = program().store;
+    SetProfile(s, 0, {{0, 0, 0}, {40, 0, 60}, {80, 0, 100}});
+    Form36& v = view();
+    options().Option1->setValue(true);
+    // Front plane: (x, z) at the pan.
+    EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
+    EXPECT_TRUE(BlockIs(*v.Picture1, 380, -300, ProfilePointColour(2, 0)));
+    EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Front ");
+    // A press on a profile point's dot names it.
+    v.Picture1->mouseDownAt(1, 0, 380, -300);
+    EXPECT_EQ(v.PickedProfilePoint, 2);
+    EXPECT_EQ(v.Label16->Caption(), "2");
+}
+
+TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
+    Form36& v = view();
+    QImage bg(20, 20, QImage::Format_RGB32);
+    bg.fill(qRgb(10, 200, 30));
+    v.setBackgroundPicture(bg);
+    options().Check1->setValue(0);  // no grid
+    options().Option5->setValue(true);
+    EXPECT_EQ(v.Picture1->pixel(5, 5), Rgb(10, 200, 30));
+    EXPECT_EQ(v.Picture1->pixel(40, 40), Rgb(64, 64, 64));
+}
+
+TEST_F(ViewWindow, ShadedModeLeavesTheWireframeImageAlone) {
+    OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
+    Form36& v = view();
+    options().Option5->setValue(true);
+    const QImage before = v.Picture1->image().copy();
+    options().Option11->setValue(true);
+    RedrawView();
+    EXPECT_EQ(v.Picture1->image(), before);
+    EXPECT_FALSE(v.Picture1->AutoRedraw());
+    // Two redraws with no change give the same image.
+    options().Option5->setValue(true);
+    const QImage first = v.Picture1->image().copy();
+    RedrawView();
+    EXPECT_EQ(v.Picture1->image(), first);
+    EXPECT_TRUE(v.Picture1->AutoRedraw());
+}
+
+// ---- Buttons
+
+struct AngleCase {
+    int axis;
+    int button;
+    float expected;  // from the load step's (90, 0, 0)
+};
+
+class AngleButtons : public ViewWindowFixture, public ::testing::WithParamInterface<AngleCase> {};
+
+TEST_P(AngleButtons, StepFifteenDegrees) {
+    const AngleCase& c = GetParam();
+    Form36& v = view();
+    CommandButton* buttons[3] = {v.Command29, v.Command28, v.Command27};
+    buttons[c.axis]->onMouseDown(c.button, 0, 0, 0);
+    const float start[3] = {90, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(program().shaded.angles[i], i == c.axis ? c.expected : start[i]) << "axis " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AngleButtons,
+                         ::testing::Values(AngleCase{0, 2, 105}, AngleCase{0, 1, 75}, AngleCase{0, 4, 90},
+                                           AngleCase{1, 2, 15}, AngleCase{1, 1, -15}, AngleCase{2, 2, 15},
+                                           AngleCase{2, 1, -15}, AngleCase{2, 4, 0}));
+
+TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
+    Form36& v = view();
+    ASSERT_TRUE(options().Option11->Value());
+    v.Command30->onMouseDown(1, 0, 0, 0);
+    v.Command31->onMouseDown(2, 0, 0, 0);
+    v.Command32->onMouseDown(1, 0, 0, 0);
+    v.Command32->onMouseDown(4, 0, 0, 0);
+    EXPECT_EQ(program().shaded.offset[0], 50);
+    EXPECT_EQ(program().shaded.offset[1], -50);
+    EXPECT_EQ(program().shaded.offset[2], 50);
+    EXPECT_EQ(v.HScroll1->Value(), 300);
+    EXPECT_EQ(v.VScroll1->Value(), -400);
+}
+
+TEST_F(ViewWindow, OffsetButtonsPanTheWireframeViews) {
+    Form36& v = view();
+    options().Option5->setValue(true);
+    v.Command30->onMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(v.HScroll1->Value(), 350);
+    EXPECT_EQ(v.Label14->Caption(), "350");
+    v.Command31->onMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(v.VScroll1->Value(), -450);
+    EXPECT_EQ(v.VScroll2->Value(), -450);
+    // "Z" moves the shaded offset in every mode.
+    v.Command32->onMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(program().shaded.offset[2], -50);
+    EXPECT_EQ(program().shaded.offset[0], 0);
+
+    // At the end of the bar the step is refused and nothing changes; 3150 steps to 3200.
+    v.HScroll1->setValue(3150);
+    v.Command30->onMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(v.HScroll1->Value(), 3200);
+    v.Label14->setCaption("marker");
+    v.Command30->onMouseDown(1, 0, 0, 0);
+    EXPECT_EQ(v.HScroll1->Value(), 3200);
+    EXPECT_EQ(v.Label14->Caption(), "marker");
+}
+
+TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
+    Form36& v = view();
+    options().Option5->setValue(true);
+    v.Command12->onMouseDown(1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 726.75);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -480.75);
+    v.Command12->onMouseDown(2, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 908.4375);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -600.9375);
+    EXPECT_EQ(v.Picture1->pixelAt(0, 0), QPoint(0, 0));
+    EXPECT_EQ(options().Label33->Caption(), ".0007");
+}
+
+TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
+    Form36& v = view();
+    for (int i = 0; i < 7; ++i) v.Command12->onMouseDown(2, 0, 0, 0);
+    EXPECT_EQ(Val(options().Label33->Caption()), 0);
+    v.Command12->onMouseDown(2, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(Val(options().Label33->Caption()), -0.0001);
+    v.Command12->onMouseDown(1, 0, 0, 0);
+    v.Command12->onMouseDown(1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(Val(options().Label33->Caption()), 0.0001);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
+}
+
+TEST_F(ViewWindow, VerticalPanBarsMirrorEachOther) {
+    Form36& v = view();
+    v.VScroll2->setValue(100);
+    EXPECT_EQ(v.VScroll1->Value(), 100);
+    EXPECT_EQ(v.Label15->Caption(), "100");
+    v.VScroll1->setValue(-50);
+    EXPECT_EQ(v.VScroll2->Value(), -50);
+}
+
+TEST_F(ViewWindow, ViewModeButtonsSelectTheOptions) {
+    Form36& v = view();
+    struct {
+        CommandButton* button;
+        OptionButton* option;
+    } cases[] = {{v.Command9, options().Option5},
+                 {v.Command8, options().Option2},
+                 {v.Command7, options().Option6},
+                 {v.Command6, options().Option4}};
+    for (auto& c : cases) {
+        c.button->press();
+        EXPECT_TRUE(c.option->Value()) << c.button->Caption();
+    }
+    v.Command5->press();
+    EXPECT_TRUE(options().Option11->Value());
+}
+
+TEST_F(ViewWindow, EditModeClickLeavesTesselatedForTheTopView) {
+    Form36& v = view();
+    options().Option3->setValue(true);
+    v.Option8->setValue(true);
+    EXPECT_TRUE(options().Option5->Value());
+    EXPECT_EQ(v.Label54->Caption(), " TOP VIEW");
+    options().Option2->setValue(true);
+    v.Option9->setValue(true);
+    EXPECT_TRUE(options().Option2->Value());
+}
+
+TEST_F(ViewWindow, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
+    Form36& v = view();
+    v.Command14->press();  // "More": profile mode, options hidden
+    EXPECT_TRUE(options().Option1->Value());
+    EXPECT_TRUE(v.Option7->isHidden());
+    v.Command11->onMouseDown(1, 0, 0, 0);  // "Draw Tess"
+    EXPECT_TRUE(options().Option3->Value());
+    EXPECT_FALSE(v.Option7->isHidden());
+    v.Command17->press();  // "Revolve": tesselated becomes 3D
+    EXPECT_TRUE(options().Option4->Value());
+    options().Option6->setValue(true);
+    v.Command20->press();  // "Precise  Edit": the side view stays
+    EXPECT_TRUE(options().Option6->Value());
+    EXPECT_TRUE(form<Form5>().isShown());
+}
+
+TEST_F(ViewWindow, ShadedDragTurnsAndMovesTheView) {
+    Form36& v = view();
+    ASSERT_TRUE(options().Option11->Value());
+    ShadedViewState& s = program().shaded;
+    v.Picture1->mouseDownAt(1, 0, 100, -100);
+    v.Picture1->mouseMoveAt(1, 0, 110, -95);  // left: x angle += dy, z angle += dx
+    EXPECT_FLOAT_EQ(s.angles[0], 95);
+    EXPECT_FLOAT_EQ(s.angles[2], 10);
+    v.Picture1->mouseMoveAt(2, 0, 103, -95);  // right: y angle += dx since the last event
+    EXPECT_FLOAT_EQ(s.angles[1], -7);
+    v.Picture1->mouseMoveAt(1, 1, 123, -85);  // Shift+left: offset x, y
+    EXPECT_EQ(s.offset[0], 20);
+    EXPECT_EQ(s.offset[1], 10);
+    v.Picture1->mouseUpAt(1, 0, 123, -85);
+    v.Picture1->mouseMoveAt(1, 0, 200, -200);  // no drag: nothing
+    EXPECT_FLOAT_EQ(s.angles[0], 95);
+}
+
+}  // namespace
