@@ -1,0 +1,154 @@
+// The view image window: opening a picture into the view and its height picture, saving the view
+// picture as a bitmap, cancelled dialogs and files that cannot be read or written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "app/ProgramFolder.h"
+#include "view/ui/ViewWindowFixture.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+struct ViewImage : ViewWindowFixture {
+    QString folder;
+
+    void SetUp() override {
+        ViewWindowFixture::SetUp();
+        folder = ProgramPath("images");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+
+    std::string path(const char* name) const { return (folder + "/" + name).toStdString(); }
+
+    void writePicture(const char* name, QRgb colour, int w = 30, int h = 20) const {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(path(name)), "BMP"));
+    }
+};
+
+TEST_F(ViewImage, LoadStepNamesTheSamplePicture) {
+    EXPECT_EQ(form<Form47>().ViewImagePath(), ProgramPath("sample.bmp").toStdString());
+}
+
+TEST_F(ViewImage, OpenPutsThePictureIntoBothViewPictures) {
+    writePicture("green.bmp", qRgb(10, 200, 30));
+    Form36& v = view();
+    fake.files.answers.push_back(path("green.bmp"));
+    form<Form47>().Command3->press();
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    const FileDialogRequest& r = fake.files.requests[0];
+    EXPECT_EQ(r.title, "Open");
+    EXPECT_EQ(r.filter, "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg");
+    EXPECT_EQ(r.startFolder, folder.toStdString());
+    EXPECT_FALSE(r.save);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(form<Form47>().ViewImagePath(), path("green.bmp"));
+    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
+    EXPECT_EQ(v.Picture2->pixel(3, 3), Rgb(10, 200, 30));
+    EXPECT_EQ(v.backgroundPicture().size(), QSize(30, 20));
+    // It stays under every later wireframe drawing.
+    options().Check1->setValue(0);
+    options().Option5->setValue(true);
+    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
+    EXPECT_EQ(v.Picture1->pixel(50, 50), Rgb(64, 64, 64));
+}
+
+TEST_F(ViewImage, CancelledDialogsChangeNothing) {
+    Form36& v = view();
+    options().Option5->setValue(true);
+    const QImage view1 = v.Picture1->image().copy();
+    const QImage view2 = v.Picture2->image().copy();
+    Form47& f = form<Form47>();
+    const std::string before = f.ViewImagePath();
+    f.Command3->press();
+    f.Command4->press();
+    EXPECT_EQ(fake.files.requests.size(), 2u);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(f.ViewImagePath(), before);
+    EXPECT_EQ(v.Picture1->image(), view1);
+    EXPECT_EQ(v.Picture2->image(), view2);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ViewImage, UnreadableFilesShowTheReadMessageAndLeaveBothPictures) {
+    Form36& v = view();
+    options().Option5->setValue(true);
+    const QImage view1 = v.Picture1->image().copy();
+    const QImage view2 = v.Picture2->image().copy();
+
+    QFile junk(QString::fromStdString(path("junk.bmp")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("BM this is not a bitmap at all");
+    junk.close();
+    // A bitmap header that declares an absurd size is refused before decoding.
+    QByteArray huge(64, '\0');
+    huge[0] = 'B';
+    huge[1] = 'M';
+    huge[14] = 40;                           // info header size
+    huge[18] = char(0xFF), huge[19] = 0x7F;  // width 32767
+    huge[22] = char(0xFF), huge[23] = 0x7F;  // height 32767
+    huge[28] = 24;
+    QFile big(QString::fromStdString(path("huge.bmp")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(huge);
+    big.close();
+
+    for (const char* name : {"junk.bmp", "huge.bmp", "missing.bmp"}) {
+        fake.messages.shown.clear();
+        fake.files.answers.push_back(path(name));
+        form<Form47>().Command3->press();
+        ASSERT_EQ(fake.messages.shown.size(), 1u) << name;
+        const std::string& text = fake.messages.shown[0].text;
+        EXPECT_EQ(text.rfind("Could not read " + path(name) + ": ", 0), 0u) << text;
+        EXPECT_GT(text.size(), ("Could not read " + path(name) + ": ").size()) << "a reason is given";
+        EXPECT_EQ(v.Picture1->image(), view1) << name;
+        EXPECT_EQ(v.Picture2->image(), view2) << name;
+        EXPECT_TRUE(v.backgroundPicture().isNull());
+    }
+}
+
+TEST_F(ViewImage, SaveWritesTheViewPictureAndAddsTheExtensionOnlyWhenMissing) {
+    view();
+    options().Option5->setValue(true);
+    struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"plain", "plain.bmp"}, {"upper.BMP", "upper.BMP"}, {"lower.bmp", "lower.bmp"}};
+    for (auto& c : cases) {
+        fake.files.answers.push_back(path(c.chosen));
+        form<Form47>().Command4->press();
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path(c.written)))) << c.chosen;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path(c.written)) + ".bmp")) << c.chosen;
+        QImage back(QString::fromStdString(path(c.written)), "BMP");
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.size(), QSize(Form36::PictureWidth, Form36::PictureHeight));
+        EXPECT_EQ(back.pixel(25, 25) & 0xFFFFFF, qRgb(64, 64, 64) & 0xFFFFFF);
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const FileDialogRequest& r = fake.files.requests.back();
+    EXPECT_EQ(r.title, "Save Bmp");
+    EXPECT_EQ(r.filter, "All Files (*.bmp)|*.bmp");
+    EXPECT_EQ(r.defaultName, "*.bmp");
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(form<Form47>().ViewImagePath(), path("lower.bmp"));
+}
+
+TEST_F(ViewImage, SaveIntoAMissingFolderShowsTheWriteMessage) {
+    view();
+    const std::string target = (folder + "/no such folder/view.bmp").toStdString();
+    fake.files.answers.push_back(target);
+    form<Form47>().Command4->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not write " + target + ": ", 0), 0u);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
+}
+
+}  // namespace
