@@ -157,8 +157,11 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
 
     // Tool buttons under the pan bar.
     x = 0;
-    auto toolButton = [this, &x](const char* name, const char* caption) {
+    QFont toolFont = font();
+    toolFont.setPointSizeF(toolFont.pointSizeF() * 0.85);
+    auto toolButton = [this, &x, &toolFont](const char* name, const char* caption) {
         CommandButton* b = new CommandButton(this, name, caption);
+        b->setFont(toolFont);
         b->setGeometry(x, kToolRowY, 66, kToolRowH);
         x += 67;
         return b;

@@ -92,6 +92,9 @@ bool ShadedGlView::hasContext() const { return !refused_ && isValid() && gl_ != 
 void ShadedGlView::initializeGL() {
     gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context());
     if (gl_ && !gl_->initializeOpenGLFunctions()) gl_ = nullptr;
+    // The clear colour stays black; only its alpha is made opaque, so that the cleared background
+    // covers the view picture when the toolkit composes the surface into the window.
+    if (gl_) gl_->glClearColor(0, 0, 0, 1);
     applyState();
 }
 
@@ -126,8 +129,8 @@ void ShadedGlView::paintGL() {
 }
 
 // One frame in the order the frame lists it: clear, identity, scale, viewport, translate, rotations,
-// then every primitive group. The matrix mode, projection, clear colour and lighting stay at the
-// platform's defaults; the toolkit presents the finished frame.
+// then every primitive group. The matrix mode, projection and lighting stay at the platform's
+// defaults; the toolkit presents the finished frame.
 void ShadedGlView::replay() {
     QOpenGLFunctions_1_1& f = *gl_;
     const ShadedFrame& fr = frame_;
