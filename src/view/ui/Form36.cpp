@@ -409,7 +409,8 @@ void Form36::PrepareShadedContext() {
 void Form36::RenderShadedView() {
     Picture1->setAutoRedraw(false);
     // A view window opened after the context was prepared makes its own surface.
-    if (!glView_ && program().shaded.glContextReady) {
+    if (program().shaded.glContextReady && (!glView_ || !glView_->hasContext())) {
+        // A surface the toolkit had to give up (moved into another window) is made again.
         ensureGlView();
         if (glView_->makeContext()) glView_->setDepthAndWinding();
     }

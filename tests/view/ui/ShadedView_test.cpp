@@ -68,6 +68,18 @@ TEST_F(ShadedView, PreparationMakesTheContextOnceAndSetsTheFlag) {
     EXPECT_TRUE(v.shadedViewShown());
 }
 
+TEST_F(ShadedView, AReopenedViewWindowDrawsWithoutAnotherPreparation) {
+    view().PrepareShadedContext();
+    unloadForm<Form36>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form36& v = view();  // the load step redraws
+    EXPECT_FLOAT_EQ(program().shaded.angles[0], 90);
+    ASSERT_NE(v.shadedView(), nullptr);
+    EXPECT_TRUE(v.shadedView()->hasFrame());
+    EXPECT_FALSE(v.grabShadedView().isNull());
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
 TEST_F(ShadedView, WithoutAPixelFormatTheProgramGoesOnAndDrawsNothing) {
     ShadedGlView::refuseContextsForTesting(true);
     Form36& v = view();
