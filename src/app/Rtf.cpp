@@ -24,10 +24,10 @@ namespace {
 // Shared helpers
 
 // Characters 0x80..0x9F of Windows-1252; the rest of the code page matches Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t fromCp1252(unsigned char b) {
     if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
@@ -95,11 +95,13 @@ struct Group {
     int uc = 1;
 };
 
+// clang-format off
 enum class Kw {
     Par, Line, Tab, Cell, Bullet, Char, U, Uc, Bin, B, I, Ul, UlNone, F, Fs, Cf, Bg, Plain, Pard, Li, Fi,
     Ql, Qc, Qr, Qj, Deff, Red, Green, Blue, FontTable, ColorTable, ListText, ListDef, PnBullet, PnNumber,
     PnCont, SkipDest,
 };
+// clang-format on
 
 struct KwInfo {
     Kw kw;
@@ -160,11 +162,12 @@ const std::unordered_map<std::string_view, KwInfo>& keywords() {
             {"pnlvlcont", {Kw::PnCont}},
         };
         // Every underline style counts as underline.
-        for (const char* w : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
-                              "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
-                              "ululdbwave", "ulw", "ulwave"})
+        for (const char* w :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
+              "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t.emplace(w, KwInfo{Kw::Ul});
         // Destinations whose content is not part of the text.
+        // clang-format off
         for (const char* w :
              {"stylesheet", "info", "pict", "object", "fldinst", "header", "headerl", "headerr", "headerf",
               "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor",
@@ -175,6 +178,7 @@ const std::unordered_map<std::string_view, KwInfo>& keywords() {
               "userprops", "docvar", "private", "pnseclvl", "objdata", "objclass", "result", "sp", "sn",
               "sv", "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"})
             t.emplace(w, KwInfo{Kw::SkipDest});
+        // clang-format on
         return t;
     }();
     return table;
@@ -211,26 +215,43 @@ constexpr int kMaxUcSkip = 16;
 class RtfReader {
 public:
     RtfReader(const QByteArray& data, QTextDocument& doc)
-        : p_(data.constData()), end_(data.constData() + data.size()), cursor_(&doc),
+        : p_(data.constData()),
+          end_(data.constData() + data.size()),
+          cursor_(&doc),
           defaultFamily_(doc.defaultFont().family()) {}
 
     void run() {
+        cursor_.beginEditBlock();
+        read();
+        cursor_.endEditBlock();
+    }
+
+private:
+    void read() {
         while (p_ < end_) {
             const char c = *p_++;
             switch (c) {
-                case '{': openGroup(); break;
-                case '}': closeGroup(); break;
-                case '\\': controlWord(); break;
+                case '{':
+                    openGroup();
+                    break;
+                case '}':
+                    closeGroup();
+                    break;
+                case '\\':
+                    controlWord();
+                    break;
                 case '\r':
-                case '\n': break;
-                default: textByte(static_cast<unsigned char>(c)); break;
+                case '\n':
+                    break;
+                default:
+                    textByte(static_cast<unsigned char>(c));
+                    break;
             }
         }
         if (cur_.holdingBullet) releaseHeldBullet();
         if (!cur_.blank()) endParagraph();
     }
 
-private:
     // ---- groups
 
     void openGroup() {
@@ -326,11 +347,20 @@ private:
         switch (c) {
             case '\\':
             case '{':
-            case '}': putChar(char16_t(c)); break;
-            case '~': putChar(0x00A0); break;
-            case '_': putChar(0x2011); break;
-            case '\t': putChar('\t'); break;
-            default: break;  // \- optional hyphen, \| \: and the unknown
+            case '}':
+                putChar(char16_t(c));
+                break;
+            case '~':
+                putChar(0x00A0);
+                break;
+            case '_':
+                putChar(0x2011);
+                break;
+            case '\t':
+                putChar('\t');
+                break;
+            default:
+                break;  // \- optional hyphen, \| \: and the unknown
         }
     }
 
@@ -368,7 +398,8 @@ private:
             return;
         }
         const Kw kw = it->second.kw;
-        if (starred && kw != Kw::ListDef && kw != Kw::ListText && kw != Kw::FontTable && kw != Kw::ColorTable) {
+        if (starred && kw != Kw::ListDef && kw != Kw::ListText && kw != Kw::FontTable &&
+            kw != Kw::ColorTable) {
             st_.dest = Dest::Skip;
             return;
         }
@@ -380,7 +411,9 @@ private:
             case Kw::Par:
                 if (normal) endParagraph();
                 break;
-            case Kw::Line: putChar(kLineSeparator); break;
+            case Kw::Line:
+                putChar(kLineSeparator);
+                break;
             case Kw::Tab:
                 if (normal && cur_.holdingBullet) {
                     cur_.holdingBullet = false;
@@ -389,7 +422,9 @@ private:
                     putChar('\t');
                 }
                 break;
-            case Kw::Cell: putChar('\t'); break;
+            case Kw::Cell:
+                putChar('\t');
+                break;
             case Kw::Bullet:
                 if (normal && cur_.empty() && !cur_.leadBullet) {
                     cur_.holdingBullet = true;
@@ -398,7 +433,9 @@ private:
                     putChar(kBullet);
                 }
                 break;
-            case Kw::Char: putChar(it->second.ch); break;
+            case Kw::Char:
+                putChar(it->second.ch);
+                break;
             case Kw::U: {
                 int v = param;
                 if (v < 0) v += 65536;
@@ -406,12 +443,23 @@ private:
                 skip_ = st_.uc;
                 break;
             }
-            case Kw::Uc: st_.uc = std::clamp(hasParam ? param : 1, 0, kMaxUcSkip); break;
-            case Kw::Bin: break;  // handled above
-            case Kw::B: ch.bold = on; break;
-            case Kw::I: ch.italic = on; break;
-            case Kw::Ul: ch.underline = on; break;
-            case Kw::UlNone: ch.underline = false; break;
+            case Kw::Uc:
+                st_.uc = std::clamp(hasParam ? param : 1, 0, kMaxUcSkip);
+                break;
+            case Kw::Bin:
+                break;  // handled above
+            case Kw::B:
+                ch.bold = on;
+                break;
+            case Kw::I:
+                ch.italic = on;
+                break;
+            case Kw::Ul:
+                ch.underline = on;
+                break;
+            case Kw::UlNone:
+                ch.underline = false;
+                break;
             case Kw::F:
                 if (st_.dest == Dest::FontTable) {
                     commitFont();
@@ -421,12 +469,20 @@ private:
                 }
                 break;
             case Kw::Fs:
-                if (!hasParam) ch.halfPoints = 24;
-                else ch.halfPoints = param > 0 ? std::min(param, kMaxHalfPoints) : 0;
+                if (!hasParam)
+                    ch.halfPoints = 24;
+                else
+                    ch.halfPoints = param > 0 ? std::min(param, kMaxHalfPoints) : 0;
                 break;
-            case Kw::Cf: ch.fg = hasParam ? std::max(param, 0) : 0; break;
-            case Kw::Bg: ch.bg = hasParam ? std::max(param, 0) : 0; break;
-            case Kw::Plain: ch = CharState(); break;
+            case Kw::Cf:
+                ch.fg = hasParam ? std::max(param, 0) : 0;
+                break;
+            case Kw::Bg:
+                ch.bg = hasParam ? std::max(param, 0) : 0;
+                break;
+            case Kw::Plain:
+                ch = CharState();
+                break;
             case Kw::Pard:
                 if (normal) para = ParaState();
                 break;
@@ -448,10 +504,18 @@ private:
             case Kw::Qj:
                 if (normal) para.align = Align::Justify;
                 break;
-            case Kw::Deff: deff_ = std::max(param, 0); break;
-            case Kw::Red: red_ = std::clamp(param, 0, 255); break;
-            case Kw::Green: green_ = std::clamp(param, 0, 255); break;
-            case Kw::Blue: blue_ = std::clamp(param, 0, 255); break;
+            case Kw::Deff:
+                deff_ = std::max(param, 0);
+                break;
+            case Kw::Red:
+                red_ = std::clamp(param, 0, 255);
+                break;
+            case Kw::Green:
+                green_ = std::clamp(param, 0, 255);
+                break;
+            case Kw::Blue:
+                blue_ = std::clamp(param, 0, 255);
+                break;
             case Kw::FontTable:
                 st_.dest = Dest::FontTable;
                 fontNumber_ = -1;
@@ -465,7 +529,9 @@ private:
                 st_.dest = Dest::ListText;
                 cur_.listText.clear();
                 break;
-            case Kw::ListDef: st_.dest = Dest::ListDef; break;
+            case Kw::ListDef:
+                st_.dest = Dest::ListDef;
+                break;
             case Kw::PnBullet:
                 if (normal || st_.dest == Dest::ListDef) para.list = ListKind::Bullet;
                 break;
@@ -475,7 +541,9 @@ private:
             case Kw::PnCont:
                 if (normal || st_.dest == Dest::ListDef) para.list = ListKind::None;
                 break;
-            case Kw::SkipDest: st_.dest = Dest::Skip; break;
+            case Kw::SkipDest:
+                st_.dest = Dest::Skip;
+                break;
         }
     }
 
@@ -489,7 +557,8 @@ private:
                 addToRun(u, st_.ch);
                 break;
             case Dest::FontTable:
-                if (u == ';') commitFont();
+                if (u == ';')
+                    commitFont();
                 else if (fontName_.size() < kMaxFontName && isDocumentSafe(u) && u != '\t')
                     fontName_ += QChar(u);
                 break;
@@ -500,7 +569,8 @@ private:
                 if (cur_.listText.size() < kMaxListText) cur_.listText += QChar(u);
                 break;
             case Dest::ListDef:
-            case Dest::Skip: break;
+            case Dest::Skip:
+                break;
         }
     }
 
@@ -523,8 +593,10 @@ private:
 
     void commitColor() {
         if (int(colors_.size()) < kMaxColors) {
-            if (red_ < 0 && green_ < 0 && blue_ < 0) colors_.push_back(QColor());  // "auto"
-            else colors_.push_back(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+            if (red_ < 0 && green_ < 0 && blue_ < 0)
+                colors_.push_back(QColor());  // "auto"
+            else
+                colors_.push_back(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
         }
         red_ = green_ = blue_ = -1;
     }
@@ -570,10 +642,17 @@ private:
             if (para.fi != 0) bf.setTextIndent(para.fi / kTwipsPerUnit);
         }
         switch (para.align) {
-            case Align::Left: break;
-            case Align::Center: bf.setAlignment(Qt::AlignHCenter); break;
-            case Align::Right: bf.setAlignment(Qt::AlignRight); break;
-            case Align::Justify: bf.setAlignment(Qt::AlignJustify); break;
+            case Align::Left:
+                break;
+            case Align::Center:
+                bf.setAlignment(Qt::AlignHCenter);
+                break;
+            case Align::Right:
+                bf.setAlignment(Qt::AlignRight);
+                break;
+            case Align::Justify:
+                bf.setAlignment(Qt::AlignJustify);
+                break;
         }
         const QTextCharFormat blockChar = format(cur_.runs.empty() ? st_.ch : cur_.runs.front().ch);
         if (firstBlock_) {
@@ -748,9 +827,12 @@ private:
             }
         }
         const Qt::Alignment h = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (h & Qt::AlignHCenter) out += "\\qc";
-        else if (h & Qt::AlignJustify) out += "\\qj";
-        else if (h & Qt::AlignRight) out += "\\qr";
+        if (h & Qt::AlignHCenter)
+            out += "\\qc";
+        else if (h & Qt::AlignJustify)
+            out += "\\qj";
+        else if (h & Qt::AlignRight)
+            out += "\\qr";
 
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
@@ -802,8 +884,7 @@ private:
 bool LooksLikeRtf(const QByteArray& data) {
     qsizetype i = 0;
     if (data.startsWith("\xEF\xBB\xBF")) i = 3;
-    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
-        ++i;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) ++i;
     return QByteArrayView(data.constData() + i, data.size() - i).startsWith("{\\rtf");
 }
 

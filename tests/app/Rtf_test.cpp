@@ -47,13 +47,18 @@ QString describe(const QTextDocument& doc) {
         QString s;
         if (const QTextList* list = b.textList()) {
             const auto style = list->format().style();
-            s += style == QTextListFormat::ListDisc ? "* " : style == QTextListFormat::ListDecimal ? "# " : "? ";
+            s += style == QTextListFormat::ListDisc      ? "* "
+                 : style == QTextListFormat::ListDecimal ? "# "
+                                                         : "? ";
         }
         const QTextBlockFormat bf = b.blockFormat();
         const Qt::Alignment h = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (h & Qt::AlignHCenter) s += "<c>";
-        else if (h & Qt::AlignJustify) s += "<j>";
-        else if (h & Qt::AlignRight) s += "<r>";
+        if (h & Qt::AlignHCenter)
+            s += "<c>";
+        else if (h & Qt::AlignJustify)
+            s += "<j>";
+        else if (h & Qt::AlignRight)
+            s += "<r>";
         if (bf.leftMargin() > 0) s += "<li" + QString::number(bf.leftMargin()) + ">";
         QString last;
         bool first = true;
@@ -111,7 +116,8 @@ protected:
         c.insertText(" half", fmt(false, false, false, 7.5));
         c.insertText(" red", fmt(false, false, false, 0, Qt::red));
         c.insertText(" marked", fmt(false, false, false, 0, QColor(), Qt::yellow));
-        c.insertText(" all", fmt(true, true, true, 14, QColor(1, 2, 3), QColor(250, 251, 252), "Courier New"));
+        c.insertText(" all",
+                     fmt(true, true, true, 14, QColor(1, 2, 3), QColor(250, 251, 252), "Courier New"));
         c.insertText(QString::fromUtf8(" é—€𝄞 {x}\\par\\ a\tbc") + QChar(0x2028) + "next line", fmt());
 
         QTextBlockFormat plainBlock;
@@ -246,19 +252,21 @@ TEST(RtfRoundTripEdges, EmptyAndSingleParagraphDocuments) {
 
 TEST_F(RtfRoundTrip, PlainTextDropsAllFormatting) {
     const QByteArray text = WritePlainText(doc);
-    EXPECT_EQ(text, QString::fromUtf8("Plain bold italic under big half red marked all é—€𝄞 {x}\\par\\ a\tbc\r\n"
-                                      "next line\r\nfirst item\r\nsecond item\r\nafter the list\r\n\r\n"
-                                      "indented\r\none\r\ntwo\r\n•\tnot a list item\r\n"
-                                      "  spaces12 digits after a size\r\n")
-                        .toUtf8());
+    EXPECT_EQ(text,
+              QString::fromUtf8("Plain bold italic under big half red marked all é—€𝄞 {x}\\par\\ a\tbc\r\n"
+                                "next line\r\nfirst item\r\nsecond item\r\nafter the list\r\n\r\n"
+                                "indented\r\none\r\ntwo\r\n•\tnot a list item\r\n"
+                                "  spaces12 digits after a size\r\n")
+                  .toUtf8());
 }
 
 TEST(RtfPlainText, NoControlWordsOrGroupsInPlainText) {
     QTextDocument doc;
-    ASSERT_TRUE(ReadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                        "\\pard{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt}\\b\\cf1\\fs40 Hello\\par"
-                        "\\pard\\plain\\i world\\line again\\par}",
-                        doc));
+    ASSERT_TRUE(
+        ReadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                "\\pard{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt}\\b\\cf1\\fs40 Hello\\par"
+                "\\pard\\plain\\i world\\line again\\par}",
+                doc));
     const QByteArray text = WritePlainText(doc);
     EXPECT_EQ(text, "Hello\r\nworld\r\nagain");
     EXPECT_FALSE(text.contains('{'));
@@ -297,8 +305,7 @@ TEST(RtfReading, FormattingControlWords) {
         {"one\\par\r\n}", "[fArial]one"},
         {"one\\\r\ntwo}", "[fArial]one|[fArial]two"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(read(head + c.body), QString::fromUtf8(c.expected)) << c.body;
+    for (const auto& c : cases) EXPECT_EQ(read(head + c.body), QString::fromUtf8(c.expected)) << c.body;
 }
 
 TEST(RtfReading, BulletsInTheirVariousForms) {
@@ -308,7 +315,8 @@ TEST(RtfReading, BulletsInTheirVariousForms) {
     } cases[] = {
         // what a rich edit box writes
         {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Calibri;}{\\f1\\fnil\\fcharset2 Symbol;}}\\viewkind4\\uc1"
-         "\\pard\\f0\\fs22 Intro\\par{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+         "\\pard\\f0\\fs22 "
+         "Intro\\par{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
          "\\fi-360\\li720 one\\par{\\pntext\\f1\\'B7\\tab}two\\par\\pard after\\par}",
          "[pt11 fCalibri]Intro|* [pt11 fCalibri]one|* [pt11 fCalibri]two|[pt11 fCalibri]after"},
         // a word processor's list text
@@ -317,17 +325,20 @@ TEST(RtfReading, BulletsInTheirVariousForms) {
         {"{\\rtf1\\pard{\\listtext 1.\\tab}a\\par{\\listtext 2.\\tab}b\\par}", "# []a|# []b"},
         {"{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}x\\par}", "# []x"},
         // a bullet control word and a tab at the start of the paragraph
-        {"{\\rtf1 \\bullet\\tab first\\par\\bullet\\tab second\\par plain\\par}", "* []first|* []second|[]plain"},
+        {"{\\rtf1 \\bullet\\tab first\\par\\bullet\\tab second\\par plain\\par}",
+         "* []first|* []second|[]plain"},
         {"{\\rtf1 \\bullet  no tab\\par a\\bullet\\tab b\\par}", "[]• no tab|[]a•\tb"},
         {"{\\rtf1 \\b\\bullet\\tab bold item\\par}", "* [b]bold item"},
         {"{\\rtf1 \\bullet}", "[]•"},
         // list ends at \pard; a new list starts after a plain paragraph
-        {"{\\rtf1{\\*\\pn\\pnlvlblt}a\\par b\\par\\pard c\\par{\\*\\pn\\pnlvlblt}d\\par}", "* []a|* []b|[]c|* []d"},
+        {"{\\rtf1{\\*\\pn\\pnlvlblt}a\\par b\\par\\pard c\\par{\\*\\pn\\pnlvlblt}d\\par}",
+         "* []a|* []b|[]c|* []d"},
     };
     for (const auto& c : cases) EXPECT_EQ(read(c.rtf), QString::fromUtf8(c.expected)) << c.rtf;
 
     QTextDocument doc;
-    ASSERT_TRUE(ReadRtf("{\\rtf1{\\*\\pn\\pnlvlblt}a\\par b\\par\\pard c\\par{\\*\\pn\\pnlvlblt}d\\par}", doc));
+    ASSERT_TRUE(
+        ReadRtf("{\\rtf1{\\*\\pn\\pnlvlblt}a\\par b\\par\\pard c\\par{\\*\\pn\\pnlvlblt}d\\par}", doc));
     const QTextList* first = doc.findBlockByNumber(0).textList();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(doc.findBlockByNumber(1).textList(), first);
@@ -352,7 +363,8 @@ TEST(RtfReading, CharacterEscapes) {
         {"{\\rtf1 \\'E9\\'c9}", "éÉ"},
         {"{\\rtf1 \\'zz}", "zz"},
         {"{\\rtf1 raw \xe9}", "raw é"},
-        {"{\\rtf1 \\u0?\\u7?\\u-560?\\u-559?\\u-4?\\u8233?}", ""},  // control and document-reserved characters
+        {"{\\rtf1 \\u0?\\u7?\\u-560?\\u-559?\\u-4?\\u8233?}",
+         ""},  // control and document-reserved characters
     };
     for (const auto& c : cases) EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf;
 }
@@ -370,7 +382,8 @@ TEST(RtfReading, UnknownControlWordsAndSkippedDestinations) {
         {"{\\rtf1 see {\\field{\\*\\fldinst{HYPERLINK \"http://a\"}}{\\fldrslt{\\ul link}}} now}",
          "see link now"},
         {"{\\rtf1 a{\\field{\\fldinst PAGE}{\\fldrslt 7}}b}", "a7b"},
-        {"{\\rtf1 a{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102ff}{\\result{\\pict 00}}}b}", "ab"},
+        {"{\\rtf1 a{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102ff}{\\result{\\pict 00}}}b}",
+         "ab"},
         {"{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict 00}}b}", "ab"},
         {"{\\rtf1 a{\\header head}{\\footnote note}{\\*\\bkmkstart m}b}", "ab"},
     };
@@ -390,12 +403,14 @@ TEST(RtfDamaged, EveryTruncationKeepsTheTextBeforeTheCut) {
         "\\cf1\\highlight2 item\\cf0\\highlight0  one\\par\r\n"
         "{\\pntext\\f1\\'B7\\tab}item two {\\pict\\wmetafile8\\picw100\\pich100 0100090000037a00ffd8}"
         "\\bin4 }{\\{ tail\\par\r\n"
-        "\\pard see {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}} \\{\\}\\\\ \\bullet\\line end\\par\r\n"
+        "\\pard see {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}} \\{\\}\\\\ \\bullet\\line "
+        "end\\par\r\n"
         "}\r\n";
     QTextDocument full;
     ASSERT_TRUE(ReadRtf(sample, full));
     const QString fullText = full.toPlainText();
-    ASSERT_EQ(fullText, QString::fromUtf8("Café bold and € sign\nitem one\nitem two  tail\nsee link {}\\ •\nend"));
+    ASSERT_EQ(fullText,
+              QString::fromUtf8("Café bold and € sign\nitem one\nitem two  tail\nsee link {}\\ •\nend"));
 
     for (int n = 0; n <= sample.size(); ++n) {
         QTextDocument doc;
@@ -450,15 +465,20 @@ TEST(RtfDamaged, UnbalancedBracesAndGarbage) {
         {"{\\rtf1 a\\*\\*\\* b}", "a b"},
         {"{\\rtf1 {\\fonttbl{\\f0 Arial", ""},
         {"{\\rtf1 {\\colortbl;\\red999\\green-4\\blue;;;}\\cf1 x\\cf2 y}", "xy"},
-        {QByteArray("{\\rtf1 a\0b\x01\x7f" "c}", 14), "abc"},
+        {QByteArray("{\\rtf1 a\0b\x01\x7f"
+                    "c}",
+                    14),
+         "abc"},
         {"{\\rtf1 {\\pntext x}y}", "y"},
     };
-    for (const auto& c : cases) EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf.constData();
+    for (const auto& c : cases)
+        EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf.constData();
 }
 
 TEST(RtfDamaged, DeepNestingIsBounded) {
     const int deep = 5000;
-    EXPECT_EQ(readText("{\\rtf1 " + QByteArray(deep, '{') + "deep" + QByteArray(deep, '}') + "after}"), "after");
+    EXPECT_EQ(readText("{\\rtf1 " + QByteArray(deep, '{') + "deep" + QByteArray(deep, '}') + "after}"),
+              "after");
     EXPECT_EQ(readText("{\\rtf1 x" + QByteArray(deep, '{') + "y"), "x");
     EXPECT_EQ(readText("{\\rtf1 x" + QByteArray(deep, '}') + "y"), "xy");
 
@@ -484,5 +504,6 @@ TEST(RtfDamaged, BinaryDataIsSkipped) {
         {"{\\rtf1 a\\u233\\bin2 zzb}", "aéb"},
         {"{\\rtf1 " + QByteArray(1200, '{') + "\\bin4 }}}}" + QByteArray(1200, '}') + "ok}", "ok"},
     };
-    for (const auto& c : cases) EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf.constData();
+    for (const auto& c : cases)
+        EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf.constData();
 }
