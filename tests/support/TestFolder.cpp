@@ -22,6 +22,10 @@ void useFreshDataFolder() {
     setenv("XDG_CONFIG_HOME", (g_folder + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (g_folder + "/cache").c_str(), 1);
     std::filesystem::create_directories(g_folder + "/config");
+    const std::string runtime = g_folder + "/runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
 std::string dataFolder() { return g_folder; }

@@ -1,0 +1,101 @@
+#pragma once
+// The rules every reader and writer of the program's files follows: the failure texts, whole-file
+// reading with limits, writing that either replaces the file completely or leaves it as it was, the
+// item reader of the program's own text files and the line writer with its CR LF line ends.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+class ZonedLine;
+
+std::string ReadFailureMessage(const std::string& fileName, const std::string& reason);
+std::string WriteFailureMessage(const std::string& fileName, const std::string& reason);
+std::string TooLargeMessage(const std::string& fileName);
+
+struct FileResult {
+    bool ok = false;
+    std::string reason;  // empty when ok
+};
+
+constexpr int64_t DefaultMaxReadBytes = 256ll * 1024 * 1024;
+
+// Writes the bytes to path through a temporary file that replaces the old file only when everything
+// was written: a failed write leaves an earlier file as it was.
+FileResult AtomicWrite(const QString& path, const QByteArray& bytes);
+
+class TextWriter;
+
+// Builds the whole content first, then writes it as AtomicWrite does. When the producer fails
+// (a CommandError or any other exception), nothing is written and its text is the reason.
+FileResult AtomicWriteText(const QString& path, const std::function<void(std::string& out)>& produce);
+FileResult AtomicWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce);
+
+// Reads a whole file. Refuses an empty name, a missing file, a folder, an unreadable file and a file
+// larger than maxBytes, each with its reason; never throws.
+FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes = DefaultMaxReadBytes);
+
+// The free-format reader of the program's own text files. Items are separated by commas, blanks or
+// line ends (LF, CR LF or a lone CR), so only their number and order matter:
+// - number(): the next item as a number. A number ends at a blank, a comma or a line end; line ends
+//   and blank lines before it are skipped; an empty item between two commas reads as 0; a quoted
+//   item is read without its quotes. An item that is not a number fails with a type mismatch;
+//   nothing left to read fails with "Input past end of file".
+// - text(): from the item's first non-blank character to the first comma or the line end; an empty
+//   line reads as "". A quoted item ("...") is read without the quotes, may hold commas and blanks,
+//   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
+//   after it separates it from the next item as after a number).
+// - line(): the rest of the current line, whole.
+// After each item the reader passes the blanks behind it and one comma or line end.
+class ItemReader {
+public:
+    explicit ItemReader(QByteArray bytes);
+    explicit ItemReader(std::string_view bytes);
+
+    bool atEnd() const { return pos_ >= data_.size(); }
+    double number();
+    int16_t number16();  // number() rounded half to even; fails with an overflow outside 16 bits
+    int32_t number32();  // the same for 32 bits
+    std::string text();
+    std::string line();
+
+private:
+    std::string takeUnquoted(bool toComma, bool stopAtBlank);
+    std::string takeQuoted();
+    void skipBlanks();
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void passSeparator();
+    [[noreturn]] void failPastEnd() const;
+
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// Accumulates the lines of a file; every line ends with CR LF.
+class TextWriter {
+public:
+    void line(const std::string& text);  // a name line: the text as it is
+    void joined(std::initializer_list<double> values);
+    void joined(const std::vector<double>& values);
+    void print(double value);  // a print line: one print item
+    void zoned(std::initializer_list<double> values);
+    void zoned(const std::vector<double>& values);
+    void zoned(const ZonedLine& line);
+    void integer(long long value);  // a whole number as plain text
+
+    const std::string& str() const { return text_; }
+    std::string& buffer() { return text_; }
+    QByteArray bytes() const { return QByteArray(text_.data(), static_cast<qsizetype>(text_.size())); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace vx

@@ -1,0 +1,372 @@
+#include "app/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "app/Errors.h"
+
+namespace vx {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters the lenient reading skips wherever they stand.
+bool isIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The result of scanning a number at the start of a text.
+struct Scan {
+    bool found = false;     // at least one digit was read
+    bool overflow = false;  // the number is beyond the range of a double (or of 32 bits for & forms)
+    double value = 0.0;
+    size_t end = 0;  // the position after the last character that belongs to the number
+};
+
+// "&H..." / "&O..." / "&..." whole numbers; pos stands after the '&'.
+Scan scanRadix(std::string_view t, size_t pos, bool lenient) {
+    Scan s;
+    const size_t n = t.size();
+    auto skip = [&](size_t& i) {
+        if (lenient)
+            while (i < n && isIgnored(t[i])) ++i;
+    };
+    skip(pos);
+    int base = 8;
+    if (pos < n && (t[pos] == 'H' || t[pos] == 'h')) {
+        base = 16;
+        ++pos;
+    } else if (pos < n && (t[pos] == 'O' || t[pos] == 'o')) {
+        ++pos;
+    }
+    uint64_t v = 0;
+    size_t i = pos;
+    for (;;) {
+        skip(i);
+        if (i >= n) break;
+        const int d = hexDigit(t[i]);
+        if (d < 0 || d >= base) break;
+        s.found = true;
+        if (v > 0xFFFFFFFFull) {
+            s.overflow = true;
+        } else {
+            v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+        }
+        ++i;
+        s.end = i;
+    }
+    if (!s.found) return s;
+    if (v > 0xFFFFFFFFull) s.overflow = true;
+    if (s.overflow) return s;
+    if (v <= 0xFFFF) {
+        s.value = static_cast<double>(static_cast<int16_t>(static_cast<uint16_t>(v)));
+    } else {
+        s.value = static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+    }
+    return s;
+}
+
+// Scans the number at the start of t. lenient: blanks, tabs and line feeds anywhere are skipped (the
+// leading-number reading); otherwise the number must start at once and hold no blank.
+Scan scanNumber(std::string_view t, bool lenient) {
+    Scan s;
+    const size_t n = t.size();
+    size_t i = 0;
+    auto skip = [&](size_t& k) {
+        if (lenient)
+            while (k < n && isIgnored(t[k])) ++k;
+    };
+    skip(i);
+    if (i < n && t[i] == '&') return scanRadix(t, i + 1, lenient);
+
+    std::string num;
+    if (i < n && (t[i] == '-' || t[i] == '+')) {
+        if (t[i] == '-') num += '-';
+        ++i;
+    }
+    bool dot = false;
+    for (;;) {
+        skip(i);
+        if (i >= n) break;
+        const char c = t[i];
+        if (isDigit(c)) {
+            num += c;
+            s.found = true;
+            ++i;
+            s.end = i;
+        } else if (c == '.' && !dot) {
+            dot = true;
+            num += '.';
+            ++i;
+            if (s.found) s.end = i;
+        } else {
+            break;
+        }
+    }
+    if (!s.found) return Scan{};
+
+    // Exponent: a letter, an optional sign and at least one digit; otherwise it is not part of it.
+    size_t j = i;
+    if (j < n && (t[j] == 'E' || t[j] == 'e' || t[j] == 'D' || t[j] == 'd')) {
+        ++j;
+        std::string ex = "e";
+        skip(j);
+        if (j < n && (t[j] == '-' || t[j] == '+')) {
+            ex += t[j];
+            ++j;
+        }
+        bool expDigits = false;
+        size_t expEnd = 0;
+        for (;;) {
+            skip(j);
+            if (j >= n || !isDigit(t[j])) break;
+            expDigits = true;
+            ex += t[j];
+            ++j;
+            expEnd = j;
+        }
+        if (expDigits) {
+            num += ex;
+            s.end = expEnd;
+        }
+    }
+
+    double v = 0.0;
+    const char* first = num.data();
+    const char* last = num.data() + num.size();
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small is zero; too large is an overflow.
+        const auto e = num.find('e');
+        const bool negExp = e != std::string::npos && e + 1 < num.size() && num[e + 1] == '-';
+        if (negExp) {
+            s.value = 0.0;
+        } else {
+            s.overflow = true;
+        }
+        return s;
+    }
+    if (r.ec != std::errc() || !std::isfinite(v)) {
+        s.overflow = r.ec == std::errc() && !std::isfinite(v);
+        if (!s.overflow) s.found = false;
+        return s;
+    }
+    s.value = v == 0.0 ? 0.0 : v;  // no negative zero
+    return s;
+}
+
+std::string_view trimBlanks(std::string_view t) {
+    size_t a = 0, b = t.size();
+    while (a < b && isBlank(t[a])) ++a;
+    while (b > a && isBlank(t[b - 1])) --b;
+    return t.substr(a, b - a);
+}
+
+// The 15 significant decimal digits of a finite non-zero magnitude and its decimal exponent:
+// value = d.dddddddddddddd x 10^exp.
+void decimalDigits(double magnitude, std::string& digits, int& exp) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+    const size_t e = s.find('e');
+    digits.clear();
+    for (size_t k = 0; k < e; ++k)
+        if (isDigit(s[k])) digits += s[k];
+    exp = 0;
+    const std::string_view es = s.substr(e + 1);
+    std::from_chars(es.data() + (es.front() == '+' ? 1 : 0), es.data() + es.size(), exp);
+}
+
+double roundToWhole(double v) {
+    const double r = std::floor(v);
+    const double d = v - r;
+    if (d > 0.5) return r + 1.0;
+    if (d < 0.5) return r;
+    return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    const Scan s = scanNumber(text, true);
+    if (!s.found || s.overflow) return 0.0;
+    return s.value;
+}
+
+bool IsNumeric(std::string_view text) {
+    const std::string_view t = trimBlanks(text);
+    const Scan s = scanNumber(t, false);
+    return s.found && !s.overflow && s.end == t.size();
+}
+
+double ParseNumberStrict(std::string_view text) {
+    const std::string_view t = trimBlanks(text);
+    const Scan s = scanNumber(t, false);
+    if (!s.found || s.end != t.size()) failTypeMismatch();
+    if (s.overflow) failOverflow();
+    return s.value;
+}
+
+double RoundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
+    if (decimals > 400) return value;
+    if (decimals < -400) return 0.0;
+    std::string digits;
+    int exp = 0;
+    decimalDigits(std::fabs(value), digits, exp);
+    const int keep = exp + decimals + 1;  // digits in front of the rounding position
+    if (keep >= static_cast<int>(digits.size())) return value;
+    if (keep < 0) return 0.0;
+
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    const std::string rest = digits.substr(static_cast<size_t>(keep));
+    bool up = false;
+    if (rest[0] > '5') {
+        up = true;
+    } else if (rest[0] == '5') {
+        const bool exactHalf = rest.find_first_not_of('0', 1) == std::string::npos;
+        const int lastKept = kept.empty() ? 0 : kept.back() - '0';
+        up = !exactHalf || (lastKept % 2 == 1);
+    }
+    if (up) {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[static_cast<size_t>(k)] == '9') {
+            kept[static_cast<size_t>(k)] = '0';
+            --k;
+        }
+        if (k >= 0) {
+            ++kept[static_cast<size_t>(k)];
+        } else {
+            kept.insert(kept.begin(), '1');
+        }
+    }
+    if (kept.empty() || kept.find_first_not_of('0') == std::string::npos) return 0.0;
+    // kept is a whole number of units of 10^(exp - keep + 1).
+    const std::string text = kept + "e" + std::to_string(exp - keep + 1);
+    double r = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), r, std::chars_format::general);
+    return value < 0 ? -r : r;
+}
+
+double Int(double value) { return std::floor(value); }
+
+double Fix(double value) { return std::trunc(value); }
+
+int16_t CInt(double value) {
+    if (!std::isfinite(value)) failOverflow();
+    const double r = roundToWhole(value);
+    if (r < -32768.0 || r > 32767.0) failOverflow();
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double value) {
+    if (!std::isfinite(value)) failOverflow();
+    const double r = roundToWhole(value);
+    if (r < -2147483648.0 || r > 2147483647.0) failOverflow();
+    return static_cast<int32_t>(r);
+}
+
+int16_t ToInt16(long long value) {
+    if (value < -32768 || value > 32767) failOverflow();
+    return static_cast<int16_t>(value);
+}
+
+std::string NumberText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    if (value == 0.0) return "0";
+    std::string digits;
+    int exp = 0;
+    decimalDigits(std::fabs(value), digits, exp);
+    const size_t lastNonZero = digits.find_last_not_of('0');
+    digits.erase(lastNonZero + 1);
+
+    std::string out;
+    if (value < 0) out += '-';
+    if (exp >= 15 || exp < -4) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
+        out += exp < 0 ? "E-" : "E+";
+        const int a = exp < 0 ? -exp : exp;
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+    } else if (exp >= 0) {
+        const size_t whole = static_cast<size_t>(exp) + 1;
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole);
+            out += '.';
+            out.append(digits, whole, std::string::npos);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<size_t>(-exp - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string PrintItem(double value) {
+    if (value < 0) return NumberText(value) + " ";
+    return " " + NumberText(value) + " ";
+}
+
+std::string JoinedLine(const std::vector<double>& values) {
+    std::string out;
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (k) out += ' ';
+        out += NumberText(values[k]);
+    }
+    return out;
+}
+
+std::string JoinedLine(std::initializer_list<double> values) {
+    return JoinedLine(std::vector<double>(values));
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+void ZonedLine::add(const std::string& item) {
+    if (items_ == 0) {
+        line_ = item;
+        lastStart_ = 0;
+    } else {
+        const size_t zone = ZoneWidth;
+        const size_t len = line_.size();
+        size_t start = (len + zone - 1) / zone * zone;
+        if (start <= lastStart_) start = lastStart_ + zone;
+        line_.append(start - len, ' ');
+        line_ += item;
+        lastStart_ = start;
+    }
+    ++items_;
+}
+
+void ZonedLine::addNumber(double value) { add(PrintItem(value)); }
+
+std::string ZonedNumbers(const std::vector<double>& values) {
+    ZonedLine z;
+    for (double v : values) z.addNumber(v);
+    return z.str();
+}
+
+std::string ZonedNumbers(std::initializer_list<double> values) {
+    return ZonedNumbers(std::vector<double>(values));
+}
+
+}  // namespace vx

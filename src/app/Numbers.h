@@ -1,0 +1,87 @@
+#pragma once
+// The number rules of the whole program, in one place: the angle factors, the lenient and strict
+// text-to-number conversions, rounding with halves to even, the 16- and 32-bit conversions that fail
+// on overflow, and the number texts and line forms the writers use.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+// Degrees become radians by this factor (deliberately not the full value of pi/180).
+constexpr double DegToRad = 0.01745329;
+// Radians become degrees by 180 / 3.141.
+constexpr double RadToDeg = 180.0 / 3.141;
+
+// The leading number of a text, 0 when there is none. Blanks, tabs and line feeds anywhere in the
+// text are ignored ("1 2" gives 12); an optional sign, digits with one optional '.', and an optional
+// exponent (E, e, D or d, an optional sign and digits) follow. "&H" and "&O" (or a bare "&") start a
+// hexadecimal or octal whole number, taken as a 16-bit value when it fits 4 hex digits and as a
+// 32-bit value otherwise ("&HFFFF" is -1). A number beyond the range of a double counts as 0.
+// Never throws.
+double Val(std::string_view text);
+
+// True when the whole text, blanks and tabs around it aside, is one number (no blanks inside it).
+bool IsNumeric(std::string_view text);
+
+// The whole text must be a number (blanks around it allowed): otherwise a type mismatch fails the
+// command; a number beyond the range of a double fails with an overflow.
+double ParseNumberStrict(std::string_view text);
+
+// Rounds to the given count of decimals, halves to even, judged on the value's decimal text with
+// 15 significant digits: 2.675 gives 2.68, 2.665 gives 2.66, 0.125 gives 0.12. NaN and infinities
+// come back unchanged; so does a value whose 15 digits hold no more decimals than asked for.
+double RoundHalfEven(double value, int decimals);
+
+// The largest whole number not above the value.
+double Int(double value);
+// The value with its fraction dropped (towards 0).
+double Fix(double value);
+
+// Whole-number conversions that round halves to even and fail with an overflow when the result does
+// not fit (NaN and infinities included).
+int16_t CInt(double value);
+int32_t CLng(double value);
+int16_t ToInt16(long long value);
+
+// The number text: at most 15 significant digits, '.' as the decimal point, no trailing zeros, no
+// point for whole values, "0." before the point of a value between -1 and 1, no leading blank.
+// Magnitudes from 1E+15 up and below 1E-04 take the exponent form ("1.5E+16", "2E-05").
+// -0 gives "0"; NaN gives "NaN", the infinities "Inf" and "-Inf".
+std::string NumberText(double value);
+
+// A print item: a blank (or the minus sign of a negative value), the number text, then a blank.
+std::string PrintItem(double value);
+
+// Values as number texts joined by single blanks, nothing before the first or after the last.
+std::string JoinedLine(std::initializer_list<double> values);
+std::string JoinedLine(const std::vector<double>& values);
+
+// Whole numbers as plain decimal text without a leading blank ("7700", "-3").
+std::string IntText(long long value);
+
+// A line of items in print zones: zones are 14 columns wide and start at columns 1, 15, 29 and so
+// on; the first item starts at column 1 and each further item at the first zone start after the
+// previous item's end (an item reaching into a zone pushes the next one to the zone after), the gap
+// filled with blanks.
+class ZonedLine {
+public:
+    static constexpr int ZoneWidth = 14;
+
+    void add(const std::string& item);
+    void addNumber(double value);  // as PrintItem
+    const std::string& str() const { return line_; }
+    bool empty() const { return items_ == 0; }
+
+private:
+    std::string line_;
+    size_t lastStart_ = 0;
+    int items_ = 0;
+};
+
+std::string ZonedNumbers(std::initializer_list<double> values);
+std::string ZonedNumbers(const std::vector<double>& values);
+
+}  // namespace vx

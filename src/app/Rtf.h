@@ -1,0 +1,39 @@
+#pragma once
+// Rich text files of the notes window: a small RTF reader and writer of our own, and the plain-text
+// form the notes window saves when "Save as RTF" is unchecked.
+//
+// The reader understands what the notes window can produce and what common word processors write
+// around it: fonts, colours, bold, italic, underline, sizes, text and background colours, bullets
+// (\pntext/\pn, \listtext, or a leading \bullet\tab), paragraph indents and alignment, \'hh
+// characters (Windows-1252) and \uN characters. Pictures, objects, field instructions and unknown
+// destinations are skipped; unknown control words are ignored. Malformed input never fails: the
+// reader shows what it could read.
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace vx {
+
+// Largest RTF input the reader accepts.
+constexpr qsizetype kRtfMaxInputBytes = qsizetype(64) * 1024 * 1024;
+// Deepest group nesting the reader follows; deeper groups are skipped whole.
+constexpr int kRtfMaxGroupDepth = 1000;
+
+// True when the data starts with "{\rtf" after optional white space (and an optional UTF-8 byte
+// order mark).
+bool LooksLikeRtf(const QByteArray& data);
+
+// Replaces the document's content with the RTF text. Returns false, leaving the document unchanged,
+// when the data is not RTF (see LooksLikeRtf) or is larger than kRtfMaxInputBytes; the caller can
+// then load it as plain text. Otherwise returns true, also for damaged RTF.
+bool ReadRtf(const QByteArray& rtf, QTextDocument& doc);
+
+// The document as RTF: font table, colour table, per run bold, italic, underline, size, font, text
+// and background colour; bulleted and numbered list paragraphs; indents and alignment. ReadRtf
+// reads it back to the same formatting.
+QByteArray WriteRtf(const QTextDocument& doc);
+
+// The document's text without any formatting, lines separated by CR LF, encoded as UTF-8.
+QByteArray WritePlainText(const QTextDocument& doc);
+
+}  // namespace vx

@@ -1,0 +1,287 @@
+#include "app/Numbers.h"
+#include "view/ShadedScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "view/ViewParams.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kFaceColourCycle = 61;
+
+GlColour Colour(double r, double g, double b) {
+    return GlColour{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
+}
+
+void Vertex(GlPrimitive& prim, double x, double y, double z, GlColour c) {
+    prim.vertices.push_back(GlVertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), c});
+}
+
+void Segment(GlPrimitive& prim, double x1, double y1, double z1, double x2, double y2, double z2,
+             GlColour c) {
+    Vertex(prim, x1, y1, z1, c);
+    Vertex(prim, x2, y2, z2, c);
+}
+
+GlPrimitive& Open(ShadedFrame& frame, GlPrimitive::Mode mode, GlPrimitive::Pass pass, float pointSize = 0) {
+    GlPrimitive prim;
+    prim.mode = mode;
+    prim.pass = pass;
+    prim.pointSize = pointSize;
+    frame.prims.push_back(prim);
+    return frame.prims.back();
+}
+
+bool CornersInStore(const FaceRecord& face) {
+    return ModelStore::validPoint(face.corner1pt) && ModelStore::validPoint(face.corner2pt) &&
+           ModelStore::validPoint(face.corner3pt);
+}
+
+const MaterialRecord& FaceMaterial(const ModelStore& store, int group) {
+    return store.material(ModelStore::validMaterial(group) ? group : 0);
+}
+
+void FaceEdges(GlPrimitive& prim, const FaceRecord& f, GlColour c) {
+    if (!CornersInStore(f)) return;
+    const double* p = f.CornerCoords;
+    Segment(prim, p[0], p[1], p[2], p[3], p[4], p[5], c);
+    Segment(prim, p[3], p[4], p[5], p[6], p[7], p[8], c);
+    Segment(prim, p[6], p[7], p[8], p[0], p[1], p[2], c);
+}
+
+// Faces 1..maxfaces of a part, on or off alike.
+void PartEdges(const ModelStore& store, int part, GlPrimitive& prim, GlColour c) {
+    const int last = std::min<int>(store.header(part).maxfaces, MaxFaceNumber);
+    for (int f = 1; f <= last; ++f) FaceEdges(prim, store.face(part, f), c);
+}
+
+int DrawnPointCount(const ModelStore& store, int profile) {
+    if (!ModelStore::validProfile(profile)) return 0;
+    return std::clamp<int>(store.profileHeader(profile).PointCount, 0, MaxProfilePoint + 1);
+}
+
+void ProfileSegments(const ModelStore& store, int j, GlPrimitive& prim, GlColour c) {
+    const int n = DrawnPointCount(store, j);
+    for (int k = 0; k <= n - 2; ++k) {
+        const ProfilePoint& a = store.profilePoint(k, j);
+        const ProfilePoint& b = store.profilePoint(k + 1, j);
+        Segment(prim, a.X, a.Y, a.Z, b.X, b.Y, b.Z, c);
+    }
+}
+
+void ProfilePoints(const ModelStore& store, int j, GlPrimitive& prim, GlColour c) {
+    const int n = DrawnPointCount(store, j);
+    for (int k = 0; k <= n - 1; ++k) {
+        const ProfilePoint& a = store.profilePoint(k, j);
+        Vertex(prim, a.X, a.Y, a.Z, c);
+    }
+}
+
+void PartPoints(const ModelStore& store, int part, int highlighted, GlPrimitive& prim) {
+    const GlColour normal = Colour(0.7, 0, 0);
+    const GlColour light = Colour(0.9, 0.9, 0.9);
+    const int last = std::min<int>(store.header(part).maxpoints, MaxPointNumber);
+    for (int n = 1; n <= last; ++n) {
+        if (store.selection(part, n) != 1) continue;
+        const PointRecord& p = store.point(part, n);
+        Vertex(prim, p.X, p.Y, p.Z, n == highlighted ? light : normal);
+    }
+}
+
+double Radians(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }
+
+}  // namespace
+
+ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params) {
+    ShadedFrame frame;
+    frame.zoom = static_cast<float>(params.ShadedZoom);
+    frame.viewport[2] = params.GlViewportSize;
+    frame.viewport[3] = params.GlViewportSize;
+    for (int i = 0; i < 3; ++i) frame.translate[i] = static_cast<float>(params.ShadedViewOffset[i]);
+    frame.rotations[0] = GlRotation{params.ShadedViewAngles[0], 1, 0, 0};
+    frame.rotations[1] = GlRotation{params.ShadedViewAngles[1], 0, 1, 0};
+    frame.rotations[2] = GlRotation{params.ShadedViewAngles[2], 0, 0, 1};
+
+    const int current = params.CurrentPart;
+    const bool currentInStore = ModelStore::validSlot(current);
+
+    if (params.ShowGrid) {
+        GlPrimitive& grid = Open(frame, GlPrimitive::Lines, GlPrimitive::Grid);
+        const GlColour c = Colour(0.3, 0.3, 0.3);
+        const int g = params.GridSpacing;
+        if (g > 0) {
+            for (long i = -1000; i <= 1000; i += g) Segment(grid, -1000, i, 0, 1000, i, 0, c);
+            for (long i = -1000; i <= 1000; i += g) Segment(grid, i, -1000, 0, i, 1000, 0, c);
+        }
+        Segment(grid, -40, 0, 1, 40, 0, 1, Colour(0.7, 0.2, 0.2));
+        Segment(grid, 0, -40, 1, 0, 40, 1, Colour(0.2, 0.7, 0.2));
+        Segment(grid, 0, 0, -40, 0, 0, 40, Colour(0.2, 0.2, 0.7));
+    }
+
+    if (params.ShowOrigin) {
+        GlPrimitive& axes = Open(frame, GlPrimitive::Lines, GlPrimitive::PivotAxes);
+        const double px = Val(params.EditPivotX);
+        const double py = Val(params.EditPivotY);
+        const double pz = Val(params.EditPivotZ);
+        Segment(axes, px, py, pz, px + 700, py, pz, Colour(0.7, 0.2, 0.2));
+        Segment(axes, px, py, pz, px, py + 700, pz, Colour(0.2, 0.7, 0.2));
+        Segment(axes, px, py, pz, px, py, pz + 700, Colour(0.2, 0.2, 0.7));
+    }
+
+    if (params.ShowUnselected) {
+        GlPrimitive& faces = Open(frame, GlPrimitive::Triangles, GlPrimitive::Faces);
+        int n =
+            0;  // faces visited, off faces included; the brightness step is 0.01 per face in a cycle of 61
+        for (int part = 0; part <= 1; ++part) {
+            const FaceSpan span = faceSpan(store, part);
+            const int first = std::max(span.first, 0);
+            const int last = std::min(span.last, MaxFaceNumber);
+            for (int f = first; f <= last; ++f) {
+                const FaceRecord& face = store.face(part, f);
+                const double d = 0.01 * n;
+                const MaterialRecord& m = FaceMaterial(store, face.group);
+                GlColour c = Colour(m.Kd[0] + d, m.Kd[1] + d, m.Kd[2] + d);
+                if (part == current && params.ShowSelectedFace && f == params.SelectedFace) {
+                    c = Colour(0.9, 0.9, 0.9);
+                }
+                if (face.OnFlag == 1 && CornersInStore(face)) {
+                    const double* p = face.CornerCoords;
+                    Vertex(faces, p[0], p[1], p[2], c);
+                    Vertex(faces, p[3], p[4], p[5], c);
+                    Vertex(faces, p[6], p[7], p[8], c);
+                }
+                if (++n == kFaceColourCycle) n = 0;
+            }
+        }
+    }
+
+    if (params.LinesSelPart) {
+        GlPrimitive& edges = Open(frame, GlPrimitive::Lines, GlPrimitive::CurrentPartEdges);
+        if (currentInStore) PartEdges(store, current, edges, Colour(0.5, 0.5, 0.5));
+    }
+
+    if (params.LinesUnsel) {
+        GlPrimitive& edges = Open(frame, GlPrimitive::Lines, GlPrimitive::OtherPartEdges);
+        for (int part = 0; part <= 1; ++part) {
+            if (part != current) PartEdges(store, part, edges, Colour(0.2, 0.2, 0.2));
+        }
+    }
+
+    if (params.ShowAllProfiles) {
+        const GlColour c = Colour(0.4, 0.4, 0.4);
+        GlPrimitive& lines = Open(frame, GlPrimitive::Lines, GlPrimitive::AllProfileLines);
+        for (int j = 0; j <= MaxProfileNumber; ++j) ProfileSegments(store, j, lines, c);
+        GlPrimitive& points = Open(frame, GlPrimitive::Points, GlPrimitive::AllProfilePoints, 2);
+        for (int j = 0; j <= 34; ++j) ProfilePoints(store, j, points, c);
+    }
+
+    if (params.ShowProfile) {
+        GlPrimitive& lines = Open(frame, GlPrimitive::Lines, GlPrimitive::CurrentProfileLines);
+        ProfileSegments(store, params.CurrentProfile, lines, Colour(0.7, 0.7, 0.7));
+        GlPrimitive& points = Open(frame, GlPrimitive::Points, GlPrimitive::CurrentProfilePoints, 3);
+        ProfilePoints(store, params.CurrentProfile, points, Colour(0.7, 0, 0));
+    }
+
+    if (params.ShowPointsInCurrentObj) {
+        GlPrimitive& points = Open(frame, GlPrimitive::Points, GlPrimitive::CurrentPartPoints, 3);
+        if (currentInStore) PartPoints(store, current, params.SelectedVertex, points);
+    }
+
+    if (params.ShowPtsUnselParts) {
+        GlPrimitive& points = Open(frame, GlPrimitive::Points, GlPrimitive::OtherPartPoints, 3);
+        for (int part = 0; part <= 1; ++part) {
+            if (part != current) PartPoints(store, part, -1, points);
+        }
+    }
+
+    return frame;
+}
+
+ShadedWindowPoint ProjectShaded(const ShadedFrame& frame, double x, double y, double z) {
+    double v[3] = {x, y, z};
+    // The model is turned about z first, then y, then x (the reverse of the calls).
+    for (int r = 2; r >= 0; --r) {
+        const double a = Radians(frame.rotations[r].angle);
+        const double c = std::cos(a), s = std::sin(a);
+        const int axis = frame.rotations[r].x != 0 ? 0 : (frame.rotations[r].y != 0 ? 1 : 2);
+        const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+        const double vi = v[i], vj = v[j];
+        v[i] = c * vi - s * vj;
+        v[j] = s * vi + c * vj;
+    }
+    ShadedWindowPoint w;
+    const double clipX = frame.zoom * (v[0] + frame.translate[0]);
+    const double clipY = frame.zoom * (v[1] + frame.translate[1]);
+    w.depth = frame.zoom * (v[2] + frame.translate[2]);
+    w.x = frame.viewport[0] + (clipX + 1) * frame.viewport[2] / 2.0;
+    w.y = frame.viewport[1] + (clipY + 1) * frame.viewport[3] / 2.0;
+    return w;
+}
+
+void StepShadedAngle(float& angle, int button) {
+    if (button == RightButton) angle = static_cast<float>(angle + 15.0);
+    if (button == LeftButton) angle = static_cast<float>(angle - 15.0);
+}
+
+void StepShadedOffset(double& offset, int button) {
+    if (button == LeftButton) offset += 50;
+    if (button == RightButton) offset -= 50;
+}
+
+PanStep StepViewPan(int& pan, int button) {
+    int next = pan;
+    if (button == LeftButton) next = pan + 50;
+    if (button == RightButton) next = pan - 50;
+    if (next < -3200 || next > 3200) return PanStep::Refused;
+    if (next == pan) return PanStep::Unchanged;
+    pan = next;
+    return PanStep::Moved;
+}
+
+void StepWireframeZoom(double& scaleWidth, double& scaleHeight, int button) {
+    double factor = 0;
+    if (button == RightButton) factor = 1.25;
+    if (button == LeftButton) factor = 0.75;
+    if (factor == 0) return;
+    scaleHeight = static_cast<float>(static_cast<float>(scaleHeight) * factor);
+    scaleWidth = static_cast<float>(static_cast<float>(scaleWidth) * factor);
+}
+
+int WireframeZoomPanShift(double h0, double h1) { return static_cast<int>(std::floor((h0 - h1) / 2)); }
+
+std::string StepShadedZoom(const std::string& zoomText, int button) {
+    if (button != LeftButton && button != RightButton) return zoomText;
+    const double zoom = Val(zoomText);
+    return FormatShadedZoom(button == LeftButton ? zoom + 0.0001 : zoom - 0.0001);
+}
+
+std::string FormatShadedZoom(double zoom) {
+    if (!std::isfinite(zoom)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", zoom);  // 15 significant digits: d.dddddddddddddde±xx
+    const std::string s(buf);
+    const bool negative = s[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(start, 1) + s.substr(start + 2, e - start - 2);
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (digits == "0") return "0";
+
+    std::string out;
+    if (exponent < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+        out = digits + std::string(exponent + 1 - digits.size(), '0');
+    } else {
+        out = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+    return negative ? "-" + out : out;
+}
+
+}  // namespace vx

@@ -1,0 +1,261 @@
+#include "app/FileRules.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <string>
+
+#include "app/Errors.h"
+#include "app/Numbers.h"
+#include "support/TestFolder.h"
+
+using namespace vx;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const CommandError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class FileRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = QString::fromStdString(vxtest::makeTempDir("filerules")); }
+    QString dir;
+};
+
+}  // namespace
+
+TEST(FileMessages, Texts) {
+    EXPECT_EQ(ReadFailureMessage("a.prj", "file not found"), "Could not read a.prj: file not found");
+    EXPECT_EQ(WriteFailureMessage("b.obj", "disk full"), "Could not write b.obj: disk full");
+    EXPECT_EQ(TooLargeMessage("big.obj"),
+              "Too large: big.obj holds more than 23000 points or 7700 faces; nothing was changed.");
+}
+
+TEST_F(FileRulesTest, AtomicWriteReplacesTheWholeFile) {
+    const QString path = dir + "/out.txt";
+    writeRaw(path, "a much longer earlier content\r\n");
+    const FileResult r = AtomicWrite(path, "new\r\n");
+    EXPECT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(r.reason.empty());
+    EXPECT_EQ(contentsOf(path), "new\r\n");
+}
+
+TEST_F(FileRulesTest, FailedWritesLeaveTheEarlierFileAlone) {
+    const QString path = dir + "/keep.txt";
+    writeRaw(path, "earlier\r\n");
+
+    // The producer fails half-way: nothing is written, its text is the reason.
+    FileResult r = AtomicWriteText(path, [](std::string& out) {
+        out += "partial\r\n";
+        failTypeMismatch();
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("Type mismatch"), std::string::npos) << r.reason;
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+
+    r = AtomicWriteLines(path, [](TextWriter& out) {
+        out.line("partial");
+        throw std::runtime_error("no more room");
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "no more room");
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+
+    // A path below a regular file cannot be made (running as root, permissions would not stop it).
+    r = AtomicWrite(path + "/inside.txt", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+
+    // A folder is not replaced by a file.
+    QDir().mkpath(dir + "/sub");
+    r = AtomicWrite(dir + "/sub", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(QFileInfo(dir + "/sub").isDir());
+
+    r = AtomicWrite("", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.empty());
+}
+
+TEST_F(FileRulesTest, AtomicWriteLinesWritesCrLfLines) {
+    const QString path = dir + "/lines.txt";
+    const FileResult r = AtomicWriteLines(path, [](TextWriter& out) {
+        out.integer(3);
+        out.joined({1, -0.5, 2.675});
+        out.print(-2.5);
+        out.print(2.5);
+        out.line("name with blanks");
+        out.line("");
+        out.zoned({1, 2});
+    });
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(contentsOf(path).toStdString(),
+              "3\r\n1 -0.5 2.675\r\n-2.5 \r\n 2.5 \r\nname with blanks\r\n\r\n"
+              " 1 " +
+                  std::string(11, ' ') + " 2 \r\n");
+}
+
+TEST_F(FileRulesTest, ReadWholeFileRefusesWhatItCannotRead) {
+    const QString path = dir + "/five.txt";
+    writeRaw(path, "12345");
+    QByteArray out = "stale";
+
+    FileResult r = ReadWholeFile(path, out);
+    EXPECT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(out, "12345");
+
+    r = ReadWholeFile(path, out, 5);  // exactly at the limit
+    EXPECT_TRUE(r.ok);
+
+    struct Case {
+        QString path;
+        qint64 max;
+    } refused[] = {
+        {path, 4},                          // larger than allowed
+        {dir + "/missing.txt", 100},        // no such file
+        {dir, 100},                         // a folder
+        {"", 100},                          // no name
+        {path + "/below-a-file.txt", 100},  // a path through a regular file
+    };
+    for (const auto& c : refused) {
+        out = "stale";
+        r = ReadWholeFile(c.path, out, c.max);
+        EXPECT_FALSE(r.ok) << c.path.toStdString();
+        EXPECT_FALSE(r.reason.empty()) << c.path.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << c.path.toStdString();
+    }
+}
+
+TEST(ItemReader, MixedItemsAcrossLines) {
+    ItemReader in(std::string_view("1, 2.5 abc\r\n\"x y\",3"));
+    EXPECT_EQ(in.number(), 1);
+    EXPECT_EQ(in.number(), 2.5);
+    EXPECT_EQ(in.text(), "abc");
+    EXPECT_EQ(in.text(), "x y");
+    EXPECT_EQ(in.number(), 3);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrInputPastEnd);
+    EXPECT_EQ(errorNumberOf([&] { in.text(); }), ErrInputPastEnd);
+    EXPECT_EQ(errorNumberOf([&] { in.line(); }), ErrInputPastEnd);
+}
+
+TEST(ItemReader, NumbersFormOneStreamWhateverTheLineEnds) {
+    // LF, CR LF and lone CR line ends, blanks, tabs, commas and blank lines all separate items.
+    ItemReader in(std::string_view("1 2\r\n3\n\n4\t 5 ,6\r7\r\n\r\n  8  \r\n"));
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(in.number(), k);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrInputPastEnd);
+}
+
+TEST(ItemReader, NumberItemRules) {
+    ItemReader in(std::string_view("-0.5,,2E+2 \"12\"x &H10 1.5D1"));
+    EXPECT_EQ(in.number(), -0.5);
+    EXPECT_EQ(in.number(), 0);  // an empty item between two commas
+    EXPECT_EQ(in.number(), 200);
+    EXPECT_EQ(in.number(), 12);
+    EXPECT_EQ(in.number(), 16);
+    EXPECT_EQ(in.number(), 15);
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(ItemReader, AnItemThatIsNotANumberIsATypeMismatch) {
+    const char* bad[] = {"abc", "12abc", "1/1/1", "-", "\"x\"", "1.2.3"};
+    for (const char* text : bad) {
+        ItemReader in{std::string_view(text)};
+        EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrTypeMismatch) << text;
+    }
+    // A slash-group face line fails at its first group.
+    ItemReader faces(std::string_view("1 2 3\r\n4/4 5/5 6/6\r\n"));
+    EXPECT_EQ(faces.number(), 1);
+    EXPECT_EQ(faces.number(), 2);
+    EXPECT_EQ(faces.number(), 3);
+    EXPECT_EQ(errorNumberOf([&] { faces.number(); }), ErrTypeMismatch);
+}
+
+TEST(ItemReader, WholeNumberItemsAreChecked) {
+    ItemReader in(std::string_view("2.5 3.5 32767 -32768 40000 2147483648"));
+    EXPECT_EQ(in.number16(), 2);
+    EXPECT_EQ(in.number16(), 4);
+    EXPECT_EQ(in.number16(), 32767);
+    EXPECT_EQ(in.number16(), -32768);
+    EXPECT_EQ(errorNumberOf([&] { in.number16(); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([&] { in.number32(); }), ErrOverflow);
+}
+
+TEST(ItemReader, TextItemRules) {
+    ItemReader in(std::string_view("  name with blanks,7\r\n\r\nlast, more\r\n\"a, b\" tail,next\nx"));
+    EXPECT_EQ(in.text(), "name with blanks");
+    EXPECT_EQ(in.number(), 7);
+    EXPECT_EQ(in.text(), "");  // an empty line is an empty name
+    EXPECT_EQ(in.text(), "last");
+    EXPECT_EQ(in.text(), "more");
+    EXPECT_EQ(in.text(), "a, b");  // quotes keep commas; a blank after the closing quote separates
+    EXPECT_EQ(in.text(), "tail");
+    EXPECT_EQ(in.text(), "next");
+    EXPECT_EQ(in.text(), "x");
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(ItemReader, LinesAreReadWhole) {
+    ItemReader in(QByteArray("v 1, 2 3\r\nf 1 2 3\nlast"));
+    EXPECT_EQ(in.line(), "v 1, 2 3");
+    EXPECT_EQ(in.line(), "f 1 2 3");
+    EXPECT_EQ(in.line(), "last");
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(ItemReader, BinaryGarbageNeverCrashes) {
+    QByteArray junk;
+    for (int k = 0; k < 4096; ++k) junk.append(static_cast<char>((k * 131 + 7) % 256));
+    ItemReader in(junk);
+    int reads = 0;
+    while (!in.atEnd() && reads < 10000) {
+        ++reads;
+        try {
+            (reads % 3 == 0) ? (void)in.text() : (reads % 3 == 1) ? (void)in.line() : (void)in.number();
+        } catch (const CommandError&) {
+        }
+    }
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(TextWriterAndReader, WrittenLinesReadBackAsItems) {
+    TextWriter w;
+    w.integer(2);
+    w.joined({RoundHalfEven(1.005, 2), RoundHalfEven(-2.675, 2), 1e-7});
+    w.zoned({3, -4.25, 0.5});
+    w.print(-0.125);
+    w.line("Part name");
+    ItemReader in(w.bytes());
+    EXPECT_EQ(in.number(), 2);
+    EXPECT_EQ(in.number(), 1);
+    EXPECT_EQ(in.number(), -2.68);
+    EXPECT_EQ(in.number(), 1e-7);
+    EXPECT_EQ(in.number(), 3);
+    EXPECT_EQ(in.number(), -4.25);
+    EXPECT_EQ(in.number(), 0.5);
+    EXPECT_EQ(in.number(), -0.125);
+    EXPECT_EQ(in.text(), "Part name");
+    EXPECT_TRUE(in.atEnd());
+}

@@ -1,0 +1,266 @@
+#include "app/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "app/Errors.h"
+
+using namespace vx;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const CommandError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Numbers, AngleFactorsAreTheProgramsOwn) {
+    EXPECT_DOUBLE_EQ(DegToRad, 0.01745329);
+    EXPECT_DOUBLE_EQ(RadToDeg, 180.0 / 3.141);
+    // Not the exact factors: a full turn is not 2 pi.
+    EXPECT_NE(360 * DegToRad, 2 * M_PI);
+}
+
+TEST(Numbers, ValTakesTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  -3.5abc", -3.5},
+        {"abc", 0},
+        {"1e3x", 1000},
+        {".5", 0.5},
+        {"", 0},
+        {"42", 42},
+        {"+7", 7},
+        {"-0", 0},
+        {"5.", 5},
+        {"1.2.3", 1.2},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2E-2", 0.02},
+        {"3d2", 300},
+        {"1D+1", 10},
+        {"-", 0},
+        {".", 0},
+        {"--5", 0},
+        {"\t 8 apples", 8},
+        {"1 2", 12},
+        {" 1 6 1 5 x", 1615},
+        {"- 4", -4},
+        {"1 e 2", 100},
+        {"12,5", 12},
+        {"&H10", 16},
+        {"&hff", 255},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&O17", 15},
+        {"&17", 15},
+        {"&O8", 0},
+        {"&H", 0},
+        {"&HG", 0},
+        {"&H123456789", 0},
+        {"1e400", 0},
+        {"1e-400", 0},
+        {"-1e308", -1e308},
+        {"0.1", 0.1},
+        {"2.675", 2.675},
+        {"1,5", 1},
+        {"\n3", 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numbers, ValIsNotFooledByTheLocale) {
+    // The leading number is read with '.' whatever the user's locale says.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        EXPECT_EQ(Val("2.5"), 2.5);
+        EXPECT_EQ(NumberText(2.5), "2.5");
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Numbers, WholeTextNumbers) {
+    struct Case {
+        const char* text;
+        bool numeric;
+    } cases[] = {
+        {"3", true},    {" -3.5 ", true}, {"1e3", true},    {"1.5D-2", true}, {"&H1F", true},
+        {".5", true},   {"5.", true},     {"+2", true},     {"", false},      {"  ", false},
+        {"abc", false}, {"1e", false},    {"1 2", false},   {"3x", false},    {"-", false},
+        {".", false},   {"1.2.3", false}, {"1e400", false}, {"&H", false},    {"1,5", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsNumeric(c.text), c.numeric) << '"' << c.text << '"';
+
+    EXPECT_EQ(ParseNumberStrict(" -3.5 "), -3.5);
+    EXPECT_EQ(ParseNumberStrict("&H1F"), 31);
+    EXPECT_EQ(errorNumberOf([] { ParseNumberStrict(""); }), ErrTypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { ParseNumberStrict("12abc"); }), ErrTypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { ParseNumberStrict("1e999"); }), ErrOverflow);
+}
+
+TEST(Numbers, RoundHalfEvenJudgesTheFifteenDigitText) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {2.675, 2, 2.68},    {2.665, 2, 2.66},      {0.125, 2, 0.12},      {0.375, 2, 0.38},
+        {-2.675, 2, -2.68},  {-2.665, 2, -2.66},    {2.5, 0, 2},           {3.5, 0, 4},
+        {-2.5, 0, -2},       {0.5, 0, 0},           {1.5, 0, 2},           {0.0005, 3, 0},
+        {0.0015, 3, 0.002},  {0.004, 2, 0},         {0.006, 2, 0.01},      {9.995, 2, 10},
+        {99.9951, 2, 100},   {1.23456, 3, 1.235},   {1.2344999, 3, 1.234}, {12345.6785, 3, 12345.678},
+        {1 / 3.0, 2, 0.33},  {2.0 / 3.0, 3, 0.667}, {100, 2, 100},         {0, 2, 0},
+        {1.005, 2, 1.0},     {1.015, 2, 1.02},      {250, -2, 200},        {350, -2, 400},
+        {0.1 + 0.2, 2, 0.3}, {1e-20, 3, 0},         {5e-4, 3, 0},          {0.00051, 3, 0.001},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.expected)
+            << c.value << " to " << c.decimals << " decimals";
+}
+
+TEST(Numbers, RoundHalfEvenLeavesWhatItCannotRound) {
+    EXPECT_EQ(RoundHalfEven(1e300, 2), 1e300);
+    EXPECT_EQ(RoundHalfEven(-1.2345678901234567e20, 3), -1.2345678901234567e20);
+    EXPECT_EQ(RoundHalfEven(0.1 + 0.2, 20), 0.1 + 0.2);  // 15 digits hold fewer decimals
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""), 2)));
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::infinity(), 2),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::denorm_min(), 3), 0.0);
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
+    EXPECT_EQ(RoundHalfEven(2.675, 100000), 2.675);
+    EXPECT_EQ(RoundHalfEven(2.675, -100000), 0.0);
+    // Rounding never leaves a negative zero behind (it would print as "-0").
+    EXPECT_FALSE(std::signbit(RoundHalfEven(-0.001, 2)));
+}
+
+TEST(Numbers, IntFloorsAndFixTruncates) {
+    EXPECT_EQ(Int(2.7), 2);
+    EXPECT_EQ(Int(-2.2), -3);
+    EXPECT_EQ(Fix(-2.7), -2);
+    EXPECT_EQ(Fix(2.7), 2);
+    EXPECT_EQ(Int(-3), -3);
+}
+
+TEST(Numbers, WholeNumberConversionsRoundHalfEvenAndCheckTheRange) {
+    EXPECT_EQ(CInt(2.5), 2);
+    EXPECT_EQ(CInt(3.5), 4);
+    EXPECT_EQ(CInt(-2.5), -2);
+    EXPECT_EQ(CInt(2.51), 3);
+    EXPECT_EQ(CInt(32767.4), 32767);
+    EXPECT_EQ(CInt(-32768.4), -32768);
+    EXPECT_EQ(CInt(-32768.5), -32768);  // halves to even stay inside
+    EXPECT_EQ(errorNumberOf([] { CInt(32767.5); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CInt(-32769); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CInt(std::nan("")); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CInt(1e300); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CInt(-std::numeric_limits<double>::infinity()); }), ErrOverflow);
+
+    EXPECT_EQ(ToInt16(-32768), -32768);
+    EXPECT_EQ(ToInt16(32767), 32767);
+    EXPECT_EQ(errorNumberOf([] { ToInt16(32768); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { ToInt16(-40000); }), ErrOverflow);
+
+    EXPECT_EQ(CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+    EXPECT_EQ(CLng(23000.5), 23000);
+    EXPECT_EQ(errorNumberOf([] { CLng(2147483647.5); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { CLng(std::nan("")); }), ErrOverflow);
+}
+
+TEST(Numbers, NumberText) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.5, "2.5"},
+        {3.0, "3"},
+        {0.25, "0.25"},
+        {1 / 3.0, "0.333333333333333"},
+        {-0.5, "-0.5"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-7, "-7"},
+        {100, "100"},
+        {1200.05, "1200.05"},
+        {0.01 * 1.1, "0.011"},
+        {0.1 + 0.2, "0.3"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {1.5e16, "1.5E+16"},
+        {0.0001, "0.0001"},
+        {0.00002, "2E-05"},
+        {-0.00002, "-2E-05"},
+        {1.25e-100, "1.25E-100"},
+        {1e100, "1E+100"},
+        {9999999999999995.0, "1E+16"},  // rounding to 15 digits carries into a new digit
+        {0.9999999999999999, "1"},
+        {std::nan(""), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-Inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+TEST(Numbers, NumberTextReadsBackAsTheSameNumber) {
+    const double values[] = {2.68, -1234.5678, 0.011, 1e-7, 6.02214076e23, 0.30000000000000004, 1.0 / 7};
+    for (double v : values)
+        EXPECT_NEAR(ParseNumberStrict(NumberText(v)), v, std::fabs(v) * 1e-14) << NumberText(v);
+}
+
+TEST(Numbers, LineForms) {
+    EXPECT_EQ(PrintItem(2.5), " 2.5 ");
+    EXPECT_EQ(PrintItem(-2.5), "-2.5 ");
+    EXPECT_EQ(PrintItem(0), " 0 ");
+    EXPECT_EQ(PrintItem(-0.0), " 0 ");
+    EXPECT_EQ(PrintItem(-0.25), "-0.25 ");
+    EXPECT_EQ(JoinedLine({1, -0.5, 2.675, 0}), "1 -0.5 2.675 0");
+    EXPECT_EQ(JoinedLine(std::vector<double>{}), "");
+    EXPECT_EQ(JoinedLine({7}), "7");
+    EXPECT_EQ(IntText(7700), "7700");
+    EXPECT_EQ(IntText(-3), "-3");
+}
+
+TEST(Numbers, ZonedLinePlacesItemsAtZoneStarts) {
+    // Columns 1, 15, 29, 43: zero-based offsets 0, 14, 28, 42.
+    EXPECT_EQ(ZonedNumbers({1, -2.5, 3}),
+              " 1 " + std::string(11, ' ') + "-2.5 " + std::string(9, ' ') + " 3 ");
+
+    ZonedLine z;
+    z.add("abc");
+    z.add("12345678901234");   // exactly fills its zone: the next item takes the next zone
+    z.add("123456789012345");  // reaches one column into the following zone
+    z.add("x");
+    const std::string s = z.str();
+    EXPECT_EQ(s.substr(0, 3), "abc");
+    EXPECT_EQ(s.find("12345678901234"), 14u);
+    EXPECT_EQ(s.find("123456789012345"), 28u);
+    EXPECT_EQ(s.find('x'), 56u);
+    EXPECT_EQ(s.size(), 57u);
+    EXPECT_EQ(s.find_first_not_of(' ', 3), 14u);  // the gap holds blanks only
+}
+
+TEST(Numbers, ZonedLineMovesOnEvenAfterAnEmptyItem) {
+    ZonedLine z;
+    z.add("");
+    z.add("a");
+    z.add("");
+    z.add("b");
+    EXPECT_EQ(z.str(), std::string(14, ' ') + "a" + std::string(27, ' ') + "b");
+}
