@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "app/ui/Controls.h"
+#include "app/ui/PictureBox.h"
+#include "app/ui/QtPlatform.h"
 #include "app/ui/Form.h"
 #include "app/ui/MDIForm1.h"
 #include "app/ui/frmAbout.h"
@@ -40,6 +42,7 @@
 #include "view/ui/Form36.h"
 #include "view/ui/Form47.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 
 namespace vx {
 
@@ -119,6 +122,38 @@ void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
     Form& f = get();
     f.move(left, top);
     f.showForm();
+}
+
+namespace {
+// The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
+// BackgroundImage).
+PictureBox* viewPicture(const char* name) { return form<Form36>().findChild<PictureBox*>(QString::fromLatin1(name)); }
+
+void sendToClipboard(PictureBox* picture) {
+    ClipboardService& clip = *platform().clipboard;
+    clip.clear();
+    if (picture) clip.setImage(picture->image());
+}
+}  // namespace
+
+void ClearViewImages() {
+    for (const char* name : {"Picture1", "Picture2"})
+        if (PictureBox* p = viewPicture(name)) p->Cls();
+    RedrawView();
+}
+
+void SendViewCanvasToClipboard() { sendToClipboard(viewPicture("Picture1")); }
+
+void SendBackgroundToClipboard() { sendToClipboard(viewPicture("Picture2")); }
+
+void GetViewImagesFromClipboard() {
+    ClipboardService& clip = *platform().clipboard;
+    // Without a picture on the clipboard both pictures stay as they are.
+    if (!clip.hasImage()) return;
+    const QImage picture = clip.image();
+    if (picture.isNull()) return;
+    for (const char* name : {"Picture1", "Picture2"})
+        if (PictureBox* p = viewPicture(name)) p->setImage(picture);
 }
 
 void buildMainMenu(QMenuBar* bar) {

@@ -1,6 +1,6 @@
 #include "files/ui/shapes.h"
 
-#include <QString>
+#include "app/Numbers.h"
 #include <string>
 
 #include "app/ui/Layout.h"
@@ -24,7 +24,7 @@ shapes::shapes() : Form(Name, ".obj parts", true) {
     HScroll2->onChange = [this] { SetImportPart(); };
 }
 
-void shapes::SetImportScale() { Text12->setText(QString::number(HScroll1->Value() / 10.0, 'g', 15).toStdString()); }
+void shapes::SetImportScale() { Text12->setText(NumberText(HScroll1->Value() / 10.0)); }
 
 void shapes::SetImportPart() {
     Text13->setText(std::to_string(HScroll2->Value()));

@@ -1,6 +1,6 @@
 #include "sweep/ui/revolveprof.h"
 
-#include <QString>
+#include "app/Numbers.h"
 #include <algorithm>
 #include <string>
 
@@ -118,7 +118,7 @@ void revolveprof::autoRevolve() {
 void revolveprof::SetRevolveSections() {
     const int s = HScroll10->Value();
     Text8->setText(num(s));
-    Text9->setText(QString::number(360.0 / s, 'g', 15).toStdString());
+    Text9->setText(NumberText(360.0 / s));
     HScroll9->setValue(s);
     freeface& ff = form<freeface>();
     ff.HScroll11->setValue(std::min(s + 1, 35));
