@@ -36,7 +36,8 @@
 namespace vx {
 
 MDIForm1::MDIForm1() : Form(Name, "Vextorin2 Trimo", false) {
-    main_ = new QMainWindow(this, Qt::Widget);
+    main_ = new QMainWindow(this);
+    main_->setWindowFlags(Qt::Widget);  // a main window always starts as a window of its own
     main_->setObjectName("MDIForm1Main");
     area_ = new QMdiArea(main_);
     area_->setObjectName("MDIClient");
