@@ -113,9 +113,9 @@ void writeCapacityLimits() {
 
     // Extrude.
     Form55& ex = form<Form55>();
-    for (HScrollBar* s : {ex.HScroll4, ex.HScroll35, ex.HScroll24, ex.HScroll16, ex.HScroll28, ex.HScroll25,
-                          ex.HScroll27, ex.HScroll26, ex.HScroll56, ex.HScroll54, ex.HScroll55, ex.HScroll47,
-                          ex.HScroll52, ex.HScroll50})
+    for (HScrollBar* s :
+         {ex.HScroll4, ex.HScroll35, ex.HScroll24, ex.HScroll16, ex.HScroll28, ex.HScroll25, ex.HScroll27,
+          ex.HScroll26, ex.HScroll56, ex.HScroll54, ex.HScroll55, ex.HScroll47, ex.HScroll52, ex.HScroll50})
         s->setMax(36);
     ex.HScroll2->setMax(1);
 
@@ -142,8 +142,8 @@ void writeCapacityLimits() {
 
     // Face builder.
     freeface& ff = form<freeface>();
-    for (HScrollBar* s : {ff.HScroll3, ff.HScroll1, ff.HScroll2, ff.HScroll11, ff.HScroll5, ff.HScroll6, ff.HScroll7,
-                          ff.HScroll9, ff.HScroll8})
+    for (HScrollBar* s : {ff.HScroll3, ff.HScroll1, ff.HScroll2, ff.HScroll11, ff.HScroll5, ff.HScroll6,
+                          ff.HScroll7, ff.HScroll9, ff.HScroll8})
         s->setMax(36);
     ff.HScroll4->setMax(35);
 
@@ -255,12 +255,12 @@ void StartMainFrame(MDIForm1& frame) {
 
 const std::vector<QString>& ExitWindowList() {
     static const std::vector<QString> names = {
-        "convert",       "editbyface",      "Form12",         "Form14",          "Form15",      "Form31",
-        "Form36",        "Form45",          "Form47",         "Form5",           "Form51",      "Form55",
-        "Formulas",      "Formulas2frm",    "Formulas3frm",   "freeface",        "frmAbout",    "frmAddNoise",
-        "frmCustomFilter", "frmPerlinNoise", "frmsaveprof",   "helpme",          "material",    "MDIForm1",
-        "Plasma",        "Plasmathree",     "revolveprof",    "shapes",          "shapes2",     "Dialog",
-        "specialeffects1", "Specialeffects3", "specialeffects5", "specialeffects6", "texture",   "unfold",
+        "convert",         "editbyface",      "Form12",          "Form14",          "Form15",   "Form31",
+        "Form36",          "Form45",          "Form47",          "Form5",           "Form51",   "Form55",
+        "Formulas",        "Formulas2frm",    "Formulas3frm",    "freeface",        "frmAbout", "frmAddNoise",
+        "frmCustomFilter", "frmPerlinNoise",  "frmsaveprof",     "helpme",          "material", "MDIForm1",
+        "Plasma",          "Plasmathree",     "revolveprof",     "shapes",          "shapes2",  "Dialog",
+        "specialeffects1", "Specialeffects3", "specialeffects5", "specialeffects6", "texture",  "unfold",
         "uvimportexport"};
     return names;
 }

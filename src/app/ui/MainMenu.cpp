@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "app/ui/Controls.h"
-#include "app/ui/PictureBox.h"
-#include "app/ui/QtPlatform.h"
 #include "app/ui/Form.h"
 #include "app/ui/MDIForm1.h"
+#include "app/ui/PictureBox.h"
+#include "app/ui/QtPlatform.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
 #include "edit/ui/Form5.h"
@@ -127,7 +127,9 @@ void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
 namespace {
 // The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
 // BackgroundImage).
-PictureBox* viewPicture(const char* name) { return form<Form36>().findChild<PictureBox*>(QString::fromLatin1(name)); }
+PictureBox* viewPicture(const char* name) {
+    return form<Form36>().findChild<PictureBox*>(QString::fromLatin1(name));
+}
 
 void sendToClipboard(PictureBox* picture) {
     ClipboardService& clip = *platform().clipboard;
@@ -186,20 +188,25 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(files, "exiter", "Exit", [] { UnloadAllWindows(); });
 
     QMenu* keys = b.menu(bar, "shortcutit", "Shortcuts |");
-    b.item(keys, "memsave", "Q save", kNotYetBound, Qt::Key_F1);    // QuickSave
-    b.item(keys, "restoreit", "Q get", kNotYetBound, Qt::Key_F2);   // QuickSave read back
+    b.item(keys, "memsave", "Q save", kNotYetBound, Qt::Key_F1);   // QuickSave
+    b.item(keys, "restoreit", "Q get", kNotYetBound, Qt::Key_F2);  // QuickSave read back
     b.item(keys, "tessie", "Draw tesselated", selectViewMode(&Form51::Option3), Qt::Key_F3);
     b.item(keys, "profileview", "Profile view", selectViewMode(&Form51::Option1), Qt::Key_F4);
     b.item(keys, "topview", "Top view", selectViewMode(&Form51::Option5), Qt::Key_F5);
     b.item(keys, "frontview", "Front view", selectViewMode(&Form51::Option2), Qt::Key_F6);
     b.item(keys, "sideview", "Side view", selectViewMode(&Form51::Option6), Qt::Key_F7);
     b.item(keys, "dddviewit", "3dview", selectViewMode(&Form51::Option4), Qt::Key_F8);
-    b.item(keys, "rev1", "Shaded view", [] { form<Form51>().Command2->press(); }, Qt::Key_F9);
+    b.item(
+        keys, "rev1", "Shaded view", [] { form<Form51>().Command2->press(); }, Qt::Key_F9);
     b.item(keys, "triviewitme", "Tri View", selectViewMode(&Form51::Option16), Qt::Key_F11);
-    b.item(keys, "revolveit1", "Revolve", [] {}, {}, false, false);
-    b.item(keys, "revolve2", "Revolve-petals", [] { form<revolveprof>().Command15->press(); }, {}, false, false);
-    b.item(keys, "revolve3", "Revolve prof--col circle", [] {}, {}, false, false);
-    b.item(keys, "joinit", "Join Ends", [] { form<revolveprof>().Command18->press(); }, {}, false, false);
+    b.item(
+        keys, "revolveit1", "Revolve", [] {}, {}, false, false);
+    b.item(
+        keys, "revolve2", "Revolve-petals", [] { form<revolveprof>().Command15->press(); }, {}, false, false);
+    b.item(
+        keys, "revolve3", "Revolve prof--col circle", [] {}, {}, false, false);
+    b.item(
+        keys, "joinit", "Join Ends", [] { form<revolveprof>().Command18->press(); }, {}, false, false);
 
     QMenu* profiles = b.menu(bar, "editprofme", "Create/Edit Profiles |");
     b.item(profiles, "formulait", "Draw/Edit Profile", show(ref<Formulas>, 0, 10, H));
@@ -222,10 +229,10 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(edit, "special5", "Edit ", show(ref<specialeffects5>, 0, 10, S));
     b.item(edit, "editgeo", "Precise Edit", show(ref<Form5>, 0, 10, S));
     b.item(edit, "special1", "Special effects", show(ref<specialeffects1>, 0, 10, S));
-    b.item(edit, "centerme", "Center ", kNotYetBound);       // CenterPartOnPivot
-    b.item(edit, "ptson", "All points on", kNotYetBound);    // AllPointsOn
-    b.item(edit, "ptsoff", "All pts off", kNotYetBound);     // AllPointsOff
-    b.item(edit, "invertpts", "Invert pts", kNotYetBound);   // InvertPoints
+    b.item(edit, "centerme", "Center ", kNotYetBound);      // CenterPartOnPivot
+    b.item(edit, "ptson", "All points on", kNotYetBound);   // AllPointsOn
+    b.item(edit, "ptsoff", "All pts off", kNotYetBound);    // AllPointsOff
+    b.item(edit, "invertpts", "Invert pts", kNotYetBound);  // InvertPoints
     b.item(edit, "joinitall", "Join faces/points", [] {
         form<specialeffects1>().HScroll3->setValue(2);
         form<specialeffects1>().Command10->press();
@@ -242,10 +249,11 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(faces, "invert", "Invert Faces", kNotYetBound);          // InvertFaces
     b.item(faces, "facesiton", "Faces on (range)", kNotYetBound);   // FacesOnInRange
     b.item(faces, "faceitoff", "Faces off (range)", kNotYetBound);  // FacesOffInRange
-    b.item(faces, "collapseit", "Combine all  to Part# (erase alll)", [] {}, {}, false, false);
+    b.item(
+        faces, "collapseit", "Combine all  to Part# (erase alll)", [] {}, {}, false, false);
     b.item(faces, "editfaces", "Edit Face/Vertex and Info", show(ref<editbyface>, 0, 10, S));
     b.item(faces, "freefacesme", "Freeface Edit/Create", show(ref<freeface>, 0, 10, S));
-    b.item(faces, "disjoinit", "Disjoin faces", kNotYetBound);      // DisjoinFaces
+    b.item(faces, "disjoinit", "Disjoin faces", kNotYetBound);  // DisjoinFaces
     b.item(faces, "unfoldme", "Flat Pattern/Pick Faces ", show(ref<unfold>, 0, 10, S));
 
     QMenu* erase = b.menu(bar, "eraseme", "Erase |");
@@ -262,10 +270,12 @@ void buildMainMenu(QMenuBar* bar) {
            [] { SendViewCanvasToClipboard(); });
     b.item(image, "senditclip", "Send to clipboard painted image  (background image)",
            [] { SendBackgroundToClipboard(); });
-    b.item(image, "getitclip", "Get from Clipboard (to background image)", [] { GetViewImagesFromClipboard(); });
+    b.item(image, "getitclip", "Get from Clipboard (to background image)",
+           [] { GetViewImagesFromClipboard(); });
     b.item(image, "editgrays", "Draw Greylevels (background image)", show(ref<Specialeffects3>, 0, 10, L));
     b.item(image, "plasmait", "Graylevel Plasma (background image)", show(ref<Plasma>, 0, 10, L));
-    b.item(image, "perlinit", "Perlin Noise (background)", [] { showUnplaced<frmPerlinNoise>(); }, {}, false);
+    b.item(
+        image, "perlinit", "Perlin Noise (background)", [] { showUnplaced<frmPerlinNoise>(); }, {}, false);
     b.item(image, "textureit", "Goto Pixwright", [] { showUnplaced<texture>(); });
 
     QMenu* view = b.menu(bar, "viewitere", "  View/Edit Options    |");
@@ -273,8 +283,8 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(view, "viewerwin", "Obj view window", show(ref<Form36>, 4300, 0, L));
     b.item(view, "viewit", "View options", show(ref<Form51>, 0, 10, L));
 
-    b.command(bar, "copypart", "Copy |", kNotYetBound);        // CopyPartToBuffer
-    b.command(bar, "pastepart", "Paste |", kNotYetBound);      // PastePartFromBuffer
+    b.command(bar, "copypart", "Copy |", kNotYetBound);           // CopyPartToBuffer
+    b.command(bar, "pastepart", "Paste |", kNotYetBound);         // PastePartFromBuffer
     b.command(bar, "pasteintome", "Paste Into |", kNotYetBound);  // PasteIntoPart
 
     QMenu* parts = b.menu(bar, "getparts", "Parts |");
@@ -283,7 +293,8 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(parts, "txtparts", ".txt Parts", [] { showUnplaced<shapes2>(); });
 
     b.command(bar, "helpnow", "Help/ Notes |", show(ref<helpme>, 0, 10, L));
-    b.command(bar, "webitspiderman", "Help/Web |", [] {}, false, false);
+    b.command(
+        bar, "webitspiderman", "Help/Web |", [] {}, false, false);
     b.command(bar, "aboutit", "About", [] { showUnplaced<frmAbout>(); });
 }
 

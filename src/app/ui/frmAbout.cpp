@@ -26,7 +26,12 @@ frmAbout::frmAbout() : Form(Name, "About Vextorin2", true) {
     cmdOK->setDefault(true);
     cmdSysInfo = new CommandButton(this, "cmdSysInfo", "&System Info...");
     cmdSysInfo->hide();
-    RowLayout(this).full(lblTitle).full(lblVersion).full(lblDescription).full(RichTextBox1).row("", {cmdOK, cmdSysInfo});
+    RowLayout(this)
+        .full(lblTitle)
+        .full(lblVersion)
+        .full(lblDescription)
+        .full(RichTextBox1)
+        .row("", {cmdOK, cmdSysInfo});
     setSizeTwips(5730, 4155);
 
     cmdOK->onClick = [] { windows().unload(QString::fromLatin1(Name)); };

@@ -27,7 +27,8 @@ public:
     void StartSysInfo();
     // Reads a registry value; the program keeps no such values, so this finds none: false and an
     // empty value.
-    bool GetKeyValue(long keyRoot, const std::string& keyName, const std::string& subKeyRef, std::string& keyVal);
+    bool GetKeyValue(long keyRoot, const std::string& keyName, const std::string& subKeyRef,
+                     std::string& keyVal);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

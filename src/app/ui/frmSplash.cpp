@@ -11,7 +11,8 @@
 namespace vx {
 
 namespace {
-Label* caption(QWidget* parent, const char* name, const char* text, int x, int y, int pointSize, bool italic) {
+Label* caption(QWidget* parent, const char* name, const char* text, int x, int y, int pointSize,
+               bool italic) {
     auto* l = new Label(parent, QString::fromLatin1(name), text);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pointSize);
@@ -65,7 +66,8 @@ frmSplash::frmSplash() : Form(Name, "", false) {
     Label4 = caption(this, "Label4", "with the Pixwright image editor", 195, 150, 10, false);
     Label2 = caption(this, "Label2", "Click to begin", 195, 180, 12, false);
 
-    for (Label* l : {Image1, Label1, Label2, Label3, Label4, Label5}) l->onClick = [this] { DismissSplash(); };
+    for (Label* l : {Image1, Label1, Label2, Label3, Label4, Label5})
+        l->onClick = [this] { DismissSplash(); };
     Picture1->onClick = [this] { DismissSplash(); };
 }
 

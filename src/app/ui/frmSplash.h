@@ -12,7 +12,7 @@ class frmSplash : public Form {
 public:
     static constexpr const char* Name = "frmSplash";
     frmSplash();
-    void load() override;    // ShowSplashLabel
+    void load() override;  // ShowSplashLabel
     void unload() override;
 
     // Shows the splash centred on the screen.

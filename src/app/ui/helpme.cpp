@@ -61,8 +61,8 @@ helpme::helpme() : Form(Name, "Help/Notes", true) {
         .row("", {Command8, Command10, Command5, Text1})
         .row("", {Command12, Command13});
     // The buttons leave the focus (and so the selection) in the text box.
-    for (CommandButton* b : {Command2, Command1, Command3, Command9, Command4, Command6, Command7, Command11, Command8,
-                             Command10, Command5, Command12, Command13})
+    for (CommandButton* b : {Command2, Command1, Command3, Command9, Command4, Command6, Command7, Command11,
+                             Command8, Command10, Command5, Command12, Command13})
         b->setFocusPolicy(Qt::NoFocus);
 
     RowLayout(this).full(RichTextBox1).full(files).full(format);

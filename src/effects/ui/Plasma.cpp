@@ -29,7 +29,10 @@ Plasma::Plasma() : Form(Name, "Graylevel Plasma Creator", true) {
     HScroll2 = new HScrollBar(settings, "HScroll2", 1, 200, 50);
     Text2 = new TextBox(settings, "Text2", ".5");
     Text2->setToolTip("sets overall size of effect");
-    RowLayout(settings).row("scale", {HScroll9, Text3}).row("roughness", {HScroll1, Text1}).row("size", {HScroll2, Text2});
+    RowLayout(settings)
+        .row("scale", {HScroll9, Text3})
+        .row("roughness", {HScroll1, Text1})
+        .row("size", {HScroll2, Text2});
 
     auto* seedFrame = new Frame(this, "Frame2", "");
     Command1 = new CommandButton(seedFrame, "Command1", "Randomize seed");
@@ -43,7 +46,8 @@ Plasma::Plasma() : Form(Name, "Graylevel Plasma Creator", true) {
     cmdCreateTile->setToolTip("create the plasma effect");
     RowLayout(createFrame).row("", {cmdCreateTile});
 
-    auto* sizeFrame = new Frame(this, "Frame1", "Effect                 Height                               Width");
+    auto* sizeFrame =
+        new Frame(this, "Frame1", "Effect                 Height                               Width");
     HScroll16 = new HScrollBar(sizeFrame, "HScroll16", 32, 637, 635, 1, 32);
     Text4 = new TextBox(sizeFrame, "Text4", "635");
     HScroll23 = new HScrollBar(sizeFrame, "HScroll23", 32, 964, 964);
@@ -71,7 +75,13 @@ Plasma::Plasma() : Form(Name, "Graylevel Plasma Creator", true) {
         .row("", {HScroll10, Picture3})
         .row("", {HScroll13, Picture4});
 
-    RowLayout(this).full(settings).full(seedFrame).full(createFrame).full(sizeFrame).full(grayFrame).full(levels);
+    RowLayout(this)
+        .full(settings)
+        .full(seedFrame)
+        .full(createFrame)
+        .full(sizeFrame)
+        .full(grayFrame)
+        .full(levels);
 
     HScroll9->onChange = [this] { Text3->setText(NumberText(HScroll9->Value() / 1000.0)); };
     HScroll1->onChange = [this] { Text1->setText(NumberText(HScroll1->Value() / 100.0)); };

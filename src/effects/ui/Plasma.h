@@ -13,9 +13,9 @@ public:
     Plasma();
     void load() override;  // LoadPlasmaWindow
 
-    HScrollBar* HScroll9;   // scale
-    HScrollBar* HScroll1;   // roughness
-    HScrollBar* HScroll2;   // size
+    HScrollBar* HScroll9;  // scale
+    HScrollBar* HScroll1;  // roughness
+    HScrollBar* HScroll2;  // size
     TextBox* Text3;
     TextBox* Text1;
     TextBox* Text2;

@@ -25,7 +25,7 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     auto* swatches = new QHBoxLayout(row);
     swatches->setContentsMargins(0, 0, 0, 0);
     swatches->setSpacing(1);
-    PictureBox** boxes[] = {&Picture4, &Picture5, &Picture6,  &Picture7,  &Picture8, &Picture9,
+    PictureBox** boxes[] = {&Picture4,  &Picture5,  &Picture6,  &Picture7,  &Picture8, &Picture9,
                             &Picture10, &Picture11, &Picture12, &Picture13, &Picture14};
     for (int i = 0; i < 11; ++i) {
         const QString name = QStringLiteral("Picture%1").arg(i + 4);
@@ -39,18 +39,30 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
 
 PictureBox* Specialeffects3::swatch(int index) const {
     switch (index) {
-        case 4: return Picture4;
-        case 5: return Picture5;
-        case 6: return Picture6;
-        case 7: return Picture7;
-        case 8: return Picture8;
-        case 9: return Picture9;
-        case 10: return Picture10;
-        case 11: return Picture11;
-        case 12: return Picture12;
-        case 13: return Picture13;
-        case 14: return Picture14;
-        default: return nullptr;
+        case 4:
+            return Picture4;
+        case 5:
+            return Picture5;
+        case 6:
+            return Picture6;
+        case 7:
+            return Picture7;
+        case 8:
+            return Picture8;
+        case 9:
+            return Picture9;
+        case 10:
+            return Picture10;
+        case 11:
+            return Picture11;
+        case 12:
+            return Picture12;
+        case 13:
+            return Picture13;
+        case 14:
+            return Picture14;
+        default:
+            return nullptr;
     }
 }
 

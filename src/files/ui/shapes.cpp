@@ -1,8 +1,8 @@
 #include "files/ui/shapes.h"
 
-#include "app/Numbers.h"
 #include <string>
 
+#include "app/Numbers.h"
 #include "app/ui/Layout.h"
 #include "view/ui/Form51.h"
 

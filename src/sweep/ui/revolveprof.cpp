@@ -1,9 +1,9 @@
 #include "sweep/ui/revolveprof.h"
 
-#include "app/Numbers.h"
 #include <algorithm>
 #include <string>
 
+#include "app/Numbers.h"
 #include "app/ui/Layout.h"
 #include "app/ui/Program.h"
 #include "edit/ui/Form5.h"
@@ -69,7 +69,8 @@ revolveprof::revolveprof() : Form(Name, "Revolve Profile", true) {
     Text6 = new TextBox(general, "Text6", "36");
     HScroll11 = new HScrollBar(general, "HScroll11", 0, 119, 0);
     Text7 = new TextBox(general, "Text7", "0");
-    for (QWidget* w : std::initializer_list<QWidget*>{HScroll3, Text34, HScroll6, Text33, HScroll9, Text6, HScroll11, Text7})
+    for (QWidget* w : std::initializer_list<QWidget*>{HScroll3, Text34, HScroll6, Text33, HScroll9, Text6,
+                                                      HScroll11, Text7})
         w->hide();
     RowLayout(general).row("Layers End", {HScroll3, Text34}).row("Layers Start", {HScroll6, Text33});
 
@@ -105,7 +106,8 @@ revolveprof::revolveprof() : Form(Name, "Revolve Profile", true) {
 }
 
 void revolveprof::load() {
-    for (HScrollBar* s : {HScroll47, HScroll48, HScroll3, HScroll6, HScroll22, HScroll9, HScroll11, HScroll10})
+    for (HScrollBar* s :
+         {HScroll47, HScroll48, HScroll3, HScroll6, HScroll22, HScroll9, HScroll11, HScroll10})
         s->setMax(36);
     HScroll21->setMax(1);
     HScroll10->setValue(31);

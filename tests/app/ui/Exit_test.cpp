@@ -51,7 +51,8 @@ protected:
     void openEveryWindow() {
         form<convert>(), form<editbyface>(), form<Form12>(), form<Form14>(), form<Form15>(), form<Form31>();
         form<Form45>(), form<Form47>(), form<Form55>(), form<Formulas>(), form<Formulas2frm>();
-        form<Formulas3frm>(), form<freeface>(), form<frmAbout>(), form<frmAddNoise>(), form<frmCustomFilter>();
+        form<Formulas3frm>(), form<freeface>(), form<frmAbout>(), form<frmAddNoise>(),
+            form<frmCustomFilter>();
         form<frmPerlinNoise>(), form<frmsaveprof>(), form<helpme>(), form<material>(), form<Plasma>();
         form<Plasmathree>(), form<revolveprof>(), form<shapes>(), form<shapes2>(), form<Dialog>();
         form<specialeffects1>(), form<Specialeffects3>(), form<specialeffects5>(), form<specialeffects6>();

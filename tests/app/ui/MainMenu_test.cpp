@@ -1,4 +1,6 @@
 // The main menu: every entry and function key reaches the window, view mode or command it names.
+#include "app/ui/MainMenu.h"
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,7 +11,6 @@
 
 #include "ShellFixture.h"
 #include "app/Command.h"
-#include "app/ui/MainMenu.h"
 #include "app/ui/Program.h"
 #include "effects/ui/specialeffects1.h"
 #include "files/ui/shapes.h"
@@ -31,10 +32,10 @@ enum class Does {
 };
 
 struct Entry {
-    const char* menu;     // the name of the menu the item belongs to ("" for a command of the bar)
+    const char* menu;  // the name of the menu the item belongs to ("" for a command of the bar)
     const char* item;
     const char* caption;
-    int key;              // Qt key, 0 for none
+    int key;  // Qt key, 0 for none
     Does does;
     const char* window;   // target window
     const char* control;  // option or button
@@ -56,19 +57,24 @@ const std::vector<Entry>& menuTable() {
         {"fileit", "savetex", "Save texture uv's file", 0, Does::Press, "Form31", "Command9", 0, 0, L},
         {"fileit", "openprof", "Open Profiles", 0, Does::Press, "frmsaveprof", "Command2", 0, 0, L},
         {"fileit", "saveprof", "Save Profiles", 0, Does::Press, "frmsaveprof", "Command1", 0, 0, L},
-        {"fileit", "exportprofpara", "Export Profile Info -- parametric ", 0, Does::Press, "frmsaveprof", "Command3", 0,
-         0, L},
-        {"fileit", "exportprofinfome", "Export Profile Info", 0, Does::Press, "frmsaveprof", "Command4", 0, 0, L},
-        {"fileit", "openinfo", "Save/Open project ", 0, Does::ShowAt, "Form31", "", 5250, 100, L, false, false},
+        {"fileit", "exportprofpara", "Export Profile Info -- parametric ", 0, Does::Press, "frmsaveprof",
+         "Command3", 0, 0, L},
+        {"fileit", "exportprofinfome", "Export Profile Info", 0, Does::Press, "frmsaveprof", "Command4", 0, 0,
+         L},
+        {"fileit", "openinfo", "Save/Open project ", 0, Does::ShowAt, "Form31", "", 5250, 100, L, false,
+         false},
         {"fileit", "saveobj", "Import/Export obj", 0, Does::ShowAt, "Form14", "", 5250, 100, L},
         {"fileit", "dxfsave", "Import/Export dxf", 0, Does::ShowAt, "Form12", "", 5250, 100, L},
         {"fileit", "openimage", "Open Image", 0, Does::Press, "Form47", "Command3", 0, 0, L},
         {"fileit", "saveimage", "Save Image to bmp", 0, Does::Press, "Form47", "Command4", 0, 0, L},
-        {"fileit", "openimages", "Save/Open image", 0, Does::ShowAt, "Form47", "", 5250, 100, L, false, false},
-        {"fileit", "importuvsme", "Import/Export uv's file", 0, Does::ShowAt, "uvimportexport", "", 5250, 30, L},
-        {"fileit", "exportobjinfo2", "Export Obj Info (Currently Chosen Part#)", 0, Does::Press, "Form31", "Command13",
-         0, 0, L},
-        {"fileit", "exportinfo", "Export Obj Info (All part#'s)", 0, Does::Press, "Form31", "Command12", 0, 0, L},
+        {"fileit", "openimages", "Save/Open image", 0, Does::ShowAt, "Form47", "", 5250, 100, L, false,
+         false},
+        {"fileit", "importuvsme", "Import/Export uv's file", 0, Does::ShowAt, "uvimportexport", "", 5250, 30,
+         L},
+        {"fileit", "exportobjinfo2", "Export Obj Info (Currently Chosen Part#)", 0, Does::Press, "Form31",
+         "Command13", 0, 0, L},
+        {"fileit", "exportinfo", "Export Obj Info (All part#'s)", 0, Does::Press, "Form31", "Command12", 0, 0,
+         L},
         {"fileit", "convertit", "Import Ultimate Unwrap TUV", 0, Does::ShowAt, "convert", "", 10250, 10, L},
         {"fileit", "exiter", "Exit", 0, Does::Special, "", "", 0, 0, L},
 
@@ -83,9 +89,11 @@ const std::vector<Entry>& menuTable() {
         {"shortcutit", "rev1", "Shaded view", Qt::Key_F9, Does::Select, "Form51", "Option11", 0, 0, L},
         {"shortcutit", "triviewitme", "Tri View", Qt::Key_F11, Does::Select, "Form51", "Option16", 0, 0, L},
         {"shortcutit", "revolveit1", "Revolve", 0, Does::Later, "", "", 0, 0, L, false, false},
-        {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Press, "revolveprof", "Command15", 0, 0, L, false, false},
+        {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Press, "revolveprof", "Command15", 0, 0, L,
+         false, false},
         {"shortcutit", "revolve3", "Revolve prof--col circle", 0, Does::Later, "", "", 0, 0, L, false, false},
-        {"shortcutit", "joinit", "Join Ends", 0, Does::Press, "revolveprof", "Command18", 0, 0, L, false, false},
+        {"shortcutit", "joinit", "Join Ends", 0, Does::Press, "revolveprof", "Command18", 0, 0, L, false,
+         false},
 
         {"editprofme", "formulait", "Draw/Edit Profile", 0, Does::ShowAt, "Formulas", "", 0, 10, H},
         {"editprofme", "editprofpri", "More Edit Options", 0, Does::ShowAt, "Formulas3frm", "", 0, 10, H},
@@ -95,7 +103,8 @@ const std::vector<Entry>& menuTable() {
         {"creatit", "extrudeme", "Extrude Profile", 0, Does::ShowAt, "Form55", "", 0, 10, S},
         {"creatit", "triangleobj", "Create Mesh", 0, Does::ShowAt, "specialeffects6", "", 0, 10, S},
         {"creatit", "mterials", "Create/Edit Materials", 0, Does::ShowAt, "material", "", 0, 10, S},
-        {"creatit", "importprofiles", "Profile import-Currently chosen", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"creatit", "importprofiles", "Profile import-Currently chosen", 0, Does::Later, "", "", 0, 0, L,
+         false, false},
         {"creatit", "profimportmeall", "Profile Import (all)", 0, Does::Later, "", "", 0, 0, L, false, false},
 
         {"editit", "special5", "Edit ", 0, Does::ShowAt, "specialeffects5", "", 0, 10, S},
@@ -117,7 +126,8 @@ const std::vector<Entry>& menuTable() {
         {"editfaces2", "invert", "Invert Faces", 0, Does::Later, "", "", 0, 0, L},
         {"editfaces2", "facesiton", "Faces on (range)", 0, Does::Later, "", "", 0, 0, L},
         {"editfaces2", "faceitoff", "Faces off (range)", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "collapseit", "Combine all  to Part# (erase alll)", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"editfaces2", "collapseit", "Combine all  to Part# (erase alll)", 0, Does::Later, "", "", 0, 0, L,
+         false, false},
         {"editfaces2", "editfaces", "Edit Face/Vertex and Info", 0, Does::ShowAt, "editbyface", "", 0, 10, S},
         {"editfaces2", "freefacesme", "Freeface Edit/Create", 0, Does::ShowAt, "freeface", "", 0, 10, S},
         {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Later, "", "", 0, 0, L},
@@ -128,14 +138,18 @@ const std::vector<Entry>& menuTable() {
         {"eraseitya", "erase", "Erase all ", 0, Does::Later, "", "", 0, 0, L},
 
         {"imageops", "clearimage", "Clear image", 0, Does::Special, "", "", 0, 0, L},
-        {"imageops", "senittoboard", "Send to clipboard model wireframe image (foreground)", 0, Does::Special, "", "", 0,
-         0, L},
-        {"imageops", "senditclip", "Send to clipboard painted image  (background image)", 0, Does::Special, "", "", 0, 0,
+        {"imageops", "senittoboard", "Send to clipboard model wireframe image (foreground)", 0, Does::Special,
+         "", "", 0, 0, L},
+        {"imageops", "senditclip", "Send to clipboard painted image  (background image)", 0, Does::Special,
+         "", "", 0, 0, L},
+        {"imageops", "getitclip", "Get from Clipboard (to background image)", 0, Does::Special, "", "", 0, 0,
          L},
-        {"imageops", "getitclip", "Get from Clipboard (to background image)", 0, Does::Special, "", "", 0, 0, L},
-        {"imageops", "editgrays", "Draw Greylevels (background image)", 0, Does::ShowAt, "Specialeffects3", "", 0, 10, L},
-        {"imageops", "plasmait", "Graylevel Plasma (background image)", 0, Does::ShowAt, "Plasma", "", 0, 10, L},
-        {"imageops", "perlinit", "Perlin Noise (background)", 0, Does::ShowUnplaced, "frmPerlinNoise", "", 0, 0, L, false},
+        {"imageops", "editgrays", "Draw Greylevels (background image)", 0, Does::ShowAt, "Specialeffects3",
+         "", 0, 10, L},
+        {"imageops", "plasmait", "Graylevel Plasma (background image)", 0, Does::ShowAt, "Plasma", "", 0, 10,
+         L},
+        {"imageops", "perlinit", "Perlin Noise (background)", 0, Does::ShowUnplaced, "frmPerlinNoise", "", 0,
+         0, L, false},
         {"imageops", "textureit", "Goto Pixwright", 0, Does::ShowUnplaced, "texture", "", 0, 0, L},
 
         {"viewitere", "estarea", "Total Sqr Units estimate for Part#", 0, Does::Later, "", "", 0, 0, L},

@@ -36,7 +36,10 @@ protected:
         c.setPosition(pos + 1);
         return c.charFormat();
     }
-    static void mouseDown(CommandButton* b) { QTest::mousePress(b, Qt::LeftButton); QTest::mouseRelease(b, Qt::LeftButton); }
+    static void mouseDown(CommandButton* b) {
+        QTest::mousePress(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
     std::string tempPath(const char* name) { return makeTempDir("notes") + "/" + name; }
 
     helpme* notes = nullptr;
@@ -78,7 +81,8 @@ TEST_F(NotesTest, OpenFailureShowsTheReadMessageAndKeepsTheText) {
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + missing + ": ", 0), 0u)
         << fake.messages.shown[0].text;
-    EXPECT_GT(fake.messages.shown[0].text.size(), ("Could not read " + missing + ": ").size()) << "with a reason";
+    EXPECT_GT(fake.messages.shown[0].text.size(), ("Could not read " + missing + ": ").size())
+        << "with a reason";
     EXPECT_EQ(box()->toPlainText(), "keep me");
 }
 

@@ -59,7 +59,7 @@ TEST_F(SplashTest, ClicksOpenTheMainFrame) {
         SCOPED_TRACE(target);
         frmSplash& s = showSplash();
         QWidget* w = std::string(target) == "background" ? static_cast<QWidget*>(&s)
-                                                            : s.findChild<QWidget*>(QString::fromLatin1(target));
+                                                         : s.findChild<QWidget*>(QString::fromLatin1(target));
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_FALSE(isOpen<frmSplash>());

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <cmath>
 
+#include "ShellFixture.h"
 #include "app/FileRules.h"
 #include "app/Random.h"
 #include "app/ui/Program.h"
@@ -16,7 +17,6 @@
 #include "files/ui/Dialog.h"
 #include "mesh/ui/freeface.h"
 #include "sweep/ui/revolveprof.h"
-#include "ShellFixture.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 
@@ -95,9 +95,10 @@ TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
     ASSERT_NE(frame.clientArea()->activeSubWindow(), nullptr);
     EXPECT_EQ(frame.clientArea()->activeSubWindow()->widget(), &vo);
     // The other tool windows exist but stay hidden.
-    for (const char* name : {"Plasma", "Specialeffects3", "material", "freeface", "editbyface", "specialeffects1",
-                             "Form5", "specialeffects5", "specialeffects6", "revolveprof", "Form55", "Formulas2frm",
-                             "Formulas3frm", "Formulas", "Dialog", "helpme", "Form12", "shapes", "shapes2"}) {
+    for (const char* name :
+         {"Plasma", "Specialeffects3", "material", "freeface", "editbyface", "specialeffects1", "Form5",
+          "specialeffects5", "specialeffects6", "revolveprof", "Form55", "Formulas2frm", "Formulas3frm",
+          "Formulas", "Dialog", "helpme", "Form12", "shapes", "shapes2"}) {
         Form* f = windows().find(QString::fromLatin1(name));
         ASSERT_NE(f, nullptr) << name;
         EXPECT_FALSE(f->isShown()) << name;
@@ -120,13 +121,14 @@ TEST_F(StartUpTest, CapacityLimitsOfEverySelector) {
         {"Form51", {"HScroll4"}, 1},
         {"Form12", {"HScroll6"}, 1},
         {"Form55",
-         {"HScroll4", "HScroll35", "HScroll24", "HScroll16", "HScroll28", "HScroll25", "HScroll27", "HScroll26",
-          "HScroll56", "HScroll54", "HScroll55", "HScroll47", "HScroll52", "HScroll50"},
+         {"HScroll4", "HScroll35", "HScroll24", "HScroll16", "HScroll28", "HScroll25", "HScroll27",
+          "HScroll26", "HScroll56", "HScroll54", "HScroll55", "HScroll47", "HScroll52", "HScroll50"},
          36},
         {"Form55", {"HScroll2"}, 1},
         {"Formulas",
-         {"HScroll25", "HScroll29", "HScroll22", "HScroll24", "HScroll23", "HScroll3", "HScroll18", "HScroll27",
-          "HScroll14", "HScroll13", "HScroll10", "HScroll9", "HScroll11", "HScroll7", "HScroll8"},
+         {"HScroll25", "HScroll29", "HScroll22", "HScroll24", "HScroll23", "HScroll3", "HScroll18",
+          "HScroll27", "HScroll14", "HScroll13", "HScroll10", "HScroll9", "HScroll11", "HScroll7",
+          "HScroll8"},
          36},
         {"Formulas2frm", {"HScroll27", "HScroll24", "HScroll23", "HScroll25"}, 36},
         {"Formulas3frm",
@@ -135,11 +137,13 @@ TEST_F(StartUpTest, CapacityLimitsOfEverySelector) {
          36},
         {"Formulas3frm", {"HScroll14"}, 1},
         {"freeface",
-         {"HScroll3", "HScroll1", "HScroll2", "HScroll11", "HScroll5", "HScroll6", "HScroll7", "HScroll9", "HScroll8"},
+         {"HScroll3", "HScroll1", "HScroll2", "HScroll11", "HScroll5", "HScroll6", "HScroll7", "HScroll9",
+          "HScroll8"},
          36},
         {"freeface", {"HScroll4"}, 35},
         {"revolveprof",
-         {"HScroll47", "HScroll48", "HScroll3", "HScroll6", "HScroll22", "HScroll9", "HScroll11", "HScroll10"},
+         {"HScroll47", "HScroll48", "HScroll3", "HScroll6", "HScroll22", "HScroll9", "HScroll11",
+          "HScroll10"},
          36},
         {"revolveprof", {"HScroll21"}, 1},
         {"specialeffects1", {"HScroll13", "HScroll14", "HScroll23", "HScroll22"}, 36},
@@ -150,8 +154,8 @@ TEST_F(StartUpTest, CapacityLimitsOfEverySelector) {
         {"specialeffects5", {"HScroll7"}, 40},
         {"specialeffects5", {"HScroll5", "HScroll4"}, 7700},
         {"specialeffects6",
-         {"HScroll10", "HScroll11", "HScroll36", "HScroll27", "HScroll32", "HScroll35", "HScroll30", "HScroll34",
-          "HScroll12", "HScroll13"},
+         {"HScroll10", "HScroll11", "HScroll36", "HScroll27", "HScroll32", "HScroll35", "HScroll30",
+          "HScroll34", "HScroll12", "HScroll13"},
          36},
         {"specialeffects6", {"HScroll1"}, 1},
         {"shapes", {"HScroll2"}, 1},
@@ -227,8 +231,10 @@ TEST_F(StartUpTest, PlasmaLoadReseedsAndDrawsItsCornerLevels) {
     expected.seed(static_cast<double>(seed));
     Plasma& pw = form<Plasma>();
     EXPECT_EQ(pw.Text5->Text(), std::to_string(seed));
-    const std::pair<HScrollBar*, PictureBox*> corners[] = {
-        {pw.HScroll3, pw.Picture1}, {pw.HScroll6, pw.Picture2}, {pw.HScroll10, pw.Picture3}, {pw.HScroll13, pw.Picture4}};
+    const std::pair<HScrollBar*, PictureBox*> corners[] = {{pw.HScroll3, pw.Picture1},
+                                                           {pw.HScroll6, pw.Picture2},
+                                                           {pw.HScroll10, pw.Picture3},
+                                                           {pw.HScroll13, pw.Picture4}};
     for (auto [bar, swatch] : corners) {
         const int v = static_cast<int>(std::floor(expected.next() * 250)) + 1;
         EXPECT_EQ(bar->Value(), v);
@@ -272,7 +278,9 @@ TEST_F(StartUpTest, DamagedHelpFileShowsWhatCouldBeRead) {
 // The preset part list that start-up's first step reads.
 class PresetListTest : public ShellTest {
 protected:
-    void writeList(const QByteArray& bytes) { ASSERT_TRUE(AtomicWrite(ProgramPath("parts0/presetlist.txt"), bytes).ok); }
+    void writeList(const QByteArray& bytes) {
+        ASSERT_TRUE(AtomicWrite(ProgramPath("parts0/presetlist.txt"), bytes).ok);
+    }
     std::vector<std::string> names() {
         ListBox* list = form<Dialog>().List1;
         std::vector<std::string> out;
