@@ -539,13 +539,7 @@ void DirListBox::fill() {
     syncing_ = false;
 }
 
-FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
-    setObjectName(name);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!syncing_) runUserEvent(onClick);
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { runUserEvent(onDblClick); });
-}
+FileListBox::FileListBox(QWidget* parent, const QString& name) : ListBox(parent, name) {}
 
 void FileListBox::setPath(const std::string& p) {
     QFileInfo fi(QString::fromStdString(p));
@@ -570,22 +564,6 @@ void FileListBox::Refresh() {
         for (const QString& s : d.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase)) addItem(s);
     }
     syncing_ = false;
-}
-
-std::string FileListBox::FileName() const { return List(currentRow()); }
-
-void FileListBox::setListIndex(long long index) {
-    if (index < -1 || index >= count()) failInvalidValue("list index");
-    if (index == currentRow()) return;
-    syncing_ = true;
-    setCurrentRow(static_cast<int>(index));
-    syncing_ = false;
-    if (onClick) onClick();
-}
-
-std::string FileListBox::List(long long index) const {
-    if (index < 0 || index >= count()) return std::string();
-    return item(static_cast<int>(index))->text().toStdString();
 }
 
 ProgressBar::ProgressBar(QWidget* parent, const QString& name, int min, int max) : QProgressBar(parent) {

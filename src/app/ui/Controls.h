@@ -234,7 +234,7 @@ public:
     Handler onClick;
     Handler onDblClick;
 
-private:
+protected:
     bool syncing_ = false;
 };
 
@@ -273,7 +273,7 @@ private:
 };
 
 // File list: the files of Path that match Pattern ("*.obj;*.txt"). FileName is the selected file.
-class FileListBox : public QListWidget {
+class FileListBox : public ListBox {
     Q_OBJECT
 public:
     FileListBox(QWidget* parent, const QString& name);
@@ -281,19 +281,12 @@ public:
     void setPath(const std::string& p);
     std::string Pattern() const { return pattern_; }
     void setPattern(const std::string& p);
-    std::string FileName() const;
-    int ListIndex() const { return currentRow(); }
-    void setListIndex(long long index);
-    int ListCount() const { return count(); }
-    std::string List(long long index) const;
+    std::string FileName() const { return Text(); }
     void Refresh();
-    Handler onClick;
-    Handler onDblClick;
 
 private:
     std::string path_;
     std::string pattern_ = "*.*";
-    bool syncing_ = false;
 };
 
 class ProgressBar : public QProgressBar {

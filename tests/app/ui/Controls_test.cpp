@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
 #include <QKeyEvent>
 #include <QTest>
 #include <vector>
@@ -170,4 +173,32 @@ TEST(CommandButtonControl, MouseDownDeliversButtonAndShift) {
     EXPECT_EQ(button, 2);
     EXPECT_EQ(shift, 3);
     QTest::mouseRelease(b, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
+}
+
+TEST(FileAndFolderLists, ListTheFolderByPatternAndRefuseMissingFolders) {
+    QWidget host;
+    const QString dir = QString::fromStdString(std::string(getenv("XDG_DATA_HOME")) + "/lists");
+    QDir().mkpath(dir + "/sub");
+    for (const char* n : {"a.obj", "b.OBJ", "c.txt"}) {
+        QFile f(dir + "/" + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* files = new FileListBox(&host, "File1");
+    files->setPattern("*.obj");
+    files->setPath(dir.toStdString());
+    EXPECT_EQ(files->ListCount(), 2);  // patterns match whatever the case of the extension
+    EXPECT_EQ(files->List(0), "a.obj");
+    EXPECT_EQ(files->List(1), "b.OBJ");
+    files->setListIndex(0);
+    EXPECT_EQ(files->FileName(), "a.obj");
+    EXPECT_THROW(files->setPath((dir + "/missing").toStdString()), CommandError);
+
+    auto* dirs = new DirListBox(&host, "Dir1");
+    int changes = 0;
+    dirs->onChange = [&] { ++changes; };
+    dirs->setPath(dir.toStdString());
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(dirs->findItems("sub", Qt::MatchExactly).size() == 1);
+    EXPECT_THROW(dirs->setPath((dir + "/missing").toStdString()), CommandError);
+    EXPECT_EQ(changes, 1);
 }
