@@ -1,0 +1,280 @@
+#include "app/ui/MDIForm1.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/ui/MainMenu.h"
+#include "app/ui/Program.h"
+#include "app/ui/helpme.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form12.h"
+#include "faces/ui/editbyface.h"
+#include "files/ui/Dialog.h"
+#include "files/ui/shapes.h"
+#include "files/ui/shapes2.h"
+#include "materials/ui/material.h"
+#include "mesh/ui/freeface.h"
+#include "mesh/ui/specialeffects6.h"
+#include "model/Refresh.h"
+#include "model/Store.h"
+#include "profile/ui/Formulas.h"
+#include "profile/ui/Formulas2frm.h"
+#include "profile/ui/Formulas3frm.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
+namespace vx {
+
+MDIForm1::MDIForm1() : Form(Name, "Vextorin2 Trimo", false) {
+    main_ = new QMainWindow(this);
+    main_->setWindowFlags(Qt::Widget);  // a main window always starts as a window of its own
+    main_->setObjectName("MDIForm1Main");
+    area_ = new QMdiArea(main_);
+    area_->setObjectName("MDIClient");
+    area_->setBackground(palette().button());
+    main_->setCentralWidget(area_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(main_);
+    windows().setMdiHost(area_);
+    buildMainMenu(main_->menuBar());
+    resize(1024, 768);
+}
+
+MDIForm1::~MDIForm1() {
+    if (windows().mdiHost() == area_) windows().setMdiHost(nullptr);
+}
+
+QMenuBar* MDIForm1::menuBar() const { return main_->menuBar(); }
+
+void MDIForm1::load() { StartMainFrame(*this); }
+
+void MDIForm1::unload() {
+    // Unload: close every window of the exit list (this frame is already off the list of open
+    // windows, so reaching its own name does nothing).
+    for (const QString& name : ExitWindowList()) windows().unload(name);
+    // Terminate: the same list once more; nothing is left open by now.
+    for (const QString& name : ExitWindowList()) windows().unload(name);
+    windows().setMdiHost(nullptr);
+    // No window remains: the program ends.
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+void place(int left, int top) {
+    form<T>().move(left, top);
+}
+
+void writeCapacityLimits() {
+    // Preset parts.
+    form<Dialog>().HScroll1->setMax(1);
+
+    // Precise Edit.
+    Form5& pe = form<Form5>();
+    for (HScrollBar* s : {pe.HScroll2, pe.HScroll1, pe.HScroll5}) s->setMax(36);
+    pe.HScroll11->setMax(1);
+    pe.HScroll20->setMax(7700);
+    pe.HScroll20->setLargeChange(36);
+    pe.HScroll25->setMax(7700);
+    {
+        const int points = program().store.header(form<Form51>().CurrentPart()).maxpoints;
+        pe.HScroll25->setMax(points);
+        pe.HScroll25->setValue(points);
+    }
+    pe.HScroll25->setLargeChange(36);
+
+    // View Options.
+    Form51& vo = form<Form51>();
+    vo.HScroll3->setMax(36);
+    vo.HScroll6->setMax(36);
+    vo.HScroll4->setMax(1);
+    vo.HScroll5->setMax(7700);
+    vo.HScroll5->setValue(7700);
+    vo.HScroll7->setMax(7700);
+    vo.HScroll7->setMax(1);
+    vo.HScroll7->setValue(1);
+
+    // DXF window.
+    form<Form12>().HScroll6->setMax(1);
+
+    // Extrude.
+    Form55& ex = form<Form55>();
+    for (HScrollBar* s :
+         {ex.HScroll4, ex.HScroll35, ex.HScroll24, ex.HScroll16, ex.HScroll28, ex.HScroll25, ex.HScroll27,
+          ex.HScroll26, ex.HScroll56, ex.HScroll54, ex.HScroll55, ex.HScroll47, ex.HScroll52, ex.HScroll50})
+        s->setMax(36);
+    ex.HScroll2->setMax(1);
+
+    // Edit Profile.
+    Formulas& ep = form<Formulas>();
+    for (HScrollBar* s : {ep.HScroll25, ep.HScroll29, ep.HScroll22, ep.HScroll24, ep.HScroll23, ep.HScroll3,
+                          ep.HScroll18, ep.HScroll27, ep.HScroll14, ep.HScroll13, ep.HScroll10, ep.HScroll9,
+                          ep.HScroll11, ep.HScroll7, ep.HScroll8})
+        s->setMax(36);
+    ep.HScroll22->setValue(0);
+    ep.HScroll24->setValue(36);
+    ep.HScroll3->setValue(0);
+
+    // Profile Formulas.
+    Formulas2frm& pf = form<Formulas2frm>();
+    for (HScrollBar* s : {pf.HScroll27, pf.HScroll24, pf.HScroll23, pf.HScroll25}) s->setMax(36);
+
+    // More Edit of Profile.
+    Formulas3frm& me = form<Formulas3frm>();
+    for (HScrollBar* s : {me.HScroll3, me.HScroll25, me.HScroll24, me.HScroll23, me.HScroll4, me.HScroll13,
+                          me.HScroll12, me.HScroll2, me.HScroll1})
+        s->setMax(36);
+    me.HScroll14->setMax(1);
+
+    // Face builder.
+    freeface& ff = form<freeface>();
+    for (HScrollBar* s : {ff.HScroll3, ff.HScroll1, ff.HScroll2, ff.HScroll11, ff.HScroll5, ff.HScroll6,
+                          ff.HScroll7, ff.HScroll9, ff.HScroll8})
+        s->setMax(36);
+    ff.HScroll4->setMax(35);
+
+    // Revolve.
+    revolveprof& rv = form<revolveprof>();
+    for (HScrollBar* s : {rv.HScroll47, rv.HScroll48, rv.HScroll3, rv.HScroll6, rv.HScroll22, rv.HScroll9,
+                          rv.HScroll11, rv.HScroll10})
+        s->setMax(36);
+    rv.HScroll21->setMax(1);
+    rv.HScroll10->setValue(31);
+
+    // Special Effects.
+    specialeffects1& se = form<specialeffects1>();
+    for (HScrollBar* s : {se.HScroll13, se.HScroll14, se.HScroll23, se.HScroll22}) s->setMax(36);
+    for (HScrollBar* s : {se.HScroll26, se.HScroll31, se.HScroll5, se.HScroll4, se.HScroll6}) s->setMax(1);
+
+    // Gray Levels Edit.
+    form<Specialeffects3>().HScroll3->setMax(36);
+
+    // Edit Geometry.
+    specialeffects5& eg = form<specialeffects5>();
+    eg.HScroll3->setMax(36);
+    eg.HScroll8->setMax(36);
+    eg.HScroll1->setMax(1);
+    eg.HScroll7->setMax(40);
+    eg.HScroll5->setMax(vo.HScroll5->Max());
+    eg.HScroll4->setMax(vo.HScroll5->Max());
+    eg.HScroll4->setValue(vo.HScroll5->Max());
+
+    // Mesh window.
+    specialeffects6& mw = form<specialeffects6>();
+    for (HScrollBar* s : {mw.HScroll10, mw.HScroll11, mw.HScroll36, mw.HScroll27, mw.HScroll32, mw.HScroll35,
+                          mw.HScroll30, mw.HScroll34, mw.HScroll12, mw.HScroll13})
+        s->setMax(36);
+    mw.HScroll1->setMax(1);
+
+    // Part library windows and Materials.
+    form<shapes>().HScroll2->setMax(1);
+    form<shapes2>().HScroll2->setMax(1);
+    form<material>().HScroll1->setMax(40);
+}
+
+}  // namespace
+
+void StartMainFrame(MDIForm1& frame) {
+    Program& prog = program();
+    ModelStore& store = prog.store;
+
+    // 1. The preset part window (its load reads the preset list).
+    form<Dialog>().HScroll1->setMax(1);
+    // 2.
+    prog.triangulationStart = 1;
+    // 3. The gray swatches (the window's own load sets the same colours first).
+    form<Specialeffects3>().SetGraySwatches();
+    // 4.
+    applyProfileGridDefaults(store);
+    // 5. The help text into the notes window.
+    form<helpme>().LoadHelpText();
+    // 6.
+    applyPartSlotNames(store);
+    // 7. Material colours from the generator, which nothing has seeded or drawn from yet.
+    applyMaterialDefaults(store, prog.rng);
+    // 8. Place the tool windows (creating each one runs its load step).
+    place<Plasma>(10, 0);
+    place<Specialeffects3>(10, 0);
+    place<material>(0, 10);
+    place<freeface>(0, 10);
+    place<editbyface>(10, 0);
+    place<specialeffects1>(10, 0);
+    place<Form5>(10, 0);
+    place<specialeffects5>(10, 0);
+    place<specialeffects6>(10, 0);
+    place<revolveprof>(10, 0);
+    place<Form55>(10, 0);
+    place<Formulas2frm>(0, 10);
+    place<Formulas3frm>(0, 10);
+    place<Formulas>(10, 0);
+    place<Form51>(10, 0);
+    // 9.
+    frame.setCaption("Vextorin2 Trimo v2.14");
+    // 10.
+    writeCapacityLimits();
+    // 11.
+    Form51& vo = form<Form51>();
+    vo.Label3->setCaption(PartCountsText(store, vo.CurrentPart()));
+    // 12.
+    prog.shaded.offset[0] = -500;
+    prog.shaded.offset[1] = -800;
+    prog.shaded.offset[2] = -100;
+    prog.shaded.angles[0] = 245;
+    prog.shaded.angles[1] = 0;
+    prog.shaded.angles[2] = 45;
+    // 13.
+    prog.meshPointCounter = 1;
+    applyPartDefaults(store, 0);
+    applyPartDefaults(store, 1);
+    // 14. The view window and View Options shown, View Options in front.
+    Form36& view = form<Form36>();
+    view.move(4300, 0);
+    view.showForm();
+    form<revolveprof>().setLeft(0);
+    vo.move(0, 10);
+    vo.showForm();
+    // 15. OpenGL, once per run, then a redraw.
+    PrepareShadedContext();
+    // 16. One step of the horizontal pan, whose handler redraws again.
+    view.HScroll1->setValue(view.HScroll1->Value() + 1);
+}
+
+const std::vector<QString>& ExitWindowList() {
+    static const std::vector<QString> names = {
+        "convert",         "editbyface",      "Form12",          "Form14",          "Form15",   "Form31",
+        "Form36",          "Form45",          "Form47",          "Form5",           "Form51",   "Form55",
+        "Formulas",        "Formulas2frm",    "Formulas3frm",    "freeface",        "frmAbout", "frmAddNoise",
+        "frmCustomFilter", "frmPerlinNoise",  "frmsaveprof",     "helpme",          "material", "MDIForm1",
+        "Plasma",          "Plasmathree",     "revolveprof",     "shapes",          "shapes2",  "Dialog",
+        "specialeffects1", "Specialeffects3", "specialeffects5", "specialeffects6", "texture",  "unfold",
+        "uvimportexport"};
+    return names;
+}
+
+void UnloadAllWindows() {
+    for (const QString& name : ExitWindowList()) windows().unload(name);
+}
+
+MDIForm1& OpenMainFrame() {
+    MDIForm1& frame = form<MDIForm1>();
+    frame.showMaximized();
+    frame.raise();
+    frame.activateWindow();
+    return frame;
+}
+
+}  // namespace vx

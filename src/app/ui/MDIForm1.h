@@ -1,0 +1,42 @@
+#pragma once
+// The main frame: the menu bar, the client area that holds the tool windows, start-up and exit.
+#include <QString>
+#include <vector>
+
+#include "app/ui/Form.h"
+
+class QMainWindow;
+class QMdiArea;
+class QMenuBar;
+
+namespace vx {
+
+class MDIForm1 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "MDIForm1";
+    MDIForm1();
+    ~MDIForm1() override;
+
+    void load() override;    // StartMainFrame
+    void unload() override;  // the frame's Unload step
+
+    QMainWindow* mainWindow() const { return main_; }
+    QMdiArea* clientArea() const { return area_; }
+    QMenuBar* menuBar() const;
+
+private:
+    QMainWindow* main_;
+    QMdiArea* area_;
+};
+
+// The start-up sequence that runs when the main frame is loaded.
+void StartMainFrame(MDIForm1& frame);
+// The windows that exit closes, in the order they are closed (every window except the splash).
+const std::vector<QString>& ExitWindowList();
+// The menu entry "Exit": closes every window of the exit list in order; the program then ends.
+void UnloadAllWindows();
+// Creates the main frame (which runs the start-up) and shows it maximized.
+MDIForm1& OpenMainFrame();
+
+}  // namespace vx

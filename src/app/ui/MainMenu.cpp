@@ -1,0 +1,301 @@
+#include "app/ui/MainMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+#include "app/ui/MDIForm1.h"
+#include "app/ui/PictureBox.h"
+#include "app/ui/QtPlatform.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/helpme.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form12.h"
+#include "exchange/ui/Form14.h"
+#include "exchange/ui/convert.h"
+#include "exchange/ui/uvimportexport.h"
+#include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
+#include "files/ui/Dialog.h"
+#include "files/ui/Form31.h"
+#include "files/ui/frmsaveprof.h"
+#include "files/ui/shapes.h"
+#include "files/ui/shapes2.h"
+#include "imageeditor/ui/texture.h"
+#include "imaging/ui/frmPerlinNoise.h"
+#include "materials/ui/material.h"
+#include "mesh/ui/freeface.h"
+#include "mesh/ui/specialeffects6.h"
+#include "profile/ui/Formulas.h"
+#include "profile/ui/Formulas2frm.h"
+#include "profile/ui/Formulas3frm.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form47.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
+namespace vx {
+
+namespace {
+
+template <class T>
+Form& ref() {
+    return form<T>();
+}
+
+// Shows a window where it was last placed.
+template <class T>
+void showUnplaced() {
+    form<T>().showForm();
+}
+
+// A command of a later part of the program; the entry exists and does nothing yet.
+const Handler kNotYetBound = [] {};
+
+struct MenuBuilder {
+    QAction* item(QMenu* menu, const char* name, const char* caption, Handler fn, QKeySequence key = {},
+                  bool visible = true, bool enabled = true) {
+        auto* a = new QAction(QString::fromUtf8(caption), menu);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        a->setVisible(visible);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, a, [fn] { runUserEvent(fn); });
+        menu->addAction(a);
+        return a;
+    }
+    QAction* command(QMenuBar* bar, const char* name, const char* caption, Handler fn, bool visible = true,
+                     bool enabled = true) {
+        auto* a = new QAction(QString::fromUtf8(caption), bar);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setVisible(visible);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, a, [fn] { runUserEvent(fn); });
+        bar->addAction(a);
+        return a;
+    }
+    QMenu* menu(QMenuBar* bar, const char* name, const char* caption) {
+        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name) + "Action");
+        return m;
+    }
+};
+
+Handler show(Form& (*get)(), int left, int top, EditButtons b) {
+    return [get, left, top, b] { ShowToolWindow(get, left, top, b); };
+}
+
+Handler selectViewMode(OptionButton* Form51::*option) {
+    return [option] { (form<Form51>().*option)->setValue(true); };
+}
+
+void combineAll(bool eraseAll) {
+    shapes& s = form<shapes>();
+    s.Check2->setValue(eraseAll ? 1 : 0);
+    s.HScroll1->setValue(1);
+    s.HScroll2->setValue(form<Form51>().CurrentPart());
+    form<shapes>().Command9->press();
+}
+
+}  // namespace
+
+void SetEditModeButtonsVisible(bool visible) {
+    Form36& view = form<Form36>();
+    for (const char* name : {"Option1", "Option10", "Option11", "Option7", "Option8", "Option9"})
+        if (QWidget* w = view.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(visible);
+}
+
+void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
+    if (buttons == EditButtons::Show) SetEditModeButtonsVisible(true);
+    if (buttons == EditButtons::Hide) SetEditModeButtonsVisible(false);
+    Form& f = get();
+    f.move(left, top);
+    f.showForm();
+}
+
+namespace {
+// The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
+// BackgroundImage).
+PictureBox* viewPicture(const char* name) {
+    return form<Form36>().findChild<PictureBox*>(QString::fromLatin1(name));
+}
+
+void sendToClipboard(PictureBox* picture) {
+    ClipboardService& clip = *platform().clipboard;
+    clip.clear();
+    if (picture) clip.setImage(picture->image());
+}
+}  // namespace
+
+void ClearViewImages() {
+    for (const char* name : {"Picture1", "Picture2"})
+        if (PictureBox* p = viewPicture(name)) p->Cls();
+    RedrawView();
+}
+
+void SendViewCanvasToClipboard() { sendToClipboard(viewPicture("Picture1")); }
+
+void SendBackgroundToClipboard() { sendToClipboard(viewPicture("Picture2")); }
+
+void GetViewImagesFromClipboard() {
+    ClipboardService& clip = *platform().clipboard;
+    // Without a picture on the clipboard both pictures stay as they are.
+    if (!clip.hasImage()) return;
+    const QImage picture = clip.image();
+    if (picture.isNull()) return;
+    for (const char* name : {"Picture1", "Picture2"})
+        if (PictureBox* p = viewPicture(name)) p->setImage(picture);
+}
+
+void buildMainMenu(QMenuBar* bar) {
+    MenuBuilder b;
+    const auto S = EditButtons::Show;
+    const auto H = EditButtons::Hide;
+    const auto L = EditButtons::Leave;
+
+    QMenu* files = b.menu(bar, "fileit", "Files |");
+    b.item(files, "openproj", "Open project", [] { form<Form31>().Command15->press(); });
+    b.item(files, "saveproj", "Save project", [] { form<Form31>().Command14->press(); });
+    b.item(files, "opentex", "Open texture uv's file", [] { form<Form31>().Command11->press(); });
+    b.item(files, "savetex", "Save texture uv's file", [] { form<Form31>().Command9->press(); });
+    b.item(files, "openprof", "Open Profiles", [] { form<frmsaveprof>().Command2->press(); });
+    b.item(files, "saveprof", "Save Profiles", [] { form<frmsaveprof>().Command1->press(); });
+    b.item(files, "exportprofpara", "Export Profile Info -- parametric ",
+           [] { form<frmsaveprof>().Command3->press(); });
+    b.item(files, "exportprofinfome", "Export Profile Info", [] { form<frmsaveprof>().Command4->press(); });
+    b.item(files, "openinfo", "Save/Open project ", show(ref<Form31>, 5250, 100, L), {}, false, false);
+    b.item(files, "saveobj", "Import/Export obj", show(ref<Form14>, 5250, 100, L));
+    b.item(files, "dxfsave", "Import/Export dxf", show(ref<Form12>, 5250, 100, L));
+    b.item(files, "openimage", "Open Image", [] { form<Form47>().Command3->press(); });
+    b.item(files, "saveimage", "Save Image to bmp", [] { form<Form47>().Command4->press(); });
+    b.item(files, "openimages", "Save/Open image", show(ref<Form47>, 5250, 100, L), {}, false, false);
+    b.item(files, "importuvsme", "Import/Export uv's file", show(ref<uvimportexport>, 5250, 30, L));
+    b.item(files, "exportobjinfo2", "Export Obj Info (Currently Chosen Part#)",
+           [] { form<Form31>().Command13->press(); });
+    b.item(files, "exportinfo", "Export Obj Info (All part#'s)", [] { form<Form31>().Command12->press(); });
+    b.item(files, "convertit", "Import Ultimate Unwrap TUV", show(ref<convert>, 10250, 10, L));
+    b.item(files, "exiter", "Exit", [] { UnloadAllWindows(); });
+
+    QMenu* keys = b.menu(bar, "shortcutit", "Shortcuts |");
+    b.item(keys, "memsave", "Q save", kNotYetBound, Qt::Key_F1);   // QuickSave
+    b.item(keys, "restoreit", "Q get", kNotYetBound, Qt::Key_F2);  // QuickSave read back
+    b.item(keys, "tessie", "Draw tesselated", selectViewMode(&Form51::Option3), Qt::Key_F3);
+    b.item(keys, "profileview", "Profile view", selectViewMode(&Form51::Option1), Qt::Key_F4);
+    b.item(keys, "topview", "Top view", selectViewMode(&Form51::Option5), Qt::Key_F5);
+    b.item(keys, "frontview", "Front view", selectViewMode(&Form51::Option2), Qt::Key_F6);
+    b.item(keys, "sideview", "Side view", selectViewMode(&Form51::Option6), Qt::Key_F7);
+    b.item(keys, "dddviewit", "3dview", selectViewMode(&Form51::Option4), Qt::Key_F8);
+    b.item(
+        keys, "rev1", "Shaded view", [] { form<Form51>().Command2->press(); }, Qt::Key_F9);
+    b.item(keys, "triviewitme", "Tri View", selectViewMode(&Form51::Option16), Qt::Key_F11);
+    b.item(
+        keys, "revolveit1", "Revolve", [] {}, {}, false, false);
+    b.item(
+        keys, "revolve2", "Revolve-petals", [] { form<revolveprof>().Command15->press(); }, {}, false, false);
+    b.item(
+        keys, "revolve3", "Revolve prof--col circle", [] {}, {}, false, false);
+    b.item(
+        keys, "joinit", "Join Ends", [] { form<revolveprof>().Command18->press(); }, {}, false, false);
+
+    QMenu* profiles = b.menu(bar, "editprofme", "Create/Edit Profiles |");
+    b.item(profiles, "formulait", "Draw/Edit Profile", show(ref<Formulas>, 0, 10, H));
+    b.item(profiles, "editprofpri", "More Edit Options", show(ref<Formulas3frm>, 0, 10, H));
+    b.item(profiles, "formulas2me", "Profile formulas", show(ref<Formulas2frm>, 0, 10, H));
+
+    QMenu* create = b.menu(bar, "creatit", "Create Geometry |");
+    b.item(create, "rev", "Revolve Profile", show(ref<revolveprof>, 0, 10, S));
+    b.item(create, "extrudeme", "Extrude Profile", show(ref<Form55>, 0, 10, S));
+    b.item(create, "triangleobj", "Create Mesh", [] {
+        SetEditModeButtonsVisible(true);
+        form<Form51>().Option3->setValue(true);
+        ShowToolWindow(ref<specialeffects6>, 0, 10, EditButtons::Leave);
+    });
+    b.item(create, "mterials", "Create/Edit Materials", show(ref<material>, 0, 10, S));
+    b.item(create, "importprofiles", "Profile import-Currently chosen", kNotYetBound, {}, false, false);
+    b.item(create, "profimportmeall", "Profile Import (all)", kNotYetBound, {}, false, false);
+
+    QMenu* edit = b.menu(bar, "editit", "Edit Geometry |");
+    b.item(edit, "special5", "Edit ", show(ref<specialeffects5>, 0, 10, S));
+    b.item(edit, "editgeo", "Precise Edit", show(ref<Form5>, 0, 10, S));
+    b.item(edit, "special1", "Special effects", show(ref<specialeffects1>, 0, 10, S));
+    b.item(edit, "centerme", "Center ", kNotYetBound);      // CenterPartOnPivot
+    b.item(edit, "ptson", "All points on", kNotYetBound);   // AllPointsOn
+    b.item(edit, "ptsoff", "All pts off", kNotYetBound);    // AllPointsOff
+    b.item(edit, "invertpts", "Invert pts", kNotYetBound);  // InvertPoints
+    b.item(edit, "joinitall", "Join faces/points", [] {
+        form<specialeffects1>().HScroll3->setValue(2);
+        form<specialeffects1>().Command10->press();
+    });
+    b.item(edit, "eraseoff", "Delete turned off Faces/points", kNotYetBound);  // DeleteOffFaces
+    b.item(edit, "subdivideme", "Subdivide (tri)", kNotYetBound);              // SubdivideFaces
+    b.item(edit, "combineallme", "Combine all to Part#", [] { combineAll(false); });
+    b.item(edit, "combineit2", "Combine all to Part#--Erase ", [] { combineAll(true); });
+
+    QMenu* faces = b.menu(bar, "editfaces2", "Edit Faces |");
+    b.item(faces, "erasefacesme", "Erase Faces", kNotYetBound);     // EraseFaces
+    b.item(faces, "faceon", "All Faces on", kNotYetBound);          // AllFacesOn
+    b.item(faces, "facesoff", "All Faces off", kNotYetBound);       // AllFacesOff
+    b.item(faces, "invert", "Invert Faces", kNotYetBound);          // InvertFaces
+    b.item(faces, "facesiton", "Faces on (range)", kNotYetBound);   // FacesOnInRange
+    b.item(faces, "faceitoff", "Faces off (range)", kNotYetBound);  // FacesOffInRange
+    b.item(
+        faces, "collapseit", "Combine all  to Part# (erase alll)", [] {}, {}, false, false);
+    b.item(faces, "editfaces", "Edit Face/Vertex and Info", show(ref<editbyface>, 0, 10, S));
+    b.item(faces, "freefacesme", "Freeface Edit/Create", show(ref<freeface>, 0, 10, S));
+    b.item(faces, "disjoinit", "Disjoin faces", kNotYetBound);  // DisjoinFaces
+    b.item(faces, "unfoldme", "Flat Pattern/Pick Faces ", show(ref<unfold>, 0, 10, S));
+
+    QMenu* erase = b.menu(bar, "eraseme", "Erase |");
+    QMenu* eraseSub = erase->addMenu(QStringLiteral("Erase"));
+    eraseSub->setObjectName("eraseitya");
+    eraseSub->menuAction()->setObjectName("eraseityaAction");
+    b.item(eraseSub, "eraseor", "Erase all but Current Part", kNotYetBound);  // EraseAllButCurrent
+    b.item(eraseSub, "erasecurrnt", "Erase Current Part", kNotYetBound);      // EraseCurrentPart
+    b.item(eraseSub, "erase", "Erase all ", kNotYetBound);                    // EraseAll
+
+    QMenu* image = b.menu(bar, "imageops", "Image  |");
+    b.item(image, "clearimage", "Clear image", [] { ClearViewImages(); });
+    b.item(image, "senittoboard", "Send to clipboard model wireframe image (foreground)",
+           [] { SendViewCanvasToClipboard(); });
+    b.item(image, "senditclip", "Send to clipboard painted image  (background image)",
+           [] { SendBackgroundToClipboard(); });
+    b.item(image, "getitclip", "Get from Clipboard (to background image)",
+           [] { GetViewImagesFromClipboard(); });
+    b.item(image, "editgrays", "Draw Greylevels (background image)", show(ref<Specialeffects3>, 0, 10, L));
+    b.item(image, "plasmait", "Graylevel Plasma (background image)", show(ref<Plasma>, 0, 10, L));
+    b.item(
+        image, "perlinit", "Perlin Noise (background)", [] { showUnplaced<frmPerlinNoise>(); }, {}, false);
+    b.item(image, "textureit", "Goto Pixwright", [] { showUnplaced<texture>(); });
+
+    QMenu* view = b.menu(bar, "viewitere", "  View/Edit Options    |");
+    b.item(view, "estarea", "Total Sqr Units estimate for Part#", kNotYetBound);  // EstimatePartArea
+    b.item(view, "viewerwin", "Obj view window", show(ref<Form36>, 4300, 0, L));
+    b.item(view, "viewit", "View options", show(ref<Form51>, 0, 10, L));
+
+    b.command(bar, "copypart", "Copy |", kNotYetBound);           // CopyPartToBuffer
+    b.command(bar, "pastepart", "Paste |", kNotYetBound);         // PastePartFromBuffer
+    b.command(bar, "pasteintome", "Paste Into |", kNotYetBound);  // PasteIntoPart
+
+    QMenu* parts = b.menu(bar, "getparts", "Parts |");
+    b.item(parts, "builtins", "Preset Parts", [] { showUnplaced<Dialog>(); });
+    b.item(parts, "shapesit", ".obj Parts", [] { showUnplaced<shapes>(); });
+    b.item(parts, "txtparts", ".txt Parts", [] { showUnplaced<shapes2>(); });
+
+    b.command(bar, "helpnow", "Help/ Notes |", show(ref<helpme>, 0, 10, L));
+    b.command(
+        bar, "webitspiderman", "Help/Web |", [] {}, false, false);
+    b.command(bar, "aboutit", "About", [] { showUnplaced<frmAbout>(); });
+}
+
+}  // namespace vx

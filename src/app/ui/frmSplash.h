@@ -1,0 +1,40 @@
+#pragma once
+// The splash window: any click on it or any key that types a character closes it and opens the
+// main frame.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+#include "app/ui/PictureBox.h"
+
+namespace vx {
+
+class frmSplash : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmSplash";
+    frmSplash();
+    void load() override;  // ShowSplashLabel
+    void unload() override;
+
+    // Shows the splash centred on the screen.
+    void showCentered();
+    // Closes the splash and opens the main frame (whose creation runs the start-up).
+    void DismissSplash();
+
+    PictureBox* Picture1;
+    Label* Image1;
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;  // the edition label
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool dismissed_ = false;
+};
+
+}  // namespace vx

@@ -1,0 +1,15 @@
+#pragma once
+// The TUV import window: Ultimate Unwrap 3D TUV files.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class convert : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "convert";
+    convert();
+};
+
+}  // namespace vx

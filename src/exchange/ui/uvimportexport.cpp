@@ -1,0 +1,7 @@
+#include "exchange/ui/uvimportexport.h"
+
+namespace vx {
+
+uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {}
+
+}  // namespace vx

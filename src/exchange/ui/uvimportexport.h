@@ -1,0 +1,15 @@
+#pragma once
+// Import export UV's: UVMapper Classic UVS import and export.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class uvimportexport : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "uvimportexport";
+    uvimportexport();
+};
+
+}  // namespace vx

@@ -1,0 +1,40 @@
+#include "files/ui/Dialog.h"
+
+#include <string>
+
+#include "app/Command.h"
+#include "app/FileRules.h"
+#include "app/ProgramFolder.h"
+#include "app/ui/Layout.h"
+#include "view/ui/Form51.h"
+
+namespace vx {
+
+Dialog::Dialog() : Form(Name, "Preset Parts", true) {
+    List1 = new ListBox(this, "List1");
+    HScroll1 = new HScrollBar(this, "HScroll1", 0, 1, 0);
+    Text1 = new TextBox(this, "Text1", "0");
+    Label1 = new Label(this, "Label1", "Part#");
+    OKButton = new CommandButton(this, "OKButton", "OK");
+    RowLayout(this).full(List1).row("", {HScroll1, Text1, Label1}).full(OKButton);
+
+    HScroll1->onChange = [this] {
+        Text1->setText(std::to_string(HScroll1->Value()));
+        form<Form51>().HScroll4->setValue(HScroll1->Value());
+    };
+    OKButton->onClick = [this] { hideForm(); };
+}
+
+void Dialog::load() {
+    HScroll1->setMax(1);
+    // The end of the file, a missing file or any other failure ends the list quietly; the names
+    // read so far stay.
+    silently([this] {
+        QByteArray bytes;
+        if (!ReadWholeFile(ProgramPath("parts0\\presetlist.txt"), bytes).ok) return;
+        ItemReader reader(bytes);
+        for (int k = 0; k < MaxPresetNames && !reader.atEnd(); ++k) List1->AddItem(reader.text());
+    });
+}
+
+}  // namespace vx

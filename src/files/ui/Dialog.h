@@ -1,0 +1,23 @@
+#pragma once
+// Preset Parts: the ready-made parts listed in parts0\presetlist.txt.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class Dialog : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "Dialog";
+    static constexpr int MaxPresetNames = 1001;
+    Dialog();
+    void load() override;  // LoadPresetList
+
+    ListBox* List1;        // the preset names
+    HScrollBar* HScroll1;  // part number
+    TextBox* Text1;
+    Label* Label1;
+    CommandButton* OKButton;
+};
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "imageeditor/ui/Plasmathree.h"
+
+namespace vx {
+
+Plasmathree::Plasmathree() : Form(Name, "Plasma Creator", false) {}
+
+}  // namespace vx

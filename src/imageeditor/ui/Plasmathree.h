@@ -1,0 +1,15 @@
+#pragma once
+// Plasma Creator: colour plasma and seamless tiles for the image editor.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class Plasmathree : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "Plasmathree";
+    Plasmathree();
+};
+
+}  // namespace vx

@@ -1,0 +1,15 @@
+#pragma once
+// Custom Filter: edits the custom image filters.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class frmCustomFilter : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "frmCustomFilter";
+    frmCustomFilter();
+};
+
+}  // namespace vx

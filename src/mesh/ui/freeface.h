@@ -1,0 +1,32 @@
+#pragma once
+// freeface: the manual face builder (end caps, side caps, fans, separate triangles).
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class freeface : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "freeface";
+    freeface();
+    void load() override;
+
+    // EndCapSettings
+    HScrollBar* HScroll3;   // layer
+    HScrollBar* HScroll1;   // start point
+    HScrollBar* HScroll2;   // "Faces"
+    HScrollBar* HScroll11;  // "Pts per Layer"
+    HScrollBar* HScroll4;
+    HScrollBar* HScroll5;
+    HScrollBar* HScroll6;
+    HScrollBar* HScroll7;
+    HScrollBar* HScroll8;
+    HScrollBar* HScroll9;
+    TextBox* Text3;
+    TextBox* Text1;
+    TextBox* Text2;
+    TextBox* Text11;
+};
+
+}  // namespace vx

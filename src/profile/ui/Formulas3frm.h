@@ -1,0 +1,28 @@
+#pragma once
+// More Edit of Profile: range transforms of profiles and faces from profile ranges.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class Formulas3frm : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "Formulas3frm";
+    Formulas3frm();
+    void load() override;
+
+    HScrollBar* HScroll3;
+    HScrollBar* HScroll25;
+    HScrollBar* HScroll24;
+    HScrollBar* HScroll23;
+    HScrollBar* HScroll4;
+    HScrollBar* HScroll13;
+    HScrollBar* HScroll12;
+    HScrollBar* HScroll2;   // "Profiles max"
+    HScrollBar* HScroll1;   // "Profiles min"
+    HScrollBar* HScroll14;  // part number
+    CheckBox* Check1;       // "Additive Faces"
+};
+
+}  // namespace vx

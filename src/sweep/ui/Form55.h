@@ -1,0 +1,33 @@
+#pragma once
+// Extrude Profile: the extrude settings of the current profile.
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+
+namespace vx {
+
+class Form55 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "Form55";
+    Form55();
+    void load() override;
+
+    HScrollBar* HScroll2;   // part number
+    HScrollBar* HScroll35;  // profile to extrude
+    HScrollBar* HScroll4;   // profile for effects (hidden)
+    HScrollBar* HScroll24;  // sections
+    HScrollBar* HScroll16;  // section
+    HScrollBar* HScroll28;  // origin path profile
+    HScrollBar* HScroll25;  // additive set 1
+    HScrollBar* HScroll27;
+    HScrollBar* HScroll26;
+    HScrollBar* HScroll56;  // additive set 2
+    HScrollBar* HScroll54;
+    HScrollBar* HScroll55;
+    HScrollBar* HScroll47;  // path profiles
+    HScrollBar* HScroll52;
+    HScrollBar* HScroll50;
+    CheckBox* Check8;       // "Seemless"
+};
+
+}  // namespace vx

@@ -1,0 +1,488 @@
+// The main menu: every entry and function key reaches the window, view mode or command it names.
+#include "app/ui/MainMenu.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+#include <string>
+
+#include "ShellFixture.h"
+#include "app/Command.h"
+#include "app/ui/Program.h"
+#include "effects/ui/specialeffects1.h"
+#include "files/ui/shapes.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+enum class Does {
+    ShowAt,        // shows the window at (left, top) and brings it to the front
+    ShowUnplaced,  // shows the window where it was last placed
+    Select,        // selects a View Options view-mode option
+    Press,         // presses a button of another window without showing that window
+    Later,         // a command of a later part of the program: the entry exists and runs
+    Special,       // checked by its own test below
+};
+
+struct Entry {
+    const char* menu;  // the name of the menu the item belongs to ("" for a command of the bar)
+    const char* item;
+    const char* caption;
+    int key;  // Qt key, 0 for none
+    Does does;
+    const char* window;   // target window
+    const char* control;  // option or button
+    int left, top;
+    EditButtons buttons;
+    bool visible = true;
+    bool enabled = true;
+};
+
+const auto S = EditButtons::Show;
+const auto H = EditButtons::Hide;
+const auto L = EditButtons::Leave;
+
+const std::vector<Entry>& menuTable() {
+    static const std::vector<Entry> t = {
+        {"fileit", "openproj", "Open project", 0, Does::Press, "Form31", "Command15", 0, 0, L},
+        {"fileit", "saveproj", "Save project", 0, Does::Press, "Form31", "Command14", 0, 0, L},
+        {"fileit", "opentex", "Open texture uv's file", 0, Does::Press, "Form31", "Command11", 0, 0, L},
+        {"fileit", "savetex", "Save texture uv's file", 0, Does::Press, "Form31", "Command9", 0, 0, L},
+        {"fileit", "openprof", "Open Profiles", 0, Does::Press, "frmsaveprof", "Command2", 0, 0, L},
+        {"fileit", "saveprof", "Save Profiles", 0, Does::Press, "frmsaveprof", "Command1", 0, 0, L},
+        {"fileit", "exportprofpara", "Export Profile Info -- parametric ", 0, Does::Press, "frmsaveprof",
+         "Command3", 0, 0, L},
+        {"fileit", "exportprofinfome", "Export Profile Info", 0, Does::Press, "frmsaveprof", "Command4", 0, 0,
+         L},
+        {"fileit", "openinfo", "Save/Open project ", 0, Does::ShowAt, "Form31", "", 5250, 100, L, false,
+         false},
+        {"fileit", "saveobj", "Import/Export obj", 0, Does::ShowAt, "Form14", "", 5250, 100, L},
+        {"fileit", "dxfsave", "Import/Export dxf", 0, Does::ShowAt, "Form12", "", 5250, 100, L},
+        {"fileit", "openimage", "Open Image", 0, Does::Press, "Form47", "Command3", 0, 0, L},
+        {"fileit", "saveimage", "Save Image to bmp", 0, Does::Press, "Form47", "Command4", 0, 0, L},
+        {"fileit", "openimages", "Save/Open image", 0, Does::ShowAt, "Form47", "", 5250, 100, L, false,
+         false},
+        {"fileit", "importuvsme", "Import/Export uv's file", 0, Does::ShowAt, "uvimportexport", "", 5250, 30,
+         L},
+        {"fileit", "exportobjinfo2", "Export Obj Info (Currently Chosen Part#)", 0, Does::Press, "Form31",
+         "Command13", 0, 0, L},
+        {"fileit", "exportinfo", "Export Obj Info (All part#'s)", 0, Does::Press, "Form31", "Command12", 0, 0,
+         L},
+        {"fileit", "convertit", "Import Ultimate Unwrap TUV", 0, Does::ShowAt, "convert", "", 10250, 10, L},
+        {"fileit", "exiter", "Exit", 0, Does::Special, "", "", 0, 0, L},
+
+        {"shortcutit", "memsave", "Q save", Qt::Key_F1, Does::Later, "", "", 0, 0, L},
+        {"shortcutit", "restoreit", "Q get", Qt::Key_F2, Does::Later, "", "", 0, 0, L},
+        {"shortcutit", "tessie", "Draw tesselated", Qt::Key_F3, Does::Select, "Form51", "Option3", 0, 0, L},
+        {"shortcutit", "profileview", "Profile view", Qt::Key_F4, Does::Select, "Form51", "Option1", 0, 0, L},
+        {"shortcutit", "topview", "Top view", Qt::Key_F5, Does::Select, "Form51", "Option5", 0, 0, L},
+        {"shortcutit", "frontview", "Front view", Qt::Key_F6, Does::Select, "Form51", "Option2", 0, 0, L},
+        {"shortcutit", "sideview", "Side view", Qt::Key_F7, Does::Select, "Form51", "Option6", 0, 0, L},
+        {"shortcutit", "dddviewit", "3dview", Qt::Key_F8, Does::Select, "Form51", "Option4", 0, 0, L},
+        {"shortcutit", "rev1", "Shaded view", Qt::Key_F9, Does::Select, "Form51", "Option11", 0, 0, L},
+        {"shortcutit", "triviewitme", "Tri View", Qt::Key_F11, Does::Select, "Form51", "Option16", 0, 0, L},
+        {"shortcutit", "revolveit1", "Revolve", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Press, "revolveprof", "Command15", 0, 0, L,
+         false, false},
+        {"shortcutit", "revolve3", "Revolve prof--col circle", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"shortcutit", "joinit", "Join Ends", 0, Does::Press, "revolveprof", "Command18", 0, 0, L, false,
+         false},
+
+        {"editprofme", "formulait", "Draw/Edit Profile", 0, Does::ShowAt, "Formulas", "", 0, 10, H},
+        {"editprofme", "editprofpri", "More Edit Options", 0, Does::ShowAt, "Formulas3frm", "", 0, 10, H},
+        {"editprofme", "formulas2me", "Profile formulas", 0, Does::ShowAt, "Formulas2frm", "", 0, 10, H},
+
+        {"creatit", "rev", "Revolve Profile", 0, Does::ShowAt, "revolveprof", "", 0, 10, S},
+        {"creatit", "extrudeme", "Extrude Profile", 0, Does::ShowAt, "Form55", "", 0, 10, S},
+        {"creatit", "triangleobj", "Create Mesh", 0, Does::ShowAt, "specialeffects6", "", 0, 10, S},
+        {"creatit", "mterials", "Create/Edit Materials", 0, Does::ShowAt, "material", "", 0, 10, S},
+        {"creatit", "importprofiles", "Profile import-Currently chosen", 0, Does::Later, "", "", 0, 0, L,
+         false, false},
+        {"creatit", "profimportmeall", "Profile Import (all)", 0, Does::Later, "", "", 0, 0, L, false, false},
+
+        {"editit", "special5", "Edit ", 0, Does::ShowAt, "specialeffects5", "", 0, 10, S},
+        {"editit", "editgeo", "Precise Edit", 0, Does::ShowAt, "Form5", "", 0, 10, S},
+        {"editit", "special1", "Special effects", 0, Does::ShowAt, "specialeffects1", "", 0, 10, S},
+        {"editit", "centerme", "Center ", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "ptson", "All points on", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "ptsoff", "All pts off", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "invertpts", "Invert pts", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "joinitall", "Join faces/points", 0, Does::Special, "", "", 0, 0, L},
+        {"editit", "eraseoff", "Delete turned off Faces/points", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "combineallme", "Combine all to Part#", 0, Does::Special, "", "", 0, 0, L},
+        {"editit", "combineit2", "Combine all to Part#--Erase ", 0, Does::Special, "", "", 0, 0, L},
+
+        {"editfaces2", "erasefacesme", "Erase Faces", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "faceon", "All Faces on", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "facesoff", "All Faces off", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "invert", "Invert Faces", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "facesiton", "Faces on (range)", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "faceitoff", "Faces off (range)", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "collapseit", "Combine all  to Part# (erase alll)", 0, Does::Later, "", "", 0, 0, L,
+         false, false},
+        {"editfaces2", "editfaces", "Edit Face/Vertex and Info", 0, Does::ShowAt, "editbyface", "", 0, 10, S},
+        {"editfaces2", "freefacesme", "Freeface Edit/Create", 0, Does::ShowAt, "freeface", "", 0, 10, S},
+        {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "unfoldme", "Flat Pattern/Pick Faces ", 0, Does::ShowAt, "unfold", "", 0, 10, S},
+
+        {"eraseitya", "eraseor", "Erase all but Current Part", 0, Does::Later, "", "", 0, 0, L},
+        {"eraseitya", "erasecurrnt", "Erase Current Part", 0, Does::Later, "", "", 0, 0, L},
+        {"eraseitya", "erase", "Erase all ", 0, Does::Later, "", "", 0, 0, L},
+
+        {"imageops", "clearimage", "Clear image", 0, Does::Special, "", "", 0, 0, L},
+        {"imageops", "senittoboard", "Send to clipboard model wireframe image (foreground)", 0, Does::Special,
+         "", "", 0, 0, L},
+        {"imageops", "senditclip", "Send to clipboard painted image  (background image)", 0, Does::Special,
+         "", "", 0, 0, L},
+        {"imageops", "getitclip", "Get from Clipboard (to background image)", 0, Does::Special, "", "", 0, 0,
+         L},
+        {"imageops", "editgrays", "Draw Greylevels (background image)", 0, Does::ShowAt, "Specialeffects3",
+         "", 0, 10, L},
+        {"imageops", "plasmait", "Graylevel Plasma (background image)", 0, Does::ShowAt, "Plasma", "", 0, 10,
+         L},
+        {"imageops", "perlinit", "Perlin Noise (background)", 0, Does::ShowUnplaced, "frmPerlinNoise", "", 0,
+         0, L, false},
+        {"imageops", "textureit", "Goto Pixwright", 0, Does::ShowUnplaced, "texture", "", 0, 0, L},
+
+        {"viewitere", "estarea", "Total Sqr Units estimate for Part#", 0, Does::Later, "", "", 0, 0, L},
+        {"viewitere", "viewerwin", "Obj view window", 0, Does::ShowAt, "Form36", "", 4300, 0, L},
+        {"viewitere", "viewit", "View options", 0, Does::ShowAt, "Form51", "", 0, 10, L},
+
+        {"", "copypart", "Copy |", 0, Does::Later, "", "", 0, 0, L},
+        {"", "pastepart", "Paste |", 0, Does::Later, "", "", 0, 0, L},
+        {"", "pasteintome", "Paste Into |", 0, Does::Later, "", "", 0, 0, L},
+
+        {"getparts", "builtins", "Preset Parts", 0, Does::ShowUnplaced, "Dialog", "", 0, 0, L},
+        {"getparts", "shapesit", ".obj Parts", 0, Does::ShowUnplaced, "shapes", "", 0, 0, L},
+        {"getparts", "txtparts", ".txt Parts", 0, Does::ShowUnplaced, "shapes2", "", 0, 0, L},
+
+        {"", "helpnow", "Help/ Notes |", 0, Does::ShowAt, "helpme", "", 0, 10, L},
+        {"", "webitspiderman", "Help/Web |", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"", "aboutit", "About", 0, Does::ShowUnplaced, "frmAbout", "", 0, 0, L},
+    };
+    return t;
+}
+
+const char* kEditModeOptions[] = {"Option1", "Option10", "Option11", "Option7", "Option8", "Option9"};
+
+class MainMenuTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        frame = &startProgram();
+        for (const char* o : kEditModeOptions) editModeOption(o);
+    }
+
+    QAction* action(const char* name) {
+        auto* a = frame->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    void setEditModeOptions(bool visible) {
+        for (const char* o : kEditModeOptions) editModeOption(o)->setVisible(visible);
+    }
+    int editModeOptionsShown() {
+        int n = 0;
+        for (const char* o : kEditModeOptions) n += editModeOption(o)->isHidden() ? 0 : 1;
+        return n;
+    }
+    Form* window(const char* name) { return windows().find(QString::fromLatin1(name)); }
+
+    // Prepares the target of an entry so that its effect shows, runs the entry with `run`, and checks
+    // the effect.
+    void checkEntry(const Entry& e, const std::function<void()>& run) {
+        SCOPED_TRACE(e.item);
+        switch (e.does) {
+            case Does::ShowAt:
+            case Does::ShowUnplaced: {
+                if (!window(e.window)) run();  // the first run creates the window
+                if (Form* f = window(e.window)) {
+                    f->hideForm();
+                    f->move(1230, 450);
+                }
+                const bool before = e.buttons == EditButtons::Show ? false : true;
+                setEditModeOptions(before);
+                run();
+                Form* f = window(e.window);
+                ASSERT_NE(f, nullptr);
+                EXPECT_TRUE(f->isShown());
+                if (e.does == Does::ShowAt) {
+                    EXPECT_EQ(f->Left(), e.left);
+                    EXPECT_EQ(f->Top(), e.top);
+                } else {
+                    EXPECT_EQ(f->Left(), 1230);
+                    EXPECT_EQ(f->Top(), 450);
+                }
+                if (f->isMdiChild()) {
+                    ASSERT_NE(frame->clientArea()->activeSubWindow(), nullptr);
+                    EXPECT_EQ(frame->clientArea()->activeSubWindow()->widget(), f) << "brought to the front";
+                }
+                // Show and Leave both end with the options visible here: Leave started from visible.
+                EXPECT_EQ(editModeOptionsShown(), e.buttons == EditButtons::Hide ? 0 : 6);
+                break;
+            }
+            case Does::Select: {
+                Form51& vo = form<Form51>();
+                OptionButton* other = std::string(e.control) == "Option5" ? vo.Option2 : vo.Option5;
+                other->setValue(true);
+                run();
+                auto* option = window("Form51")->findChild<OptionButton*>(QString::fromLatin1(e.control));
+                ASSERT_NE(option, nullptr);
+                EXPECT_TRUE(option->Value());
+                break;
+            }
+            case Does::Press: {
+                Form* target = window(e.window);
+                if (!target) {
+                    run();  // the first press creates the window; the probe watches the next one
+                    target = window(e.window);
+                }
+                ASSERT_NE(target, nullptr);
+                const bool shownBefore = target->isShown();
+                auto* b = target->findChild<CommandButton*>(QString::fromLatin1(e.control));
+                ASSERT_NE(b, nullptr);
+                int presses = 0;
+                b->onClick = [&presses] { ++presses; };
+                run();
+                EXPECT_EQ(presses, 1);
+                EXPECT_EQ(target->isShown(), shownBefore) << "pressing a button does not show its window";
+                b->onClick = nullptr;
+                break;
+            }
+            case Does::Later:
+                clearLastCommandFailure();
+                run();
+                EXPECT_FALSE(lastCommandFailure().failed);
+                break;
+            case Does::Special:
+                break;
+        }
+    }
+
+    MDIForm1* frame = nullptr;
+};
+
+TEST_F(MainMenuTest, BarHoldsTheSixteenEntriesInOrder) {
+    const std::vector<std::pair<const char*, const char*>> entries = {
+        {"fileit", "Files |"},
+        {"shortcutit", "Shortcuts |"},
+        {"editprofme", "Create/Edit Profiles |"},
+        {"creatit", "Create Geometry |"},
+        {"editit", "Edit Geometry |"},
+        {"editfaces2", "Edit Faces |"},
+        {"eraseme", "Erase |"},
+        {"imageops", "Image  |"},
+        {"viewitere", "  View/Edit Options    |"},
+        {"copypart", "Copy |"},
+        {"pastepart", "Paste |"},
+        {"pasteintome", "Paste Into |"},
+        {"getparts", "Parts |"},
+        {"helpnow", "Help/ Notes |"},
+        {"webitspiderman", "Help/Web |"},
+        {"aboutit", "About"},
+    };
+    const QList<QAction*> bar = frame->menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<int>(entries.size()));
+    int visible = 0;
+    for (int i = 0; i < bar.size(); ++i) {
+        QAction* a = bar[i];
+        const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+        EXPECT_EQ(name.toStdString(), entries[i].first);
+        EXPECT_EQ(a->text().toStdString(), entries[i].second);
+        visible += a->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(visible, 15);
+    EXPECT_FALSE(action("webitspiderman")->isEnabled());
+}
+
+TEST_F(MainMenuTest, EveryItemHasItsCaptionKeyPlaceAndVisibility) {
+    std::map<std::string, std::vector<std::string>> order;
+    for (const Entry& e : menuTable()) {
+        SCOPED_TRACE(e.item);
+        QAction* a = action(e.item);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), e.caption);
+        EXPECT_EQ(a->isVisible(), e.visible);
+        if (e.visible) {
+            EXPECT_EQ(a->isEnabled(), e.enabled);  // a hidden action also reports disabled
+        }
+        EXPECT_EQ(a->shortcut(), e.key ? QKeySequence(e.key) : QKeySequence());
+        if (*e.menu) order[e.menu].push_back(e.item);
+    }
+    for (const auto& [menuName, items] : order) {
+        auto* m = frame->findChild<QMenu*>(QString::fromStdString(menuName));
+        ASSERT_NE(m, nullptr) << menuName;
+        std::vector<std::string> actual;
+        for (QAction* a : m->actions()) actual.push_back(a->objectName().toStdString());
+        EXPECT_EQ(actual, items) << menuName;
+    }
+    // The "Erase |" menu holds only its submenu.
+    auto* erase = frame->findChild<QMenu*>("eraseme");
+    ASSERT_EQ(erase->actions().size(), 1);
+    EXPECT_EQ(erase->actions()[0]->menu()->objectName(), "eraseitya");
+    EXPECT_EQ(erase->actions()[0]->text(), "Erase");
+}
+
+TEST_F(MainMenuTest, EveryEntryReachesItsTarget) {
+    for (const Entry& e : menuTable()) {
+        if (!e.visible || !e.enabled) continue;  // hidden items cannot be chosen
+        QAction* a = action(e.item);
+        ASSERT_NE(a, nullptr);
+        checkEntry(e, [a] { a->trigger(); });
+    }
+}
+
+TEST_F(MainMenuTest, FunctionKeysReachTheirTargets) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const Entry& e : menuTable()) {
+        if (!e.key) continue;
+        checkEntry(e, [this, &e] { QTest::keyClick(frame, static_cast<Qt::Key>(e.key)); });
+    }
+    // F10 chooses nothing.
+    form<Form51>().Option5->setValue(true);
+    QTest::keyClick(frame, Qt::Key_F10);
+    EXPECT_TRUE(form<Form51>().Option5->Value());
+}
+
+TEST_F(MainMenuTest, FunctionKeyWorksWhileAToolWindowIsActiveAndAfterViewOptionsWasClosed) {
+    action("editgeo")->trigger();  // Precise Edit active inside the frame
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    unloadForm<Form51>();
+    processDeletes();
+    QTest::keyClick(frame, Qt::Key_F5);
+    ASSERT_TRUE(isOpen<Form51>()) << "View Options is created again";
+    EXPECT_TRUE(form<Form51>().Option5->Value());
+    EXPECT_FALSE(form<Form51>().isShown()) << "and stays hidden";
+    EXPECT_EQ(form<Form36>().Label54->Caption(), " TOP VIEW");
+}
+
+TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
+    action("triangleobj")->trigger();
+    form<Form51>().Option5->setValue(true);
+    action("triangleobj")->trigger();
+    EXPECT_TRUE(form<Form51>().Option3->Value());
+    EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
+}
+
+TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
+    unloadForm<Form36>();
+    processDeletes();
+    program().shaded.angles[0] = 245;
+    action("viewerwin")->trigger();
+    ASSERT_TRUE(isOpen<Form36>());
+    EXPECT_TRUE(form<Form36>().isShown());
+    EXPECT_EQ(form<Form36>().Left(), 4300);
+    EXPECT_FLOAT_EQ(program().shaded.angles[0], 90) << "its load step ran again";
+}
+
+TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
+    unloadForm<specialeffects1>();
+    processDeletes();
+    // Probe the weld button as soon as the window exists again.
+    int presses = 0;
+    specialeffects1& se = form<specialeffects1>();
+    se.Command10->onClick = [&presses] { ++presses; };
+    action("joinitall")->trigger();
+    EXPECT_EQ(se.HScroll3->Value(), 2);
+    EXPECT_EQ(se.Text5->Text(), "2");
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(se.isShown());
+}
+
+TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
+    form<Form51>().HScroll4->setValue(1);
+    shapes& s = form<shapes>();
+    int presses = 0;
+    s.Command9->onClick = [&presses, &s] {
+        ++presses;
+        EXPECT_EQ(s.Text12->Text(), "0.1") << "the settings are written before the combine runs";
+    };
+    struct Case {
+        const char* item;
+        int eraseAll;
+    };
+    for (const Case c : {Case{"combineallme", 0}, Case{"combineit2", 1}}) {
+        SCOPED_TRACE(c.item);
+        s.Check2->setValue(1 - c.eraseAll);
+        action(c.item)->trigger();
+        EXPECT_EQ(s.Check2->Value(), c.eraseAll);
+        EXPECT_EQ(s.HScroll1->Value(), 1);
+        EXPECT_EQ(s.Text12->Text(), "0.1");
+        EXPECT_EQ(s.HScroll2->Value(), 1);
+        EXPECT_EQ(s.Text13->Text(), "1");
+        EXPECT_EQ(form<Form51>().CurrentPart(), 1);
+        EXPECT_FALSE(s.isShown());
+    }
+    EXPECT_EQ(presses, 2);
+}
+
+// The view window's pictures and the clipboard.
+class MenuPictureTest : public MainMenuTest {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        canvas = viewPicture("Picture1");
+        background = viewPicture("Picture2");
+        canvas->Cls();
+        background->Cls();
+        canvas->PSet(3, 4, PictureBox::RGB(255, 0, 0));
+        background->PSet(5, 6, PictureBox::RGB(0, 0, 255));
+    }
+    static QImage marked(int colour) {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(PictureBox::toQColor(colour));
+        return img;
+    }
+    PictureBox* canvas = nullptr;
+    PictureBox* background = nullptr;
+};
+
+TEST_F(MenuPictureTest, SendPutsThePersistentImageOnTheClipboard) {
+    fake.clipboard.setText("old");
+    action("senittoboard")->trigger();
+    ASSERT_TRUE(fake.clipboard.hasImage());
+    EXPECT_FALSE(fake.clipboard.holdsText) << "the clipboard is emptied first";
+    EXPECT_EQ(fake.clipboard.picture.pixel(3, 4), canvas->image().pixel(3, 4));
+    EXPECT_EQ(fake.clipboard.picture.size(), canvas->image().size());
+
+    action("senditclip")->trigger();
+    EXPECT_EQ(fake.clipboard.picture.size(), background->image().size());
+    EXPECT_EQ(PictureBox::fromQColor(fake.clipboard.picture.pixelColor(5, 6)), PictureBox::RGB(0, 0, 255));
+}
+
+TEST_F(MenuPictureTest, GetPutsTheClipboardPictureIntoBothPictures) {
+    fake.clipboard.setImage(marked(PictureBox::RGB(0, 200, 0)));
+    action("getitclip")->trigger();
+    for (PictureBox* p : {canvas, background}) {
+        EXPECT_EQ(p->pixel(0, 0), PictureBox::RGB(0, 200, 0));
+        EXPECT_EQ(p->pixel(19, 9), PictureBox::RGB(0, 200, 0));
+    }
+}
+
+TEST_F(MenuPictureTest, GetWithNoPictureOnTheClipboardLeavesBothPictures) {
+    fake.clipboard.setText("words only");
+    const QImage canvasBefore = canvas->image().copy();
+    const QImage backgroundBefore = background->image().copy();
+    action("getitclip")->trigger();
+    EXPECT_EQ(canvas->image(), canvasBefore);
+    EXPECT_EQ(background->image(), backgroundBefore);
+}
+
+TEST_F(MenuPictureTest, ClearImageClearsBothPictures) {
+    action("clearimage")->trigger();
+    EXPECT_EQ(background->pixel(5, 6), background->BackColor());
+    EXPECT_EQ(canvas->pixel(3, 4), canvas->BackColor());
+}
+
+}  // namespace
+}  // namespace vxtest

@@ -1,0 +1,263 @@
+// The notes window: files, formatting, printing and the clipboard; and the About box.
+#include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "ShellFixture.h"
+#include "app/FileRules.h"
+#include "app/Rtf.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/helpme.h"
+#include "support/TestFolder.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+class NotesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        notes = &form<helpme>();
+        notes->showForm();
+    }
+    QTextEdit* box() { return notes->RichTextBox1; }
+    void select(int from, int to) {
+        QTextCursor c(box()->document());
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        box()->setTextCursor(c);
+    }
+    QTextCharFormat formatAt(int pos) {
+        QTextCursor c(box()->document());
+        c.setPosition(pos + 1);
+        return c.charFormat();
+    }
+    static void mouseDown(CommandButton* b) {
+        QTest::mousePress(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
+    std::string tempPath(const char* name) { return makeTempDir("notes") + "/" + name; }
+
+    helpme* notes = nullptr;
+};
+
+TEST_F(NotesTest, OpenAndSaveUseTheirDialogSettings) {
+    notes->Command2->press();
+    notes->Command1->press();
+    ASSERT_EQ(fake.files.requests.size(), 2u);
+    const FileDialogRequest& open = fake.files.requests[0];
+    EXPECT_EQ(open.title, "Open");
+    EXPECT_EQ(open.filter, "All Files (*.txt;*.rtf;*.obj)|*.txt*;*.rtf;*.obj");
+    EXPECT_EQ(QString::fromStdString(open.startFolder), ProgramPath("notes"));
+    EXPECT_FALSE(open.save);
+    const FileDialogRequest& save = fake.files.requests[1];
+    EXPECT_EQ(save.title, "Save");
+    EXPECT_EQ(save.filter, "All Files (*.txt;*rtf;*.obj)|*.txt*;*rtf;*.obj");
+    EXPECT_EQ(save.defaultName, "*.txt");
+    EXPECT_TRUE(save.save);
+}
+
+TEST_F(NotesTest, CancelledDialogsChangeNothingAndShowNothing) {
+    box()->setPlainText("keep me");
+    notes->setLocked(true);
+    notes->Command2->press();
+    EXPECT_EQ(box()->toPlainText(), "keep me");
+    EXPECT_FALSE(notes->Locked()) << "Open unlocks before its dialog";
+    notes->setLocked(true);
+    notes->Command1->press();
+    EXPECT_FALSE(notes->Locked()) << "Save unlocks before its dialog";
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(NotesTest, OpenFailureShowsTheReadMessageAndKeepsTheText) {
+    box()->setPlainText("keep me");
+    const std::string missing = tempPath("missing.rtf");
+    fake.files.answers.push_back(missing);
+    notes->Command2->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + missing + ": ", 0), 0u)
+        << fake.messages.shown[0].text;
+    EXPECT_GT(fake.messages.shown[0].text.size(), ("Could not read " + missing + ": ").size())
+        << "with a reason";
+    EXPECT_EQ(box()->toPlainText(), "keep me");
+}
+
+TEST_F(NotesTest, SaveFailureShowsTheWriteMessageAndWritesNothing) {
+    box()->setPlainText("some notes");
+    const std::string path = makeTempDir("notes") + "/no such folder/notes.txt";
+    fake.files.answers.push_back(path);
+    notes->Command1->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not write " + path + ": ", 0), 0u)
+        << fake.messages.shown[0].text;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+// Formats applied through the buttons survive an RTF save and open; a plain save drops them.
+TEST_F(NotesTest, RtfRoundTripKeepsTheFormattingAndPlainTextDropsIt) {
+    box()->setPlainText("bold italic under big red\nfirst bullet\nsecond bullet");
+    select(0, 4);
+    notes->Command9->press();  // Bold
+    notes->Command9->press();  // twice leaves it on
+    select(5, 11);
+    mouseDown(notes->Command6);  // Italic
+    select(12, 17);
+    mouseDown(notes->Command7);  // Under
+    select(18, 21);
+    notes->Text1->setText("18abc");
+    mouseDown(notes->Command5);  // Size>> reads the leading number
+    select(22, 25);
+    fake.colours.answers.push_back(PictureBox::RGB(200, 0, 0));
+    notes->Command8->press();  // Color
+    const int bulletsStart = box()->document()->findBlockByNumber(1).position();
+    select(bulletsStart, box()->document()->characterCount() - 1);
+    mouseDown(notes->Command4);  // Bullet
+
+    auto check = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(formatAt(0).fontWeight(), QFont::Bold);
+        EXPECT_NE(formatAt(5).fontWeight(), QFont::Bold);
+        EXPECT_TRUE(formatAt(5).fontItalic());
+        EXPECT_TRUE(formatAt(12).fontUnderline());
+        EXPECT_FALSE(formatAt(0).fontUnderline());
+        EXPECT_DOUBLE_EQ(formatAt(18).fontPointSize(), 18);
+        EXPECT_EQ(formatAt(22).foreground().color(), QColor(200, 0, 0));
+        QTextDocument* doc = box()->document();
+        EXPECT_EQ(doc->findBlockByNumber(0).textList(), nullptr);
+        ASSERT_NE(doc->findBlockByNumber(1).textList(), nullptr);
+        ASSERT_NE(doc->findBlockByNumber(2).textList(), nullptr);
+        EXPECT_EQ(doc->findBlockByNumber(1).textList()->format().style(), QTextListFormat::ListDisc);
+    };
+    check("after formatting");
+
+    const std::string rtfPath = tempPath("notes.rtf");
+    const std::string txtPath = tempPath("notes.txt");
+    notes->Check1->setValue(1);
+    fake.files.answers.push_back(rtfPath);
+    notes->Command1->press();
+    notes->Check1->setValue(0);
+    fake.files.answers.push_back(txtPath);
+    notes->Command1->press();
+    ASSERT_TRUE(fake.messages.shown.empty());
+
+    QByteArray plain;
+    ASSERT_TRUE(ReadWholeFile(QString::fromStdString(txtPath), plain).ok);
+    EXPECT_FALSE(LooksLikeRtf(plain));
+    EXPECT_EQ(QString::fromUtf8(plain).remove('\r'), box()->toPlainText());
+
+    box()->clear();
+    fake.files.answers.push_back(rtfPath);
+    notes->Command2->press();
+    EXPECT_EQ(box()->toPlainText(), "bold italic under big red\nfirst bullet\nsecond bullet");
+    check("after saving and opening as RTF");
+}
+
+TEST_F(NotesTest, OpenShowsAFileWithoutRtfMarkupAsText) {
+    const std::string path = tempPath("plain.obj");
+    ASSERT_TRUE(AtomicWrite(QString::fromStdString(path), "v 1 2 3\r\nf 1 2 3\r\n").ok);
+    fake.files.answers.push_back(path);
+    notes->Command2->press();
+    EXPECT_TRUE(box()->toPlainText().startsWith("v 1 2 3"));
+}
+
+TEST_F(NotesTest, OpenHelpLoadsTheHelpTextAndLocks) {
+    box()->clear();
+    notes->Command3->press();
+    EXPECT_FALSE(box()->toPlainText().isEmpty());
+    EXPECT_TRUE(notes->Locked());
+    EXPECT_TRUE(box()->isReadOnly());
+}
+
+TEST_F(NotesTest, SizeIgnoresNumbersTheBoxRefuses) {
+    box()->setPlainText("abc");
+    for (const char* size : {"0", "-4", "99999", "x"}) {
+        SCOPED_TRACE(size);
+        select(0, 3);
+        const QTextCharFormat before = formatAt(0);
+        notes->Text1->setText(size);
+        mouseDown(notes->Command5);
+        EXPECT_EQ(formatAt(0).fontPointSize(), before.fontPointSize());
+        EXPECT_EQ(formatAt(0).font().pointSizeF(), before.font().pointSizeF());
+    }
+}
+
+TEST_F(NotesTest, BackColourColoursTheWholeBox) {
+    fake.colours.answers.push_back(PictureBox::RGB(0, 0, 90));
+    notes->Command10->press();
+    EXPECT_EQ(notes->BackColor(), PictureBox::RGB(0, 0, 90));
+    EXPECT_EQ(box()->palette().color(QPalette::Base), QColor(0, 0, 90));
+}
+
+TEST_F(NotesTest, CopyAndPaste) {
+    box()->setPlainText("hello world");
+    select(6, 11);
+    notes->Command12->press();
+    EXPECT_EQ(fake.clipboard.text(), "world");
+
+    select(0, 5);
+    notes->Command13->press();
+    EXPECT_EQ(box()->toPlainText(), "world world");
+
+    // Nothing selected: copy puts an empty text on the clipboard.
+    select(3, 3);
+    notes->Command12->press();
+    EXPECT_TRUE(fake.clipboard.holdsText);
+    EXPECT_EQ(fake.clipboard.text(), "");
+
+    // No text on the clipboard: the selection stays.
+    fake.clipboard.setImage(QImage(2, 2, QImage::Format_RGB32));
+    select(0, 5);
+    notes->Command13->press();
+    EXPECT_EQ(box()->toPlainText(), "world world");
+}
+
+TEST_F(NotesTest, PrintSendsTheSelectionOrTheWholeTextAndNothingOnCancel) {
+    box()->setPlainText("line one\nline two");
+    select(0, 0);
+    notes->Command11->press();
+    select(5, 8);
+    notes->Command11->press();
+    fake.printer.accept = false;
+    notes->Command11->press();
+    ASSERT_EQ(fake.printer.documents.size(), 2u);
+    EXPECT_EQ(fake.printer.documents[0], "line one\nline two");
+    EXPECT_EQ(fake.printer.selectionOffered[0], false);
+    EXPECT_EQ(fake.printer.documents[1], "one");
+    EXPECT_EQ(fake.printer.selectionOffered[1], true);
+}
+
+class AboutTest : public ShellTest {};
+
+TEST_F(AboutTest, CaptionTextsAndHiddenSystemInfo) {
+    frmAbout& about = form<frmAbout>();
+    EXPECT_EQ(about.Caption(), "About Vextorin");
+    EXPECT_EQ(about.lblVersion->Caption(), "Version 2.14");
+    EXPECT_EQ(about.lblDescription->Caption(), "Create,Edit,Transform,Analyze 3d models");
+    EXPECT_TRUE(about.cmdSysInfo->isHidden());
+    about.StartSysInfo();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "System Information Is Unavailable At This Time");
+    std::string value = "stale";
+    EXPECT_FALSE(about.GetKeyValue(0, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));
+    EXPECT_EQ(value, "");
+}
+
+TEST_F(AboutTest, EnterAndEscapeClose) {
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(k);
+        frmAbout& about = form<frmAbout>();
+        about.showForm();
+        QTest::keyClick(&about, k);
+        EXPECT_FALSE(isOpen<frmAbout>());
+        processDeletes();
+    }
+    form<frmAbout>().cmdOK->press();
+    EXPECT_FALSE(isOpen<frmAbout>());
+}
+
+}  // namespace
+}  // namespace vxtest

@@ -1,0 +1,67 @@
+#pragma once
+// Shared set-up of the application shell's window tests: the fake platform services, the program
+// folder, and the start-up of the main frame without the splash.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "app/ProgramFolder.h"
+#include "app/ui/Form.h"
+#include "app/ui/MDIForm1.h"
+#include "app/ui/PictureBox.h"
+#include "app/ui/QtPlatform.h"
+#include "support/FakePlatform.h"
+#include "view/ui/Form36.h"
+
+namespace vxtest {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vx::setPlatform(fake.services());
+        ASSERT_TRUE(vx::EnsureProgramFolder());
+    }
+    void TearDown() override {
+        vx::UnloadAllWindows();
+        processDeletes();
+        vx::resetPlatform();
+    }
+
+    // Runs the main frame's start-up (StartMainFrame) and shows the frame, as dismissing the
+    // splash does.
+    vx::MDIForm1& startProgram() { return vx::OpenMainFrame(); }
+
+    static void processDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The view window's named controls that the menu drives. Where the view window does not carry
+    // them yet, stand-ins with the same names take their place.
+    static vx::PictureBox* viewPicture(const char* name) {
+        vx::Form36& view = vx::form<vx::Form36>();
+        auto* p = view.findChild<vx::PictureBox*>(QString::fromLatin1(name));
+        if (!p) {
+            p = new vx::PictureBox(&view);
+            p->setObjectName(QString::fromLatin1(name));
+            p->resize(64, 48);
+        }
+        return p;
+    }
+    static QWidget* editModeOption(const char* name) {
+        vx::Form36& view = vx::form<vx::Form36>();
+        auto* w = view.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w) {
+            w = new vx::OptionButton(&view, QString::fromLatin1(name), name, false);
+            w->setVisible(true);
+        }
+        return w;
+    }
+
+    FakePlatform fake;
+};
+
+}  // namespace vxtest

@@ -1,0 +1,73 @@
+// The splash window: a character key or a click opens the main frame; a function key does not.
+#include "ShellFixture.h"
+#include "app/ui/frmSplash.h"
+#include "view/ui/Form51.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+class SplashTest : public ShellTest {
+protected:
+    frmSplash& showSplash() {
+        frmSplash& s = form<frmSplash>();
+        s.showCentered();
+        return s;
+    }
+};
+
+TEST_F(SplashTest, LooksAsDesigned) {
+    frmSplash& s = showSplash();
+    EXPECT_FALSE(s.Label6->isHidden()) << "the load step shows the edition label";
+    EXPECT_EQ(s.Label6->Caption(), "Trimo");
+    EXPECT_EQ(s.Label1->Caption(), "Vextorin2");
+    EXPECT_EQ(s.Label5->Caption(), "Create 3d models (ver 2.14)");
+    EXPECT_EQ(s.Label2->Caption(), "Click to begin");
+    EXPECT_EQ(s.size(), QSize(786, 215));
+    EXPECT_EQ(s.palette().color(QPalette::Window), QColor(128, 128, 128));
+}
+
+TEST_F(SplashTest, KeysThatTypeNoCharacterLeaveTheSplash) {
+    frmSplash& s = showSplash();
+    for (Qt::Key k : {Qt::Key_F5, Qt::Key_F1, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Left}) {
+        QTest::keyClick(&s, k);
+        EXPECT_TRUE(isOpen<frmSplash>()) << k;
+        EXPECT_FALSE(isOpen<MDIForm1>()) << k;
+    }
+}
+
+TEST_F(SplashTest, CharacterKeysOpenTheMainFrame) {
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_Space}) {
+        SCOPED_TRACE(k);
+        frmSplash& s = showSplash();
+        QTest::keyClick(&s, k);
+        EXPECT_FALSE(isOpen<frmSplash>());
+        ASSERT_TRUE(isOpen<MDIForm1>());
+        MDIForm1& frame = form<MDIForm1>();
+        EXPECT_EQ(frame.Caption(), "Vextorin2 Trimo v2.14");
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_TRUE(frame.isMaximized() || frame.windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_TRUE(form<Form51>().isShown());
+        UnloadAllWindows();
+        processDeletes();
+    }
+}
+
+TEST_F(SplashTest, ClicksOpenTheMainFrame) {
+    for (const char* target : {"background", "Label2", "Label1", "Picture1", "Image1"}) {
+        SCOPED_TRACE(target);
+        frmSplash& s = showSplash();
+        QWidget* w = std::string(target) == "background" ? static_cast<QWidget*>(&s)
+                                                         : s.findChild<QWidget*>(QString::fromLatin1(target));
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_FALSE(isOpen<frmSplash>());
+        EXPECT_TRUE(isOpen<MDIForm1>());
+        UnloadAllWindows();
+        processDeletes();
+    }
+}
+
+}  // namespace
+}  // namespace vxtest

@@ -1,0 +1,320 @@
+// The program's start-up: the state every run begins from, the limits of every selector, the tool
+// windows it creates and places, and the load steps that start-up relies on.
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+
+#include "ShellFixture.h"
+#include "app/FileRules.h"
+#include "app/Random.h"
+#include "app/ui/Program.h"
+#include "app/ui/helpme.h"
+#include "edit/ui/Form5.h"
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "files/ui/Dialog.h"
+#include "mesh/ui/freeface.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+class StartUpTest : public ShellTest {};
+
+TEST_F(StartUpTest, SharedStateAfterStartUp) {
+    MDIForm1& frame = startProgram();
+    const Program& prog = program();
+
+    // The view window's load wrote 90, 0, 0 during start-up; start-up's own values are in force.
+    EXPECT_FLOAT_EQ(prog.shaded.angles[0], 245);
+    EXPECT_FLOAT_EQ(prog.shaded.angles[1], 0);
+    EXPECT_FLOAT_EQ(prog.shaded.angles[2], 45);
+    EXPECT_DOUBLE_EQ(prog.shaded.offset[0], -500);
+    EXPECT_DOUBLE_EQ(prog.shaded.offset[1], -800);
+    EXPECT_DOUBLE_EQ(prog.shaded.offset[2], -100);
+    EXPECT_TRUE(prog.shaded.glContextReady);
+    EXPECT_EQ(prog.meshPointCounter, 1);
+    EXPECT_EQ(prog.triangulationStart, 1);
+
+    Form51& vo = form<Form51>();
+    EXPECT_EQ(vo.HScroll5->Value(), 7700);
+    EXPECT_EQ(vo.HScroll5->Max(), 7700);
+    EXPECT_EQ(vo.HScroll7->Value(), 1);
+    EXPECT_EQ(vo.HScroll7->Max(), 1);
+    EXPECT_EQ(vo.Label3->Caption(), "faces 0 points 0");
+    EXPECT_TRUE(vo.Option11->Value()) << "the first view mode is the shaded view";
+
+    Form5& pe = form<Form5>();
+    EXPECT_EQ(pe.HScroll20->Max(), 7700);
+    EXPECT_EQ(pe.HScroll20->LargeChange(), 36);
+    EXPECT_EQ(pe.HScroll25->Max(), 0);
+    EXPECT_EQ(pe.HScroll25->Value(), 0);
+    EXPECT_EQ(pe.HScroll25->LargeChange(), 36);
+
+    revolveprof& rv = form<revolveprof>();
+    EXPECT_EQ(rv.HScroll10->Value(), 31);
+    EXPECT_EQ(rv.HScroll10->Max(), 36);
+    EXPECT_EQ(rv.Text8->Text(), "31");
+    EXPECT_EQ(rv.Text9->Text(), "11.6129032258065");
+    EXPECT_EQ(rv.Text6->Text(), "31");
+    EXPECT_FALSE(rv.Option2->Value()) << "Auto Revolve is off, so nothing was revolved";
+    EXPECT_EQ(prog.store.header(0).maxpoints, 0);
+    EXPECT_EQ(prog.store.header(0).maxfaces, 0);
+    EXPECT_EQ(prog.store.header(0).PtsPerLayerMinus1, 31);
+    EXPECT_EQ(form<freeface>().HScroll11->Value(), 32);
+    EXPECT_EQ(form<freeface>().HScroll2->Value(), 29);
+
+    EXPECT_EQ(prog.store.material(7).GroupName, "bone_7");
+    EXPECT_EQ(prog.store.header(2).PartName, "part_2");
+
+    EXPECT_EQ(frame.Caption(), "Vextorin2 Trimo v2.14");
+    Form36& view = form<Form36>();
+    EXPECT_EQ(view.HScroll1->Value(), 301);
+    EXPECT_EQ(view.Label14->Caption(), "301");
+}
+
+TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
+    MDIForm1& frame = startProgram();
+    Form36& view = form<Form36>();
+    Form51& vo = form<Form51>();
+    EXPECT_TRUE(view.isShown());
+    EXPECT_TRUE(vo.isShown());
+    EXPECT_EQ(view.Left(), 4300);
+    EXPECT_EQ(view.Top(), 0);
+    EXPECT_EQ(vo.Left(), 0);
+    EXPECT_EQ(vo.Top(), 10);
+    EXPECT_EQ(form<revolveprof>().Left(), 0);
+    EXPECT_EQ(form<revolveprof>().Top(), 0);
+    // Both are children of the frame's client area; View Options stands in front.
+    ASSERT_NE(frame.clientArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(frame.clientArea()->activeSubWindow()->widget(), &vo);
+    // The other tool windows exist but stay hidden.
+    for (const char* name :
+         {"Plasma", "Specialeffects3", "material", "freeface", "editbyface", "specialeffects1", "Form5",
+          "specialeffects5", "specialeffects6", "revolveprof", "Form55", "Formulas2frm", "Formulas3frm",
+          "Formulas", "Dialog", "helpme", "Form12", "shapes", "shapes2"}) {
+        Form* f = windows().find(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_FALSE(f->isShown()) << name;
+    }
+}
+
+// Every selector limit that start-up writes, window by window.
+TEST_F(StartUpTest, CapacityLimitsOfEverySelector) {
+    startProgram();
+    struct Limit {
+        const char* window;
+        std::vector<const char*> bars;
+        int max;
+    };
+    const std::vector<Limit> limits = {
+        {"Dialog", {"HScroll1"}, 1},
+        {"Form5", {"HScroll2", "HScroll1", "HScroll5"}, 36},
+        {"Form5", {"HScroll11"}, 1},
+        {"Form51", {"HScroll3", "HScroll6"}, 36},
+        {"Form51", {"HScroll4"}, 1},
+        {"Form12", {"HScroll6"}, 1},
+        {"Form55",
+         {"HScroll4", "HScroll35", "HScroll24", "HScroll16", "HScroll28", "HScroll25", "HScroll27",
+          "HScroll26", "HScroll56", "HScroll54", "HScroll55", "HScroll47", "HScroll52", "HScroll50"},
+         36},
+        {"Form55", {"HScroll2"}, 1},
+        {"Formulas",
+         {"HScroll25", "HScroll29", "HScroll22", "HScroll24", "HScroll23", "HScroll3", "HScroll18",
+          "HScroll27", "HScroll14", "HScroll13", "HScroll10", "HScroll9", "HScroll11", "HScroll7",
+          "HScroll8"},
+         36},
+        {"Formulas2frm", {"HScroll27", "HScroll24", "HScroll23", "HScroll25"}, 36},
+        {"Formulas3frm",
+         {"HScroll3", "HScroll25", "HScroll24", "HScroll23", "HScroll4", "HScroll13", "HScroll12", "HScroll2",
+          "HScroll1"},
+         36},
+        {"Formulas3frm", {"HScroll14"}, 1},
+        {"freeface",
+         {"HScroll3", "HScroll1", "HScroll2", "HScroll11", "HScroll5", "HScroll6", "HScroll7", "HScroll9",
+          "HScroll8"},
+         36},
+        {"freeface", {"HScroll4"}, 35},
+        {"revolveprof",
+         {"HScroll47", "HScroll48", "HScroll3", "HScroll6", "HScroll22", "HScroll9", "HScroll11",
+          "HScroll10"},
+         36},
+        {"revolveprof", {"HScroll21"}, 1},
+        {"specialeffects1", {"HScroll13", "HScroll14", "HScroll23", "HScroll22"}, 36},
+        {"specialeffects1", {"HScroll26", "HScroll31", "HScroll5", "HScroll4", "HScroll6"}, 1},
+        {"Specialeffects3", {"HScroll3"}, 36},
+        {"specialeffects5", {"HScroll3", "HScroll8"}, 36},
+        {"specialeffects5", {"HScroll1"}, 1},
+        {"specialeffects5", {"HScroll7"}, 40},
+        {"specialeffects5", {"HScroll5", "HScroll4"}, 7700},
+        {"specialeffects6",
+         {"HScroll10", "HScroll11", "HScroll36", "HScroll27", "HScroll32", "HScroll35", "HScroll30",
+          "HScroll34", "HScroll12", "HScroll13"},
+         36},
+        {"specialeffects6", {"HScroll1"}, 1},
+        {"shapes", {"HScroll2"}, 1},
+        {"shapes2", {"HScroll2"}, 1},
+        {"material", {"HScroll1"}, 40},
+    };
+    int partSliders = 0;
+    for (const Limit& l : limits) {
+        Form* f = windows().find(QString::fromLatin1(l.window));
+        ASSERT_NE(f, nullptr) << l.window;
+        for (const char* bar : l.bars) {
+            auto* s = f->findChild<ScrollBar*>(QString::fromLatin1(bar));
+            ASSERT_NE(s, nullptr) << l.window << "." << bar;
+            EXPECT_EQ(s->Max(), l.max) << l.window << "." << bar;
+            EXPECT_LE(s->Value(), l.max) << l.window << "." << bar;
+            if (l.max == 1) ++partSliders;
+        }
+    }
+    EXPECT_EQ(partSliders, 16) << "part numbers 0..1 on sixteen sliders";
+
+    // The values written with the limits.
+    auto bar = [](const char* window, const char* name) {
+        return windows().find(QString::fromLatin1(window))->findChild<ScrollBar*>(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(bar("Formulas", "HScroll22")->Value(), 0);
+    EXPECT_EQ(bar("Formulas", "HScroll24")->Value(), 36);
+    EXPECT_EQ(bar("Formulas", "HScroll3")->Value(), 0);
+    EXPECT_EQ(bar("specialeffects5", "HScroll4")->Value(), 7700);
+    EXPECT_EQ(bar("revolveprof", "HScroll6")->Value(), 0) << "the profile windows' loads set the layer start";
+}
+
+// The material colours come from the generator before anything seeds or draws from it: the same on
+// every start, each component a whole number of 256ths.
+TEST_F(StartUpTest, MaterialColoursAreTheSameOnEveryStart) {
+    Random fresh;
+    auto component = [&fresh] { return std::floor(fresh.next() * 255) / 256; };
+
+    std::vector<double> first;
+    startProgram();
+    for (int m = 0; m <= MaxMaterialIndex; ++m) {
+        const MaterialRecord& r = program().store.material(m);
+        for (const double* triple : {r.Ka, r.Kd, r.Ks})
+            for (int c = 0; c < 3; ++c) {
+                const double v = triple[c];
+                first.push_back(v);
+                EXPECT_DOUBLE_EQ(v, component()) << "material " << m;
+                EXPECT_EQ(v * 256, std::floor(v * 256)) << "material " << m;
+                EXPECT_GE(v, 0);
+                EXPECT_LT(v, 1);
+            }
+    }
+    ASSERT_EQ(first.size(), 378u);
+
+    // A second start in the same process, from a fresh program state.
+    UnloadAllWindows();
+    processDeletes();
+    resetProgram();
+    startProgram();
+    std::vector<double> second;
+    for (int m = 0; m <= MaxMaterialIndex; ++m) {
+        const MaterialRecord& r = program().store.material(m);
+        for (const double* triple : {r.Ka, r.Kd, r.Ks})
+            for (int c = 0; c < 3; ++c) second.push_back(triple[c]);
+    }
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(StartUpTest, PlasmaLoadReseedsAndDrawsItsCornerLevels) {
+    startProgram();
+    Random expected;
+    expected.reset();
+    const long long seed = static_cast<long long>(std::floor(expected.next() * 144000));
+    expected.seed(static_cast<double>(seed));
+    Plasma& pw = form<Plasma>();
+    EXPECT_EQ(pw.Text5->Text(), std::to_string(seed));
+    const std::pair<HScrollBar*, PictureBox*> corners[] = {{pw.HScroll3, pw.Picture1},
+                                                           {pw.HScroll6, pw.Picture2},
+                                                           {pw.HScroll10, pw.Picture3},
+                                                           {pw.HScroll13, pw.Picture4}};
+    for (auto [bar, swatch] : corners) {
+        const int v = static_cast<int>(std::floor(expected.next() * 250)) + 1;
+        EXPECT_EQ(bar->Value(), v);
+        EXPECT_EQ(swatch->BackColor(), PictureBox::RGB(v, v, v));
+    }
+}
+
+TEST_F(StartUpTest, GraySwatchesRunFrom250DownTo25) {
+    startProgram();
+    Specialeffects3& gl = form<Specialeffects3>();
+    for (int i = 0; i < 10; ++i) {
+        const int v = 250 - 25 * i;
+        EXPECT_EQ(gl.swatch(4 + i)->BackColor(), PictureBox::RGB(v, v, v)) << "Picture" << 4 + i;
+    }
+    EXPECT_EQ(gl.Picture14->BackColor(), 0);
+    EXPECT_EQ(gl.Picture2->pixel(10, 128), PictureBox::RGB(128, 128, 128)) << "the gray ramp";
+}
+
+TEST_F(StartUpTest, HelpTextIsLoadedIntoTheNotesWindow) {
+    startProgram();
+    helpme& notes = form<helpme>();
+    EXPECT_FALSE(notes.RichTextBox1->toPlainText().trimmed().isEmpty());
+    EXPECT_FALSE(notes.Locked());
+    EXPECT_FALSE(notes.isShown());
+}
+
+TEST_F(StartUpTest, MissingHelpFileLeavesTheNotesEmptyAndStartUpGoesOn) {
+    ASSERT_TRUE(QFile::remove(ProgramPath("help.rtf")));
+    MDIForm1& frame = startProgram();
+    EXPECT_TRUE(form<helpme>().RichTextBox1->toPlainText().isEmpty());
+    EXPECT_EQ(frame.Caption(), "Vextorin2 Trimo v2.14");
+    EXPECT_FLOAT_EQ(program().shaded.angles[0], 245);
+}
+
+TEST_F(StartUpTest, DamagedHelpFileShowsWhatCouldBeRead) {
+    ASSERT_TRUE(AtomicWrite(ProgramPath("help.rtf"), QByteArray("{\\rtf1 Readable {\\b part")).ok);
+    startProgram();
+    EXPECT_TRUE(form<helpme>().RichTextBox1->toPlainText().contains("Readable"));
+}
+
+// The preset part list that start-up's first step reads.
+class PresetListTest : public ShellTest {
+protected:
+    void writeList(const QByteArray& bytes) {
+        ASSERT_TRUE(AtomicWrite(ProgramPath("parts0/presetlist.txt"), bytes).ok);
+    }
+    std::vector<std::string> names() {
+        ListBox* list = form<Dialog>().List1;
+        std::vector<std::string> out;
+        for (int i = 0; i < list->ListCount(); ++i) out.push_back(list->List(i));
+        return out;
+    }
+};
+
+TEST_F(PresetListTest, ShippedListIsReadAtStartUp) {
+    startProgram();
+    EXPECT_EQ(names(), (std::vector<std::string>{"cube", "pyramid", "square", "cylinder"}));
+}
+
+TEST_F(PresetListTest, AtMost1001NamesAreRead) {
+    QByteArray list;
+    for (int i = 0; i < 1100; ++i) list += "part" + QByteArray::number(i) + "\r\n";
+    writeList(list);
+    const auto read = names();
+    ASSERT_EQ(read.size(), 1001u);
+    EXPECT_EQ(read.front(), "part0");
+    EXPECT_EQ(read.back(), "part1000");
+}
+
+TEST_F(PresetListTest, CommaSplitsALineAndTheEndOfTheFileEndsTheList) {
+    writeList("alpha,beta\ngamma");
+    EXPECT_EQ(names(), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+}
+
+TEST_F(PresetListTest, MissingListGivesAnEmptyList) {
+    ASSERT_TRUE(QFile::remove(ProgramPath("parts0/presetlist.txt")));
+    startProgram();
+    EXPECT_TRUE(names().empty());
+    EXPECT_EQ(form<Dialog>().HScroll1->Max(), 1);
+}
+
+}  // namespace
+}  // namespace vxtest
