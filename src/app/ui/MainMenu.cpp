@@ -110,11 +110,7 @@ void combineAll(bool eraseAll) {
 
 }  // namespace
 
-void SetEditModeButtonsVisible(bool visible) {
-    Form36& view = form<Form36>();
-    for (const char* name : {"Option1", "Option10", "Option11", "Option7", "Option8", "Option9"})
-        if (QWidget* w = view.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(visible);
-}
+void SetEditModeButtonsVisible(bool visible) { form<Form36>().setEditOptionsVisible(visible); }
 
 void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
     if (buttons == EditButtons::Show) SetEditModeButtonsVisible(true);
@@ -125,28 +121,25 @@ void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
 }
 
 namespace {
-// The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
-// BackgroundImage).
-PictureBox* viewPicture(const char* name) {
-    return form<Form36>().findChild<PictureBox*>(QString::fromLatin1(name));
-}
-
-void sendToClipboard(PictureBox* picture) {
+void sendToClipboard(const PictureBox& picture) {
     ClipboardService& clip = *platform().clipboard;
     clip.clear();
-    if (picture) clip.setImage(picture->image());
+    clip.setImage(picture.image());
 }
 }  // namespace
 
+// The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
+// BackgroundImage).
 void ClearViewImages() {
-    for (const char* name : {"Picture1", "Picture2"})
-        if (PictureBox* p = viewPicture(name)) p->Cls();
+    Form36& view = form<Form36>();
+    view.Picture1->Cls();
+    view.Picture2->Cls();
     RedrawView();
 }
 
-void SendViewCanvasToClipboard() { sendToClipboard(viewPicture("Picture1")); }
+void SendViewCanvasToClipboard() { sendToClipboard(*form<Form36>().Picture1); }
 
-void SendBackgroundToClipboard() { sendToClipboard(viewPicture("Picture2")); }
+void SendBackgroundToClipboard() { sendToClipboard(*form<Form36>().Picture2); }
 
 void GetViewImagesFromClipboard() {
     ClipboardService& clip = *platform().clipboard;
@@ -154,8 +147,9 @@ void GetViewImagesFromClipboard() {
     if (!clip.hasImage()) return;
     const QImage picture = clip.image();
     if (picture.isNull()) return;
-    for (const char* name : {"Picture1", "Picture2"})
-        if (PictureBox* p = viewPicture(name)) p->setImage(picture);
+    Form36& view = form<Form36>();
+    view.Picture1->setImage(picture);
+    view.Picture2->setImage(picture);
 }
 
 void buildMainMenu(QMenuBar* bar) {

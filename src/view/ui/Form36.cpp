@@ -1,5 +1,17 @@
 #include "view/ui/Form36.h"
 
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/specialeffects1.h"
+#include "materials/ui/material.h"
+#include "mesh/ui/freeface.h"
+#include "mesh/ui/specialeffects6.h"
+#include "profile/ui/Formulas.h"
+#include "profile/ui/Formulas2frm.h"
+#include "profile/ui/Formulas3frm.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
+
 #include <QKeyEvent>
 #include <cmath>
 #include <string>
@@ -226,54 +238,54 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     for (OptionButton* o : {Option7, Option8, Option9, Option1, Option10, Option11})
         o->onClick = [this] { SelectEditModeOption(); };
 
-    // Tool buttons. Windows that belong to tools not built yet are opened once they exist; the
-    // other steps of their buttons run already.
+    // Tool buttons: each opens its tool window, some after choosing the view mode.
     Command13->onClick = [] { openTool<Form51>(); };
     Command10->onMouseDown = [this](int, int, double, double) {
+        form<Formulas>().Option4->setValue(true);
         form<Form51>().Option1->setValue(true);
+        openTool<Formulas>();
         setEditOptionsVisible(false);
     };
     Command14->onClick = [this] {
         form<Form51>().Option1->setValue(true);
+        openTool<Formulas3frm>();
         setEditOptionsVisible(false);
     };
     Command15->onClick = [this] {
         form<Form51>().Option1->setValue(true);
+        openTool<Formulas2frm>();
         setEditOptionsVisible(false);
     };
     Command11->onMouseDown = [this](int, int, double, double) {
         setEditOptionsVisible(true);
         form<Form51>().Option3->setValue(true);
+        openTool<specialeffects6>();
     };
     Command17->onClick = [this] {
         setEditOptionsVisible(true);
         forceView3D();
+        openTool<revolveprof>();
     };
     Command18->onClick = [this] {
         forceView3D();
+        openTool<Form55>();
         setEditOptionsVisible(true);
     };
-    Command19->onClick = [this] {
-        setEditOptionsVisible(true);
-        forceView3D();
-        openTool<specialeffects5>();
-    };
-    Command20->onClick = [this] {
-        setEditOptionsVisible(true);
-        forceView3D();
-        openTool<Form5>();
-    };
-    Command23->onClick = [this] {
-        setEditOptionsVisible(true);
-        forceView3D();
-        openTool<editbyface>();
-    };
-    for (CommandButton* b : {Command21, Command26, Command22, Command24, Command25}) {
-        b->onClick = [this] {
+    auto editTool = [this](CommandButton* button, void (*open)()) {
+        button->onClick = [this, open] {
             setEditOptionsVisible(true);
             forceView3D();
+            open();
         };
-    }
+    };
+    editTool(Command19, openTool<specialeffects5>);
+    editTool(Command20, openTool<Form5>);
+    editTool(Command21, openTool<specialeffects1>);
+    editTool(Command23, openTool<editbyface>);
+    editTool(Command26, openTool<freeface>);
+    editTool(Command22, openTool<material>);
+    editTool(Command24, openTool<Specialeffects3>);
+    editTool(Command25, openTool<Plasma>);
 }
 
 Form36::~Form36() = default;

@@ -39,26 +39,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The view window's named controls that the menu drives. Where the view window does not carry
-    // them yet, stand-ins with the same names take their place.
+    // The view window's named controls that the menu drives.
     static vx::PictureBox* viewPicture(const char* name) {
-        vx::Form36& view = vx::form<vx::Form36>();
-        auto* p = view.findChild<vx::PictureBox*>(QString::fromLatin1(name));
-        if (!p) {
-            p = new vx::PictureBox(&view);
-            p->setObjectName(QString::fromLatin1(name));
-            p->resize(64, 48);
-        }
-        return p;
+        return vx::form<vx::Form36>().findChild<vx::PictureBox*>(QString::fromLatin1(name));
     }
     static QWidget* editModeOption(const char* name) {
-        vx::Form36& view = vx::form<vx::Form36>();
-        auto* w = view.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w) {
-            w = new vx::OptionButton(&view, QString::fromLatin1(name), name, false);
-            w->setVisible(true);
-        }
-        return w;
+        return vx::form<vx::Form36>().findChild<QWidget*>(QString::fromLatin1(name));
     }
 
     FakePlatform fake;
