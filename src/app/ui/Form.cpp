@@ -56,7 +56,9 @@ void Form::attachToHost() {
     QMdiArea* host = windows().mdiHost();
     if (!host) return;
     const QSize own = size();
-    sub_ = host->addSubWindow(this);
+    // Tool windows have a fixed border: a title and a close box, no minimize or maximize button.
+    sub_ = host->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     sub_->setWindowTitle(QString::fromStdString(caption_));
     sub_->resize(sub_->sizeHint().expandedTo(own));

@@ -2,6 +2,9 @@
 
 namespace vx {
 
-texture::texture() : Form(Name, "Pixwright", false) {}
+texture::texture() : Form(Name, "Pixwright", false) {
+    // The image editor opens maximized.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 }  // namespace vx
