@@ -88,6 +88,7 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
                      int smallChange, int largeChange)
     : QScrollBar(o, parent), min_(min), max_(max), value_(value), small_(smallChange), large_(largeChange) {
     setObjectName(name);
+    if (o == Qt::Horizontal) setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     syncToQt();
     connect(this, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) userMoved(v);
@@ -95,6 +96,12 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
     connect(this, &QScrollBar::sliderMoved, this, [this](int) {
         if (!syncing_ && onScroll) runUserEvent(onScroll);
     });
+}
+
+QSize ScrollBar::sizeHint() const {
+    const QSize base = QScrollBar::sizeHint();
+    return orientation() == Qt::Horizontal ? QSize(std::max(base.width(), 140), base.height())
+                                           : QSize(base.width(), std::max(base.height(), 140));
 }
 
 bool ScrollBar::inRange(long long v) const {
@@ -173,6 +180,7 @@ void ScrollBar::setLargeChange(long long v) {
 
 TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text) : QLineEdit(parent), text_(text) {
     setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     syncing_ = true;
     QLineEdit::setText(QString::fromStdString(text));
     syncing_ = false;
@@ -183,6 +191,12 @@ TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text) 
         text_ = s;
         runUserEvent(onChange);
     });
+}
+
+QSize TextBox::sizeHint() const {
+    // Most boxes show a number or a short word.
+    const QSize base = QLineEdit::sizeHint();
+    return QSize(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9 + 12, base.height());
 }
 
 void TextBox::setText(const std::string& t) {

@@ -63,6 +63,7 @@ public:
     void setSmallChange(long long v);
     void setLargeChange(long long v);
     bool inRange(long long v) const;
+    QSize sizeHint() const override;
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
@@ -98,6 +99,7 @@ public:
     TextBox(QWidget* parent, const QString& name, const std::string& text = "");
     std::string Text() const { return text_; }
     void setText(const std::string& t);
+    QSize sizeHint() const override;
 
     Handler onChange;
     KeyHandler onKeyUp;

@@ -55,7 +55,8 @@ void Form::attachToHost() {
     if (!mdiChild_ || sub_) return;
     QMdiArea* host = windows().mdiHost();
     if (!host) return;
-    const QSize own = size();
+    // A window that chose its own size keeps it; the others take the size their controls ask for.
+    const QSize own = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     // Tool windows have a fixed border: a title and a close box, no minimize or maximize button.
     sub_ = host->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
