@@ -128,10 +128,12 @@ void sendToClipboard(const PictureBox& picture) {
 }
 }  // namespace
 
-// The view window's two pictures: Picture1 (the ViewCanvas) and the hidden Picture2 under it (the
-// BackgroundImage).
+// The view window's two pictures: Picture1 (the ViewCanvas, whose loaded picture the view window
+// keeps as its background picture) and the hidden Picture2 under it (the BackgroundImage).
 void ClearViewImages() {
     Form36& view = form<Form36>();
+    // The loaded picture goes too, so the next redraw no longer clears to it.
+    view.setBackgroundPicture(QImage());
     view.Picture1->Cls();
     view.Picture2->Cls();
     RedrawView();
@@ -148,6 +150,9 @@ void GetViewImagesFromClipboard() {
     const QImage picture = clip.image();
     if (picture.isNull()) return;
     Form36& view = form<Form36>();
+    // The picture becomes the view picture's loaded picture: it shows at once and stays under every
+    // later redraw.
+    view.setBackgroundPicture(picture);
     view.Picture1->setImage(picture);
     view.Picture2->setImage(picture);
 }

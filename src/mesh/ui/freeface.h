@@ -17,16 +17,18 @@ public:
     HScrollBar* HScroll1;   // start point
     HScrollBar* HScroll2;   // "Faces"
     HScrollBar* HScroll11;  // "Pts per Layer"
-    HScrollBar* HScroll4;
-    HScrollBar* HScroll5;
-    HScrollBar* HScroll6;
+    // SideCapSettings
+    HScrollBar* HScroll4;  // side (point on layer)
+    HScrollBar* HScroll5;  // end layer
+    HScrollBar* HScroll6;  // start layer
+    // SidePieceSettings (never shown)
     HScrollBar* HScroll7;
     HScrollBar* HScroll8;
     HScrollBar* HScroll9;
     TextBox* Text3;
     TextBox* Text1;
     TextBox* Text2;
-    TextBox* Text11;
+    TextBox* Text14;
 };
 
 }  // namespace vx

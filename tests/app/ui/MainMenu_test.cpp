@@ -16,6 +16,7 @@
 #include "files/ui/shapes.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 
 using namespace vx;
 
@@ -443,6 +444,14 @@ protected:
         img.fill(PictureBox::toQColor(colour));
         return img;
     }
+    // How many pixels of the view picture show the colour.
+    int pixelsOf(int colour) const {
+        int n = 0;
+        const QImage& img = canvas->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += canvas->pixel(x, y) == colour ? 1 : 0;
+        return n;
+    }
     PictureBox* canvas = nullptr;
     PictureBox* background = nullptr;
 };
@@ -461,12 +470,17 @@ TEST_F(MenuPictureTest, SendPutsThePersistentImageOnTheClipboard) {
 }
 
 TEST_F(MenuPictureTest, GetPutsTheClipboardPictureIntoBothPictures) {
-    fake.clipboard.setImage(marked(PictureBox::RGB(0, 200, 0)));
+    const int green = PictureBox::RGB(0, 200, 0);
+    fake.clipboard.setImage(marked(green));
     action("getitclip")->trigger();
     for (PictureBox* p : {canvas, background}) {
-        EXPECT_EQ(p->pixel(0, 0), PictureBox::RGB(0, 200, 0));
-        EXPECT_EQ(p->pixel(19, 9), PictureBox::RGB(0, 200, 0));
+        EXPECT_EQ(p->pixel(0, 0), green);
+        EXPECT_EQ(p->pixel(19, 9), green);
     }
+    // It is the view picture's loaded picture: a wireframe redraw clears to it.
+    form<Form51>().Option5->setValue(true);
+    RedrawView();
+    EXPECT_GT(pixelsOf(green), 100);
 }
 
 TEST_F(MenuPictureTest, GetWithNoPictureOnTheClipboardLeavesBothPictures) {
@@ -482,6 +496,19 @@ TEST_F(MenuPictureTest, ClearImageClearsBothPictures) {
     action("clearimage")->trigger();
     EXPECT_EQ(background->pixel(5, 6), background->BackColor());
     EXPECT_EQ(canvas->pixel(3, 4), canvas->BackColor());
+}
+
+TEST_F(MenuPictureTest, ClearImageRemovesALoadedPictureForGood) {
+    const int green = PictureBox::RGB(0, 200, 0);
+    form<Form51>().Option5->setValue(true);  // a wireframe view, which clears to the loaded picture
+    form<Form36>().setBackgroundPicture(marked(green));  // as "Open Image" leaves it
+    RedrawView();
+    ASSERT_GT(pixelsOf(green), 100);
+    action("clearimage")->trigger();
+    EXPECT_EQ(pixelsOf(green), 0);
+    EXPECT_EQ(background->pixel(0, 0), background->BackColor());
+    RedrawView();
+    EXPECT_EQ(pixelsOf(green), 0) << "the next redraw does not bring the picture back";
 }
 
 }  // namespace

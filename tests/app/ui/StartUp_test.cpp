@@ -69,6 +69,9 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     EXPECT_EQ(prog.store.header(0).PtsPerLayerMinus1, 31);
     EXPECT_EQ(form<freeface>().HScroll11->Value(), 32);
     EXPECT_EQ(form<freeface>().HScroll2->Value(), 29);
+    EXPECT_EQ(form<freeface>().Text14->Text(), "32");
+    EXPECT_EQ(form<freeface>().HScroll1->Value(), 1) << "the end cap's start point starts at 1";
+    EXPECT_EQ(form<freeface>().HScroll4->Value(), 1);
 
     EXPECT_EQ(prog.store.material(7).GroupName, "bone_7");
     EXPECT_EQ(prog.store.header(2).PartName, "part_2");
