@@ -28,7 +28,9 @@ Label* caption(QWidget* parent, const char* name, const char* text, int x, int y
 }  // namespace
 
 frmSplash::frmSplash() : Form(Name, "", false) {
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // A tool window takes the keyboard focus under window managers that never give it to splash windows,
+    // and like a splash it stays out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(11790 / 15, 3225 / 15);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -124,7 +124,10 @@ void helpme::SaveNotes() {
 }
 
 void helpme::OpenHelp() {
-    LoadHelpText();
+    // A help text that cannot be read ends the command: the notes stay as they are, unlocked.
+    QByteArray bytes;
+    if (!ReadWholeFile(ProgramPath("\\help.rtf"), bytes, kRtfMaxInputBytes).ok) return;
+    if (!ReadRtf(bytes, *RichTextBox1->document())) return;  // replaces the text only when it reads
     setLocked(true);
 }
 

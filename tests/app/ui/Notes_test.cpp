@@ -172,6 +172,14 @@ TEST_F(NotesTest, OpenHelpLoadsTheHelpTextAndLocks) {
     EXPECT_TRUE(box()->isReadOnly());
 }
 
+TEST_F(NotesTest, OpenHelpWithoutAHelpFileKeepsTheNotes) {
+    QFile::remove(ProgramPath("help.rtf"));
+    box()->setPlainText("my unsaved notes");
+    notes->Command3->press();
+    EXPECT_EQ(box()->toPlainText(), "my unsaved notes");
+    EXPECT_FALSE(notes->Locked());
+}
+
 TEST_F(NotesTest, SizeIgnoresNumbersTheBoxRefuses) {
     box()->setPlainText("abc");
     for (const char* size : {"0", "-4", "99999", "x"}) {
