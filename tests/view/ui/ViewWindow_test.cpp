@@ -148,6 +148,23 @@ TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     EXPECT_EQ(v.Label16->Caption(), "2");
 }
 
+TEST_F(ViewWindow, ProfileViewDrawsInTheEditProfilePlane) {
+    ModelStore& s = program().store;
+    SetProfile(s, 0, {{0, 0, 0}, {40, 70, 60}, {80, 20, 100}});
+    Form36& v = view();
+    form<Formulas>().Option5->setValue(true);  // "Top": (x, y)
+    options().Option1->setValue(true);
+    EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Top ");
+    EXPECT_TRUE(BlockIs(*v.Picture1, 340, -330, ProfilePointColour(1, 0)));
+    EXPECT_TRUE(BlockIs(*v.Picture1, 380, -380, ProfilePointColour(2, 0)));
+    EXPECT_FALSE(ColourNear(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));  // not at (x, z)
+
+    form<Formulas>().Option4->setValue(true);  // back to "Front": (x, z)
+    RedrawView();
+    EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Front ");
+    EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
+}
+
 TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
     Form36& v = view();
     QImage bg(20, 20, QImage::Format_RGB32);
