@@ -1,4 +1,3 @@
-#include "app/Numbers.h"
 #include "view/ShadedScene.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Numbers.h"
 #include "view/ViewParams.h"
 
 namespace vx {
@@ -37,17 +37,12 @@ GlPrimitive& Open(ShadedFrame& frame, GlPrimitive::Mode mode, GlPrimitive::Pass 
     return frame.prims.back();
 }
 
-bool CornersInStore(const FaceRecord& face) {
-    return ModelStore::validPoint(face.corner1pt) && ModelStore::validPoint(face.corner2pt) &&
-           ModelStore::validPoint(face.corner3pt);
-}
-
 const MaterialRecord& FaceMaterial(const ModelStore& store, int group) {
     return store.material(ModelStore::validMaterial(group) ? group : 0);
 }
 
+// The three edges of a face from its corner copies (its corner numbers play no part).
 void FaceEdges(GlPrimitive& prim, const FaceRecord& f, GlColour c) {
-    if (!CornersInStore(f)) return;
     const double* p = f.CornerCoords;
     Segment(prim, p[0], p[1], p[2], p[3], p[4], p[5], c);
     Segment(prim, p[3], p[4], p[5], p[6], p[7], p[8], c);
@@ -149,7 +144,7 @@ ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params
                 if (part == current && params.ShowSelectedFace && f == params.SelectedFace) {
                     c = Colour(0.9, 0.9, 0.9);
                 }
-                if (face.OnFlag == 1 && CornersInStore(face)) {
+                if (face.OnFlag == 1) {
                     const double* p = face.CornerCoords;
                     Vertex(faces, p[0], p[1], p[2], c);
                     Vertex(faces, p[3], p[4], p[5], c);
