@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "app/Numbers.h"
 #include "view/ViewParams.h"
@@ -87,6 +88,19 @@ void PartPoints(const ModelStore& store, int part, int highlighted, GlPrimitive&
         Vertex(prim, p.X, p.Y, p.Z, n == highlighted ? light : normal);
     }
 }
+
+// A value as a single; beyond the single range it becomes an infinity.
+double AsSingle(double v) {
+    if (std::isnan(v)) return v;
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::copysign(std::numeric_limits<double>::infinity(), v);
+    }
+    return static_cast<double>(static_cast<float>(v));
+}
+
+// A single-precision extent times a factor, as a single (an infinity beyond the single range, which
+// the picture refuses as a scale).
+double SingleProduct(double extent, double factor) { return AsSingle(AsSingle(extent) * factor); }
 
 double Radians(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }
 
@@ -243,8 +257,8 @@ void StepWireframeZoom(double& scaleWidth, double& scaleHeight, int button) {
     if (button == RightButton) factor = 1.25;
     if (button == LeftButton) factor = 0.75;
     if (factor == 0) return;
-    scaleHeight = static_cast<float>(static_cast<float>(scaleHeight) * factor);
-    scaleWidth = static_cast<float>(static_cast<float>(scaleWidth) * factor);
+    scaleHeight = SingleProduct(scaleHeight, factor);
+    scaleWidth = SingleProduct(scaleWidth, factor);
 }
 
 int WireframeZoomPanShift(double h0, double h1) { return static_cast<int>(std::floor((h0 - h1) / 2)); }

@@ -409,6 +409,12 @@ TEST(ViewButtons, WireframeZoomScalesAboutTheTopLeftCorner) {
     StepWireframeZoom(w, h, MiddleButton);
     EXPECT_EQ(w, 908.4375);
 
+    // Zoomed out past the single range: the width becomes an infinity, the height still fits.
+    double wide = 3e38, high = -2e38;
+    StepWireframeZoom(wide, high, RightButton);
+    EXPECT_TRUE(std::isinf(wide) && wide > 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(high), -2.5e38f);
+
     // The View Options IN/OUT: from -640 a left click gives -480 and moves both pans by 80.
     double w2 = 960, h2 = -640;
     StepWireframeZoom(w2, h2, LeftButton);

@@ -267,6 +267,16 @@ TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -600.9375);
     EXPECT_EQ(v.Picture1->pixelAt(0, 0), QPoint(0, 0));
     EXPECT_EQ(options().Label33->Caption(), ".0007");
+
+    // Zoomed out until the width would leave the single range: the click changes nothing and does
+    // not redraw.
+    v.Picture1->setScaleWidth(3e38);
+    v.Picture1->setScaleHeight(-2e38);
+    v.Picture1->setPixel(5, 5, Rgb(1, 2, 3));  // a redraw would clear it
+    v.Command12->onMouseDown(2, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 3e38);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -2e38);
+    EXPECT_EQ(v.Picture1->pixel(5, 5), Rgb(1, 2, 3));
 }
 
 TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
