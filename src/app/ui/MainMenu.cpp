@@ -132,6 +132,7 @@ void sendToClipboard(const PictureBox& picture) {
 // BackgroundImage).
 void ClearViewImages() {
     Form36& view = form<Form36>();
+    view.setBackgroundPicture(QImage());  // the view picture's loaded picture goes too
     view.Picture1->Cls();
     view.Picture2->Cls();
     RedrawView();
@@ -148,6 +149,7 @@ void GetViewImagesFromClipboard() {
     const QImage picture = clip.image();
     if (picture.isNull()) return;
     Form36& view = form<Form36>();
+    view.setBackgroundPicture(picture);  // it stays under later wireframe drawing
     view.Picture1->setImage(picture);
     view.Picture2->setImage(picture);
 }
