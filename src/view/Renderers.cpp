@@ -1,9 +1,10 @@
-#include "app/Numbers.h"
 #include "view/Renderers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "app/Numbers.h"
 
 namespace vx {
 
@@ -23,11 +24,6 @@ constexpr int kGridLineLimit = 32767;  // the grid's line counter is a 16-bit nu
 // Round to the nearest integer, halves to the even neighbour.
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-bool CornersInStore(const FaceRecord& face) {
-    return ModelStore::validPoint(face.corner1pt) && ModelStore::validPoint(face.corner2pt) &&
-           ModelStore::validPoint(face.corner3pt);
-}
-
 struct Pen {
     const ModelStore& store;
     const ViewParams& params;
@@ -41,10 +37,9 @@ struct Pen {
         return ToPictureCoordinate(ox + p.u, cx) && ToPictureCoordinate(oy + p.v, cy);
     }
 
-    // The three edges of a face from its corner copies; a face with a corner number outside the point
-    // store, or with a corner that does not fit the picture, is left out whole.
+    // The three edges of a face from its corner copies (its corner numbers play no part); a face with
+    // a corner that does not fit the picture is left out whole.
     void face(const FaceRecord& f) const {
-        if (!CornersInStore(f)) return;
         double u[3], v[3];
         for (int c = 0; c < 3; ++c) {
             if (!at(f.CornerCoords[3 * c], f.CornerCoords[3 * c + 1], f.CornerCoords[3 * c + 2], u[c],

@@ -1,9 +1,10 @@
 #pragma once
 // The wireframe renderers of the view picture and the redraw dispatch, as drawing lists.
 // They read the model store and the parameter record only; they change nothing and never fail:
-// an element that lies outside the stores (a face, point or profile number beyond its capacity, a
-// face corner number outside the point store) is left out and the rest is drawn. A face whose
-// material group lies outside the material table takes the colour of group 0.
+// an element that lies outside the stores (a face, point or profile number beyond its capacity) is
+// left out and the rest is drawn. Faces are drawn from their corner copies, whatever their corner
+// numbers hold. A face whose material group lies outside the material table takes the colour of
+// group 0.
 #include "model/Store.h"
 #include "view/DrawList.h"
 #include "view/ViewParams.h"

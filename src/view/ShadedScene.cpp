@@ -1,11 +1,12 @@
-#include "app/Numbers.h"
 #include "view/ShadedScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "app/Numbers.h"
 #include "view/ViewParams.h"
 
 namespace vx {
@@ -37,17 +38,12 @@ GlPrimitive& Open(ShadedFrame& frame, GlPrimitive::Mode mode, GlPrimitive::Pass 
     return frame.prims.back();
 }
 
-bool CornersInStore(const FaceRecord& face) {
-    return ModelStore::validPoint(face.corner1pt) && ModelStore::validPoint(face.corner2pt) &&
-           ModelStore::validPoint(face.corner3pt);
-}
-
 const MaterialRecord& FaceMaterial(const ModelStore& store, int group) {
     return store.material(ModelStore::validMaterial(group) ? group : 0);
 }
 
+// The three edges of a face from its corner copies (its corner numbers play no part).
 void FaceEdges(GlPrimitive& prim, const FaceRecord& f, GlColour c) {
-    if (!CornersInStore(f)) return;
     const double* p = f.CornerCoords;
     Segment(prim, p[0], p[1], p[2], p[3], p[4], p[5], c);
     Segment(prim, p[3], p[4], p[5], p[6], p[7], p[8], c);
@@ -92,6 +88,19 @@ void PartPoints(const ModelStore& store, int part, int highlighted, GlPrimitive&
         Vertex(prim, p.X, p.Y, p.Z, n == highlighted ? light : normal);
     }
 }
+
+// A value as a single; beyond the single range it becomes an infinity.
+double AsSingle(double v) {
+    if (std::isnan(v)) return v;
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::copysign(std::numeric_limits<double>::infinity(), v);
+    }
+    return static_cast<double>(static_cast<float>(v));
+}
+
+// A single-precision extent times a factor, as a single (an infinity beyond the single range, which
+// the picture refuses as a scale).
+double SingleProduct(double extent, double factor) { return AsSingle(AsSingle(extent) * factor); }
 
 double Radians(double degrees) { return degrees * 3.14159265358979323846 / 180.0; }
 
@@ -149,7 +158,7 @@ ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params
                 if (part == current && params.ShowSelectedFace && f == params.SelectedFace) {
                     c = Colour(0.9, 0.9, 0.9);
                 }
-                if (face.OnFlag == 1 && CornersInStore(face)) {
+                if (face.OnFlag == 1) {
                     const double* p = face.CornerCoords;
                     Vertex(faces, p[0], p[1], p[2], c);
                     Vertex(faces, p[3], p[4], p[5], c);
@@ -248,8 +257,8 @@ void StepWireframeZoom(double& scaleWidth, double& scaleHeight, int button) {
     if (button == RightButton) factor = 1.25;
     if (button == LeftButton) factor = 0.75;
     if (factor == 0) return;
-    scaleHeight = static_cast<float>(static_cast<float>(scaleHeight) * factor);
-    scaleWidth = static_cast<float>(static_cast<float>(scaleWidth) * factor);
+    scaleHeight = SingleProduct(scaleHeight, factor);
+    scaleWidth = SingleProduct(scaleWidth, factor);
 }
 
 int WireframeZoomPanShift(double h0, double h1) { return static_cast<int>(std::floor((h0 - h1) / 2)); }

@@ -118,7 +118,7 @@ PanStep StepViewPan(int& pan, int button);
 
 // "ZM" outside the shaded view: the right button multiplies the picture's user-scale width and height
 // by 1.25 (zoom out), the left by 0.75 (zoom in); the origin stays at the top-left corner. The
-// extents are single-precision values.
+// extents are single-precision values; one that leaves the single range becomes an infinity.
 void StepWireframeZoom(double& scaleWidth, double& scaleHeight, int button);
 
 // The pan correction of the View Options "IN/OUT" zoom: Int((h0 - h1) / 2) for the user-scale height

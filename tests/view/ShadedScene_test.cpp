@@ -296,8 +296,9 @@ TEST(ShadedFrame, PointsFollowTheSelection) {
 TEST(ShadedFrame, BadElementsAreSkippedAndTheRestIsDrawn) {
     auto store = ManyFaces(4);
     store->face(0, 1).group = 50;         // outside the table: group 0's Kd
-    store->face(0, 2).corner3pt = 23001;  // corner outside the point store: left out, still counted
+    store->face(0, 2).corner3pt = 23001;  // corner numbers play no part: drawn from the copies
     store->face(0, 3).corner1pt = -7;
+    store->face(0, 3).OnFlag = 0;  // off: left out, still counted
     store->header(0).maxpoints = 30000;
     store->header(1).maxfaces = 9000;
     store->header(1).maxpoints = -4;
@@ -305,10 +306,12 @@ TEST(ShadedFrame, BadElementsAreSkippedAndTheRestIsDrawn) {
     p.ShowSelectedFace = false;
     const ShadedFrame f = BuildShadedFrame(*store, p);
     const GlPrimitive& faces = *Find(f, GlPrimitive::Faces);
-    ASSERT_EQ(faces.vertices.size(), 6u);  // faces 1 and 4
+    ASSERT_EQ(faces.vertices.size(), 9u);  // faces 1, 2 and 4
     ExpectColour(faces.vertices[0], 0.2, 0.4, 0.6, "group 0");
-    ExpectColour(faces.vertices[3], 0.13, 0.23, 0.33, "fourth face visited");
-    EXPECT_EQ(Find(f, GlPrimitive::CurrentPartEdges)->vertices.size(), 2u * 3 * 2);
+    ExpectColour(faces.vertices[3], 0.11, 0.21, 0.31, "second face visited");
+    EXPECT_FLOAT_EQ(faces.vertices[5].x, 50);  // face 2's third corner copy, point 3 (50, 80, -30)
+    ExpectColour(faces.vertices[6], 0.13, 0.23, 0.33, "fourth face visited");
+    EXPECT_EQ(Find(f, GlPrimitive::CurrentPartEdges)->vertices.size(), 4u * 3 * 2);
     EXPECT_EQ(Find(f, GlPrimitive::CurrentPartPoints)->vertices.size(), 3u);
 
     p.CurrentPart = 6;  // no such slot: its passes are empty, both parts count as the other part
@@ -405,6 +408,12 @@ TEST(ViewButtons, WireframeZoomScalesAboutTheTopLeftCorner) {
     EXPECT_EQ(h, -600.9375);
     StepWireframeZoom(w, h, MiddleButton);
     EXPECT_EQ(w, 908.4375);
+
+    // Zoomed out past the single range: the width becomes an infinity, the height still fits.
+    double wide = 3e38, high = -2e38;
+    StepWireframeZoom(wide, high, RightButton);
+    EXPECT_TRUE(std::isinf(wide) && wide > 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(high), -2.5e38f);
 
     // The View Options IN/OUT: from -640 a left click gives -480 and moves both pans by 80.
     double w2 = 960, h2 = -640;

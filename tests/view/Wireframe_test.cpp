@@ -297,19 +297,21 @@ TEST(WireframeFaces, GroupOutsideTheTableDrawsInGroupZerosColourAndTheRestGoesOn
     EXPECT_EQ(OfKind(out, DrawOp::Dot).size(), 4u);
 }
 
-TEST(WireframeFaces, CornerNumbersOutsideThePointStoreSkipThatFaceOnly) {
+TEST(WireframeFaces, FacesAreDrawnFromTheirCornerCopiesWhateverTheirCornerNumbers) {
     for (int bad : {23001, -1, 99999}) {
         auto store = ThreeFaces();
-        store->face(0, 2).corner2pt = bad;
+        store->face(0, 2).corner2pt = bad;  // the copies still hold points 1, 2 and 4
         ViewParams p = Quiet();
         p.ShowSelectedFace = true;
         p.SelectedFace = 2;
-        p.ShowPointsInCurrentObj = true;
         DrawList out;
         DrawTopView(*store, p, DrawOffset{0, 0}, out);
-        EXPECT_EQ(LineCount(out, kFaceOrange), 6) << bad;  // faces 1 and 3
-        EXPECT_EQ(LineCount(out, kSelected), 0) << bad;
-        EXPECT_EQ(OfKind(out, DrawOp::Dot).size(), 4u) << bad;
+        EXPECT_EQ(LineCount(out, kFaceOrange), 9) << bad;
+        // The selected face over it, at the copies: (10, 40), (100, 8), (0, 0).
+        const std::vector<Drawn> selected = Tri(10, 40, 100, 8, 0, 0, kSelected);
+        const std::vector<Drawn> ops = Ops(out);
+        EXPECT_TRUE(std::search(ops.begin(), ops.end(), selected.begin(), selected.end()) != ops.end())
+            << bad;
     }
 }
 

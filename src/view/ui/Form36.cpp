@@ -535,6 +535,8 @@ void Form36::ZoomView(int button) {
         double w = Picture1->ScaleWidth();
         double h = Picture1->ScaleHeight();
         StepWireframeZoom(w, h, button);
+        // An extent beyond the single range ends the command with both extents as they were.
+        if (!std::isfinite(w) || !std::isfinite(h)) return;
         Picture1->setScaleHeight(h);
         Picture1->setScaleWidth(w);
         Shape5->place();

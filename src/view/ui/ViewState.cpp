@@ -4,6 +4,7 @@
 #include "app/ui/Program.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
+#include "profile/ui/Formulas.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 
@@ -20,6 +21,13 @@ ViewMode CurrentViewMode() {
     if (o.Option6->Value()) return ViewMode::Side;
     if (o.Option16->Value()) return ViewMode::TriView;
     return ViewMode::Shaded;
+}
+
+ProfileViewPlane ReadProfileViewPlane() {
+    Formulas& f = form<Formulas>();
+    if (f.Option4->Value()) return ProfileViewPlane::Front;
+    if (f.Option5->Value()) return ProfileViewPlane::Top;
+    return ProfileViewPlane::Shaded;
 }
 
 ViewParams ReadViewParams() {
@@ -53,9 +61,10 @@ ViewParams ReadViewParams() {
     p.SelectedFace = fe.VScroll2->Value();
     p.SelectedVertex = fe.VScroll1->Value();
 
-    // The Edit Profile window's plane options come with that window; until then the profile view
-    // draws in its start plane, "Front".
-    p.profileViewPlane = ProfileViewPlane::Front;
+    // The profile view's plane: the Edit Profile window's "Profile Views" options, tested in the order
+    // "Front", "Top" (the other planes of that group draw nothing here). Read only in the profile view,
+    // the one mode that draws by it; reading creates the window, unshown.
+    if (p.viewMode == ViewMode::Profile) p.profileViewPlane = ReadProfileViewPlane();
 
     Form36& v = form<Form36>();
     p.ViewPanX = v.HScroll1->Value();

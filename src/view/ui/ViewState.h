@@ -10,6 +10,9 @@ namespace vx {
 // The view mode chosen in View Options.
 ViewMode CurrentViewMode();
 
+// The plane the profile view draws in, from the Edit Profile window's "Profile Views" options.
+ProfileViewPlane ReadProfileViewPlane();
+
 // Everything the wireframe renderers read, including the view window's pan and user-scale extents.
 ViewParams ReadViewParams();
 

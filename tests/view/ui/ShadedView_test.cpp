@@ -179,3 +179,48 @@ TEST_F(ShadedView, PressInTheShadedViewReadsTheShadedPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two overlapping faces of part 0 at different depths, the second drawn after the first.
+void TwoFacesAtDepths(double zFirst, double zSecond) {
+    ModelStore& s = program().store;
+    SetKd(s, 1, 1, 0, 0);
+    SetKd(s, 2, 0, 0, 1);
+    SetPoint(s, 0, 1, -200, -200, zFirst);
+    SetPoint(s, 0, 2, 200, -200, zFirst);
+    SetPoint(s, 0, 3, 0, 200, zFirst);
+    SetPoint(s, 0, 4, -200, -200, zSecond);
+    SetPoint(s, 0, 5, 200, -200, zSecond);
+    SetPoint(s, 0, 6, 0, 200, zSecond);
+    SetFace(s, 0, 1, 1, 2, 3, 1);
+    SetFace(s, 0, 2, 4, 5, 6, 2);
+    PartHeader& h = s.header(0);
+    h.minfaces = 1;
+    h.maxfaces = 2;
+    h.minpoints = 1;
+    h.maxpoints = 6;
+    RefreshCorners(s, 0);
+}
+
+}  // namespace
+
+TEST_F(ShadedView, DepthTestKeepsTheNearerFaceWhateverTheOrder) {
+    struct Case {
+        double zFirst, zSecond;
+        int r, b;  // the colour left where they overlap
+    } cases[] = {{-100, 100, 255, 0}, {100, -100, 0, 255}};
+    for (const Case& c : cases) {
+        TwoFacesAtDepths(c.zFirst, c.zSecond);
+        Form36& v = view();
+        v.PrepareShadedContext();
+        plainView(-300, -300, 0.001);
+        options().Check3->setValue(0);
+        RedrawView();
+        const QImage img = v.grabShadedView();
+        const QRgb px = img.pixel(PixelOf(0, -60, 0));
+        // The second face is 0.01 brighter (the brightness step), so allow a few levels.
+        EXPECT_NEAR(qRed(px), c.r, 4) << c.zFirst;
+        EXPECT_NEAR(qBlue(px), c.b, 4) << c.zFirst;
+    }
+}

@@ -12,7 +12,9 @@
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
+#include "profile/ui/Formulas.h"
 #include "support/FakePlatform.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ViewFixture.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form47.h"
@@ -29,6 +31,8 @@ inline void UnloadViewWindows() {
     vx::unloadForm<vx::editbyface>();
     vx::unloadForm<vx::specialeffects5>();
     vx::unloadForm<vx::unfold>();
+    vx::unloadForm<vx::Formulas>();
+    vx::unloadForm<vx::revolveprof>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

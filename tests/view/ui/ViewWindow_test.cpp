@@ -148,6 +148,23 @@ TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     EXPECT_EQ(v.Label16->Caption(), "2");
 }
 
+TEST_F(ViewWindow, ProfileViewDrawsInTheEditProfilePlane) {
+    ModelStore& s = program().store;
+    SetProfile(s, 0, {{0, 0, 0}, {40, 70, 60}, {80, 20, 100}});
+    Form36& v = view();
+    form<Formulas>().Option5->setValue(true);  // "Top": (x, y)
+    options().Option1->setValue(true);
+    EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Top ");
+    EXPECT_TRUE(BlockIs(*v.Picture1, 340, -330, ProfilePointColour(1, 0)));
+    EXPECT_TRUE(BlockIs(*v.Picture1, 380, -380, ProfilePointColour(2, 0)));
+    EXPECT_FALSE(ColourNear(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));  // not at (x, z)
+
+    form<Formulas>().Option4->setValue(true);  // back to "Front": (x, z)
+    RedrawView();
+    EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Front ");
+    EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
+}
+
 TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
     Form36& v = view();
     QImage bg(20, 20, QImage::Format_RGB32);
@@ -250,6 +267,16 @@ TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -600.9375);
     EXPECT_EQ(v.Picture1->pixelAt(0, 0), QPoint(0, 0));
     EXPECT_EQ(options().Label33->Caption(), ".0007");
+
+    // Zoomed out until the width would leave the single range: the click changes nothing and does
+    // not redraw.
+    v.Picture1->setScaleWidth(3e38);
+    v.Picture1->setScaleHeight(-2e38);
+    v.Picture1->setPixel(5, 5, Rgb(1, 2, 3));  // a redraw would clear it
+    v.Command12->onMouseDown(2, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 3e38);
+    EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -2e38);
+    EXPECT_EQ(v.Picture1->pixel(5, 5), Rgb(1, 2, 3));
 }
 
 TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
