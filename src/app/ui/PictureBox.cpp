@@ -625,7 +625,7 @@ bool PictureBox::LoadPicture(const QString& path, QString* reason) {
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refuse(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+        return refuse(file.errorString());
     }
     BmpHeader bmp;
     const bool isBmp = readBmpHeader(file.peek(64), bmp);
@@ -679,14 +679,14 @@ bool PictureBox::SavePicture(const QString& path, QString* reason) const {
     if (picture.isNull()) return refuse(QStringLiteral("The picture is empty"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
-        return refuse(QStringLiteral("Cannot write \"%1\": %2").arg(path, out.errorString()));
+        return refuse(out.errorString());
     }
     QImageWriter writer(&out, "bmp");
     if (!writer.write(picture)) {
         out.cancelWriting();
-        return refuse(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+        return refuse(writer.errorString());
     }
-    if (!out.commit()) return refuse(QStringLiteral("Cannot write \"%1\": %2").arg(path, out.errorString()));
+    if (!out.commit()) return refuse(out.errorString());
     return true;
 }
 
