@@ -1,5 +1,7 @@
 #include "app/ui/PictureBox.h"
 
+#include "app/ui/Controls.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -83,28 +85,6 @@ Qt::BrushStyle hatchOf(int fillStyle) {
         default:
             return Qt::SolidPattern;
     }
-}
-
-int buttonBit(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int buttonSet(Qt::MouseButtons bs) {
-    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
 }
 
 bool tooLarge(qint64 w, qint64 h) {
@@ -734,21 +714,21 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    const int b = buttonBit(event->button());
+    const int b = mouseButtons(event->button());
     if (b == 0) return;
     pressed_ = true;
     afterDoubleClick_ = false;
     const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
-    mouseDownAt(b, shiftOf(event->modifiers()), u.x(), u.y());
+    mouseDownAt(b, shiftState(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
-    mouseMoveAt(buttonSet(event->buttons()), shiftOf(event->modifiers()), u.x(), u.y());
+    mouseMoveAt(mouseButtons(event->buttons()), shiftState(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const int b = buttonBit(event->button());
+    const int b = mouseButtons(event->button());
     if (b == 0) return;
     const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
     const bool click = pressed_ && !afterDoubleClick_ && rect().contains(event->position().toPoint());
@@ -756,12 +736,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
         pressed_ = false;
         afterDoubleClick_ = false;
     }
-    mouseUpAt(b, shiftOf(event->modifiers()), u.x(), u.y());
+    mouseUpAt(b, shiftState(event->modifiers()), u.x(), u.y());
     if (click) clickAt();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (buttonBit(event->button()) == 0) return;
+    if (mouseButtons(event->button()) == 0) return;
     pressed_ = true;
     afterDoubleClick_ = true;
     dblClickAt();

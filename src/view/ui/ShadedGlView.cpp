@@ -1,5 +1,7 @@
 #include "view/ui/ShadedGlView.h"
 
+#include "app/ui/Controls.h"
+
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
@@ -11,28 +13,6 @@ namespace vx {
 namespace {
 
 bool g_refuseContexts = false;
-
-int buttonBit(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int buttonSet(Qt::MouseButtons bs) {
-    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
 
 GLenum modeOf(GlPrimitive::Mode m) {
     switch (m) {
@@ -156,20 +136,20 @@ void ShadedGlView::replay() {
 }
 
 void ShadedGlView::mousePressEvent(QMouseEvent* e) {
-    const int b = buttonBit(e->button());
+    const int b = mouseButtons(e->button());
     if (b == 0 || !onMouseDown) return;
-    onMouseDown(b, shiftOf(e->modifiers()), e->position().x(), e->position().y());
+    onMouseDown(b, shiftState(e->modifiers()), e->position().x(), e->position().y());
 }
 
 void ShadedGlView::mouseMoveEvent(QMouseEvent* e) {
     if (!onMouseMove) return;
-    onMouseMove(buttonSet(e->buttons()), shiftOf(e->modifiers()), e->position().x(), e->position().y());
+    onMouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()), e->position().x(), e->position().y());
 }
 
 void ShadedGlView::mouseReleaseEvent(QMouseEvent* e) {
-    const int b = buttonBit(e->button());
+    const int b = mouseButtons(e->button());
     if (b == 0 || !onMouseUp) return;
-    onMouseUp(b, shiftOf(e->modifiers()), e->position().x(), e->position().y());
+    onMouseUp(b, shiftState(e->modifiers()), e->position().x(), e->position().y());
 }
 
 }  // namespace vx

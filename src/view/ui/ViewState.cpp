@@ -30,6 +30,20 @@ ProfileViewPlane ReadProfileViewPlane() {
     return ProfileViewPlane::Shaded;
 }
 
+namespace {
+// The edit pivot texts of Precise Edit and the selected face and point of Face Info/Edit.
+template <class Params>
+void readPivotAndSelection(Params& p) {
+    Form5& pe = form<Form5>();
+    p.EditPivotX = pe.Text5->Text();
+    p.EditPivotY = pe.Text9->Text();
+    p.EditPivotZ = pe.Text3->Text();
+    editbyface& fe = form<editbyface>();
+    p.SelectedFace = fe.VScroll2->Value();
+    p.SelectedVertex = fe.VScroll1->Value();
+}
+}  // namespace
+
 ViewParams ReadViewParams() {
     ViewParams p;
     Form51& o = form<Form51>();
@@ -53,13 +67,7 @@ ViewParams ReadViewParams() {
     Form5& pe = form<Form5>();
     p.PointRangeStart = pe.HScroll20->Value();
     p.PointRangeEnd = pe.HScroll25->Value();
-    p.EditPivotX = pe.Text5->Text();
-    p.EditPivotY = pe.Text9->Text();
-    p.EditPivotZ = pe.Text3->Text();
-
-    editbyface& fe = form<editbyface>();
-    p.SelectedFace = fe.VScroll2->Value();
-    p.SelectedVertex = fe.VScroll1->Value();
+    readPivotAndSelection(p);
 
     // The profile view's plane: the Edit Profile window's "Profile Views" options, tested in the order
     // "Front", "Top" (the other planes of that group draw nothing here). Read only in the profile view,
@@ -98,14 +106,7 @@ ShadedParams ReadShadedParams() {
     p.ShowPointsInCurrentObj = o.Check10->checked();
     p.ShowPtsUnselParts = o.Check9->checked();
 
-    Form5& pe = form<Form5>();
-    p.EditPivotX = pe.Text5->Text();
-    p.EditPivotY = pe.Text9->Text();
-    p.EditPivotZ = pe.Text3->Text();
-
-    editbyface& fe = form<editbyface>();
-    p.SelectedFace = fe.VScroll2->Value();
-    p.SelectedVertex = fe.VScroll1->Value();
+    readPivotAndSelection(p);
     return p;
 }
 
