@@ -15,7 +15,9 @@ std::string withDetail(const char* base, const char* what) {
 
 void fail(int number, const std::string& text) { throw CommandError(number, text); }
 void failRange(const char* what) { fail(ErrSubscriptOutOfRange, withDetail("Subscript out of range", what)); }
-void failInvalidValue(const char* what) { fail(ErrInvalidProperty, withDetail("Invalid property value", what)); }
+void failInvalidValue(const char* what) {
+    fail(ErrInvalidProperty, withDetail("Invalid property value", what));
+}
 void failOverflow(const char* what) { fail(ErrOverflow, withDetail("Overflow", what)); }
 void failTypeMismatch(const char* what) { fail(ErrTypeMismatch, withDetail("Type mismatch", what)); }
 

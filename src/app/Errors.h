@@ -33,9 +33,9 @@ private:
 };
 
 [[noreturn]] void fail(int number, const std::string& text);
-[[noreturn]] void failRange(const char* what = nullptr);     // index outside a store or list
-[[noreturn]] void failInvalidValue(const char* what = nullptr); // value outside a control's range
-[[noreturn]] void failOverflow(const char* what = nullptr);  // value does not fit its field
-[[noreturn]] void failTypeMismatch(const char* what = nullptr); // text that must be a number is not
+[[noreturn]] void failRange(const char* what = nullptr);         // index outside a store or list
+[[noreturn]] void failInvalidValue(const char* what = nullptr);  // value outside a control's range
+[[noreturn]] void failOverflow(const char* what = nullptr);      // value does not fit its field
+[[noreturn]] void failTypeMismatch(const char* what = nullptr);  // text that must be a number is not
 
 }  // namespace vx

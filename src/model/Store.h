@@ -12,12 +12,12 @@ namespace vx {
 
 class Random;
 
-constexpr int PartSlotCount = 4;      // slots 0..3
-constexpr int MaxPointNumber = 23000; // points 0..23000
-constexpr int MaxFaceNumber = 7700;   // faces 0..7700
-constexpr int MaxProfileNumber = 36;  // profiles 0..36
-constexpr int MaxProfilePoint = 36;   // profile points 0..36
-constexpr int MaxMaterialIndex = 41;  // materials 0..41 (windows and files use 0..40)
+constexpr int PartSlotCount = 4;       // slots 0..3
+constexpr int MaxPointNumber = 23000;  // points 0..23000
+constexpr int MaxFaceNumber = 7700;    // faces 0..7700
+constexpr int MaxProfileNumber = 36;   // profiles 0..36
+constexpr int MaxProfilePoint = 36;    // profile points 0..36
+constexpr int MaxMaterialIndex = 41;   // materials 0..41 (windows and files use 0..40)
 constexpr int MaxUserMaterial = 40;
 constexpr int TempPartSlot = 2;
 constexpr int PartCopyBuffer = 3;
@@ -137,10 +137,10 @@ private:
 };
 
 // Start values (the store's defaults), as start-up applies them step by step.
-void applyProfileGridDefaults(ModelStore& store);                 // every profile record and header
-void applyPartSlotNames(ModelStore& store);                       // slots 0..2: names and texture counts
-void applyMaterialDefaults(ModelStore& store, Random& rng);       // materials 0..41, 378 draws
-void applyPartDefaults(ModelStore& store, int slot);              // slots 0 and 1: points, faces, header
+void applyProfileGridDefaults(ModelStore& store);            // every profile record and header
+void applyPartSlotNames(ModelStore& store);                  // slots 0..2: names and texture counts
+void applyMaterialDefaults(ModelStore& store, Random& rng);  // materials 0..41, 378 draws
+void applyPartDefaults(ModelStore& store, int slot);         // slots 0 and 1: points, faces, header
 // All of the above in start-up order (profiles, names, materials, parts 0 and 1).
 void applyModelDefaults(ModelStore& store, Random& rng);
 

@@ -75,5 +75,4 @@ struct ViewParams {
     double ScaleHeight = -641;
 };
 
-
 }  // namespace vx

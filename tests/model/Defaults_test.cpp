@@ -48,13 +48,17 @@ TEST_F(Defaults, StartValuesOfTheStore) {
         {"slot 3 maxfaces", [](const ModelStore& s) { return s.header(3).maxfaces; }, 0},
         {"profile point mult", [](const ModelStore& s) { return s.profilePoint(36, 36).MultZb; }, 1.0},
         {"profile bend mult", [](const ModelStore& s) { return s.profilePoint(0, 5).BendMultY; }, 1.0},
-        {"profile additive mult", [](const ModelStore& s) { return s.profilePoint(4, 5).AdditiveMult2Z; }, 0.0},
+        {"profile additive mult", [](const ModelStore& s) { return s.profilePoint(4, 5).AdditiveMult2Z; },
+         0.0},
         {"profile header layers", [](const ModelStore& s) { return s.profileHeader(7).NumberOfLayers; }, 12},
         {"profile header spacing", [](const ModelStore& s) { return s.profileHeader(0).LayerSpacing; }, 10.0},
         {"profile header path", [](const ModelStore& s) { return s.profileHeader(0).PathProfileY; }, 30},
-        {"profile header additive", [](const ModelStore& s) { return s.profileHeader(36).AdditiveProfile2X; }, 30},
-        {"profile header origin path", [](const ModelStore& s) { return s.profileHeader(3).OriginPathProfile; }, 30},
-        {"profile header general mult", [](const ModelStore& s) { return s.profileHeader(3).GeneralMultZ; }, 1.0},
+        {"profile header additive", [](const ModelStore& s) { return s.profileHeader(36).AdditiveProfile2X; },
+         30},
+        {"profile header origin path",
+         [](const ModelStore& s) { return s.profileHeader(3).OriginPathProfile; }, 30},
+        {"profile header general mult", [](const ModelStore& s) { return s.profileHeader(3).GeneralMultZ; },
+         1.0},
         {"profile header pts", [](const ModelStore& s) { return s.profileHeader(3).PtsPerLayerMinus1; }, 31},
         {"profile header count", [](const ModelStore& s) { return s.profileHeader(3).PointCount; }, 0},
         {"material illum", [](const ModelStore& s) { return s.material(41).illum; }, 2},
@@ -152,7 +156,8 @@ TEST_F(Defaults, CornerRefreshSkipsFacesWithCornersOutsideTheStore) {
     store.header(0).minfaces = 1;
     store.header(0).maxfaces = 3;
     store.header(0).maxpoints = 3;
-    for (int n = 1; n <= 3; ++n) store.point(0, n) = PointRecord{double(n), double(n * 10), double(n * 100), 1, 0, 0};
+    for (int n = 1; n <= 3; ++n)
+        store.point(0, n) = PointRecord{double(n), double(n * 10), double(n * 100), 1, 0, 0};
     auto setFace = [&](int f, int a, int b, int c) {
         store.face(0, f).corner1pt = a;
         store.face(0, f).corner2pt = b;

@@ -1,8 +1,9 @@
+#include "model/Store.h"
+
 #include <gtest/gtest.h>
 
 #include "app/Errors.h"
 #include "app/Random.h"
-#include "model/Store.h"
 
 using namespace vx;
 

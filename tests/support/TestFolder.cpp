@@ -1,10 +1,11 @@
 #include "support/TestFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace vxtest {
 

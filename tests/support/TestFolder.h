@@ -4,6 +4,6 @@
 
 namespace vxtest {
 void useFreshDataFolder();
-std::string dataFolder();  // the fresh XDG_DATA_HOME of this process
+std::string dataFolder();                         // the fresh XDG_DATA_HOME of this process
 std::string makeTempDir(const std::string& tag);  // another fresh folder below it
 }  // namespace vxtest

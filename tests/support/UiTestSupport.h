@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for window tests: application set-up and finding named controls.
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 namespace vxtest {
 void prepareApplicationAttributes();  // before the QApplication is made

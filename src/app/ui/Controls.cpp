@@ -34,28 +34,50 @@ int keyCode(const QKeyEvent* e) {
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
     switch (k) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Minus: return 189;
-        case Qt::Key_Period: return 190;
-        case Qt::Key_Comma: return 188;
-        default: return k & 0xFFFF;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Minus:
+            return 189;
+        case Qt::Key_Period:
+            return 190;
+        case Qt::Key_Comma:
+            return 188;
+        default:
+            return k & 0xFFFF;
     }
 }
 
@@ -104,9 +126,7 @@ QSize ScrollBar::sizeHint() const {
                                            : QSize(base.width(), std::max(base.height(), 140));
 }
 
-bool ScrollBar::inRange(long long v) const {
-    return v >= std::min(min_, max_) && v <= std::max(min_, max_);
-}
+bool ScrollBar::inRange(long long v) const { return v >= std::min(min_, max_) && v <= std::max(min_, max_); }
 
 void ScrollBar::syncToQt() {
     syncing_ = true;
@@ -178,7 +198,8 @@ void ScrollBar::setLargeChange(long long v) {
 // ---------------------------------------------------------------------------------------------
 // TextBox
 
-TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text) : QLineEdit(parent), text_(text) {
+TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text)
+    : QLineEdit(parent), text_(text) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     syncing_ = true;
@@ -363,7 +384,8 @@ void OptionButton::syncToQt() {
 void OptionButton::select(bool fromUser) {
     const bool wasSelected = value_;
     if (parentWidget()) {
-        for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (OptionButton* o :
+             parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (o != this && o->value_) {
                 o->value_ = false;
                 o->syncToQt();
@@ -438,7 +460,8 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!syncing_) runUserEvent(onClick);
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { runUserEvent(onDblClick); });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { runUserEvent(onDblClick); });
 }
 
 void ListBox::AddItem(const std::string& item) {

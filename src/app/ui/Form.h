@@ -2,15 +2,14 @@
 // Base of every window. A window is created with its design values by its constructor, registered
 // under its name, and then runs its load step. Closing a window destroys it with its settings; the
 // next reference creates it anew.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace vx {
 
@@ -33,7 +32,7 @@ public:
     void move(int leftTwips, int topTwips);
     void setSizeTwips(int widthTwips, int heightTwips);
 
-    void showForm();     // show and bring to the front
+    void showForm();  // show and bring to the front
     void hideForm();
     bool isShown() const;
     void bringToFront();

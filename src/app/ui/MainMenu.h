@@ -20,9 +20,9 @@ void SetEditModeButtonsVisible(bool visible);
 void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons);
 
 // The menu's picture commands on the view window's two pictures.
-void ClearViewImages();               // "Clear image"
-void SendViewCanvasToClipboard();     // "Send to clipboard model wireframe image (foreground)"
-void SendBackgroundToClipboard();     // "Send to clipboard painted image  (background image)"
-void GetViewImagesFromClipboard();    // "Get from Clipboard (to background image)"
+void ClearViewImages();             // "Clear image"
+void SendViewCanvasToClipboard();   // "Send to clipboard model wireframe image (foreground)"
+void SendBackgroundToClipboard();   // "Send to clipboard painted image  (background image)"
+void GetViewImagesFromClipboard();  // "Get from Clipboard (to background image)"
 
 }  // namespace vx

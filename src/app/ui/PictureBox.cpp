@@ -1,7 +1,5 @@
 #include "app/ui/PictureBox.h"
 
-#include "app/ui/Controls.h"
-
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -16,6 +14,7 @@
 
 #include "app/Command.h"
 #include "app/Errors.h"
+#include "app/ui/Controls.h"
 
 namespace vx {
 

@@ -12,18 +12,18 @@
 namespace vx {
 
 struct ShadedViewState {
-    float angles[3] = {0, 0, 0};     // rotation about x, y and z in degrees (ShadedViewAngles)
-    double offset[3] = {0, 0, 0};    // translation (ShadedViewOffset)
-    bool glContextReady = false;     // GlContextReady
+    float angles[3] = {0, 0, 0};   // rotation about x, y and z in degrees (ShadedViewAngles)
+    double offset[3] = {0, 0, 0};  // translation (ShadedViewOffset)
+    bool glContextReady = false;   // GlContextReady
 };
 
 struct Program {
     ModelStore store;
     Random rng;
     ShadedViewState shaded;
-    int currentColour = 0;          // CurrentColour: the last pixel colour read from a picture
-    int meshPointCounter = 0;       // MeshPointCounter
-    int triangulationStart = 0;     // TriangulationStart
+    int currentColour = 0;            // CurrentColour: the last pixel colour read from a picture
+    int meshPointCounter = 0;         // MeshPointCounter
+    int triangulationStart = 0;       // TriangulationStart
     double dragDelta[3] = {0, 0, 0};  // DragDelta: dx, dy and a copy of dy of the last drag move
     int16_t dragActive = 0;           // DragAnchor: -1 while a button pressed on the view or a pad is held
     int16_t dragX = 0, dragY = 0;     // DragAnchor: the press position, rounded

@@ -21,9 +21,9 @@ public:
     HScrollBar* HScroll5;
     HScrollBar* HScroll4;
     HScrollBar* HScroll6;
-    HScrollBar* HScroll3;      // WeldDistance ("dist +")
-    TextBox* Text5;            // shows the weld distance
-    TextBox* Text15;           // "Rnd Amnt"
+    HScrollBar* HScroll3;  // WeldDistance ("dist +")
+    TextBox* Text5;        // shows the weld distance
+    TextBox* Text15;       // "Rnd Amnt"
     TextBox* Text16;
     CommandButton* Command10;  // "Combine"
 

@@ -11,13 +11,13 @@ public:
     static constexpr const char* Name = "shapes";
     shapes();
 
-    CheckBox* Check2;          // "Erase all"
-    HScrollBar* HScroll1;      // import scale
-    HScrollBar* HScroll2;      // part number
-    TextBox* Text12;           // scale box
-    TextBox* Text13;           // part number box
-    CommandButton* Command9;   // "Combine All  into Part #"
-    CommandButton* Command6;   // "Center" (hidden)
+    CheckBox* Check2;         // "Erase all"
+    HScrollBar* HScroll1;     // import scale
+    HScrollBar* HScroll2;     // part number
+    TextBox* Text12;          // scale box
+    TextBox* Text13;          // part number box
+    CommandButton* Command9;  // "Combine All  into Part #"
+    CommandButton* Command6;  // "Center" (hidden)
 
     void SetImportScale();
     void SetImportPart();

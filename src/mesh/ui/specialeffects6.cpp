@@ -27,8 +27,8 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
 
 void specialeffects6::load() {
     HScroll1->setMax(1);
-    for (HScrollBar* s : {HScroll10, HScroll11, HScroll36, HScroll27, HScroll32, HScroll35, HScroll30, HScroll34,
-                          HScroll12, HScroll13})
+    for (HScrollBar* s : {HScroll10, HScroll11, HScroll36, HScroll27, HScroll32, HScroll35, HScroll30,
+                          HScroll34, HScroll12, HScroll13})
         s->setMax(36);
 }
 

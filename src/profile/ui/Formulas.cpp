@@ -36,8 +36,8 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     Option5 = new OptionButton(views, "Option5", "Top", false);
     Option4 = new OptionButton(views, "Option4", "Front", true);
     RowLayout(views).row("", {Option5, Option4});
-    for (QWidget* w : std::initializer_list<QWidget*>{HScroll29, HScroll22, HScroll3, Text2, Text27, HScroll10, HScroll9,
-                                                      HScroll11, HScroll7, HScroll8})
+    for (QWidget* w : std::initializer_list<QWidget*>{HScroll29, HScroll22, HScroll3, Text2, Text27,
+                                                      HScroll10, HScroll9, HScroll11, HScroll7, HScroll8})
         w->hide();
     RowLayout(this)
         .row("Profile #", {HScroll25, Text30})
@@ -50,21 +50,26 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
 
     HScroll25->onChange = [this] { Text30->setText(std::to_string(HScroll25->Value())); };
     HScroll3->onChange = [this] { SetSingleProfile(); };
-    HScroll22->onChange = [this] { Text27->setText(std::to_string(HScroll22->Value())); };  // SetProfilesRangeMin
-    HScroll24->onChange = [this] { Text29->setText(std::to_string(HScroll24->Value())); };  // SetFormulaPointsMax
+    HScroll22->onChange = [this] {
+        Text27->setText(std::to_string(HScroll22->Value()));
+    };  // SetProfilesRangeMin
+    HScroll24->onChange = [this] {
+        Text29->setText(std::to_string(HScroll24->Value()));
+    };  // SetFormulaPointsMax
     HScroll23->onChange = [this] { Text28->setText(std::to_string(HScroll23->Value())); };
     HScroll27->onChange = [this] { Text32->setText(std::to_string(HScroll27->Value())); };
 }
 
 void Formulas::load() {
     form<revolveprof>().HScroll6->setValue(HScroll23->Value());
-    for (HScrollBar* s : {HScroll25, HScroll29, HScroll22, HScroll24, HScroll23, HScroll3, HScroll18, HScroll27,
-                          HScroll14, HScroll13})
+    for (HScrollBar* s : {HScroll25, HScroll29, HScroll22, HScroll24, HScroll23, HScroll3, HScroll18,
+                          HScroll27, HScroll14, HScroll13})
         s->setMax(36);
     HScroll22->setValue(0);
     HScroll24->setValue(36);
     HScroll3->setValue(0);
-    for (HScrollBar* s : {HScroll10, HScroll9, HScroll11, HScroll7, HScroll8, HScroll27, HScroll25}) s->setMax(36);
+    for (HScrollBar* s : {HScroll10, HScroll9, HScroll11, HScroll7, HScroll8, HScroll27, HScroll25})
+        s->setMax(36);
 }
 
 void Formulas::SetSingleProfile() {

@@ -26,7 +26,8 @@ Formulas3frm::Formulas3frm() : Form(Name, "More Edit of Profile ", true) {
 }
 
 void Formulas3frm::load() {
-    for (HScrollBar* s : {HScroll3, HScroll25, HScroll24, HScroll23, HScroll4, HScroll13, HScroll12, HScroll2, HScroll1})
+    for (HScrollBar* s :
+         {HScroll3, HScroll25, HScroll24, HScroll23, HScroll4, HScroll13, HScroll12, HScroll2, HScroll1})
         s->setMax(36);
     HScroll14->setMax(1);
     Formulas2frm& pf = form<Formulas2frm>();

@@ -21,8 +21,8 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     HScroll47 = new HScrollBar(this, "HScroll47", 0, 119, 30);
     HScroll52 = new HScrollBar(this, "HScroll52", 0, 119, 30);
     HScroll50 = new HScrollBar(this, "HScroll50", 0, 119, 30);
-    for (QWidget* w : std::initializer_list<QWidget*>{HScroll28, HScroll25, HScroll27, HScroll26, HScroll56, HScroll54,
-                                                      HScroll55, HScroll47, HScroll52, HScroll50})
+    for (QWidget* w : std::initializer_list<QWidget*>{HScroll28, HScroll25, HScroll27, HScroll26, HScroll56,
+                                                      HScroll54, HScroll55, HScroll47, HScroll52, HScroll50})
         w->hide();
     Check8 = new CheckBox(this, "Check8", "Seemless", 0);
     RowLayout(this)
@@ -35,8 +35,8 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
 
 void Form55::load() {
     HScroll2->setMax(1);
-    for (HScrollBar* s : {HScroll4, HScroll35, HScroll24, HScroll16, HScroll28, HScroll25, HScroll27, HScroll26,
-                          HScroll56, HScroll54, HScroll55, HScroll47, HScroll52, HScroll50})
+    for (HScrollBar* s : {HScroll4, HScroll35, HScroll24, HScroll16, HScroll28, HScroll25, HScroll27,
+                          HScroll26, HScroll56, HScroll54, HScroll55, HScroll47, HScroll52, HScroll50})
         s->setMax(36);
 }
 

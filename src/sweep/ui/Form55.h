@@ -27,7 +27,7 @@ public:
     HScrollBar* HScroll47;  // path profiles
     HScrollBar* HScroll52;
     HScrollBar* HScroll50;
-    CheckBox* Check8;       // "Seemless"
+    CheckBox* Check8;  // "Seemless"
 };
 
 }  // namespace vx

@@ -1,17 +1,5 @@
 #include "view/ui/Form36.h"
 
-#include "effects/ui/Plasma.h"
-#include "effects/ui/Specialeffects3.h"
-#include "effects/ui/specialeffects1.h"
-#include "materials/ui/material.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
-#include "profile/ui/Formulas.h"
-#include "profile/ui/Formulas2frm.h"
-#include "profile/ui/Formulas3frm.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
-
 #include <QKeyEvent>
 #include <cmath>
 #include <string>
@@ -21,8 +9,19 @@
 #include "app/ui/QtPlatform.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/specialeffects1.h"
 #include "faces/ui/editbyface.h"
+#include "materials/ui/material.h"
+#include "mesh/ui/freeface.h"
+#include "mesh/ui/specialeffects6.h"
 #include "model/ui/Refresh.h"
+#include "profile/ui/Formulas.h"
+#include "profile/ui/Formulas2frm.h"
+#include "profile/ui/Formulas3frm.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/DrawList.h"
 #include "view/Renderers.h"
 #include "view/ShadedDrag.h"

@@ -88,10 +88,10 @@ Form51::Form51() : Form(Name, "View Options", true) {
     Check23 = new CheckBox(this, "Check23", "View Deconstr obj", 0);
     Check26 = new CheckBox(this, "Check26", "show freeface obj", 0);
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{HScroll7, HScroll5, HScroll6, HScroll1, HScroll13, Label12,
-                                                           Label10, Label33, Label17, Text1, Check7, Check9, Check15,
-                                                           Check6, Check2, Check29, Check8, Check11, Check4, Check5,
-                                                           Check23, Check26})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             HScroll7, HScroll5, HScroll6, HScroll1, HScroll13, Label12, Label10, Label33,
+             Label17,  Text1,    Check7,   Check9,   Check15,   Check6,  Check2,  Check29,
+             Check8,   Check11,  Check4,   Check5,   Check23,   Check26})
         hidden->hide();
 
     auto* gridFrame = new Frame(this, "Frame2", "Grid Spacing");
@@ -151,8 +151,8 @@ Form51::Form51() : Form(Name, "View Options", true) {
         form<Form36>().Shape5->setVisible(Check17->Value() == 1);
         RedrawView();
     };
-    for (CheckBox* c : {Check1, Check3, Check10, Check12, Check13, Check14, Check16, Check21, Check30, Check2, Check6,
-                        Check7, Check9, Check15, Check29})
+    for (CheckBox* c : {Check1, Check3, Check10, Check12, Check13, Check14, Check16, Check21, Check30, Check2,
+                        Check6, Check7, Check9, Check15, Check29})
         c->onClick = [] { RedrawView(); };
 }
 

@@ -19,15 +19,15 @@ public:
     int FaceRangeStart() const { return HScroll7->Value(); }
     int FaceRangeEnd() const { return HScroll5->Value(); }
 
-    HScrollBar* HScroll4;  // CurrentPart
-    HScrollBar* HScroll3;  // CurrentProfile
-    HScrollBar* HScroll7;  // FaceRange start (hidden)
-    HScrollBar* HScroll5;  // FaceRange end (hidden)
-    HScrollBar* HScroll8;  // GridSpacing
-    HScrollBar* HScroll9;  // TriViewSeparation
-    HScrollBar* HScroll6;  // CurrentLayer (hidden)
-    HScrollBar* HScroll1;  // GlViewportSize (hidden)
-    HScrollBar* HScroll13; // shaded zoom source (hidden)
+    HScrollBar* HScroll4;   // CurrentPart
+    HScrollBar* HScroll3;   // CurrentProfile
+    HScrollBar* HScroll7;   // FaceRange start (hidden)
+    HScrollBar* HScroll5;   // FaceRange end (hidden)
+    HScrollBar* HScroll8;   // GridSpacing
+    HScrollBar* HScroll9;   // TriViewSeparation
+    HScrollBar* HScroll6;   // CurrentLayer (hidden)
+    HScrollBar* HScroll1;   // GlViewportSize (hidden)
+    HScrollBar* HScroll13;  // shaded zoom source (hidden)
     TextBox* Text3;
     TextBox* Text2;
     TextBox* Text6;
@@ -38,7 +38,7 @@ public:
     Label* Label3;   // PartCountsText
     Label* Label19;  // AreaEstimateText
     Label* Label17;
-    Frame* Frame1;   // the view mode group
+    Frame* Frame1;  // the view mode group
     OptionButton* Option5;
     OptionButton* Option2;
     OptionButton* Option6;

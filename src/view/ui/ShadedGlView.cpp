@@ -1,12 +1,12 @@
 #include "view/ui/ShadedGlView.h"
 
-#include "app/ui/Controls.h"
-
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
 #include <cmath>
+
+#include "app/ui/Controls.h"
 
 namespace vx {
 

@@ -1,16 +1,17 @@
+#include "app/ui/Controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdlib>
 #include <QKeyEvent>
 #include <QTest>
+#include <cstdlib>
 #include <vector>
 
 #include "app/Command.h"
 #include "app/Errors.h"
-#include "app/ui/Controls.h"
 
 using namespace vx;
 
@@ -72,7 +73,8 @@ TEST_F(ScrollFixture, ReversedRangeAcceptsValuesBetweenItsEnds) {
         int value;
         bool accepted;
     };
-    for (const Case& c : {Case{3200, true}, Case{-3200, true}, Case{0, true}, Case{3201, false}, Case{-3201, false}}) {
+    for (const Case& c :
+         {Case{3200, true}, Case{-3200, true}, Case{0, true}, Case{3201, false}, Case{-3201, false}}) {
         const bool ok = runCommand([&] { b->setValue(c.value); });
         EXPECT_EQ(ok, c.accepted) << c.value;
         if (c.accepted) {

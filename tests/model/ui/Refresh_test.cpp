@@ -1,9 +1,10 @@
+#include "model/ui/Refresh.h"
+
 #include <gtest/gtest.h>
 
 #include "app/ui/Program.h"
-#include "faces/ui/editbyface.h"
 #include "edit/ui/Form5.h"
-#include "model/ui/Refresh.h"
+#include "faces/ui/editbyface.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;
