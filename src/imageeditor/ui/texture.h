@@ -2,6 +2,7 @@
 // Pixwright: the image editor with its foreground and background pictures.
 #include "app/ui/Controls.h"
 #include "app/ui/Form.h"
+#include "app/ui/PictureBox.h"
 
 namespace vx {
 
@@ -10,6 +11,9 @@ class texture : public Form {
 public:
     static constexpr const char* Name = "texture";
     texture();
+
+    PictureBox* Picture1;  // ForegroundImage
+    PictureBox* Picture5;  // EditorBackgroundImage, in the same place, hidden at first
 };
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "app/ProgramFolder.h"
 #include "app/ui/PictureBox.h"
 #include "app/ui/QtPlatform.h"
+#include "imageeditor/ui/texture.h"
 #include "view/ui/Form36.h"
 
 namespace vx {
@@ -16,6 +17,18 @@ namespace {
 
 bool endsWithBmp(const std::string& name) {
     return QString::fromStdString(name).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+}
+
+void savePicture(const PictureBox& picture, const std::string& path) {
+    QString reason;
+    if (!picture.SavePicture(QString::fromStdString(path), &reason))
+        platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
+}
+
+void loadPicture(PictureBox& picture, const std::string& path) {
+    QString reason;
+    if (!picture.LoadPicture(QString::fromStdString(path), &reason))
+        platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
 }
 
 }  // namespace
@@ -94,10 +107,27 @@ void Form47::SaveViewImage() {
     Text10->setText(name);
 
     const std::string path = endsWithBmp(name) ? name : name + ".bmp";
-    QString reason;
-    if (!form<Form36>().Picture1->SavePicture(QString::fromStdString(path), &reason)) {
-        platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
-    }
+    savePicture(*form<Form36>().Picture1, path);
+}
+
+void Form47::SaveEditorBackground() { savePicture(*form<texture>().Picture5, ViewImagePath()); }
+
+void Form47::SaveEditorForeground() { savePicture(*form<texture>().Picture1, ViewImagePath()); }
+
+void Form47::OpenIntoEditorBackground() {
+    texture& editor = form<texture>();
+    loadPicture(*editor.Picture5, ViewImagePath());
+    // Whether or not the picture could be read, the background picture is the one shown.
+    editor.Picture1->hide();
+    editor.Picture5->show();
+}
+
+void Form47::OpenIntoEditorForeground() {
+    texture& editor = form<texture>();
+    loadPicture(*editor.Picture1, ViewImagePath());
+    editor.Picture5->hide();
+    editor.Picture1->show();
+    editor.Picture5->resize(editor.Picture1->size());
 }
 
 }  // namespace vx

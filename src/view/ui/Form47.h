@@ -17,6 +17,13 @@ public:
     void OpenViewImage();  // click of "Open"
     void SaveViewImage();  // click of "Save"
 
+    // Procedures that no menu or control reaches: pictures between the file ViewImagePath and the
+    // image editor's foreground and background pictures.
+    void SaveEditorBackground();
+    void SaveEditorForeground();
+    void OpenIntoEditorBackground();
+    void OpenIntoEditorForeground();
+
     // ViewImagePath: the last image opened or saved.
     std::string ViewImagePath() const { return Text10->Text(); }
 

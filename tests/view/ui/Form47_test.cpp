@@ -9,6 +9,7 @@
 
 #include "app/ProgramFolder.h"
 #include "app/ui/MainMenu.h"
+#include "imageeditor/ui/texture.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
@@ -177,3 +178,38 @@ TEST_F(ViewImage, SaveIntoAMissingFolderShowsTheWriteMessage) {
 }
 
 }  // namespace
+
+TEST_F(ViewImage, HiddenEditorProceduresMovePicturesBetweenTheFileAndTheImageEditor) {
+    Form47& w = form<Form47>();
+    texture& editor = form<texture>();
+    writePicture("red.bmp", qRgb(200, 10, 10), 40, 24);
+    w.Text10->setText(path("red.bmp"));
+
+    w.OpenIntoEditorForeground();
+    EXPECT_EQ(editor.Picture1->pixel(2, 2), Rgb(200, 10, 10));
+    EXPECT_FALSE(editor.Picture1->isHidden());
+    EXPECT_TRUE(editor.Picture5->isHidden());
+    EXPECT_EQ(editor.Picture5->size(), editor.Picture1->size());
+
+    w.OpenIntoEditorBackground();
+    EXPECT_EQ(editor.Picture5->pixel(2, 2), Rgb(200, 10, 10));
+    EXPECT_TRUE(editor.Picture1->isHidden());
+    EXPECT_FALSE(editor.Picture5->isHidden());
+
+    editor.Picture5->setPixel(0, 0, Rgb(1, 2, 3));
+    w.Text10->setText(path("saved-back.bmp"));
+    w.SaveEditorBackground();
+    EXPECT_EQ(QImage(QString::fromStdString(path("saved-back.bmp"))).pixel(0, 0), qRgb(1, 2, 3));
+    w.Text10->setText(path("saved-front.bmp"));
+    w.SaveEditorForeground();
+    EXPECT_EQ(QImage(QString::fromStdString(path("saved-front.bmp"))).pixel(2, 2), qRgb(200, 10, 10));
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // A file that cannot be read leaves the picture as it was, says so, and still switches pictures.
+    w.Text10->setText(path("missing.bmp"));
+    w.OpenIntoEditorForeground();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + path("missing.bmp") + ": ", 0), 0u);
+    EXPECT_EQ(editor.Picture1->pixel(2, 2), Rgb(200, 10, 10));
+    EXPECT_FALSE(editor.Picture1->isHidden());
+}
