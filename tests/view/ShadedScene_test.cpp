@@ -173,7 +173,8 @@ TEST(ShadedFrame, FaceBrightnessCyclesOver61FacesCountingOffFaces) {
     store->face(0, 2).OnFlag = 0;
     ShadedParams p;
     p.ShowSelectedFace = false;
-    const GlPrimitive& faces = *Find(BuildShadedFrame(*store, p), GlPrimitive::Faces);
+    const ShadedFrame frame = BuildShadedFrame(*store, p);
+    const GlPrimitive& faces = *Find(frame, GlPrimitive::Faces);
     ASSERT_EQ(faces.vertices.size(), 3u * 62);
     struct Case {
         int face;  // face number, and its triangle's index among those drawn
@@ -210,7 +211,8 @@ TEST(ShadedFrame, SelectedFaceIsHighlightedOnlyInTheCurrentPart) {
         p.CurrentPart = c.currentPart;
         p.ShowSelectedFace = c.show;
         p.SelectedFace = c.selected;
-        const GlPrimitive& faces = *Find(BuildShadedFrame(*store, p), GlPrimitive::Faces);
+        const ShadedFrame frame = BuildShadedFrame(*store, p);
+        const GlPrimitive& faces = *Find(frame, GlPrimitive::Faces);
         ASSERT_EQ(faces.vertices.size(), 9u);
         for (std::size_t i = 0; i < c.white.size(); ++i)
             EXPECT_EQ(faces.vertices[3 * i].colour.r == 0.9f, c.white[i]) << c.currentPart << " face " << i;
