@@ -42,6 +42,16 @@ TEST_F(Defaults, StartValuesOfTheStore) {
         {"header maxpoints", [](const ModelStore& s) { return s.header(1).maxpoints; }, 0},
         {"header minpoints", [](const ModelStore& s) { return s.header(1).minpoints; }, 1},
         {"header pts per layer", [](const ModelStore& s) { return s.header(0).PtsPerLayerMinus1; }, 31},
+        {"header layer count", [](const ModelStore& s) { return s.header(1).LayerCount; }, 0},
+        {"part 0 face corner cache", [](const ModelStore& s) { return s.face(0, 1).CornerCoords[8]; }, 0.0},
+        {"part 1 point 0 V", [](const ModelStore& s) { return s.point(1, 0).V; }, 1.0},
+        {"slot 2 selection", [](const ModelStore& s) { return s.selection(2, 1); }, 0},
+        {"slot 2 face corner", [](const ModelStore& s) { return s.face(2, 1).corner1pt; }, 0},
+        {"slot 2 face on", [](const ModelStore& s) { return s.face(2, 1).OnFlag; }, 0},
+        {"slot 2 minpoints", [](const ModelStore& s) { return s.header(2).minpoints; }, 0},
+        {"slot 2 pts per layer", [](const ModelStore& s) { return s.header(2).PtsPerLayerMinus1; }, 0},
+        {"slot 3 uv count", [](const ModelStore& s) { return s.header(3).UvCount; }, 0},
+        {"slot 3 point on", [](const ModelStore& s) { return s.point(3, 1).OnFlag; }, 0},
         {"header uv faces", [](const ModelStore& s) { return s.header(1).UvFaceCount; }, 1},
         {"slot 2 uv count", [](const ModelStore& s) { return s.header(2).UvCount; }, 1},
         {"slot 2 minfaces", [](const ModelStore& s) { return s.header(2).minfaces; }, 0},
@@ -89,6 +99,21 @@ TEST_F(Defaults, MaterialColoursAreRepeatableMultiplesOfA256th) {
                 EXPECT_EQ(c * 256.0, std::floor(c * 256.0));
             }
             EXPECT_EQ(store.material(m).Kd[i], other.material(m).Kd[i]);
+        }
+    }
+}
+
+TEST_F(Defaults, MaterialColoursComeFromTheFirstDrawsInOrderKaKdKs) {
+    // The generator has not drawn before: material m takes draws 9m .. 9m + 8, ambient, then
+    // diffuse, then specular, each red, green, blue.
+    Random fresh;
+    for (int m = 0; m <= MaxMaterialIndex; ++m) {
+        const MaterialRecord& r = store.material(m);
+        for (const double* colour : {r.Ka, r.Kd, r.Ks}) {
+            for (int i = 0; i < 3; ++i) {
+                const double expected = std::floor(fresh.next() * 255.0) / 256.0;
+                EXPECT_EQ(colour[i], expected) << "material " << m;
+            }
         }
     }
 }
