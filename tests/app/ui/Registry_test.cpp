@@ -43,6 +43,8 @@ void TestFormA::load() {
 }  // namespace
 
 TEST(WindowRegistry, FirstReferenceCreatesAndLoadsOnce) {
+    unloadForm<TestFormA>();
+    unloadForm<TestFormB>();
     g_loads = 0;
     TestFormA& a = form<TestFormA>();
     EXPECT_EQ(g_loads, 1);
@@ -55,6 +57,7 @@ TEST(WindowRegistry, FirstReferenceCreatesAndLoadsOnce) {
 }
 
 TEST(WindowRegistry, ClosingDestroysSettingsAndTheNextReferenceStartsAfresh) {
+    unloadForm<TestFormA>();  // whatever an earlier test left open
     g_loads = 0;
     form<TestFormA>().HScroll1->setValue(9);
     unloadForm<TestFormA>();

@@ -12,6 +12,7 @@
 #include "app/ui/Form.h"
 #include "app/ui/MDIForm1.h"
 #include "app/ui/PictureBox.h"
+#include "app/ui/Program.h"
 #include "app/ui/QtPlatform.h"
 #include "support/FakePlatform.h"
 #include "view/ui/Form36.h"
@@ -21,6 +22,8 @@ namespace vxtest {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every test starts from a fresh program state, as a fresh process would.
+        vx::resetProgram();
         vx::setPlatform(fake.services());
         ASSERT_TRUE(vx::EnsureProgramFolder());
     }
