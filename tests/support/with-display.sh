@@ -6,17 +6,26 @@ tmp="$(mktemp -d)"
 mkfifo "$tmp/display"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
 xvfb=$!
+child=""
+cleanup() {
+  [ -n "$child" ] && kill "$child" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$tmp"
+}
+# A test stopped from outside (a time-out) takes its display with it.
+trap 'cleanup; exit 143' TERM INT HUP
 number=""
 read -r -t 30 number <"$tmp/display"
 if [ -z "$number" ]; then
-  kill "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
+  cleanup
   echo "could not start a private display" >&2
   exit 1
 fi
-DISPLAY=":$number" "$@"
+DISPLAY=":$number" "$@" &
+child=$!
+wait "$child"
 rc=$?
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
-rm -rf "$tmp"
+child=""
+cleanup
 exit "$rc"

@@ -155,14 +155,13 @@ void ScrollBar::setValue(long long v) {
     if (onChange) onChange();
 }
 
-void ScrollBar::moveInto() {
+void ScrollBar::moveInto(int movedEnd) {
     if (inRange(value_)) {
         syncToQt();
         return;
     }
     // The value follows the end that moved past it.
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    value_ = std::clamp(value_, lo, hi);
+    value_ = movedEnd;
     syncToQt();
     if (onChange) onChange();
 }
@@ -171,14 +170,14 @@ void ScrollBar::setMax(long long v) {
     const int16_t nv = checked16(v);
     if (nv == max_) return;
     max_ = nv;
-    moveInto();
+    moveInto(max_);
 }
 
 void ScrollBar::setMin(long long v) {
     const int16_t nv = checked16(v);
     if (nv == min_) return;
     min_ = nv;
-    moveInto();
+    moveInto(min_);
 }
 
 void ScrollBar::setSmallChange(long long v) {

@@ -71,7 +71,7 @@ public:
 private:
     void syncToQt();
     void userMoved(int qtValue);
-    void moveInto();  // after a range change: move the value inside and run the handler
+    void moveInto(int movedEnd);  // after a range change: move the value to that end and run the handler
     int min_, max_, value_, small_, large_;
     bool syncing_ = false;
 };

@@ -65,6 +65,9 @@ TEST_F(ScrollFixture, LoweringTheMaximumBelowTheValueMovesItAndRunsTheHandlerOnc
     b->setMin(60);  // raising the minimum above the value moves it too
     EXPECT_EQ(b->Value(), 60);
     EXPECT_EQ(runs, 2);
+    b->setMin(200);  // a minimum past the maximum reverses the bar; the value follows the minimum
+    EXPECT_EQ(b->Value(), 200);
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(ScrollFixture, ReversedRangeAcceptsValuesBetweenItsEnds) {
