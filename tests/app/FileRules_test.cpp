@@ -9,32 +9,13 @@
 
 #include "app/Errors.h"
 #include "app/Numbers.h"
+#include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 
 using namespace vx;
+using namespace vxtest;
 
 namespace {
-
-int errorNumberOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const CommandError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class FileRulesTest : public ::testing::Test {
 protected:

@@ -9,21 +9,10 @@
 #include <string>
 
 #include "app/Errors.h"
+#include "support/FileHelpers.h"
 
 using namespace vx;
-
-namespace {
-
-int errorNumberOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const CommandError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
+using namespace vxtest;
 
 TEST(Numbers, AngleFactorsAreTheProgramsOwn) {
     EXPECT_DOUBLE_EQ(DegToRad, 0.01745329);

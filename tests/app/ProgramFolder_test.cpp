@@ -10,23 +10,13 @@
 
 #include "app/Errors.h"
 #include "app/FileRules.h"
+#include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 
 using namespace vx;
+using namespace vxtest;
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Points the data folder elsewhere for one test and back afterwards.
 class DataHomeOverride {
