@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "model/Store.h"
 #include "view/DrawList.h"
 #include "view/Renderers.h"

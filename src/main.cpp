@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/ProgramFolder.h"
-#include "app/ui/AppSetup.h"
 #include "app/ui/frmSplash.h"
+#include "controls/AppSetup.h"
+#include "core/ProgramFolder.h"
 
 int main(int argc, char** argv) {
     vx::prepareApplicationAttributes();

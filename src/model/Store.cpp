@@ -1,7 +1,7 @@
 #include "model/Store.h"
 
-#include "app/Errors.h"
-#include "app/Random.h"
+#include "core/Errors.h"
+#include "core/Random.h"
 
 namespace vx {
 

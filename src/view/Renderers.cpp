@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 #include "view/ViewParams.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "model/Refresh.h"
 #include "model/Store.h"
 

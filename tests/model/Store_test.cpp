@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Errors.h"
-#include "app/Random.h"
+#include "core/Errors.h"
+#include "core/Random.h"
 
 using namespace vx;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "core/Platform.h"
 
 namespace vxtest {
 

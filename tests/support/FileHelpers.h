@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace vxtest {
 

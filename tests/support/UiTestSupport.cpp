@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/ui/AppSetup.h"
+#include "controls/AppSetup.h"
 
 namespace vxtest {
 void prepareApplicationAttributes() { vx::prepareApplicationAttributes(); }

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
-#include "app/ui/Program.h"
 #include "app/ui/helpme.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -22,6 +21,7 @@
 #include "materials/ui/material.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
+#include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/Store.h"
 #include "profile/ui/Formulas.h"

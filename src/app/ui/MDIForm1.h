@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/ui/Form.h"
+#include "controls/Form.h"
 
 class QMainWindow;
 class QMdiArea;

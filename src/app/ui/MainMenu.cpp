@@ -6,13 +6,13 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
 #include "app/ui/MDIForm1.h"
-#include "app/ui/PictureBox.h"
-#include "app/ui/QtPlatform.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
+#include "controls/QtPlatform.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/Plasma.h"

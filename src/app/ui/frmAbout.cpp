@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "app/ui/Layout.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/Layout.h"
+#include "controls/QtPlatform.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include <QTextEdit>
 #include <string>
 
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

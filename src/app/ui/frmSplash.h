@@ -1,9 +1,9 @@
 #pragma once
 // The splash window: any click on it or any key that types a character closes it and opens the
 // main frame.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
-#include "app/ui/PictureBox.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 

@@ -6,13 +6,13 @@
 #include <QTextDocumentFragment>
 #include <QTextList>
 
-#include "app/FileRules.h"
-#include "app/Numbers.h"
-#include "app/ProgramFolder.h"
 #include "app/Rtf.h"
-#include "app/ui/Layout.h"
-#include "app/ui/PictureBox.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/Layout.h"
+#include "controls/PictureBox.h"
+#include "controls/QtPlatform.h"
+#include "core/FileRules.h"
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 // open, save, format, print and copy them.
 #include <QTextEdit>
 
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 #include "view/ui/Redraw.h"
 
 namespace vx {

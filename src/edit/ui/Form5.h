@@ -1,7 +1,7 @@
 #pragma once
 // Precise Edit: the point and layer ranges, points per layer and the edit pivot.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

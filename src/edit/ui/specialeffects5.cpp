@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Command.h"
-#include "app/ui/Layout.h"
-#include "app/ui/Program.h"
+#include "controls/Layout.h"
+#include "core/Command.h"
+#include "model/Program.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Edit Geometry: the drag pad, selection tools and its face-range sliders.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

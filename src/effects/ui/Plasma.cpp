@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/Numbers.h"
-#include "app/ui/Layout.h"
-#include "app/ui/Program.h"
+#include "controls/Layout.h"
+#include "core/Numbers.h"
+#include "model/Program.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Graylevel Plasma Creator: fills the gray-level image with a repeatable gray plasma.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
-#include "app/ui/PictureBox.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Gray Levels Edit: paints and filters the gray-level image; its ten gray swatches pick a level.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
-#include "app/ui/PictureBox.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 

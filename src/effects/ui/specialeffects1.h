@@ -1,7 +1,7 @@
 #pragma once
 // Special Effects: deformations, Mold Part, the weld and the part-slot tools.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Import/Export Dxf: DXF export and import.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

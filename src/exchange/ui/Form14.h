@@ -1,7 +1,7 @@
 #pragma once
 // Import/Export Obj: Wavefront OBJ export and import.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The TUV import window: Ultimate Unwrap 3D TUV files.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Import export UV's: UVMapper Classic UVS import and export.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "faces/ui/editbyface.h"
 
-#include "app/Command.h"
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
+#include "core/Command.h"
 #include "view/ui/Redraw.h"
 
 namespace vx {

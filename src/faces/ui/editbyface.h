@@ -1,7 +1,7 @@
 #pragma once
 // Face Info/Edit: the selected point and face.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "faces/ui/unfold.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

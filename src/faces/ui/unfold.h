@@ -1,7 +1,7 @@
 #pragma once
 // Unfold: lays faces flat pair by pair.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

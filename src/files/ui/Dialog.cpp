@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Command.h"
-#include "app/FileRules.h"
-#include "app/ProgramFolder.h"
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
+#include "core/Command.h"
+#include "core/FileRules.h"
+#include "core/ProgramFolder.h"
 #include "view/ui/Form51.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #pragma once
 // Preset Parts: the ready-made parts listed in parts0\presetlist.txt.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

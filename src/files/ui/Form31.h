@@ -1,8 +1,8 @@
 #pragma once
 // Save /Open Project: the project, texture-coordinate and face-report file commands. Never shown; the
 // main menu presses its buttons.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "files/ui/frmsaveprof.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Save/Open profile: the profile-set file and profile report commands. Never shown; the main menu
 // presses its buttons.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

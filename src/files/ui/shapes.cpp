@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Numbers.h"
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
+#include "core/Numbers.h"
 #include "view/ui/Form51.h"
 
 namespace vx {

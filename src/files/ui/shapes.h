@@ -1,7 +1,7 @@
 #pragma once
 // .obj parts: the OBJ part library in the folders parts1 to parts10, and the combine of all parts.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TXT Parts: parts saved to and loaded from TXT part files.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

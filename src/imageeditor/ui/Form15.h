@@ -1,7 +1,7 @@
 #pragma once
 // Open/Save as Bmp: the image editor's picture file commands.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

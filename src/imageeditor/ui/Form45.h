@@ -1,7 +1,7 @@
 #pragma once
 // Gradiant maker: the image editor's gradient window.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plasma Creator: colour plasma and seamless tiles for the image editor.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pixwright: the image editor with its foreground and background pictures.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
-#include "app/ui/PictureBox.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 

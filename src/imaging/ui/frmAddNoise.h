@@ -1,7 +1,7 @@
 #pragma once
 // Add Noise: the noise settings of the image editor.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

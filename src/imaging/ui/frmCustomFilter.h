@@ -1,7 +1,7 @@
 #pragma once
 // Custom Filter: edits the custom image filters.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Noise maker: Perlin noise into the background image.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "materials/ui/material.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

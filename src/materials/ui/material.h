@@ -1,7 +1,7 @@
 #pragma once
 // Materials: the material groups 0 to 40.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

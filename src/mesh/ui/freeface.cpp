@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

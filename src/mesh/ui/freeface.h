@@ -1,7 +1,7 @@
 #pragma once
 // freeface: the manual face builder (end caps, side caps, fans, separate triangles).
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "mesh/ui/specialeffects6.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Create mesh/tesselated: grid and random meshes and their triangulation.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

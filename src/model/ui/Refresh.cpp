@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Command.h"
-#include "app/ui/Program.h"
+#include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
+#include "model/Program.h"
 #include "view/ui/Form51.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #pragma once
 // Edit Profile: the current profile, its points and the profile ranges.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Profile Formulas: the sine, parabola and circle profile generators.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

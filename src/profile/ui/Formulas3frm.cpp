@@ -1,6 +1,6 @@
 #include "profile/ui/Formulas3frm.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 #include "profile/ui/Formulas2frm.h"
 
 namespace vx {

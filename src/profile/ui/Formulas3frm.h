@@ -1,7 +1,7 @@
 #pragma once
 // More Edit of Profile: range transforms of profiles and faces from profile ranges.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "sweep/ui/Form55.h"
 
-#include "app/ui/Layout.h"
+#include "controls/Layout.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Extrude Profile: the extrude settings of the current profile.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

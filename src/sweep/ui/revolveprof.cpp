@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Numbers.h"
-#include "app/ui/Layout.h"
-#include "app/ui/Program.h"
+#include "controls/Layout.h"
+#include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "mesh/ui/freeface.h"
+#include "model/Program.h"
 #include "view/ui/Form51.h"
 
 namespace vx {

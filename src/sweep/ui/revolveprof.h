@@ -1,7 +1,7 @@
 #pragma once
 // Revolve Profile: the lathe settings, the section count and the layer limits that other windows share.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

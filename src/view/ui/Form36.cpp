@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/Numbers.h"
-#include "app/ui/Program.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/QtPlatform.h"
+#include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/Plasma.h"
@@ -16,6 +15,7 @@
 #include "materials/ui/material.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
+#include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "profile/ui/Formulas.h"
 #include "profile/ui/Formulas2frm.h"

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <vector>
 
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
-#include "app/ui/PictureBox.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 

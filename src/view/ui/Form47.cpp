@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/FileRules.h"
-#include "app/Platform.h"
-#include "app/ProgramFolder.h"
-#include "app/ui/PictureBox.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/PictureBox.h"
+#include "controls/QtPlatform.h"
+#include "core/FileRules.h"
+#include "core/Platform.h"
+#include "core/ProgramFolder.h"
 #include "imageeditor/ui/texture.h"
 #include "view/ui/Form36.h"
 

@@ -2,8 +2,8 @@
 // Open/Save Image: opens a picture file into the view window (its background and the gray-level
 // height picture) and saves the view picture as a bitmap. The main menu runs its two commands
 // without showing the window.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -3,12 +3,12 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/Command.h"
-#include "app/ui/Layout.h"
-#include "app/ui/Program.h"
+#include "controls/Layout.h"
+#include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/unfold.h"
+#include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Redraw.h"

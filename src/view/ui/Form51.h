@@ -1,8 +1,8 @@
 #pragma once
 // View Options: the current part and profile, the face range, the view mode, the counts and the
 // display switches that the renderers read.
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 #include <QOpenGLVersionFunctionsFactory>
 #include <cmath>
 
-#include "app/ui/Controls.h"
+#include "controls/Controls.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Errors.h"
-#include "app/ui/PictureBox.h"
+#include "controls/PictureBox.h"
+#include "core/Errors.h"
 
 namespace vx {
 

@@ -1,9 +1,9 @@
 #include "view/ui/ViewState.h"
 
-#include "app/Numbers.h"
-#include "app/ui/Program.h"
+#include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
+#include "model/Program.h"
 #include "profile/ui/Formulas.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"

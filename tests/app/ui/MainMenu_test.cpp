@@ -10,10 +10,10 @@
 #include <string>
 
 #include "ShellFixture.h"
-#include "app/Command.h"
-#include "app/ui/Program.h"
+#include "core/Command.h"
 #include "effects/ui/specialeffects1.h"
 #include "files/ui/shapes.h"
+#include "model/Program.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -224,7 +224,8 @@ protected:
                 }
                 if (f->isMdiChild()) {
                     ASSERT_NE(frame->clientArea()->activeSubWindow(), nullptr);
-                    EXPECT_EQ(frame->clientArea()->activeSubWindow()->widget(), f) << "brought to the front";
+                    EXPECT_EQ(frame->clientArea()->activeSubWindow(), f->frameWidget())
+                        << "brought to the front";
                 }
                 // Show and Leave both end with the options visible here: Leave started from visible.
                 EXPECT_EQ(editModeOptionsShown(), e.buttons == EditButtons::Hide ? 0 : 6);

@@ -6,10 +6,10 @@
 #include <QTextList>
 
 #include "ShellFixture.h"
-#include "app/FileRules.h"
 #include "app/Rtf.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
+#include "core/FileRules.h"
 #include "support/TestFolder.h"
 
 using namespace vx;

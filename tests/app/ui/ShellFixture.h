@@ -8,12 +8,12 @@
 #include <QEvent>
 #include <QTest>
 
-#include "app/ProgramFolder.h"
-#include "app/ui/Form.h"
 #include "app/ui/MDIForm1.h"
-#include "app/ui/PictureBox.h"
-#include "app/ui/Program.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/Form.h"
+#include "controls/PictureBox.h"
+#include "controls/QtPlatform.h"
+#include "core/ProgramFolder.h"
+#include "model/Program.h"
 #include "support/FakePlatform.h"
 #include "view/ui/Form36.h"
 

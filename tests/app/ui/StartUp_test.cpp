@@ -7,15 +7,15 @@
 #include <cmath>
 
 #include "ShellFixture.h"
-#include "app/FileRules.h"
-#include "app/Random.h"
-#include "app/ui/Program.h"
 #include "app/ui/helpme.h"
+#include "core/FileRules.h"
+#include "core/Random.h"
 #include "edit/ui/Form5.h"
 #include "effects/ui/Plasma.h"
 #include "effects/ui/Specialeffects3.h"
 #include "files/ui/Dialog.h"
 #include "mesh/ui/freeface.h"
+#include "model/Program.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
@@ -96,7 +96,7 @@ TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
     EXPECT_EQ(form<revolveprof>().Top(), 0);
     // Both are children of the frame's client area; View Options stands in front.
     ASSERT_NE(frame.clientArea()->activeSubWindow(), nullptr);
-    EXPECT_EQ(frame.clientArea()->activeSubWindow()->widget(), &vo);
+    EXPECT_EQ(frame.clientArea()->activeSubWindow(), vo.frameWidget());
     // The other tool windows exist but stay hidden.
     for (const char* name :
          {"Plasma", "Specialeffects3", "material", "freeface", "editbyface", "specialeffects1", "Form5",
@@ -106,6 +106,25 @@ TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
         ASSERT_NE(f, nullptr) << name;
         EXPECT_FALSE(f->isShown()) << name;
     }
+}
+
+// The column left of the view window holds the tool windows placed there; none reaches into the view.
+TEST_F(StartUpTest, ToolWindowsInTheColumnLeaveTheViewWindowUncovered) {
+    startProgram();
+    QCoreApplication::processEvents();
+    const QRect viewFrame = form<Form36>().frameWidget()->geometry();
+    const QRect optionsFrame = form<Form51>().frameWidget()->geometry();
+    EXPECT_EQ(viewFrame.left(), Form::ToolColumnTwips / 15);
+    EXPECT_FALSE(viewFrame.intersects(optionsFrame)) << "View Options ends at x " << optionsFrame.right();
+    // Every tool window placed in the column fits in it, border included.
+    int placed = 0;
+    for (const QString& name : windows().openNames()) {
+        Form* f = windows().find(name);
+        if (!f->isMdiChild() || f->Left() >= Form::ToolColumnTwips) continue;
+        ++placed;
+        EXPECT_LE(f->frameWidget()->geometry().right(), viewFrame.left() - 1) << name.toStdString();
+    }
+    EXPECT_GE(placed, 15);
 }
 
 // Every selector limit that start-up writes, window by window.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/Program.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
+#include "model/Program.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;

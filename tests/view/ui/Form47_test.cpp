@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "app/ProgramFolder.h"
-#include "app/ui/MainMenu.h"
+#include "core/ProgramFolder.h"
 #include "imageeditor/ui/texture.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -62,29 +61,6 @@ TEST_F(ViewImage, OpenPutsThePictureIntoBothViewPictures) {
     options().Option5->setValue(true);
     EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
     EXPECT_EQ(v.Picture1->pixel(50, 50), Rgb(64, 64, 64));
-}
-
-TEST_F(ViewImage, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUnderTheWireframe) {
-    writePicture("green.bmp", qRgb(10, 200, 30));
-    Form36& v = view();
-    options().Check1->setValue(0);
-    options().Option5->setValue(true);
-    fake.files.answers.push_back(path("green.bmp"));
-    form<Form47>().Command3->press();
-    ASSERT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
-
-    ClearViewImages();  // "Clear image": the redraw shows no picture any more
-    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(64, 64, 64));
-    RedrawView();
-    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(64, 64, 64));
-
-    QImage pasted(20, 10, QImage::Format_RGB32);
-    pasted.fill(qRgb(200, 0, 100));
-    fake.clipboard.setImage(pasted);
-    GetViewImagesFromClipboard();  // "Get from Clipboard (to background image)"
-    RedrawView();
-    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(200, 0, 100));
-    EXPECT_EQ(v.Picture1->pixel(30, 30), Rgb(64, 64, 64));
 }
 
 TEST_F(ViewImage, CancelledDialogsChangeNothing) {

@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/ui/Form.h"
-#include "app/ui/Program.h"
-#include "app/ui/QtPlatform.h"
+#include "controls/Form.h"
+#include "controls/QtPlatform.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
+#include "model/Program.h"
 #include "profile/ui/Formulas.h"
 #include "support/FakePlatform.h"
 #include "sweep/ui/revolveprof.h"

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "app/Command.h"
-#include "app/Numbers.h"
+#include "core/Command.h"
+#include "core/Numbers.h"
+#include "support/CaseNames.h"
 #include "view/Renderers.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShapeOutline.h"
@@ -201,6 +202,11 @@ struct AngleCase {
     float expected;  // from the load step's (90, 0, 0)
 };
 
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    const char* axes[3] = {"x", "y", "z"};
+    *os << axes[c.axis] << (c.button == 1 ? " left" : c.button == 2 ? " right" : " middle") << " button";
+}
+
 class AngleButtons : public ViewWindowFixture, public ::testing::WithParamInterface<AngleCase> {};
 
 TEST_P(AngleButtons, StepFifteenDegrees) {
@@ -216,7 +222,8 @@ TEST_P(AngleButtons, StepFifteenDegrees) {
 INSTANTIATE_TEST_SUITE_P(All, AngleButtons,
                          ::testing::Values(AngleCase{0, 2, 105}, AngleCase{0, 1, 75}, AngleCase{0, 4, 90},
                                            AngleCase{1, 2, 15}, AngleCase{1, 1, -15}, AngleCase{2, 2, 15},
-                                           AngleCase{2, 1, -15}, AngleCase{2, 4, 0}));
+                                           AngleCase{2, 1, -15}, AngleCase{2, 4, 0}),
+                         vxtest::PrintedName());
 
 TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
     Form36& v = view();

@@ -49,6 +49,9 @@ void runUserEvent(const Handler& h);
 // bar); values between the two ends are accepted either way.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
+    Q_PROPERTY(int Value READ Value)
+    Q_PROPERTY(int Min READ Min)
+    Q_PROPERTY(int Max READ Max)
 public:
     ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, int min = 0, int max = 32767,
               int value = 0, int smallChange = 1, int largeChange = 1);
@@ -68,12 +71,18 @@ public:
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
     void syncToQt();
     void userMoved(int qtValue);
+    void steppedByMouse(int action);
     void moveInto(int movedEnd);  // after a range change: move the value to that end and run the handler
     int min_, max_, value_, small_, large_;
     bool syncing_ = false;
+    bool mouseHeld_ = false;
 };
 
 class HScrollBar : public ScrollBar {
@@ -95,9 +104,11 @@ public:
 // Single-line text box. setText from code runs onChange (on a real change) and never the key handlers.
 class TextBox : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(QString Text READ textProperty)
 public:
     TextBox(QWidget* parent, const QString& name, const std::string& text = "");
     std::string Text() const { return text_; }
+    QString textProperty() const { return QString::fromStdString(text_); }
     void setText(const std::string& t);
     QSize sizeHint() const override;
 
@@ -124,9 +135,11 @@ private:
 // Multi-line text box with the same semantics.
 class MultiTextBox : public QPlainTextEdit {
     Q_OBJECT
+    Q_PROPERTY(QString Text READ textProperty)
 public:
     MultiTextBox(QWidget* parent, const QString& name, const std::string& text = "");
     std::string Text() const { return text_; }
+    QString textProperty() const { return QString::fromStdString(text_); }
     void setText(const std::string& t);
 
     Handler onChange;
@@ -142,9 +155,11 @@ private:
 
 class Label : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ captionProperty)
 public:
     Label(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return caption_; }
+    QString captionProperty() const { return QString::fromStdString(caption_); }
     void setCaption(const std::string& c);
     Handler onClick;
     Handler onDblClick;
@@ -162,6 +177,7 @@ private:
 // Check box: Value 0 unchecked, 1 checked, 2 grayed. Setting a different value runs onClick.
 class CheckBox : public QCheckBox {
     Q_OBJECT
+    Q_PROPERTY(int Value READ Value)
 public:
     CheckBox(QWidget* parent, const QString& name, const std::string& caption = "", int value = 0);
     int Value() const { return value_; }
@@ -179,6 +195,7 @@ private:
 // its onClick when it was not selected; the others of the group are deselected.
 class OptionButton : public QRadioButton {
     Q_OBJECT
+    Q_PROPERTY(bool Value READ Value)
 public:
     OptionButton(QWidget* parent, const QString& name, const std::string& caption = "", bool value = false);
     bool Value() const { return value_; }
@@ -195,9 +212,11 @@ private:
 // Command button. press() runs the click synchronously; onMouseDown receives button and shift.
 class CommandButton : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ captionProperty)
 public:
     CommandButton(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return caption_; }
+    QString captionProperty() const { return QString::fromStdString(caption_); }
     void setCaption(const std::string& c);
     void press();  // the program pressing the button: runs onClick at once; failures propagate
     Handler onClick;
@@ -214,6 +233,7 @@ private:
 
 class Frame : public QGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ title)
 public:
     Frame(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return title().toStdString(); }
@@ -223,6 +243,8 @@ public:
 // code runs onClick on a change; an index outside -1..ListCount-1 is refused.
 class ListBox : public QListWidget {
     Q_OBJECT
+    Q_PROPERTY(int ListIndex READ ListIndex)
+    Q_PROPERTY(QString Text READ textProperty)
 public:
     ListBox(QWidget* parent, const QString& name);
     void AddItem(const std::string& item);
@@ -233,6 +255,7 @@ public:
     void setListIndex(long long index);
     std::string List(long long index) const;
     std::string Text() const;
+    QString textProperty() const { return QString::fromStdString(Text()); }
     Handler onClick;
     Handler onDblClick;
 
@@ -242,6 +265,8 @@ protected:
 
 class ComboBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(int ListIndex READ ListIndex)
+    Q_PROPERTY(QString Text READ currentText)
 public:
     ComboBox(QWidget* parent, const QString& name, bool editable = true);
     void AddItem(const std::string& item);

@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Errors.h"
-#include "app/FileRules.h"
+#include "core/Errors.h"
+#include "core/FileRules.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 

@@ -1,11 +1,11 @@
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
-#include "app/Command.h"
+#include "core/Command.h"
 
 #include <new>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 
 namespace vx {
 

@@ -1,10 +1,11 @@
-#include "app/ui/Form.h"
+#include "controls/Form.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
-#include "app/Command.h"
+#include "core/Command.h"
 
 namespace vx {
 
@@ -37,13 +38,16 @@ void Form::move(int leftTwips, int topTwips) {
     leftTwips_ = leftTwips;
     topTwips_ = topTwips;
     const QPoint p(leftTwips / kTwipsPerPixel, topTwips / kTwipsPerPixel);
-    if (sub_)
+    if (sub_) {
         sub_->move(p);
-    else
+        fitToolColumn();
+    } else {
         QWidget::move(p);
+    }
 }
 
 void Form::setSizeTwips(int widthTwips, int heightTwips) {
+    designSized_ = true;
     const QSize s(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
     if (sub_)
         sub_->resize(s);
@@ -55,15 +59,44 @@ void Form::attachToHost() {
     if (!mdiChild_ || sub_) return;
     QMdiArea* host = windows().mdiHost();
     if (!host) return;
-    // A window that chose its own size keeps it; the others take the size their controls ask for.
-    const QSize own = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    // A window with a design size keeps it, border included; a window that fixed the size of its
+    // contents keeps that inside the border; the others take the size their controls ask for.
+    const QSize own = designSized_ || testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    // The controls sit in a scroll area, so a window narrower or lower than its controls still
+    // reaches every one of them.
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(objectName() + QStringLiteral("_area"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(this);
+    scroll_->installEventFilter(this);
     // Tool windows have a fixed border: a title and a close box, no minimize or maximize button.
-    sub_ = host->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub_ = host->addSubWindow(scroll_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     sub_->setWindowTitle(QString::fromStdString(caption_));
-    sub_->resize(sub_->sizeHint().expandedTo(own));
+    if (designSized_) {
+        sub_->resize(own);
+    } else {
+        // The border and title the sub-window adds around its contents.
+        const QMargins m = sub_->contentsMargins();
+        sub_->resize(own + QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
     sub_->move(leftTwips_ / kTwipsPerPixel, topTwips_ / kTwipsPerPixel);
+    fitToolColumn();
+}
+
+void Form::fitToolColumn() {
+    // A window placed in the column beside the view window stays inside it, border included;
+    // a window with a size of its own keeps it.
+    if (!sub_ || designSized_ || leftTwips_ >= ToolColumnTwips) return;
+    const int room = ToolColumnTwips / kTwipsPerPixel - leftTwips_ / kTwipsPerPixel;
+    if (sub_->width() <= room) return;
+    // Controls that cannot be narrowed that far scroll sideways; the bar gets room of its own.
+    const QMargins m = sub_->contentsMargins();
+    const bool scrolls = minimumSizeHint().width() > room - m.left() - m.right();
+    const int bar = scrolls ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
+    sub_->resize(room, sub_->height() + bar);
 }
 
 QWidget* Form::frameWidget() {
@@ -94,8 +127,22 @@ void Form::bringToFront() {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    // The user closed the window: it is unloaded, and a later reference creates it anew.
     e->accept();
+    closedByUser();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // Closing a child window's sub-window closes its scroll area, which stands for the window.
+    if (watched == scroll_ && e->type() == QEvent::Close) {
+        e->accept();
+        closedByUser();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form::closedByUser() {
+    // The user closed the window: it is unloaded, and a later reference creates it anew.
     if (!closing_) {
         const QString n = objectName();
         windows().unload(n);

@@ -1,4 +1,4 @@
-#include "app/ui/AppSetup.h"
+#include "controls/AppSetup.h"
 
 #include <QCoreApplication>
 #include <QSurfaceFormat>

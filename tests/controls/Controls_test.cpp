@@ -1,4 +1,4 @@
-#include "app/ui/Controls.h"
+#include "controls/Controls.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <cstdlib>
 #include <vector>
 
-#include "app/Command.h"
-#include "app/Errors.h"
+#include "core/Command.h"
+#include "core/Errors.h"
 
 using namespace vx;
 
@@ -84,11 +86,136 @@ TEST_F(ScrollFixture, ReversedRangeAcceptsValuesBetweenItsEnds) {
             EXPECT_EQ(b->Value(), c.value);
         }
     }
-    // The Min end stands at the top or left of the shown bar.
+    // The Min end stands at the top or left of the shown bar, and Qt reads the program's value.
+    EXPECT_TRUE(b->invertedAppearance());
     b->setValue(3200);
-    EXPECT_EQ(static_cast<QScrollBar*>(b)->value(), 0);
+    EXPECT_EQ(static_cast<QScrollBar*>(b)->value(), 3200);
     b->setValue(-3200);
-    EXPECT_EQ(static_cast<QScrollBar*>(b)->value(), 6400);
+    EXPECT_EQ(static_cast<QScrollBar*>(b)->value(), -3200);
+}
+
+namespace {
+
+struct BarCase {
+    const char* name;
+    int min, max, value;
+};
+
+class ScrollBarSteps : public ::testing::TestWithParam<BarCase> {
+protected:
+    QWidget host;
+    std::vector<int> seen;  // the value the change handler saw, run by run
+
+    HScrollBar* shownBar() {
+        const BarCase& c = GetParam();
+        auto* b = new HScrollBar(&host, "HScroll1", c.min, c.max, c.value, 5, 50);
+        b->onChange = [this, b] { seen.push_back(b->Value()); };
+        b->setGeometry(0, 0, 300, 20);
+        host.resize(300, 20);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        return b;
+    }
+    static QRect part(QScrollBar* b, QStyle::SubControl sc) {
+        QStyleOptionSlider opt;
+        opt.initFrom(b);
+        opt.orientation = b->orientation();
+        opt.minimum = b->minimum();
+        opt.maximum = b->maximum();
+        opt.sliderPosition = b->sliderPosition();
+        opt.sliderValue = b->value();
+        opt.singleStep = b->singleStep();
+        opt.pageStep = b->pageStep();
+        opt.upsideDown = b->invertedAppearance();
+        return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, b);
+    }
+    // Steps towards the Max end are positive, towards the Min end negative.
+    static int towardsMax(const BarCase& c, int step) { return c.min <= c.max ? step : -step; }
+};
+
+}  // namespace
+
+TEST_P(ScrollBarSteps, QtSeesTheProgramValueAndUserStepsMoveTowardsTheEndTheyPoint) {
+    const BarCase& c = GetParam();
+    HScrollBar* b = shownBar();
+    auto* qt = static_cast<QScrollBar*>(b);
+    EXPECT_EQ(qt->value(), c.value);
+    EXPECT_EQ(b->property("Value").toInt(), c.value);
+    EXPECT_EQ(b->property("Min").toInt(), c.min);
+    EXPECT_EQ(b->property("Max").toInt(), c.max);
+
+    // The right arrow steps towards the Max end, which stands at the right.
+    QTest::mouseClick(qt, Qt::LeftButton, {}, part(qt, QStyle::SC_ScrollBarAddLine).center());
+    const int right = c.value + towardsMax(c, 5);
+    EXPECT_EQ(seen, std::vector<int>{right});
+    EXPECT_EQ(qt->value(), right);
+
+    QTest::mouseClick(qt, Qt::LeftButton, {}, part(qt, QStyle::SC_ScrollBarSubLine).center());
+    EXPECT_EQ(seen, (std::vector<int>{right, c.value}));
+
+    // A page click in the trough right of the thumb and the arrow keys do the same.
+    const QRect slider = part(qt, QStyle::SC_ScrollBarSlider);
+    QTest::mouseClick(qt, Qt::LeftButton, {}, QPoint(slider.right() + 3, slider.center().y()));
+    const int page = c.value + towardsMax(c, 50);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), page);
+    qt->setFocus();
+    QTest::keyClick(qt, Qt::Key_Left);
+    EXPECT_EQ(seen.back(), page - towardsMax(c, 5));
+    QTest::keyClick(qt, Qt::Key_Right);
+    EXPECT_EQ(seen.back(), page);
+    EXPECT_EQ(b->property("Value").toInt(), b->Value());
+    EXPECT_EQ(qt->value(), b->Value());
+
+    // From code the handler runs only on a real change.
+    seen.clear();
+    b->setValue(b->Value());
+    EXPECT_TRUE(seen.empty());
+    b->setValue(c.value);
+    EXPECT_EQ(seen, std::vector<int>{c.value});
+    EXPECT_EQ(qt->value(), c.value);
+
+    // The thumb stands at the left for Min and at the right for Max.
+    b->setValue(c.min);
+    const int atMin = part(qt, QStyle::SC_ScrollBarSlider).center().x();
+    b->setValue(c.max);
+    EXPECT_LT(atMin, part(qt, QStyle::SC_ScrollBarSlider).center().x());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, ScrollBarSteps,
+                         ::testing::Values(BarCase{"zero_to_100_at_40", 0, 100, 40},
+                                           BarCase{"pan_at_301", -3200, 3200, 301},
+                                           BarCase{"reversed_pan_at_minus_400", 3200, -3200, -400}),
+                         [](const ::testing::TestParamInfo<BarCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+TEST(ControlProperties, EveryControlReportsTheProgramsValuesAsProperties) {
+    QWidget host;
+    TextBox t(&host, "Text1", "12.5");
+    Label l(&host, "Label1", "faces 3");
+    CommandButton c(&host, "Command1", "Revolve");
+    Frame f(&host, "Frame1", "Sections");
+    CheckBox k(&host, "Check1", "Auto", 1);
+    OptionButton o(&host, "Option1", "Top", true);
+    ListBox lb(&host, "List1");
+    lb.AddItem("a");
+    lb.AddItem("b");
+    lb.setListIndex(1);
+    ComboBox cb(&host, "Combo1", false);
+    cb.AddItem("x");
+    cb.AddItem("y");
+    cb.setListIndex(1);
+    EXPECT_EQ(t.property("Text").toString(), "12.5");
+    EXPECT_EQ(l.property("Caption").toString(), "faces 3");
+    EXPECT_EQ(c.property("Caption").toString(), "Revolve");
+    EXPECT_EQ(f.property("Caption").toString(), "Sections");
+    EXPECT_EQ(k.property("Value").toInt(), 1);
+    EXPECT_EQ(o.property("Value").toBool(), true);
+    EXPECT_EQ(lb.property("ListIndex").toInt(), 1);
+    EXPECT_EQ(lb.property("Text").toString(), "b");
+    EXPECT_EQ(cb.property("ListIndex").toInt(), 1);
+    EXPECT_EQ(cb.property("Text").toString(), "y");
 }
 
 TEST_F(ScrollFixture, SixteenBitOverflowFails) {

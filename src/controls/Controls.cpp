@@ -1,4 +1,4 @@
-#include "app/ui/Controls.h"
+#include "controls/Controls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/Command.h"
-#include "app/Errors.h"
+#include "core/Command.h"
+#include "core/Errors.h"
 
 namespace vx {
 
@@ -118,6 +118,7 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
     connect(this, &QScrollBar::sliderMoved, this, [this](int) {
         if (!syncing_ && onScroll) runUserEvent(onScroll);
     });
+    connect(this, &QScrollBar::actionTriggered, this, [this](int action) { steppedByMouse(action); });
 }
 
 QSize ScrollBar::sizeHint() const {
@@ -130,20 +131,49 @@ bool ScrollBar::inRange(long long v) const { return v >= std::min(min_, max_) &&
 
 void ScrollBar::syncToQt() {
     syncing_ = true;
-    // The Qt bar always runs 0..span with the Min end at the top or left.
-    const int span = std::abs(max_ - min_);
-    QScrollBar::setRange(0, span);
+    // Qt's bar runs over the program's own range, so Qt (and whatever reads the bar through it)
+    // sees Value() itself. A reversed bar keeps its Min end at the top or left.
+    const bool reversed = min_ > max_;
+    QScrollBar::setRange(std::min(min_, max_), std::max(min_, max_));
+    setInvertedAppearance(reversed);
+    setInvertedControls(reversed);
     QScrollBar::setSingleStep(std::max(1, small_));
     QScrollBar::setPageStep(std::max(1, large_));
-    QScrollBar::setValue(std::abs(value_ - min_));
+    QScrollBar::setValue(value_);
     syncing_ = false;
 }
 
 void ScrollBar::userMoved(int qtValue) {
-    const int v = max_ >= min_ ? min_ + qtValue : min_ - qtValue;
-    if (v == value_) return;
-    value_ = v;
+    if (qtValue == value_) return;
+    value_ = qtValue;
     runUserEvent(onChange);
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* e) {
+    mouseHeld_ = true;
+    QScrollBar::mousePressEvent(e);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* e) {
+    QScrollBar::mouseReleaseEvent(e);
+    mouseHeld_ = false;
+}
+
+void ScrollBar::steppedByMouse(int action) {
+    // Qt steps a bar towards its maximum from the right or bottom arrow and trough whatever the
+    // appearance; on a reversed bar that end is Max, the smaller number, so the step is mirrored.
+    // Keys and the wheel already follow the inverted controls.
+    if (!mouseHeld_ || min_ <= max_) return;
+    switch (action) {
+        case SliderSingleStepAdd:
+        case SliderSingleStepSub:
+        case SliderPageStepAdd:
+        case SliderPageStepSub:
+            setSliderPosition(2 * value() - sliderPosition());
+            break;
+        default:
+            break;
+    }
 }
 
 void ScrollBar::setValue(long long v) {

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -15,13 +16,18 @@ namespace vx {
 
 class Form : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ captionProperty)
 public:
     Form(const QString& name, const std::string& caption, bool mdiChild);
     ~Form() override;
 
     bool isMdiChild() const { return mdiChild_; }
     std::string Caption() const { return caption_; }
+    QString captionProperty() const { return QString::fromStdString(caption_); }
     void setCaption(const std::string& c);
+
+    // Tool windows placed left of this many twips share the column beside the view window.
+    static constexpr int ToolColumnTwips = 4300;
 
     // Position and size in twips (15 twips a pixel). Child windows are placed in the main frame's
     // client area, top-level windows on the screen.
@@ -45,13 +51,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class WindowRegistry;
     void attachToHost();
+    void fitToolColumn();
+    void closedByUser();
     bool mdiChild_;
     std::string caption_;
     QPointer<QMdiSubWindow> sub_;
+    QPointer<QScrollArea> scroll_;  // carries a child window's controls inside its sub-window
+    bool designSized_ = false;      // the window has a size of its own (setSizeTwips)
     int leftTwips_ = 0, topTwips_ = 0;
     bool closing_ = false;
 };

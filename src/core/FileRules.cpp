@@ -1,4 +1,4 @@
-#include "app/FileRules.h"
+#include "core/FileRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/Errors.h"
-#include "app/Numbers.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
 
 namespace vx {
 

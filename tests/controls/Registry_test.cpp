@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMdiArea>
 
-#include "app/ui/Controls.h"
-#include "app/ui/Form.h"
+#include "controls/Controls.h"
+#include "controls/Form.h"
 
 using namespace vx;
 

@@ -1,4 +1,4 @@
-#include "app/ui/PictureBox.h"
+#include "controls/PictureBox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Command.h"
-#include "app/Errors.h"
+#include "core/Command.h"
+#include "core/Errors.h"
+#include "support/CaseNames.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -160,7 +161,7 @@ struct LineCase {
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << "(" << c.x0 << "," << c.y0 << ")-(" << c.x1 << "," << c.y1 << ")";
+    *os << "from " << c.x0 << " " << c.y0 << " to " << c.x1 << " " << c.y1;
 }
 
 class PictureBoxLineTest : public PictureBoxTest, public ::testing::WithParamInterface<LineCase> {};
@@ -199,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Octants, PictureBoxLineTest,
                                            LineCase{2, 28, 9, 1}, LineCase{30, 1, 25, 28},
                                            LineCase{0, 29, 39, 0}, LineCase{5, 5, 5, 20},
                                            LineCase{0, 7, 39, 7}, LineCase{12, 12, 12, 12},
-                                           LineCase{3, 3, 24, 24}));
+                                           LineCase{3, 3, 24, 24}),
+                         vxtest::PrintedName());
 
 TEST_F(PictureBoxTest, LineInUserScaleWithYUp) {
     pb.setScale(0, 0, W, -H);
@@ -271,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {{2, 0}, {0, 2}, {-2, 0}, {0, -2}}},
                       DotCase{5,
                               {{0, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}, {1, 1}, {-1, -1}},
-                              {{2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {3, 0}}}));
+                              {{2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {3, 0}}}),
+    vxtest::PrintedName());
 
 TEST_F(PictureBoxTest, DotAtTheEdgeIsCutNotRefused) {
     pb.setDrawWidth(3);

@@ -1,4 +1,4 @@
-#include "app/ui/QtPlatform.h"
+#include "controls/QtPlatform.h"
 
 #include <QApplication>
 #include <QClipboard>

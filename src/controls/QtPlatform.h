@@ -1,6 +1,6 @@
 #pragma once
 // Qt implementations of the platform services, and the process-wide set the windows use.
-#include "app/Platform.h"
+#include "core/Platform.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "app/Numbers.h"
+#include "core/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "app/Errors.h"
+#include "core/Errors.h"
 #include "support/FileHelpers.h"
 
 using namespace vx;

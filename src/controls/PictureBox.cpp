@@ -1,4 +1,4 @@
-#include "app/ui/PictureBox.h"
+#include "controls/PictureBox.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -12,9 +12,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/Command.h"
-#include "app/Errors.h"
-#include "app/ui/Controls.h"
+#include "controls/Controls.h"
+#include "core/Command.h"
+#include "core/Errors.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "model/Store.h"
 
 namespace vx {

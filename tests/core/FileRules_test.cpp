@@ -1,4 +1,4 @@
-#include "app/FileRules.h"
+#include "core/FileRules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/Errors.h"
-#include "app/Numbers.h"
+#include "core/Errors.h"
+#include "core/Numbers.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 

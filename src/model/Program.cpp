@@ -1,4 +1,4 @@
-#include "app/ui/Program.h"
+#include "model/Program.h"
 
 namespace vx {
 

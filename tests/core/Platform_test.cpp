@@ -1,19 +1,21 @@
-#include "app/Platform.h"
+#include "core/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "support/CaseNames.h"
 #include "support/FakePlatform.h"
 
 namespace {
 
 struct FilterCase {
+    const char* name;
     const char* program;
     const char* qt;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.program << '"'; }
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class QtFileFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
@@ -24,18 +26,23 @@ TEST_P(QtFileFilterTest, TranslatesTheProgramForm) {
 INSTANTIATE_TEST_SUITE_P(
     Table, QtFileFilterTest,
     ::testing::Values(
-        FilterCase{"All Files (*.prj)|*.prj", "All Files (*.prj)"},
-        FilterCase{"All Files (*.bmp;*.jpg)|*.bmp;*.jpg", "All Files (*.bmp *.jpg)"},
-        FilterCase{"All Files (*.bmp;*.ico;*.jpg;*.gif)|*.bmp;*.ico;*.jpg;*.gif",
+        FilterCase{"one_pattern", "All Files (*.prj)|*.prj", "All Files (*.prj)"},
+        FilterCase{"two_patterns", "All Files (*.bmp;*.jpg)|*.bmp;*.jpg", "All Files (*.bmp *.jpg)"},
+        FilterCase{"four_picture_patterns", "All Files (*.bmp;*.ico;*.jpg;*.gif)|*.bmp;*.ico;*.jpg;*.gif",
                    "All Files (*.bmp *.ico *.jpg *.gif)"},
         // The pattern half decides what is listed, even when the description says otherwise.
-        FilterCase{"All Files (*.txt;*rtf;*.obj)|*.txt*;*rtf;*.obj", "All Files (*.txt* *rtf *.obj)"},
-        FilterCase{"Pictures (*.bmp)|*.bmp|Text (*.txt)|*.txt", "Pictures (*.bmp);;Text (*.txt)"},
-        FilterCase{"Pictures|*.bmp; *.gif ;", "Pictures (*.bmp *.gif)"},
-        FilterCase{"|*.dxf", "*.dxf (*.dxf)"},
+        FilterCase{"pattern_half_decides", "All Files (*.txt;*rtf;*.obj)|*.txt*;*rtf;*.obj",
+                   "All Files (*.txt* *rtf *.obj)"},
+        FilterCase{"two_pairs", "Pictures (*.bmp)|*.bmp|Text (*.txt)|*.txt",
+                   "Pictures (*.bmp);;Text (*.txt)"},
+        FilterCase{"blanks_and_trailing_separator", "Pictures|*.bmp; *.gif ;", "Pictures (*.bmp *.gif)"},
+        FilterCase{"pattern_without_description", "|*.dxf", "*.dxf (*.dxf)"},
         // A description without its pattern half lists its own parentheses or itself.
-        FilterCase{"Parts (*.obj;*.txt)", "Parts (*.obj *.txt)"}, FilterCase{"*.uvs", "*.uvs (*.uvs)"},
-        FilterCase{"Everything|", "Everything (*)"}, FilterCase{"", ""}, FilterCase{"|", ""}));
+        FilterCase{"description_with_parentheses", "Parts (*.obj;*.txt)", "Parts (*.obj *.txt)"},
+        FilterCase{"bare_pattern", "*.uvs", "*.uvs (*.uvs)"},
+        FilterCase{"description_without_pattern", "Everything|", "Everything (*)"},
+        FilterCase{"empty", "", ""}, FilterCase{"lone_bar", "|", ""}),
+    vxtest::PrintedName());
 
 TEST(ParseFileFilter, KeepsEveryPairInOrder) {
     const auto list = vx::parseFileFilter("A (*.a)|*.a|B (*.b;*.c)|*.b;*.c|C|*.d");
@@ -47,12 +54,13 @@ TEST(ParseFileFilter, KeepsEveryPairInOrder) {
 }
 
 struct StartCase {
+    const char* label;
     const char* folder;
     const char* name;
     const char* start;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.folder << " + " << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
 
 class FileDialogStartTest : public ::testing::TestWithParam<StartCase> {};
 
@@ -63,15 +71,17 @@ TEST_P(FileDialogStartTest, WildcardNamesOnlyHintAtTheFilter) {
     EXPECT_EQ(vx::fileDialogStartPath(r), GetParam().start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileDialogStartTest,
-                         ::testing::Values(StartCase{"/prog/projects", "*.prj", "/prog/projects"},
-                                           StartCase{"/prog/notes", "note?.txt", "/prog/notes"},
-                                           StartCase{"/prog/objs", "", "/prog/objs"},
-                                           StartCase{"/prog", "obj1.obj", "/prog/obj1.obj"},
-                                           StartCase{"/prog/", "obj1.obj", "/prog/obj1.obj"},
-                                           StartCase{"/prog\\images", "a.bmp", "/prog/images/a.bmp"},
-                                           StartCase{"/prog", "/else/b.bmp", "/else/b.bmp"},
-                                           StartCase{"", "b.bmp", "b.bmp"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileDialogStartTest,
+    ::testing::Values(StartCase{"wildcard_star", "/prog/projects", "*.prj", "/prog/projects"},
+                      StartCase{"wildcard_question", "/prog/notes", "note?.txt", "/prog/notes"},
+                      StartCase{"no_name", "/prog/objs", "", "/prog/objs"},
+                      StartCase{"plain_name", "/prog", "obj1.obj", "/prog/obj1.obj"},
+                      StartCase{"folder_with_slash", "/prog/", "obj1.obj", "/prog/obj1.obj"},
+                      StartCase{"backslash_folder", "/prog\\images", "a.bmp", "/prog/images/a.bmp"},
+                      StartCase{"absolute_name", "/prog", "/else/b.bmp", "/else/b.bmp"},
+                      StartCase{"no_folder", "", "b.bmp", "b.bmp"}),
+    vxtest::PrintedName());
 
 TEST(QtSelectedFilter, PicksTheEntryListingTheHint) {
     vx::FileDialogRequest r;

@@ -1,0 +1,59 @@
+// The main menu's view-picture entries acting on the view window: "Clear image" and the clipboard.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "app/ui/MainMenu.h"
+#include "core/ProgramFolder.h"
+#include "view/ui/Redraw.h"
+#include "view/ui/ViewWindowFixture.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+struct ViewImageMenu : ViewWindowFixture {
+    QString folder;
+
+    void SetUp() override {
+        ViewWindowFixture::SetUp();
+        folder = ProgramPath("images");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+
+    std::string path(const char* name) const { return (folder + "/" + name).toStdString(); }
+
+    void writePicture(const char* name, QRgb colour, int w = 30, int h = 20) const {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(path(name)), "BMP"));
+    }
+};
+
+TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUnderTheWireframe) {
+    writePicture("green.bmp", qRgb(10, 200, 30));
+    Form36& v = view();
+    options().Check1->setValue(0);
+    options().Option5->setValue(true);
+    fake.files.answers.push_back(path("green.bmp"));
+    form<Form47>().Command3->press();
+    ASSERT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
+
+    ClearViewImages();  // "Clear image": the redraw shows no picture any more
+    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(64, 64, 64));
+    RedrawView();
+    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(64, 64, 64));
+
+    QImage pasted(20, 10, QImage::Format_RGB32);
+    pasted.fill(qRgb(200, 0, 100));
+    fake.clipboard.setImage(pasted);
+    GetViewImagesFromClipboard();  // "Get from Clipboard (to background image)"
+    RedrawView();
+    EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(200, 0, 100));
+    EXPECT_EQ(v.Picture1->pixel(30, 30), Rgb(64, 64, 64));
+}
+
+}  // namespace
