@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <initializer_list>
 
@@ -26,6 +29,21 @@ public:
     }
     RowLayout& full(QWidget* w) {
         grid_->addWidget(w, row_++, 0, 1, -1);
+        return *this;
+    }
+    // A full-width row of widgets that share its width; push buttons may narrow down to their caption,
+    // so several fit side by side in a narrow window.
+    RowLayout& strip(std::initializer_list<QWidget*> widgets) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(3);
+        for (QWidget* w : widgets) {
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+                b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
+            }
+            box->addWidget(w, 1);
+        }
+        grid_->addLayout(box, row_++, 0, 1, -1);
         return *this;
     }
     QGridLayout* grid() { return grid_; }

@@ -110,6 +110,8 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
 
     Command16 = new CommandButton(this, "Command16", "Command16");
     Command16->hide();
+    Command1 = new CommandButton(this, "Command1", "Center");
+    Command1->hide();
 
     // Angle, offset and zoom buttons along the picture's left edge.
     int y = 30;
@@ -409,6 +411,10 @@ void Form36::SetupPixelFormat(long /*hDC*/) {
     }
 }
 
+void Form36::ReapplyShadedState() {
+    if (glView_) glView_->setDepthAndWinding();
+}
+
 void Form36::PrepareShadedContext() {
     ShadedViewState& s = program().shaded;
     if (!s.glContextReady || !glView_) SetupPixelFormat(0);
@@ -549,6 +555,28 @@ void Form36::ZoomView(int button) {
 void Form36::SelectEditModeOption() {
     Form51& o = form<Form51>();
     if (o.Option3->Value()) o.Option5->setValue(true);
+}
+
+void Form36::PressCenterButton() {
+    Picture1->setAutoRedraw(true);
+    Command1->press();
+}
+
+void Form36::StartShadedDrag(int, int, double x, double y) {
+    if (Option1->Value()) Option7->setValue(true);
+    ReapplyShadedState();
+    Program& prog = program();
+    prog.dragActive = -1;
+    prog.dragX = DragAnchorCoordinate(x);
+    prog.dragY = DragAnchorCoordinate(y);
+}
+
+void Form36::DragShadedView(int button, int shift, double x, double y) {
+    Program& prog = program();
+    if (prog.dragActive == 0) return;
+    ShadedPadStep(prog.shaded.angles, prog.dragDelta, false, prog.dragX, prog.dragY, button, shift,
+                  static_cast<float>(x), static_cast<float>(y));
+    RedrawView();
 }
 
 void Form36::setEditOptionsVisible(bool on) {

@@ -39,6 +39,8 @@ public:
     // Sets the pixel format of the view picture (whatever handle it is given) and makes the context;
     // shows "Could not retrieve pixel format!" when no format can be had.
     void SetupPixelFormat(long hDC = 0);
+    // Re-applies the depth test and clockwise front faces on the view's existing context; makes none.
+    void ReapplyShadedState();
 
     // Paints a drawing list onto the view picture, op by op, with exact colours; then leaves the
     // picture's pen at the list's pen and puts the list's title into the view title.
@@ -74,6 +76,13 @@ public:
     void SelectEditModeOption();
     void setEditOptionsVisible(bool on);
 
+    // Procedures that no control reaches.
+    void PressCenterButton();  // presses the hidden "Center", which has no click command
+    // The shaded drag of the View Options pad, started on the view: "&Move |" replaces "M&ove Point |",
+    // and Shift drags move the DragDelta instead of the shaded view's offset.
+    void StartShadedDrag(int button, int shift, double x, double y);
+    void DragShadedView(int button, int shift, double x, double y);
+
     PictureBox* Picture1;  // ViewCanvas
     PictureBox* Picture2;  // BackgroundImage (hidden)
     ShapeOutline* Shape5;  // PickArea
@@ -91,6 +100,7 @@ public:
     Label* Label5;         // "loc y (or z)" readout
 
     CommandButton* Command16;  // hidden: renders the shaded view
+    CommandButton* Command1;   // hidden "Center"
     CommandButton* Command29;  // angle "X"
     CommandButton* Command28;  // angle "Y"
     CommandButton* Command27;  // angle "Z"
