@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
@@ -35,6 +36,34 @@ inline void UnloadViewWindows() {
     vx::unloadForm<vx::revolveprof>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Counts the redraws of the shaded view mode: each RedrawView presses the view window's hidden render
+// button, whose click this wraps while it lives (the frame is still drawn).
+class RedrawCounter {
+public:
+    RedrawCounter() : button_(vx::form<vx::Form36>().Command16), render_(button_->onClick) {
+        button_->onClick = [this] {
+            ++count_;
+            if (render_) render_();
+        };
+    }
+    ~RedrawCounter() {
+        if (button_) button_->onClick = render_;
+    }
+    RedrawCounter(const RedrawCounter&) = delete;
+    RedrawCounter& operator=(const RedrawCounter&) = delete;
+    // The redraws since the last call.
+    int take() {
+        const int n = count_;
+        count_ = 0;
+        return n;
+    }
+
+private:
+    QPointer<vx::CommandButton> button_;
+    vx::Handler render_;
+    int count_ = 0;
+};
 
 struct ViewWindowFixture : ::testing::Test {
     FakePlatform fake;
