@@ -37,14 +37,16 @@ public:
         auto* box = new QHBoxLayout;
         box->setSpacing(3);
         for (QWidget* w : widgets) {
-            if (auto* b = qobject_cast<QPushButton*>(w)) {
-                b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
-                b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
-            }
+            if (auto* b = qobject_cast<QPushButton*>(w)) narrow(b);
             box->addWidget(w, 1);
         }
         grid_->addLayout(box, row_++, 0, 1, -1);
         return *this;
+    }
+    // Lets a push button narrow down to its caption (buttons otherwise keep a wide minimum).
+    static void narrow(QPushButton* b) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
     }
     QGridLayout* grid() { return grid_; }
 

@@ -562,8 +562,7 @@ void Form36::PressCenterButton() {
     Command1->press();
 }
 
-void Form36::StartShadedDrag(int, int, double x, double y) {
-    if (Option1->Value()) Option7->setValue(true);
+void Form36::BeginShadedDrag(double x, double y) {
     ReapplyShadedState();
     Program& prog = program();
     prog.dragActive = -1;
@@ -571,12 +570,21 @@ void Form36::StartShadedDrag(int, int, double x, double y) {
     prog.dragY = DragAnchorCoordinate(y);
 }
 
-void Form36::DragShadedView(int button, int shift, double x, double y) {
+void Form36::StepShadedDrag(double moved[3], bool wholeSteps, int button, int shift, double x, double y) {
     Program& prog = program();
     if (prog.dragActive == 0) return;
-    ShadedPadStep(prog.shaded.angles, prog.dragDelta, false, prog.dragX, prog.dragY, button, shift,
+    ShadedPadStep(prog.shaded.angles, moved, wholeSteps, prog.dragX, prog.dragY, button, shift,
                   static_cast<float>(x), static_cast<float>(y));
     RedrawView();
+}
+
+void Form36::StartShadedDrag(int, int, double x, double y) {
+    if (Option1->Value()) Option7->setValue(true);
+    BeginShadedDrag(x, y);
+}
+
+void Form36::DragShadedView(int button, int shift, double x, double y) {
+    StepShadedDrag(program().dragDelta, false, button, shift, x, y);
 }
 
 void Form36::setEditOptionsVisible(bool on) {

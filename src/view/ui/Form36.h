@@ -82,6 +82,11 @@ public:
     // and Shift drags move the DragDelta instead of the shaded view's offset.
     void StartShadedDrag(int button, int shift, double x, double y);
     void DragShadedView(int button, int shift, double x, double y);
+    // The shaded drag shared with the View Options pad: the start re-applies the depth test and
+    // winding and sets the drag anchor; each step turns the view (and with Shift adds to `moved`)
+    // from the anchor, then redraws; no step runs while no drag is on.
+    void BeginShadedDrag(double x, double y);
+    void StepShadedDrag(double moved[3], bool wholeSteps, int button, int shift, double x, double y);
 
     PictureBox* Picture1;  // ViewCanvas
     PictureBox* Picture2;  // BackgroundImage (hidden)

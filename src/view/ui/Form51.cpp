@@ -15,7 +15,6 @@
 #include "model/ui/Refresh.h"
 #include "view/DrawList.h"
 #include "view/Renderers.h"
-#include "view/ShadedDrag.h"
 #include "view/ShadedScene.h"
 #include "view/ViewOptions.h"
 #include "view/ui/Form36.h"
@@ -111,10 +110,7 @@ Form51::Form51() : Form(Name, "View Options", true) {
     Label24 = new Label(calc, "Label24", "10");
     {
         auto sign = [calc](const char* s) { return new QLabel(QString::fromLatin1(s), calc); };
-        for (CommandButton* b : {Command3, Command5}) {
-            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("=")) + 16);
-            b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
-        }
+        for (CommandButton* b : {Command3, Command5}) RowLayout::narrow(b);
         for (Label* l : {Label21, Label24})
             l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 6);
         RowLayout(calc)
@@ -376,19 +372,11 @@ void Form51::WireframeZoom(int button) {
 
 void Form51::StartShadedPadDrag(int, int, double x, double y) {
     Option11->setValue(true);
-    form<Form36>().ReapplyShadedState();
-    Program& prog = program();
-    prog.dragActive = -1;
-    prog.dragX = DragAnchorCoordinate(x);
-    prog.dragY = DragAnchorCoordinate(y);
+    form<Form36>().BeginShadedDrag(x, y);
 }
 
 void Form51::DragShadedPad(int button, int shift, double x, double y) {
-    Program& prog = program();
-    if (prog.dragActive == 0) return;
-    ShadedPadStep(prog.shaded.angles, prog.shaded.offset, true, prog.dragX, prog.dragY, button, shift,
-                  static_cast<float>(x), static_cast<float>(y));
-    RedrawView();
+    form<Form36>().StepShadedDrag(program().shaded.offset, true, button, shift, x, y);
 }
 
 void Form51::EndShadedPadDrag() { program().dragActive = 0; }
