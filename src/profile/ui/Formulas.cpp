@@ -73,9 +73,9 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     RowLayout(point)
         .caption("Point #  (of profile)")
         .line({HScroll27, Text32})
-        .row("X", {Text35})
-        .row("Y", {Text36})
-        .row("Z", {Text37});
+        .line({new QLabel("X"), Text35})
+        .line({new QLabel("Y"), Text36})
+        .line({new QLabel("Z"), Text37});
 
     // Swaps, inversions, "Reset Pos" and "Erase "
     auto* axes = new Frame(this, "Frame5", "");
@@ -88,9 +88,10 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     Command17 = button(axes, "Command17", "Reset Pos", "Sets Draw pos to start back at position 0");
     Command19 = button(axes, "Command19", "Erase ", "Erase All  Vertex pts in profile");
     RowLayout(axes)
-        .line({Command1, Command2, Command3})
-        .line({Command20, Command21, Command22})
-        .line({Command17, Command19});
+        .row("", {Command1, Command20})
+        .row("", {Command2, Command21})
+        .row("", {Command3, Command22})
+        .row("", {Command17, Command19});
 
     // "Set Z Elev --chosen profile"
     auto* elevation = new Frame(this, "Frame7", "Set Z Elev --chosen profile");
