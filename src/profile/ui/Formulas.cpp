@@ -1,5 +1,6 @@
 #include "profile/ui/Formulas.h"
 
+#include <functional>
 #include <string>
 
 #include "controls/Layout.h"
@@ -179,49 +180,43 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
 
     // The point commands: each reads the controls when it starts and ends with a redraw
     // ("Reset Pos" excepted).
-    auto command = [this](CommandButton* b, void (*op)(ModelStore&, const ProfileEditParams&)) {
-        b->onClick = [this, op] {
-            op(program().store, ReadEditParams());
-            RedrawView();
-        };
-    };
-    auto withAxis = [this](CommandButton* b, void (*op)(ModelStore&, const ProfileEditParams&, ProfileAxis),
-                           ProfileAxis axis) {
-        b->onClick = [this, op, axis] {
-            op(program().store, ReadEditParams(), axis);
-            RedrawView();
-        };
-    };
-    auto swap = [this](CommandButton* b, ProfileAxis a, ProfileAxis c) {
-        b->onClick = [this, a, c] {
-            SwapProfileAxes(program().store, ReadEditParams(), a, c);
-            RedrawView();
-        };
-    };
-    auto mirror = [this](ProfileAxis axis) {
-        MirrorProfile(program().store, ReadEditParams().CurrentProfile, axis);
+    using PointCommand = std::function<void(ModelStore&, const ProfileEditParams&)>;
+    auto run = [this](const PointCommand& op) {
+        op(program().store, ReadEditParams());
         RedrawView();
     };
-    swap(Command1, ProfileAxis::X, ProfileAxis::Y);
-    swap(Command2, ProfileAxis::X, ProfileAxis::Z);
-    swap(Command3, ProfileAxis::Y, ProfileAxis::Z);
-    withAxis(Command20, InvertProfileAxis, ProfileAxis::X);
-    withAxis(Command21, InvertProfileAxis, ProfileAxis::Y);
-    withAxis(Command22, InvertProfileAxis, ProfileAxis::Z);
-    Command10->onClick = [mirror] { mirror(ProfileAxis::X); };
-    Command11->onMouseDown = [mirror](int, int, double, double) { mirror(ProfileAxis::Z); };
-    command(Command12, MatchProfilePoints);
-    command(Command7, JoinProfileEnds);
-    command(Command19, EraseProfilePoints);
+    auto on = [run](CommandButton* b, PointCommand op) { b->onClick = [run, op] { run(op); }; };
+    using AxisCommand = void (*)(ModelStore&, const ProfileEditParams&, ProfileAxis);
+    auto along = [](AxisCommand op, ProfileAxis axis) -> PointCommand {
+        return [op, axis](ModelStore& s, const ProfileEditParams& p) { op(s, p, axis); };
+    };
+    auto swap = [](ProfileAxis a, ProfileAxis b) -> PointCommand {
+        return [a, b](ModelStore& s, const ProfileEditParams& p) { SwapProfileAxes(s, p, a, b); };
+    };
+    auto mirror = [](ProfileAxis axis) -> PointCommand {
+        return
+            [axis](ModelStore& s, const ProfileEditParams& p) { MirrorProfile(s, p.CurrentProfile, axis); };
+    };
+    on(Command1, swap(ProfileAxis::X, ProfileAxis::Y));
+    on(Command2, swap(ProfileAxis::X, ProfileAxis::Z));
+    on(Command3, swap(ProfileAxis::Y, ProfileAxis::Z));
+    on(Command20, along(InvertProfileAxis, ProfileAxis::X));
+    on(Command21, along(InvertProfileAxis, ProfileAxis::Y));
+    on(Command22, along(InvertProfileAxis, ProfileAxis::Z));
+    on(Command10, mirror(ProfileAxis::X));
+    Command11->onMouseDown = [run, z = mirror(ProfileAxis::Z)](int, int, double, double) { run(z); };
+    on(Command12, MatchProfilePoints);
+    on(Command7, JoinProfileEnds);
+    on(Command19, EraseProfilePoints);
     Command17->onClick = [this] { ResetDrawPosition(program().store, ReadEditParams()); };
-    command(Command16, SetProfileElevation);
-    command(Command18, CopyProfileToRange);
-    withAxis(Command23, SpaceProfileRange, ProfileAxis::X);
-    withAxis(Command24, SpaceProfileRange, ProfileAxis::Y);
-    withAxis(Command25, SpaceProfileRange, ProfileAxis::Z);
-    command(Command8, SetProgressiveElevation);
-    withAxis(Command4, MirrorProfileRange, ProfileAxis::X);
-    withAxis(Command5, MirrorProfileRange, ProfileAxis::Z);
+    on(Command16, SetProfileElevation);
+    on(Command18, CopyProfileToRange);
+    on(Command23, along(SpaceProfileRange, ProfileAxis::X));
+    on(Command24, along(SpaceProfileRange, ProfileAxis::Y));
+    on(Command25, along(SpaceProfileRange, ProfileAxis::Z));
+    on(Command8, SetProgressiveElevation);
+    on(Command4, along(MirrorProfileRange, ProfileAxis::X));
+    on(Command5, along(MirrorProfileRange, ProfileAxis::Z));
 
     setSizeTwips(3900, 9630);
 }
