@@ -2,6 +2,7 @@
 // stream pass that writes and reads the same numbers with the same line breaks.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/FileRules.h"
+#include "core/Numbers.h"
 #include "core/Platform.h"
 #include "core/Random.h"
 #include "files/ProjectFile.h"
@@ -23,8 +25,11 @@ public:
     }
 };
 
+// Two full parts shaped as a revolve leaves them: rings of 150 points, 154 rings stacked, two
+// faces over each quad of neighbouring rings (7700 faces), texture coordinates along the rings.
 vx::ModelStore& fullStore() {
     static vx::ModelStore* store = [] {
+        constexpr int Ring = 150;
         auto* s = new vx::ModelStore;
         vx::Random rng;
         vx::applyModelDefaults(*s, rng);
@@ -33,24 +38,33 @@ vx::ModelStore& fullStore() {
             h.maxpoints = vx::MaxPointNumber;
             h.maxfaces = vx::MaxFaceNumber;
             for (int n = 1; n <= vx::MaxPointNumber; ++n) {
+                const int ring = (n - 1) / Ring, step = (n - 1) % Ring;
+                const double radius = 40 + 15 * std::sin(ring * 0.1) + part * 5;
+                const double angle = step * vx::DegToRad * 360.0 / Ring;
                 vx::PointRecord& p = s->point(part, n);
-                p.X = (n % 150) * 1.37 - 80;
-                p.Y = (n / 150) * 0.91 + 0.005 * (n % 7);
-                p.Z = part * 40.25 + rng.next() * 10;
-                p.U = (n % 150) / 149.0;
-                p.V = (n / 150) / 153.0;
+                p = vx::PointRecord{radius * std::cos(angle),
+                                    radius * std::sin(angle),
+                                    ring * 2.5,
+                                    1,
+                                    step / double(Ring - 1),
+                                    ring / 153.0};
             }
-            for (int f = 1; f <= vx::MaxFaceNumber; ++f) {
-                vx::FaceRecord& r = s->face(part, f);
-                r.corner1pt = f;
-                r.corner2pt = f + 1;
-                r.corner3pt = f + 150;
-                r.group = static_cast<int16_t>(f % 41);
-                for (int c = 0; c < 3; ++c) {
-                    const vx::PointRecord& p = s->point(part, r.corner(c));
-                    r.CornerCoords[c * 3] = p.X;
-                    r.CornerCoords[c * 3 + 1] = p.Y;
-                    r.CornerCoords[c * 3 + 2] = p.Z;
+            for (int f = 1; f <= vx::MaxFaceNumber; f += 2) {
+                const int quad = (f - 1) / 2, ring = quad / (Ring - 1), step = quad % (Ring - 1);
+                const int a = ring * Ring + step + 1, b = a + 1, c = a + Ring, d = c + 1;
+                const int corners[2][3] = {{a, b, d}, {a, d, c}};
+                for (int t = 0; t < 2 && f + t <= vx::MaxFaceNumber; ++t) {
+                    vx::FaceRecord& r = s->face(part, f + t);
+                    r.corner1pt = corners[t][0];
+                    r.corner2pt = corners[t][1];
+                    r.corner3pt = corners[t][2];
+                    r.group = static_cast<int16_t>(ring % 41);
+                    for (int k = 0; k < 3; ++k) {
+                        const vx::PointRecord& p = s->point(part, corners[t][k]);
+                        r.CornerCoords[k * 3] = p.X;
+                        r.CornerCoords[k * 3 + 1] = p.Y;
+                        r.CornerCoords[k * 3 + 2] = p.Z;
+                    }
                 }
             }
         }

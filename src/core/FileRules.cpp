@@ -243,23 +243,19 @@ double ItemReader::number() {
     }
 }
 
-int16_t ItemReader::number16() {
+template <class Int>
+Int ItemReader::whole(Int (*convert)(double)) {
     const double v = number();
     try {
-        return CInt(v);
+        return convert(v);
     } catch (const CommandError&) {
         failOutOfRange();
     }
 }
 
-int32_t ItemReader::number32() {
-    const double v = number();
-    try {
-        return CLng(v);
-    } catch (const CommandError&) {
-        failOutOfRange();
-    }
-}
+int16_t ItemReader::number16() { return whole(CInt); }
+
+int32_t ItemReader::number32() { return whole(CLng); }
 
 std::string ItemReader::text() {
     if (atEnd()) failPastEnd();

@@ -115,6 +115,8 @@ private:
     void passSeparator();
     [[noreturn]] void failPastEnd() const;
     [[noreturn]] void failOutOfRange() const;
+    template <class Int>
+    Int whole(Int (*convert)(double));  // number() converted; a failure names its line
 
     std::string data_;
     size_t pos_ = 0;
