@@ -31,8 +31,20 @@ public:
         grid_->addWidget(w, row_++, 0, 1, -1);
         return *this;
     }
-    // A full-width row of widgets that share its width; push buttons may narrow down to their caption,
-    // so several fit side by side in a narrow window.
+    // A full-width row of controls side by side, each as wide as it asks: for narrow windows, where
+    // a caption stands on a row of its own above its controls.
+    RowLayout& line(std::initializer_list<QWidget*> widgets) {
+        auto* strip = new QWidget;
+        auto* box = new QHBoxLayout(strip);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(grid_->horizontalSpacing());
+        for (QWidget* w : widgets) box->addWidget(w);
+        return full(strip);
+    }
+    // A full-width caption row.
+    RowLayout& caption(const char* text) { return full(new QLabel(QString::fromUtf8(text))); }
+    // Like line(), but the widgets share the row's width equally and push buttons may narrow down to
+    // their caption, so several buttons fit side by side in a narrow window.
     RowLayout& strip(std::initializer_list<QWidget*> widgets) {
         auto* box = new QHBoxLayout;
         box->setSpacing(3);

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
@@ -20,6 +19,7 @@
 #include "view/ui/Form36.h"
 #include "view/ui/Form47.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
 
 namespace vxtest {
@@ -37,32 +37,19 @@ inline void UnloadViewWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Counts the redraws of the shaded view mode: each RedrawView presses the view window's hidden render
-// button, whose click this wraps while it lives (the frame is still drawn).
+// Counts the runs of RedrawView from its making on.
 class RedrawCounter {
 public:
-    RedrawCounter() : button_(vx::form<vx::Form36>().Command16), render_(button_->onClick) {
-        button_->onClick = [this] {
-            ++count_;
-            if (render_) render_();
-        };
-    }
-    ~RedrawCounter() {
-        if (button_) button_->onClick = render_;
-    }
-    RedrawCounter(const RedrawCounter&) = delete;
-    RedrawCounter& operator=(const RedrawCounter&) = delete;
-    // The redraws since the last call.
+    // The redraws since the counter was made or last asked.
     int take() {
-        const int n = count_;
-        count_ = 0;
-        return n;
+        const long now = vx::RedrawCount();
+        const long n = now - last_;
+        last_ = now;
+        return static_cast<int>(n);
     }
 
 private:
-    QPointer<vx::CommandButton> button_;
-    vx::Handler render_;
-    int count_ = 0;
+    long last_ = vx::RedrawCount();
 };
 
 struct ViewWindowFixture : ::testing::Test {
