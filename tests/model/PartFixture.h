@@ -24,6 +24,32 @@ inline std::ostream& operator<<(std::ostream& os, const XYZ& p) {
     return os << "(" << p.x << ", " << p.y << ", " << p.z << ")";
 }
 
+// Points 1..n of the part, selected, and the point count.
+inline void layPoints(vx::ModelStore& store, int part, const std::vector<XYZ>& points) {
+    int n = 0;
+    for (const XYZ& p : points) {
+        vx::PointRecord& r = store.point(part, ++n);
+        r.X = p.x;
+        r.Y = p.y;
+        r.Z = p.z;
+        store.selection(part, n) = 1;
+    }
+    store.header(part).maxpoints = static_cast<int16_t>(n);
+}
+
+// Faces 1..n of the part, on, and the face count.
+inline void layFaces(vx::ModelStore& store, int part, const std::vector<Corners>& faces) {
+    int f = 0;
+    for (const Corners& c : faces) {
+        vx::FaceRecord& r = store.face(part, ++f);
+        r.corner1pt = c[0];
+        r.corner2pt = c[1];
+        r.corner3pt = c[2];
+        r.OnFlag = 1;
+    }
+    store.header(part).maxfaces = static_cast<int16_t>(f);
+}
+
 // A store with the start values in force after start-up.
 struct StoreTest : ::testing::Test {
     std::unique_ptr<vx::ModelStore> owned = std::make_unique<vx::ModelStore>();
@@ -31,33 +57,12 @@ struct StoreTest : ::testing::Test {
     vx::Random rng;
     void SetUp() override { vx::applyModelDefaults(store, rng); }
 
-    // Points 1..n of the part and the count.
     void setPoints(int part, std::initializer_list<XYZ> points) { setPoints(part, std::vector<XYZ>(points)); }
-    void setPoints(int part, const std::vector<XYZ>& points) {
-        int n = 0;
-        for (const XYZ& p : points) {
-            vx::PointRecord& r = store.point(part, ++n);
-            r.X = p.x;
-            r.Y = p.y;
-            r.Z = p.z;
-        }
-        store.header(part).maxpoints = static_cast<int16_t>(n);
-    }
-    // Faces 1..n of the part (on) and the count.
+    void setPoints(int part, const std::vector<XYZ>& points) { layPoints(store, part, points); }
     void setFaces(int part, std::initializer_list<Corners> faces) {
         setFaces(part, std::vector<Corners>(faces));
     }
-    void setFaces(int part, const std::vector<Corners>& faces) {
-        int f = 0;
-        for (const Corners& c : faces) {
-            vx::FaceRecord& r = store.face(part, ++f);
-            r.corner1pt = c[0];
-            r.corner2pt = c[1];
-            r.corner3pt = c[2];
-            r.OnFlag = 1;
-        }
-        store.header(part).maxfaces = static_cast<int16_t>(f);
-    }
+    void setFaces(int part, const std::vector<Corners>& faces) { layFaces(store, part, faces); }
 
     XYZ at(int part, int n) const {
         const vx::PointRecord& r = store.point(part, n);

@@ -116,12 +116,17 @@ TEST_P(SnapSearches, GridAndPairwiseAgree) {
         pts[13] = XYZ{0, 0, 0};
     }
     if (c.far != 0) pts[20] = XYZ{c.far, 0, 0};
-    setPoints(0, pts);
-    for (int n = 1; n <= 1500; ++n) store.selection(0, n) = gen.next() < 0.7 ? 1 : 0;
+    std::vector<int16_t> selected;
+    for (int n = 1; n <= 1500; ++n) selected.push_back(gen.next() < 0.7 ? 1 : 0);
+    auto lay = [&] {
+        setPoints(0, pts);
+        for (int n = 1; n <= 1500; ++n) store.selection(0, n) = selected[n - 1];
+    };
     Random g1, g2;
+    lay();
     SnapClosePoints(store, 0, c.settings, g1, WeldSearch::Pairwise);
     const std::vector<XYZ> pairwise = points(0);
-    setPoints(0, pts);
+    lay();
     SnapClosePoints(store, 0, c.settings, g2, WeldSearch::Grid);
     const std::vector<XYZ> grid = points(0);
     ASSERT_EQ(grid.size(), pairwise.size());
@@ -155,7 +160,22 @@ struct JoinTest : StoreTest {
 TEST_F(JoinTest, CornersAtOnePlaceTakeTheLowestNumber) {
     setPoints(0, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {5, 5, 5}});
     setFaces(0, {{1, 2, 3}, {4, 5, 6}});
+    PartHeader& h = store.header(0);
+    h.PartName = "ring";
+    h.UvCount = 5;
+    h.UvFaceCount = 6;
+    h.LayerCount = 7;
+    h.PtsPerLayerMinus1 = 8;
+    h.minpoints = 2;
     const ConjoinOutcome out = join();
+    // The header beside the records stays the part's: only the counts change.
+    EXPECT_EQ(h.PartName, "ring");
+    EXPECT_EQ(h.UvCount, 5);
+    EXPECT_EQ(h.UvFaceCount, 6);
+    EXPECT_EQ(h.LayerCount, 7);
+    EXPECT_EQ(h.PtsPerLayerMinus1, 8);
+    EXPECT_EQ(h.minpoints, 2);
+    EXPECT_EQ(h.minfaces, 1);
     EXPECT_TRUE(out.renumbered);
     EXPECT_EQ(out.points, 4);
     EXPECT_EQ(out.faces, 2);

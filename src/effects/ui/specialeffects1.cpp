@@ -26,10 +26,6 @@ ModelStore& store() { return program().store; }
 int currentPart() { return form<Form51>().CurrentPart(); }
 std::string num(long long v) { return std::to_string(v); }
 
-long long within(const ScrollBar& bar, long long v) {
-    return std::clamp<long long>(v, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
-}
-
 // Hides a frame that lies beyond the window's right edge in the design: nothing ever shows it.
 Frame* hiddenFrame(QWidget* parent, const char* name, const char* caption) {
     auto* f = new Frame(parent, name, caption);
@@ -58,10 +54,10 @@ void followWeldedCounts(int part) {
 
     editbyface& fe = form<editbyface>();
     fe.VScroll2->setMax(faces);
-    fe.VScroll2->setValue(within(*fe.VScroll2, 1));
+    fe.VScroll2->setValue(fe.VScroll2->nearestInRange(1));
     fe.Text10->setText(num(fe.VScroll2->Max()));
     fe.VScroll1->setMax(points);
-    fe.VScroll1->setValue(within(*fe.VScroll1, 1));
+    fe.VScroll1->setValue(fe.VScroll1->nearestInRange(1));
     fe.Text9->setText(num(fe.VScroll1->Max()));
 
     vo.Label3->setCaption(PartCountsText(store(), part));
@@ -197,6 +193,12 @@ void specialeffects1::load() {
     for (HScrollBar* s : {HScroll26, HScroll31, HScroll5, HScroll4, HScroll6}) s->setMax(1);
 }
 
+void specialeffects1::startProgress(int steps) {
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(steps);
+    ProgressBar1->setValue(0);
+}
+
 void specialeffects1::SetCombineDistance() { Text5->setText(num(HScroll3->Value())); }
 
 void specialeffects1::CombinePoints() {
@@ -204,9 +206,7 @@ void specialeffects1::CombinePoints() {
     silently([this] {
         const int part = currentPart();
         const int count = std::clamp<int>(store().header(part).maxpoints, 0, MaxPointNumber);
-        ProgressBar1->setMin(0);
-        ProgressBar1->setMax(count);
-        ProgressBar1->setValue(0);
+        startProgress(count);
         const WeldSettings settings{static_cast<double>(WeldDistance()), Val(Text15->Text()),
                                     Val(Text16->Text())};
         // The bar moves on in steps, not at every one of up to 23000 sources.
@@ -222,9 +222,7 @@ void specialeffects1::ConjoinTriangles() {
     silently([this] {
         const int part = currentPart();
         const int faces = std::clamp<int>(store().header(part).maxfaces, 0, MaxFaceNumber);
-        ProgressBar1->setMin(0);
-        ProgressBar1->setMax(faces);
-        ProgressBar1->setValue(0);
+        startProgress(faces);
         Label8->setCaption("Evaluating Faces");
         JoinAndRenumber(store(), part,
                         RenumberFiles{ProgramPath("xyzinfo.txt"), ProgramPath("faceinfo.txt")});
@@ -271,9 +269,7 @@ void specialeffects1::CopyPointsByDistance() {
     const double distance = Val(Text5->Text());
     const int source = HScroll6->Value();
     const int count = std::clamp<int>(store().header(source).maxpoints, 0, MaxPointNumber);
-    ProgressBar1->setMin(0);
-    ProgressBar1->setMax(count);
-    ProgressBar1->setValue(0);
+    startProgress(count);
     vx::CopyPointsByDistance(store(), source, currentPart(), distance);
     ProgressBar1->setValue(count);
     RefreshFaceCorners();
@@ -292,8 +288,8 @@ void specialeffects1::ShowPartOffsets() {
     const bool slot = ModelStore::validSlot(part);
     const int points = slot ? store().header(part).maxpoints : 0;
     const int faces = slot ? store().header(part).maxfaces : 0;
-    HScroll7->setValue(within(*HScroll7, points));
-    HScroll8->setValue(within(*HScroll8, faces));
+    HScroll7->setValue(HScroll7->nearestInRange(points));
+    HScroll8->setValue(HScroll8->nearestInRange(faces));
 }
 
 }  // namespace vx

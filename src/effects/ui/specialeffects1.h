@@ -85,6 +85,7 @@ public:
 
 private:
     void copySlot(CopyPlacement placement);
+    void startProgress(int steps);  // the progress display from 0 to `steps`
 };
 
 }  // namespace vx

@@ -23,11 +23,6 @@ namespace {
 ModelStore& store() { return program().store; }
 int currentPart() { return form<Form51>().CurrentPart(); }
 
-// A value the selector admits: the nearest end when the value lies outside its range.
-long long within(const ScrollBar& bar, long long v) {
-    return std::clamp<long long>(v, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
-}
-
 // The loaded picture of the view picture goes; the gray-level background keeps its picture.
 void dropViewPicture() { form<Form36>().setBackgroundPicture(QImage()); }
 
@@ -63,7 +58,7 @@ void paste(CopyPlacement placement) {
     // The points-per-layer selector shows the pasted value as far as its range admits it; the part
     // keeps the value itself.
     Form5& pe = form<Form5>();
-    pe.HScroll5->setValue(within(*pe.HScroll5, store().header(part).PtsPerLayerMinus1 + 1LL));
+    pe.HScroll5->setValue(pe.HScroll5->nearestInRange(store().header(part).PtsPerLayerMinus1 + 1LL));
     pasteRefresh(part);
 }
 
@@ -79,7 +74,7 @@ void importProfiles(int first, int last) {
     pe.HScroll25->setMax(points);
     pe.HScroll25->setValue(points);
     pe.HScroll20->setMax(points);
-    pe.HScroll20->setValue(within(*pe.HScroll20, 1));
+    pe.HScroll20->setValue(pe.HScroll20->nearestInRange(1));
     RefreshFaceCorners();
     RedrawView();
     SyncFaceEditSliders();

@@ -18,6 +18,7 @@
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
 #include "model/PartCopy.h"
+#include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form36.h"
@@ -430,30 +431,14 @@ protected:
         const FaceRecord& r = store().face(part, f);
         return {r.corner1pt, r.corner2pt, r.corner3pt};
     }
-    static void face(int part, int f, int a, int b, int c) {
-        FaceRecord& r = store().face(part, f);
-        r.corner1pt = a;
-        r.corner2pt = b;
-        r.corner3pt = c;
-    }
     void layParts() {
         applyProfileGridDefaults(store());
         applyPartSlotNames(store());
         for (int part : {0, 1, PartCopyBuffer}) applyPartDefaults(store(), part);
-        point(0, 1, 0, 0, 0);
-        point(0, 2, 3, 0, 0);
-        point(0, 3, 0, 4, 0);
-        point(0, 4, 9, 9, 9);
-        face(0, 1, 1, 2, 3);
-        face(0, 2, 2, 4, 3);
-        store().header(0).maxpoints = 4;
-        store().header(0).maxfaces = 2;
-        point(1, 1, 5, 5, 5);
-        point(1, 2, 6, 5, 5);
-        point(1, 3, 5, 6, 5);
-        face(1, 1, 1, 2, 3);
-        store().header(1).maxpoints = 3;
-        store().header(1).maxfaces = 1;
+        layPoints(store(), 0, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}, {9, 9, 9}});
+        layFaces(store(), 0, {{1, 2, 3}, {2, 4, 3}});
+        layPoints(store(), 1, {{5, 5, 5}, {6, 5, 5}, {5, 6, 5}});
+        layFaces(store(), 1, {{1, 2, 3}});
         form<Form51>().HScroll4->setValue(0);
     }
     static void faceRange(int first, int last) {
