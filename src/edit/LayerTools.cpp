@@ -35,25 +35,6 @@ void JoinLayerEnds(ModelStore& store, int part, int n, JoinDirection direction) 
     }
 }
 
-namespace {
-template <class Fn>
-void forFaces(int first, int last, Fn&& fn) {
-    for (long f = std::max(first, 0); f <= std::min(last, MaxFaceNumber); ++f) fn(static_cast<int>(f));
-}
-}  // namespace
-
-void SetFacesOnOff(ModelStore& store, int part, int first, int last, int button) {
-    if (button != LeftMouse && button != RightMouse) return;
-    forFaces(first, last, [&](int f) { store.face(part, f).OnFlag = button == LeftMouse ? 1 : 0; });
-}
-
-void InvertFaces(ModelStore& store, int part, int first, int last) {
-    forFaces(first, last, [&](int f) {
-        int16_t& on = store.face(part, f).OnFlag;
-        on = on == 0 ? 1 : 0;
-    });
-}
-
 void SweepLayersAlongProfile(ModelStore& store, int part, int profile, int layerStart, int layerEnd, int n) {
     long m = 1;
     double t = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Tools that treat a part as a stack of layers of PointsPerLayer consecutive point numbers (layer k,
-// counted from 1, holds the numbers (k - 1) n + 1 to k n), and the smaller range and face helpers of
+// counted from 1, holds the numbers (k - 1) n + 1 to k n), and the smaller range helpers of
 // Precise Edit. Plain functions over the store; the windows read their controls into the arguments.
 #include "model/Store.h"
 
@@ -24,13 +24,6 @@ enum class JoinDirection {
 // between the first and last point of each layer of n points. A layer reaching past the store's last
 // point ends the run. n below 1 does nothing.
 void JoinLayerEnds(ModelStore& store, int part, int n, JoinDirection direction);
-
-// Sets the OnFlag of faces first..last of the part: 1 with the left button, 0 with the right, unchanged
-// with any other. Only faces inside the store are touched.
-void SetFacesOnOff(ModelStore& store, int part, int first, int last, int button);
-
-// Inverts the OnFlag of faces first..last: 1 becomes 0, 0 becomes 1, any other value 0.
-void InvertFaces(ModelStore& store, int part, int first, int last);
 
 // Lays the layers layerStart..layerEnd (at most layer 35, since each also reads the next profile point)
 // along profile `profile`: each layer of n points, starting at point 1, is moved so that its first

@@ -1,5 +1,5 @@
-// The layer tools of Precise Edit: layer ranges as point ranges, joined layer ends, face switches, the
-// hidden range steppers, the sweep of layers along a profile and the procedures on the profile grid.
+// The layer tools of Precise Edit: layer ranges as point ranges, joined layer ends, the hidden range
+// steppers, the sweep of layers along a profile and the procedures on the profile grid.
 #include "edit/LayerTools.h"
 
 #include <gtest/gtest.h>
@@ -101,28 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Layers of 700 points: layer 33 would end past the store, so the join stops at 32.
         JoinCase{"long_layers_stop_at_the_store", 700, JoinDirection::LastFromFirst, 21701, 22400, 22400}),
     vxtest::PrintedName());
-
-TEST_F(Store, FaceSwitchesByButtonAndInversion) {
-    struct Case {
-        const char* name;
-        int button;  // 0: invert
-        int16_t before;
-        int16_t after;
-    };
-    for (const Case c :
-         {Case{"left_turns_on", 1, 0, 1}, Case{"right_turns_off", 2, 1, 0}, Case{"middle_keeps", 4, 5, 5},
-          Case{"invert_on", 0, 1, 0}, Case{"invert_off", 0, 0, 1}, Case{"invert_other_value", 0, 7, 0}}) {
-        for (int f = 7690; f <= MaxFaceNumber; ++f) store->face(0, f).OnFlag = c.before;
-        store->face(0, 7689).OnFlag = c.before;
-        if (c.button == 0)
-            InvertFaces(*store, 0, 7690, 9000);
-        else
-            SetFacesOnOff(*store, 0, 7690, 9000, c.button);
-        EXPECT_EQ(store->face(0, 7690).OnFlag, c.after) << c.name;
-        EXPECT_EQ(store->face(0, MaxFaceNumber).OnFlag, c.after) << c.name << ": the range ends at the store";
-        EXPECT_EQ(store->face(0, 7689).OnFlag, c.before) << c.name;
-    }
-}
 
 TEST_F(Store, SweepPutsEachLayerOnItsProfilePointTurnedAlongThePath) {
     // Profile 4: (0, 0, 0) -> (10, 0, 10) -> (20, 0, 10); layers of 2 points.

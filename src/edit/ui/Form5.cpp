@@ -7,6 +7,7 @@
 #include "controls/Layout.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
+#include "model/PartOps.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
@@ -359,13 +360,16 @@ void Form5::StorePointsPerLayer() {
 
 void Form5::SetFacesOnOffCommand(int b) {
     Form51& vo = form<Form51>();
-    SetFacesOnOff(program().store, vo.CurrentPart(), vo.FaceRangeStart(), vo.FaceRangeEnd(), b);
+    if (b == LeftMouse || b == RightMouse)
+        ChangeFaceFlags(program().store, vo.CurrentPart(), b == LeftMouse ? FlagChange::On : FlagChange::Off,
+                        vo.FaceRangeStart(), vo.FaceRangeEnd());
     RedrawView();
 }
 
 void Form5::InvertFacesCommand() {
     Form51& vo = form<Form51>();
-    InvertFaces(program().store, vo.CurrentPart(), vo.FaceRangeStart(), vo.FaceRangeEnd());
+    ChangeFaceFlags(program().store, vo.CurrentPart(), FlagChange::Invert, vo.FaceRangeStart(),
+                    vo.FaceRangeEnd());
     RedrawView();
 }
 
