@@ -299,6 +299,19 @@ public:
     }
 
 private:
+    // A duration in the unit that suits it.
+    static std::string Duration(double seconds) {
+        char text[32];
+        if (seconds < 1e-6) {
+            std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
+        } else if (seconds < 1e-3) {
+            std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
+        } else {
+            std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+        }
+        return text;
+    }
+
     static void verdict(std::FILE* out, bool within) {
         std::fprintf(out, "  %s\n", within ? "within" : "OVER");
     }
@@ -319,8 +332,8 @@ private:
             return;
         }
         const double r = w->second / b->second;
-        std::fprintf(out, "  %-52s %8.2fx  (%.3f ms against %.3f ms)", what, r, w->second * 1e3,
-                     b->second * 1e3);
+        std::fprintf(out, "  %-52s %8.2fx  (%s against %s)", what, r, Duration(w->second).c_str(),
+                     Duration(b->second).c_str());
         if (limit > 0) {
             std::fprintf(out, "  limit %.1fx", limit);
             verdict(out, r <= limit);
@@ -335,9 +348,9 @@ private:
             std::fprintf(out, "  %-52s not measured\n", what);
             return;
         }
-        std::fprintf(out, "  %-52s %9.4f ms", what, w->second * 1e3);
+        std::fprintf(out, "  %-52s %9s", what, Duration(w->second).c_str());
         if (limitSeconds > 0) {
-            std::fprintf(out, "  limit %.1f ms", limitSeconds * 1e3);
+            std::fprintf(out, "  limit %s", Duration(limitSeconds).c_str());
             verdict(out, w->second <= limitSeconds);
         } else {
             std::fprintf(out, "\n");
