@@ -5,7 +5,14 @@
 
 namespace vx {
 
+namespace {
+long redraws = 0;
+}  // namespace
+
+long RedrawCount() { return redraws; }
+
 void RedrawView() {
+    ++redraws;
     Form51& options = form<Form51>();
     if (options.Option11->Value()) {
         form<Form36>().Command16->press();
