@@ -4,6 +4,7 @@
 
 #include "controls/Layout.h"
 #include "core/Command.h"
+#include "edit/ui/EditGeometryPads.h"
 #include "model/Program.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -27,6 +28,63 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
 
     HScroll4->onChange = [this] { silently([this] { SetEditFaceRangeEnd(); }); };
     HScroll5->onChange = [this] { silently([this] { SetEditFaceRangeStart(); }); };
+
+    // ---- The pads and the settings they read
+    auto pad = [](QWidget* parent, const char* name, int w, int h, const char* help) {
+        auto* p = new PictureBox(parent);
+        p->setObjectName(name);
+        p->setBackColor(0);
+        p->setFixedSize(w, h);
+        p->setToolTip(help);
+        return p;
+    };
+    Frame* move = new Frame(this, "Frame8", "Move and Edit effect window");
+    Option7 = new OptionButton(move, "Option7", "&Move", true);
+    Option8 = new OptionButton(move, "Option8", "&Rotate");
+    Option9 = new OptionButton(move, "Option9", "&Scale");
+    Option10 = new OptionButton(move, "Option10", "&Pick Pts");
+    Option11 = new OptionButton(move, "Option11", "Move &Origin");
+    Picture1 = pad(move, "Picture1", 201, 217,
+                   "Left button-X,Y move  Right button-Z move  Double click move to Origin");
+    Picture1->setScale(0, 0, 3015 / 259.5293, -3255 / 235.4979);
+    RowLayout(move).strip({Option7, Option8, Option9}).strip({Option10, Option11}).full(Picture1);
+    Frame* size = new Frame(this, "Frame2", "Pick Points Area Size");
+    HScroll2 = new HScrollBar(size, "HScroll2", 5, 600, 50);
+    HScroll6 = new HScrollBar(size, "HScroll6", 5, 600, 50);
+    RowLayout(size).full(HScroll2).full(HScroll6);
+    Frame* shape = new Frame(this, "Frame6", "Area Select Options");
+    Option3 = new OptionButton(shape, "Option3", "Rectang", true);
+    Option2 = new OptionButton(shape, "Option2", "Circle");
+    RowLayout(shape).strip({Option3, Option2});
+    Frame* distance = new Frame(this, "Frame10", "Pick Points Based on 3d dist from Origin");
+    Option12 = new OptionButton(distance, "Option12", "Off", true);
+    Option1 = new OptionButton(distance, "Option1", "On");
+    RowLayout(distance).strip({Option12, Option1});
+    Frame* hidden = new Frame(this, "Frame1", "");
+    Check3 = new CheckBox(hidden, "Check3", " Edit obj", 1);
+    Picture2 =
+        pad(hidden, "Picture2", 73, 73, "Left button--Z axis    Right button Y axis     Left +shift X axis");
+    Picture2->setScale(0, 0, 1095 / 259.5286, 1095 / 235.4949);
+    Picture3 =
+        pad(hidden, "Picture3", 73, 73,
+            "Left button--scale all    Right button Scale Z  Left+shift  scale X      Right +shift Scale Y");
+    Picture3->setScale(0, 0, 1095 / 259.5286, 1095 / 235.4949);
+    Picture4 = pad(hidden, "Picture4", 73, 73,
+                   "Left Button--X,Y move   Right Button Z move     Double click move to 0,0,0");
+    Picture5 = pad(hidden, "Picture5", 73, 73, "pict pts area window");
+    RowLayout(hidden)
+        .full(Check3)
+        .row("Rotate", {Picture2})
+        .row("Scale", {Picture3})
+        .row("Move Origin", {Picture4})
+        .row("Pick pts", {Picture5});
+    hidden->hide();
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (QWidget* w : {static_cast<QWidget*>(move), static_cast<QWidget*>(size), static_cast<QWidget*>(shape),
+                       static_cast<QWidget*>(distance), static_cast<QWidget*>(hidden)})
+        grid->addWidget(w, grid->rowCount(), 0, 1, -1);
+    AttachEditGeometryPads(*this);
+    // ---- end of the pads
 }
 
 void specialeffects5::autopick() {

@@ -2,6 +2,7 @@
 // Edit Geometry: the drag pad, selection tools and its face-range sliders.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "controls/PictureBox.h"
 
 namespace vx {
 
@@ -24,6 +25,30 @@ public:
 
     void SetEditFaceRangeEnd();
     void SetEditFaceRangeStart();
+
+    // ---- The pads and the settings they read. Their press, move and release handlers are the drag
+    // engine's (EditGeometryPads.h).
+    int PickAreaSize() const { return HScroll6->Value(); }
+    bool PickAreaIsCircle() const { return Option2->Value(); }
+    bool EditDragEnabled() const { return Check3->checked(); }
+    OptionButton* Option7;   // PadEditMode "&Move"
+    OptionButton* Option8;   // "&Rotate"
+    OptionButton* Option9;   // "&Scale"
+    OptionButton* Option10;  // "&Pick Pts"
+    OptionButton* Option11;  // "Move &Origin"
+    HScrollBar* HScroll2;    // width of the PickArea
+    HScrollBar* HScroll6;    // PickAreaSize: height of the PickArea and radius of the pick circle
+    OptionButton* Option3;   // PickAreaShape "Rectang"
+    OptionButton* Option2;   // "Circle"
+    OptionButton* Option12;  // distance pick "Off"
+    OptionButton* Option1;   // distance pick "On"
+    CheckBox* Check3;        // " Edit obj": EditDragEnabled
+    PictureBox* Picture1;    // EditEffectPad
+    PictureBox* Picture2;    // hidden "Rotate" pad
+    PictureBox* Picture3;    // hidden "Scale" pad
+    PictureBox* Picture4;    // hidden "Move Origin" pad
+    PictureBox* Picture5;    // hidden pick pad
+    // ---- end of the pads
 
 private:
     void autopick();

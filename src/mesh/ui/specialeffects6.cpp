@@ -1,6 +1,9 @@
 #include "mesh/ui/specialeffects6.h"
 
+#include <string>
+
 #include "controls/Layout.h"
+#include "model/Program.h"
 
 namespace vx {
 
@@ -16,7 +19,18 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     HScroll34 = new HScrollBar(this, "HScroll34", 0, 119, 0);
     HScroll12 = new HScrollBar(this, "HScroll12", 0, 119, 0);
     HScroll13 = new HScrollBar(this, "HScroll13", 0, 119, 0);
+    Command7 = new CommandButton(this, "Command7", "Tesselate");
+    Check2 = new CheckBox(this, "Check2", "Auto Tesselate", 1);
+    HScroll2 = new HScrollBar(this, "HScroll2", -1200, 1200, 10);
+    Text2 = new TextBox(this, "Text2", "10");
+    Label5 = new Label(this, "Label5", "");
+    Label5->hide();
+    Text41 = new TextBox(this, "Text41", "0");
+    HScroll2->onChange = [this] { Text2->setText(std::to_string(HScroll2->Value())); };
     RowLayout(this)
+        .row("", {Command7, Check2})
+        .row("Elevation", {HScroll2, Text2})
+        .row("", {Text41})
         .row("Part #", {HScroll1})
         .row("", {HScroll10, HScroll11})
         .row("", {HScroll36, HScroll27})
@@ -30,6 +44,12 @@ void specialeffects6::load() {
     for (HScrollBar* s : {HScroll10, HScroll11, HScroll36, HScroll27, HScroll32, HScroll35, HScroll30,
                           HScroll34, HScroll12, HScroll13})
         s->setMax(36);
+}
+
+void specialeffects6::AfterMeshPointClicked(int laidPoint) {
+    Label5->setCaption("totalpoints; " + std::to_string(laidPoint));
+    Text41->setText(std::to_string(program().meshPointCounter));
+    if (AutoTesselate()) Command7->press();
 }
 
 }  // namespace vx
