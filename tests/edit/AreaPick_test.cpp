@@ -118,18 +118,19 @@ TEST_P(RectangleEdges, EdgesAreInside) {
     EXPECT_EQ(outline.top, -100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, RectangleEdges,
-    ::testing::Values(RectangleCase{"left edge", -200, 285, false, true},
-                      RectangleCase{"right edge", -160, 285, false, true},
-                      RectangleCase{"top edge", -180, 300, false, true},
-                      RectangleCase{"bottom edge", -180, 270, false, true},
-                      RectangleCase{"left of it", -200.01, 285, false, false},
-                      RectangleCase{"below it", -180, 269.99, false, false},
-                      RectangleCase{"past the edge by less than single precision", -159.999999, 285, false, true},
-                      RectangleCase{"downward lower edge", -180, 330, true, true},
-                      RectangleCase{"downward misses the view's span", -180, 275, true, false}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Edges, RectangleEdges,
+                         ::testing::Values(RectangleCase{"left edge", -200, 285, false, true},
+                                           RectangleCase{"right edge", -160, 285, false, true},
+                                           RectangleCase{"top edge", -180, 300, false, true},
+                                           RectangleCase{"bottom edge", -180, 270, false, true},
+                                           RectangleCase{"left of it", -200.01, 285, false, false},
+                                           RectangleCase{"below it", -180, 269.99, false, false},
+                                           RectangleCase{"past the edge by less than single precision",
+                                                         -159.999999, 285, false, true},
+                                           RectangleCase{"downward lower edge", -180, 330, true, true},
+                                           RectangleCase{"downward misses the view's span", -180, 275, true,
+                                                         false}),
+                         PrintedName());
 
 // ---- Shift alone, and nothing but Shift alone, turns the whole range on or off.
 
@@ -140,8 +141,10 @@ struct ShiftCase {
     int start;
 };
 void PrintTo(const ShiftCase& c, std::ostream* os) {
-    *os << (c.button == 1 ? "left" : c.button == 2 ? "right" : "middle") << " with keys " << c.shift
-        << " from " << c.start;
+    *os << (c.button == 1   ? "left"
+            : c.button == 2 ? "right"
+                            : "middle")
+        << " with keys " << c.shift << " from " << c.start;
 }
 
 class ShiftRange : public Pick, public ::testing::WithParamInterface<ShiftCase> {};
@@ -149,16 +152,20 @@ class ShiftRange : public Pick, public ::testing::WithParamInterface<ShiftCase> 
 TEST_P(ShiftRange, OnlyShiftAloneTakesTheWholeRange) {
     const ShiftCase& c = GetParam();
     // The 3D view tests no area: only the Shift range can change a point.
-    AreaPickSettings s = lay({{1, 1, 1}, {500, 500, 500}, {-900, 0, 0}}, ViewMode::Pseudo3D, PickShape::Circle);
-    for (int n = 1; n <= 3; ++n) store.selection(0, n) = store.point(0, n).OnFlag = static_cast<int16_t>(c.start);
+    AreaPickSettings s =
+        lay({{1, 1, 1}, {500, 500, 500}, {-900, 0, 0}}, ViewMode::Pseudo3D, PickShape::Circle);
+    for (int n = 1; n <= 3; ++n)
+        store.selection(0, n) = store.point(0, n).OnFlag = static_cast<int16_t>(c.start);
     PickPointsInArea(store, s, outline, c.button, c.shift, 310, -420);
     EXPECT_EQ(flags(3), std::vector<int>(3, c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, ShiftRange,
-                         ::testing::Values(ShiftCase{1, 1, 1, 0}, ShiftCase{2, 1, 0, 1}, ShiftCase{4, 1, 0, 0},
-                                           ShiftCase{3, 1, 1, 1}, ShiftCase{1, 0, 0, 0}, ShiftCase{1, 3, 0, 0},
-                                           ShiftCase{1, 5, 0, 0}, ShiftCase{1, 7, 0, 0}, ShiftCase{2, 3, 1, 1}),
+                         ::testing::Values(ShiftCase{1, 1, 1, 0}, ShiftCase{2, 1, 0, 1},
+                                           ShiftCase{4, 1, 0, 0}, ShiftCase{3, 1, 1, 1},
+                                           ShiftCase{1, 0, 0, 0}, ShiftCase{1, 3, 0, 0},
+                                           ShiftCase{1, 5, 0, 0}, ShiftCase{1, 7, 0, 0},
+                                           ShiftCase{2, 3, 1, 1}),
                          PrintedName());
 
 TEST_F(Pick, RightWithShiftLeavesTheWholeRangeOffAndTheAreaOffAgain) {
@@ -195,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PicksNothing,
                          ::testing::Values(SilentCase{"3D view", ViewMode::Pseudo3D, 1},
                                            SilentCase{"shaded view", ViewMode::Shaded, 1},
                                            SilentCase{"tri view", ViewMode::TriView, 1},
-                                           SilentCase{"tesselated shows the top view but is none", ViewMode::Tesselated, 1},
+                                           SilentCase{"tesselated shows the top view but is none",
+                                                      ViewMode::Tesselated, 1},
                                            SilentCase{"profile view", ViewMode::Profile, 1},
                                            SilentCase{"middle button in the top view", ViewMode::Top, 4},
                                            SilentCase{"both buttons in the top view", ViewMode::Top, 3}),

@@ -27,7 +27,9 @@ void ExpectNear(const XYZ& got, const XYZ& expected, const char* what = "") {
 }
 
 // A delta as a case name keeps its sign ("-5" reads "minus 5").
-std::string Signed(float d) { return (d < 0 ? "minus " : "") + std::to_string(static_cast<int>(std::fabs(d))); }
+std::string Signed(float d) {
+    return (d < 0 ? "minus " : "") + std::to_string(static_cast<int>(std::fabs(d)));
+}
 
 const char* ButtonName(int b) { return b == 1 ? "left" : b == 2 ? "right" : b == 4 ? "middle" : "both"; }
 const char* KeysName(int s) { return s == 0 ? "" : s == 1 ? " Shift" : s == 2 ? " Ctrl" : " Shift Ctrl"; }
@@ -68,7 +70,8 @@ struct Drag : ::testing::Test {
         return XYZ{p.X, p.Y, p.Z};
     }
     DragOutcome move(DragEdit edit, const DragConstants& k, int button, int shift, float dx, float dy) {
-        return StepSelectionDrag(edit, k, drag, DragEvent{button, shift, 100 + dx, -100 + dy}, *store, scene, params);
+        return StepSelectionDrag(edit, k, drag, DragEvent{button, shift, 100 + dx, -100 + dy}, *store, scene,
+                                 params);
     }
     // Points not taken keep their coordinates exactly.
     void expectUntouched() const {
@@ -86,7 +89,8 @@ struct MoveCase {
     XYZ step;      // what each taken point moves by
 };
 void PrintTo(const MoveCase& c, std::ostream* os) {
-    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " " << Signed(c.dy);
+    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " "
+        << Signed(c.dy);
 }
 
 class MoveDrag : public Drag, public ::testing::WithParamInterface<MoveCase> {};
@@ -203,7 +207,8 @@ struct ScaleCase {
     double fx, fy, fz;  // the factors x, y and z take about the pivot
 };
 void PrintTo(const ScaleCase& c, std::ostream* os) {
-    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " " << Signed(c.dy);
+    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " "
+        << Signed(c.dy);
 }
 
 class ScaleDrag : public Drag, public ::testing::WithParamInterface<ScaleCase> {};
@@ -216,17 +221,20 @@ TEST_P(ScaleDrag, OnePercentBySideOfThePressPoint) {
     expectUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ScaleDrag,
-    ::testing::Values(
-        ScaleCase{&ViewDrag, 1, 0, 40, 0, 1.01, 1.01, 1.01}, ScaleCase{&ViewDrag, 1, 0, -1, 9, 0.99, 0.99, 0.99},
-        ScaleCase{&ViewDrag, 1, 0, 0, 9, 1, 1, 1}, ScaleCase{&ViewDrag, 1, 2, 40, 0, 1.01, 1.01, 1},
-        ScaleCase{&ViewDrag, 1, 1, 40, 0, 1.01, 1, 1}, ScaleCase{&ViewDrag, 2, 1, 40, 5, 1, 1.01, 1},
-        ScaleCase{&ViewDrag, 2, 0, 40, 5, 1, 1, 1.01}, ScaleCase{&ViewDrag, 2, 2, 40, -5, 1, 1, 0.99},
-        // Up on the pad is towards smaller y.
-        ScaleCase{&PadDrag, 2, 0, 0, -5, 1, 1, 0.99}, ScaleCase{&HiddenPadDrag, 1, 2, 3, 0, 1.01, 1.01, 1},
-        ScaleCase{&HiddenPadDrag, 2, 1, 3, -3, 1, 0.99, 1}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Variants, ScaleDrag,
+                         ::testing::Values(ScaleCase{&ViewDrag, 1, 0, 40, 0, 1.01, 1.01, 1.01},
+                                           ScaleCase{&ViewDrag, 1, 0, -1, 9, 0.99, 0.99, 0.99},
+                                           ScaleCase{&ViewDrag, 1, 0, 0, 9, 1, 1, 1},
+                                           ScaleCase{&ViewDrag, 1, 2, 40, 0, 1.01, 1.01, 1},
+                                           ScaleCase{&ViewDrag, 1, 1, 40, 0, 1.01, 1, 1},
+                                           ScaleCase{&ViewDrag, 2, 1, 40, 5, 1, 1.01, 1},
+                                           ScaleCase{&ViewDrag, 2, 0, 40, 5, 1, 1, 1.01},
+                                           ScaleCase{&ViewDrag, 2, 2, 40, -5, 1, 1, 0.99},
+                                           // Up on the pad is towards smaller y.
+                                           ScaleCase{&PadDrag, 2, 0, 0, -5, 1, 1, 0.99},
+                                           ScaleCase{&HiddenPadDrag, 1, 2, 3, 0, 1.01, 1.01, 1},
+                                           ScaleCase{&HiddenPadDrag, 2, 1, 3, -3, 1, 0.99, 1}),
+                         PrintedName());
 
 // ---- Move Origin
 
@@ -237,7 +245,8 @@ struct OriginCase {
     XYZ pivot;  // the pivot after one event, from (1, 2, 3)
 };
 void PrintTo(const OriginCase& c, std::ostream* os) {
-    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " " << Signed(c.dy);
+    *os << c.k->name << " " << ButtonName(c.button) << KeysName(c.shift) << " by " << Signed(c.dx) << " "
+        << Signed(c.dy);
 }
 
 class OriginDrag : public Drag, public ::testing::WithParamInterface<OriginCase> {};
@@ -251,14 +260,18 @@ TEST_P(OriginDrag, MovesThePivotNotThePoints) {
     EXPECT_EQ(at(1), (XYZ{10, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, OriginDrag,
-    ::testing::Values(OriginCase{&ViewDrag, 2, 0, 0, 20, {1, 2, 5}}, OriginCase{&ViewDrag, 1, 0, 10, 20, {2, 4, 3}},
-                      OriginCase{&ViewDrag, 1, 1, 10, 20, {2, 2, 3}}, OriginCase{&ViewDrag, 2, 1, 10, 20, {1, 4, 3}},
-                      OriginCase{&PadDrag, 1, 0, 3, 2, {4, 4, 3}}, OriginCase{&PadDrag, 2, 0, 0, -2, {1, 2, 5}},
-                      OriginCase{&PadDrag, 1, 0, 0, -2, {1, 0, 3}}, OriginCase{&HiddenPadDrag, 2, 0, 0, 5, {1, 2, 8}},
-                      OriginCase{&HiddenPadDrag, 2, 0, 0, -5, {1, 2, -2}}, OriginCase{&PadDrag, 4, 0, 9, 9, {1, 2, 3}}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Variants, OriginDrag,
+                         ::testing::Values(OriginCase{&ViewDrag, 2, 0, 0, 20, {1, 2, 5}},
+                                           OriginCase{&ViewDrag, 1, 0, 10, 20, {2, 4, 3}},
+                                           OriginCase{&ViewDrag, 1, 1, 10, 20, {2, 2, 3}},
+                                           OriginCase{&ViewDrag, 2, 1, 10, 20, {1, 4, 3}},
+                                           OriginCase{&PadDrag, 1, 0, 3, 2, {4, 4, 3}},
+                                           OriginCase{&PadDrag, 2, 0, 0, -2, {1, 2, 5}},
+                                           OriginCase{&PadDrag, 1, 0, 0, -2, {1, 0, 3}},
+                                           OriginCase{&HiddenPadDrag, 2, 0, 0, 5, {1, 2, 8}},
+                                           OriginCase{&HiddenPadDrag, 2, 0, 0, -5, {1, 2, -2}},
+                                           OriginCase{&PadDrag, 4, 0, 9, 9, {1, 2, 3}}),
+                         PrintedName());
 
 // ---- The pick outline follows the cursor at every event, drag or not, without a redraw.
 
@@ -270,8 +283,8 @@ TEST_F(Drag, PickOutlineIsCentredOnTheCursor) {
         double top;
     } cases[] = {{&ViewDrag, -51 + 15}, {&PadDrag, -51 + 15}, {&HiddenPadDrag, -51 - 15}};
     for (const auto& c : cases) {
-        const DragOutcome out = StepSelectionDrag(DragEdit::PickArea, *c.k, drag, DragEvent{0, 0, 100.7f, -50.2f},
-                                                  *store, scene, params);
+        const DragOutcome out = StepSelectionDrag(DragEdit::PickArea, *c.k, drag,
+                                                  DragEvent{0, 0, 100.7f, -50.2f}, *store, scene, params);
         EXPECT_TRUE(out.outlinePlaced) << c.k->name;
         EXPECT_FALSE(out.redraw) << c.k->name;
         EXPECT_EQ(scene.outline.left, 100 - 20) << c.k->name;

@@ -24,8 +24,8 @@ struct ColourCase {
     const char* name;
     int colour;
     bool profileView;
-    int caption;        // what the picked-point caption shows
-    int profilePoint;   // the picked profile point afterwards (it was 7)
+    int caption;       // what the picked-point caption shows
+    int profilePoint;  // the picked profile point afterwards (it was 7)
 };
 void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
@@ -40,17 +40,17 @@ TEST_P(ColourDecode, NamesThePointDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, ColourDecode,
-    ::testing::Values(ColourCase{"part point", PartPointColour(4711), false, 4711, 7},
-                      ColourCase{"point zero", 0, false, 0, 7},
-                      ColourCase{"background", Rgb(64, 64, 64), false, 23000, 7},
-                      ColourCase{"outside the picture", -1, false, -1, 7},
-                      ColourCase{"outside the picture in the profile view", -1, true, 7, 7},
-                      ColourCase{"profile point dot in the profile view", ProfilePointColour(12, 3), true, 12, 12},
-                      ColourCase{"profile point dot in another view", ProfilePointColour(12, 3), false, 23000, 12},
-                      ColourCase{"background in the profile view", Rgb(64, 64, 64), true, 7, 7},
-                      ColourCase{"last profile colour", Rgb(125, 136, 225), true, 36, 36},
-                      ColourCase{"red past the profile colours", Rgb(126, 110, 110), true, 7, 7},
-                      ColourCase{"green past the profile colours", Rgb(110, 137, 110), true, 7, 7}),
+    ::testing::Values(
+        ColourCase{"part point", PartPointColour(4711), false, 4711, 7},
+        ColourCase{"point zero", 0, false, 0, 7}, ColourCase{"background", Rgb(64, 64, 64), false, 23000, 7},
+        ColourCase{"outside the picture", -1, false, -1, 7},
+        ColourCase{"outside the picture in the profile view", -1, true, 7, 7},
+        ColourCase{"profile point dot in the profile view", ProfilePointColour(12, 3), true, 12, 12},
+        ColourCase{"profile point dot in another view", ProfilePointColour(12, 3), false, 23000, 12},
+        ColourCase{"background in the profile view", Rgb(64, 64, 64), true, 7, 7},
+        ColourCase{"last profile colour", Rgb(125, 136, 225), true, 36, 36},
+        ColourCase{"red past the profile colours", Rgb(126, 110, 110), true, 7, 7},
+        ColourCase{"green past the profile colours", Rgb(110, 137, 110), true, 7, 7}),
     PrintedName());
 
 struct CheckedCase {
@@ -68,9 +68,10 @@ TEST_P(PickedPointCheck, OutsideTheLimitOrTheStoreGivesPointZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, PickedPointCheck,
-                         ::testing::Values(CheckedCase{5, 60, 5}, CheckedCase{60, 60, 60}, CheckedCase{61, 60, 0},
-                                           CheckedCase{-1, 60, 0}, CheckedCase{23000, 28800, 23000},
-                                           CheckedCase{23001, 28800, 0}, CheckedCase{NAN, 60, 0}),
+                         ::testing::Values(CheckedCase{5, 60, 5}, CheckedCase{60, 60, 60},
+                                           CheckedCase{61, 60, 0}, CheckedCase{-1, 60, 0},
+                                           CheckedCase{23000, 28800, 23000}, CheckedCase{23001, 28800, 0},
+                                           CheckedCase{NAN, 60, 0}),
                          PrintedName());
 
 // ---- Mesh points
@@ -91,12 +92,12 @@ TEST_F(MeshClicks, LeftCountsOnRightRestartsMiddleRewrites) {
     struct Step {
         int button;
         float x, y;
-        int laid;          // the point written
-        int counter;       // afterwards
-        int counted;       // the part's point count afterwards
-    } steps[] = {// x = 10.7 and y = -3.2 with the pan give (-290, 396).
+        int laid;     // the point written
+        int counter;  // afterwards
+        int counted;  // the part's point count afterwards
+    } steps[] = {     // x = 10.7 and y = -3.2 with the pan give (-290, 396).
                  {1, 10.7f, -3.2f, 1, 2, 1}, {1, 320, -410, 2, 3, 2}, {1, 330, -420, 3, 4, 3},
-                 {4, 340, -430, 4, 4, 3},       {2, 350, -440, 1, 1, 0}, {1, 360, -450, 1, 2, 1}};
+                 {4, 340, -430, 4, 4, 3},    {2, 350, -440, 1, 1, 0}, {1, 360, -450, 1, 2, 1}};
     for (const Step& s : steps) {
         store.selection(0, s.laid) = 0;
         ASSERT_TRUE(press(s.button, s.x, s.y));
@@ -204,21 +205,22 @@ TEST_P(PickedPointDrag, MovesThePointOrTheProfilePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PickedPointDrag,
-    ::testing::Values(MoveCase{"top left", ViewMode::Top, 1, 0, {-7, 13, 30}, {9, 9, 9}},
-                      MoveCase{"top right moves the profile point", ViewMode::Top, 2, 0, {10, 20, 30}, {-7, 13, 9}},
-                      MoveCase{"top left with Shift", ViewMode::Top, 1, 1, {-7, 13, 30}, {9, 9, 9}},
-                      MoveCase{"front left", ViewMode::Front, 1, 0, {-7, 20, 13}, {9, 9, 9}},
-                      MoveCase{"front right", ViewMode::Front, 2, 0, {10, 20, 30}, {-7, 9, 13}},
-                      MoveCase{"side left", ViewMode::Side, 1, 0, {10, 13, -7}, {9, 9, 9}},
-                      MoveCase{"side right", ViewMode::Side, 2, 0, {10, 20, 30}, {9, 13, -7}},
-                      MoveCase{"3D left", ViewMode::Pseudo3D, 1, 0, {-7, 20, 31}, {9, 9, 9}},
-                      MoveCase{"3D right", ViewMode::Pseudo3D, 2, 0, {10, 20, 30}, {-7, 9, 13}},
-                      MoveCase{"tri view left steps a twentieth", ViewMode::TriView, 1, 0, {12, 21, 30}, {9, 9, 9}},
-                      MoveCase{"tri view right", ViewMode::TriView, 2, 0, {10, 20, 31}, {9, 9, 9}},
-                      MoveCase{"tri view with Shift", ViewMode::TriView, 1, 1, {10, 20, 30}, {9, 9, 9}},
-                      MoveCase{"tri view with Shift and Ctrl", ViewMode::TriView, 1, 3, {12, 21, 30}, {9, 9, 9}},
-                      MoveCase{"both buttons", ViewMode::Top, 3, 0, {10, 20, 30}, {9, 9, 9}},
-                      MoveCase{"shaded view", ViewMode::Shaded, 1, 0, {10, 20, 30}, {9, 9, 9}}),
+    ::testing::Values(
+        MoveCase{"top left", ViewMode::Top, 1, 0, {-7, 13, 30}, {9, 9, 9}},
+        MoveCase{"top right moves the profile point", ViewMode::Top, 2, 0, {10, 20, 30}, {-7, 13, 9}},
+        MoveCase{"top left with Shift", ViewMode::Top, 1, 1, {-7, 13, 30}, {9, 9, 9}},
+        MoveCase{"front left", ViewMode::Front, 1, 0, {-7, 20, 13}, {9, 9, 9}},
+        MoveCase{"front right", ViewMode::Front, 2, 0, {10, 20, 30}, {-7, 9, 13}},
+        MoveCase{"side left", ViewMode::Side, 1, 0, {10, 13, -7}, {9, 9, 9}},
+        MoveCase{"side right", ViewMode::Side, 2, 0, {10, 20, 30}, {9, 13, -7}},
+        MoveCase{"3D left", ViewMode::Pseudo3D, 1, 0, {-7, 20, 31}, {9, 9, 9}},
+        MoveCase{"3D right", ViewMode::Pseudo3D, 2, 0, {10, 20, 30}, {-7, 9, 13}},
+        MoveCase{"tri view left steps a twentieth", ViewMode::TriView, 1, 0, {12, 21, 30}, {9, 9, 9}},
+        MoveCase{"tri view right", ViewMode::TriView, 2, 0, {10, 20, 31}, {9, 9, 9}},
+        MoveCase{"tri view with Shift", ViewMode::TriView, 1, 1, {10, 20, 30}, {9, 9, 9}},
+        MoveCase{"tri view with Shift and Ctrl", ViewMode::TriView, 1, 3, {12, 21, 30}, {9, 9, 9}},
+        MoveCase{"both buttons", ViewMode::Top, 3, 0, {10, 20, 30}, {9, 9, 9}},
+        MoveCase{"shaded view", ViewMode::Shaded, 1, 0, {10, 20, 30}, {9, 9, 9}}),
     PrintedName());
 
 TEST_F(PointDrag, TriViewStepsOnlyASelectedPoint) {

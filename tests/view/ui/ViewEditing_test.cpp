@@ -38,7 +38,9 @@ struct ViewEditing : ViewWindowFixture {
         view().Picture1->mouseDownAt(button, shift, x, y);
         view().Picture1->mouseUpAt(button, shift, x, y);
     }
-    static void Move(int button, int shift, double x, double y) { view().Picture1->mouseMoveAt(button, shift, x, y); }
+    static void Move(int button, int shift, double x, double y) {
+        view().Picture1->mouseMoveAt(button, shift, x, y);
+    }
 };
 
 // ---- Points laid by presses
@@ -53,8 +55,8 @@ TEST_F(ViewEditing, MeshPressesLayCountedPoints) {
         int button;
         double x, y;
         int laid, counter;
-    } rows[] = {{"left", 1, 310.7, -403.2, 1, 2},   {"left", 1, 320, -410, 2, 3},
-                {"left", 1, 330, -420, 3, 4},       {"middle rewrites", 4, 340, -430, 4, 4},
+    } rows[] = {{"left", 1, 310.7, -403.2, 1, 2},       {"left", 1, 320, -410, 2, 3},
+                {"left", 1, 330, -420, 3, 4},           {"middle rewrites", 4, 340, -430, 4, 4},
                 {"right restarts", 2, 350, -440, 1, 1}, {"left after the restart", 1, 360, -450, 1, 2}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -108,8 +110,12 @@ TEST_F(ViewEditing, ProfilePressesAddPointsUpTo36) {
         const char* name;
         int button, shift;
         bool adds;
-    } rows[] = {{"left", 1, 0, true},           {"right", 2, 0, false},         {"left with Shift", 1, 1, false},
-                {"left with Shift and Ctrl", 1, 3, true}, {"left with Ctrl", 1, 2, true}, {"middle", 4, 0, false}};
+    } rows[] = {{"left", 1, 0, true},
+                {"right", 2, 0, false},
+                {"left with Shift", 1, 1, false},
+                {"left with Shift and Ctrl", 1, 3, true},
+                {"left with Ctrl", 1, 2, true},
+                {"middle", 4, 0, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const int before = h.PointCount;
@@ -135,8 +141,8 @@ TEST_F(ViewEditing, ProfilePressesAddPointsUpTo36) {
 
 TEST_F(ViewEditing, PickModePicksThenRedrawsBeforeReadingThePixel) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    options().Option5->setValue(true);  // top view
-    view().Option10->setValue(true);    // "&Pick Points |"
+    options().Option5->setValue(true);                // top view
+    view().Option10->setValue(true);                  // "&Pick Points |"
     form<specialeffects5>().Option2->setValue(true);  // circle
     RedrawCounter redraws;
     // Right on point 2's dot: the circle turns point 2 off, the redraw leaves its dot out, and the
