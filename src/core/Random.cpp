@@ -28,15 +28,27 @@ void Random::seed(double s) {
 
 void Random::reseedWith(uint64_t clockReading) { state_ = mix(state_ ^ mix(clockReading ^ 0xA5A5A5A5ULL)); }
 
-void Random::reseedFromClock() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    reseedWith(static_cast<uint64_t>(now));
+uint64_t TimeOfDayReading() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    constexpr long long kDay = 86400LL * 1000000LL;
+    return static_cast<uint64_t>(((sinceEpoch % kDay) + kDay) % kDay);
+}
+
+void Random::reseedFromClock() { reseedWith(clock_ ? clock_() : TimeOfDayReading()); }
+
+uint64_t Random::step() {
+    state_ += 0x9E3779B97F4A7C15ULL;
+    return mix(state_);
 }
 
 double Random::next() {
-    state_ += 0x9E3779B97F4A7C15ULL;
-    const uint64_t z = mix(state_);
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
+    return static_cast<double>(step() >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
+}
+
+float Random::nextSingle() {
+    // 24 bits fill a float's mantissa exactly, so no draw rounds up to 1.
+    return static_cast<float>(step() >> 40) * (1.0f / 16777216.0f);
 }
 
 }  // namespace vx
