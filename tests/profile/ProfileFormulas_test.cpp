@@ -12,37 +12,13 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "profile/ProfileGridPoints.h"
 #include "support/CaseNames.h"
 
 using namespace vx;
 using namespace vxtest;
 
 namespace {
-
-using Xyz = std::array<double, 3>;
-
-Xyz At(const ModelStore& s, int k, int j) {
-    const ProfilePoint& p = s.profilePoint(k, j);
-    return {p.X, p.Y, p.Z};
-}
-
-void Put(ModelStore& s, int k, int j, Xyz v) {
-    ProfilePoint& p = s.profilePoint(k, j);
-    p.X = v[0];
-    p.Y = v[1];
-    p.Z = v[2];
-}
-
-// Every point of profile j holds a point of its own, (k + 1, 100 + k, 200 + k) at point k.
-void FillSlots(ModelStore& s, int j) {
-    for (int k = 0; k <= MaxProfilePoint; ++k) Put(s, k, j, {k + 1.0, 100.0 + k, 200.0 + k});
-}
-
-std::vector<Xyz> Slots(const ModelStore& s, int j) {
-    std::vector<Xyz> v;
-    for (int k = 0; k <= MaxProfilePoint; ++k) v.push_back(At(s, k, j));
-    return v;
-}
 
 uint64_t ClockAt7() { return 7; }
 uint64_t ClockAt8() { return 8; }

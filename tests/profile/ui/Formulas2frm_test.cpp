@@ -17,20 +17,6 @@ using namespace vxtest;
 
 namespace {
 
-using Xyz = std::array<double, 3>;
-
-Xyz At(int k, int j) {
-    const ProfilePoint& p = program().store.profilePoint(k, j);
-    return {p.X, p.Y, p.Z};
-}
-
-void Put(int k, int j, Xyz v) {
-    ProfilePoint& p = program().store.profilePoint(k, j);
-    p.X = v[0];
-    p.Y = v[1];
-    p.Z = v[2];
-}
-
 void ExpectNear(const Xyz& got, const Xyz& want, int k) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-4) << "point " << k << " axis " << i;
 }
