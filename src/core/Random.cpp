@@ -37,18 +37,24 @@ uint64_t TimeOfDayReading() {
 
 void Random::reseedFromClock() { reseedWith(clock_ ? clock_() : TimeOfDayReading()); }
 
-uint64_t Random::step() {
-    state_ += 0x9E3779B97F4A7C15ULL;
-    return mix(state_);
+namespace {
+constexpr uint64_t kStep = 0x9E3779B97F4A7C15ULL;
+double unitFrom(uint64_t state) {
+    return static_cast<double>(mix(state) >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
 }
+}  // namespace
 
 double Random::next() {
-    return static_cast<double>(step() >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
+    state_ += kStep;
+    return unitFrom(state_);
 }
 
 float Random::nextSingle() {
     // 24 bits fill a float's mantissa exactly, so no draw rounds up to 1.
-    return static_cast<float>(step() >> 40) * (1.0f / 16777216.0f);
+    state_ += kStep;
+    return static_cast<float>(mix(state_) >> 40) * (1.0f / 16777216.0f);
 }
+
+double Random::peek(uint64_t k) const { return unitFrom(state_ + (k + 1) * kStep); }
 
 }  // namespace vx
