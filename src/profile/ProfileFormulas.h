@@ -110,10 +110,11 @@ void HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSi
 void FunnelProfile(ModelStore& store, const HiddenFormulaParams& p);
 // "Parabula2": (ParabolaAmplitudeText k^2 + pivot x, Elevation, XSpacing k + pivot y).
 void Parabola2Profile(ModelStore& store, const HiddenFormulaParams& p);
-// "Sine X ": Y = Z = angle decay + amplitude x sin(step x k) + x amount + pivot y and
-// X = (k - power decay) x x-step + y amount + pivot x, where the amplitude, the x step and the
-// angle step (from "Ampl", "X spacing" and "Z-Interval") fall by "Z-Start Pos", "X Interval" and
-// "Z spacing" at every point (the angle taken before its fall, the others after). Two draws a point.
+// "Sine X ": Y = Z = "Angle Decay" + amplitude x sin(angle step x k) + the "Rnd Amnt X" draw +
+// pivot y and X = (k - "Pwr Decay") x x step + the "Rnd Amnt y" draw + pivot x, where the
+// amplitude, the x step and the angle step (from "Ampl", "X spacing" and "Z-Interval") fall by
+// "Z-Start Pos", "X Interval" and "Z spacing" at every point (the angle taken before its fall, the
+// others after). Each point draws its "Rnd Amnt X" number first.
 void SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng);
 // "Reg space X": (AddToY k + pivot x, pivot y, pivot y); draws two numbers a point that no
 // coordinate takes.
