@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <initializer_list>
 
@@ -41,6 +43,23 @@ public:
     }
     // A full-width caption row.
     RowLayout& caption(const char* text) { return full(new QLabel(QString::fromUtf8(text))); }
+    // Like line(), but the widgets share the row's width equally and push buttons may narrow down to
+    // their caption, so several buttons fit side by side in a narrow window.
+    RowLayout& strip(std::initializer_list<QWidget*> widgets) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(3);
+        for (QWidget* w : widgets) {
+            if (auto* b = qobject_cast<QPushButton*>(w)) narrow(b);
+            box->addWidget(w, 1);
+        }
+        grid_->addLayout(box, row_++, 0, 1, -1);
+        return *this;
+    }
+    // Lets a push button narrow down to its caption (buttons otherwise keep a wide minimum).
+    static void narrow(QPushButton* b) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
+    }
     QGridLayout* grid() { return grid_; }
 
 private:

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Random.h"
+#include "model/EditParams.h"
 #include "model/Store.h"
 
 namespace vx {
@@ -27,6 +28,7 @@ struct Program {
     double dragDelta[3] = {0, 0, 0};  // DragDelta: dx, dy and a copy of dy of the last drag move
     int16_t dragActive = 0;           // DragAnchor: -1 while a button pressed on the view or a pad is held
     int16_t dragX = 0, dragY = 0;     // DragAnchor: the press position, rounded
+    EditParams editParams;            // the last parameters loaded for a point operation
 };
 
 Program& program();

@@ -18,3 +18,18 @@ bool ShadedNavigationStep(float angles[3], double offset[3], int16_t& dragX, int
                           int shift, float x, float y);
 
 }  // namespace vx
+
+namespace vx {
+
+// One mouse-move of the View Options shaded pad, measured from the anchor (dragX, dragY), in single
+// precision. No key: the left button turns about y by x - dragX, then about x by y - dragY; the right
+// button turns about z by x - dragX. Shift: the left button adds Int(x - dragX) to moved[0] and
+// subtracts Int(y - dragY) from moved[1]; the right button subtracts Int(x - dragX) from moved[2]
+// (with wholeSteps false the differences are taken as they are, without rounding down). With no key or
+// Shift the anchor then follows the cursor (any button); with other keys nothing changes. Returns true
+// when the anchor moved. The pad moves the ShadedViewOffset; the view window's own shaded drag moves
+// the DragDelta instead.
+bool ShadedPadStep(float angles[3], double moved[3], bool wholeSteps, int16_t& dragX, int16_t& dragY,
+                   int button, int shift, float x, float y);
+
+}  // namespace vx

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/CaseNames.h"
+
 using namespace vx;
 
 namespace {
@@ -55,5 +59,61 @@ TEST(DragAnchor, RoundsHalvesToEvenAndHoldsTheRange) {
     EXPECT_EQ(DragAnchorCoordinate(1e9), 32767);
     EXPECT_EQ(DragAnchorCoordinate(-1e9), -32768);
 }
+
+}  // namespace
+
+namespace {
+
+// The View Options pad and the view window's own shaded drag: the angles turn alike; Shift moves the
+// offset by whole steps on the pad, the drag deltas by the exact differences on the view.
+struct PadCase {
+    const char* name;
+    int button, shift;
+    float x, y;  // the anchor is (10, 10)
+    bool wholeSteps;
+    float angles[3];  // change
+    double moved[3];  // change
+    bool anchorMoves;
+};
+void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
+
+class ShadedPad : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(ShadedPad, StepFromTheAnchor) {
+    const PadCase& c = GetParam();
+    float angles[3] = {1, 2, 3};
+    double moved[3] = {10, 20, 30};
+    int16_t ax = 10, ay = 10;
+    EXPECT_EQ(ShadedPadStep(angles, moved, c.wholeSteps, ax, ay, c.button, c.shift, c.x, c.y), c.anchorMoves);
+    const float a0[3] = {1, 2, 3};
+    const double m0[3] = {10, 20, 30};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(angles[i] - a0[i], c.angles[i]) << "angle " << i;
+        EXPECT_DOUBLE_EQ(moved[i] - m0[i], c.moved[i]) << "moved " << i;
+    }
+    EXPECT_EQ(ax, c.anchorMoves ? DragAnchorCoordinate(c.x) : 10);
+    EXPECT_EQ(ay, c.anchorMoves ? DragAnchorCoordinate(c.y) : 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShadedPad,
+    ::testing::Values(PadCase{"left_turns_y_then_x", 1, 0, 14, 7, true, {-3, 4, 0}, {0, 0, 0}, true},
+                      PadCase{"right_turns_z", 2, 0, 14, 7, true, {0, 0, 4}, {0, 0, 0}, true},
+                      PadCase{"middle_only_follows", 4, 0, 14, 7, true, {0, 0, 0}, {0, 0, 0}, true},
+                      PadCase{"shift_left_moves_x_and_y", 1, 1, 14, 7, true, {0, 0, 0}, {4, 3, 0}, true},
+                      PadCase{"shift_left_rounds_down", 1, 1, 14.5f, 7.5f, true, {0, 0, 0}, {4, 3, 0}, true},
+                      PadCase{"shift_right_moves_z", 2, 1, 12.5f, 10, true, {0, 0, 0}, {0, 0, -2}, true},
+                      PadCase{"view_shift_left_takes_exact_differences",
+                              1,
+                              1,
+                              14.5f,
+                              7.5f,
+                              false,
+                              {0, 0, 0},
+                              {4.5, 2.5, 0},
+                              true},
+                      PadCase{"view_shift_right", 2, 1, 12.5f, 10, false, {0, 0, 0}, {0, 0, -2.5}, true},
+                      PadCase{"ctrl_does_nothing", 1, 2, 14, 7, true, {0, 0, 0}, {0, 0, 0}, false}),
+    vxtest::PrintedName());
 
 }  // namespace

@@ -103,12 +103,12 @@ void changePoints(FlagChange change, bool inRange) {
 
 Point3 EditPivotFromWindow() {
     const Form5& pe = form<Form5>();
-    return Point3{Val(pe.Text5->Text()), Val(pe.Text9->Text()), Val(pe.Text3->Text())};
+    return Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
 }
 
 PointSpan PointRangeFromWindow() {
     const Form5& pe = form<Form5>();
-    return PointSpan{pe.HScroll20->Value(), pe.HScroll25->Value()};
+    return PointSpan{pe.PointRangeStart(), pe.PointRangeEnd()};
 }
 
 void EraseAll() {

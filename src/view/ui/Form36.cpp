@@ -114,6 +114,8 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
 
     Command16 = new CommandButton(this, "Command16", "Command16");
     Command16->hide();
+    Command1 = new CommandButton(this, "Command1", "Center");
+    Command1->hide();
 
     // Angle, offset and zoom buttons along the picture's left edge.
     int y = 30;
@@ -386,6 +388,10 @@ void Form36::SetupPixelFormat(long /*hDC*/) {
     }
 }
 
+void Form36::ReapplyShadedState() {
+    if (glView_) glView_->setDepthAndWinding();
+}
+
 void Form36::PrepareShadedContext() {
     ShadedViewState& s = program().shaded;
     if (!s.glContextReady || !glView_) SetupPixelFormat(0);
@@ -533,6 +539,36 @@ void Form36::ZoomView(int button) {
 void Form36::SelectEditModeOption() {
     Form51& o = form<Form51>();
     if (o.Option3->Value()) o.Option5->setValue(true);
+}
+
+void Form36::PressCenterButton() {
+    Picture1->setAutoRedraw(true);
+    Command1->press();
+}
+
+void Form36::BeginShadedDrag(double x, double y) {
+    ReapplyShadedState();
+    Program& prog = program();
+    prog.dragActive = -1;
+    prog.dragX = DragAnchorCoordinate(x);
+    prog.dragY = DragAnchorCoordinate(y);
+}
+
+void Form36::StepShadedDrag(double moved[3], bool wholeSteps, int button, int shift, double x, double y) {
+    Program& prog = program();
+    if (prog.dragActive == 0) return;
+    ShadedPadStep(prog.shaded.angles, moved, wholeSteps, prog.dragX, prog.dragY, button, shift,
+                  static_cast<float>(x), static_cast<float>(y));
+    RedrawView();
+}
+
+void Form36::StartShadedDrag(int, int, double x, double y) {
+    if (Option1->Value()) Option7->setValue(true);
+    BeginShadedDrag(x, y);
+}
+
+void Form36::DragShadedView(int button, int shift, double x, double y) {
+    StepShadedDrag(program().dragDelta, false, button, shift, x, y);
 }
 
 void Form36::setEditOptionsVisible(bool on) {

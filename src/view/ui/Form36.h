@@ -47,6 +47,8 @@ public:
     // Sets the pixel format of the view picture (whatever handle it is given) and makes the context;
     // shows "Could not retrieve pixel format!" when no format can be had.
     void SetupPixelFormat(long hDC = 0);
+    // Re-applies the depth test and clockwise front faces on the view's existing context; makes none.
+    void ReapplyShadedState();
 
     // Paints a drawing list onto the view picture, op by op, with exact colours; then leaves the
     // picture's pen at the list's pen and puts the list's title into the view title.
@@ -83,6 +85,18 @@ public:
     void SelectEditModeOption();
     void setEditOptionsVisible(bool on);
 
+    // Procedures that no control reaches.
+    void PressCenterButton();  // presses the hidden "Center", which has no click command
+    // The shaded drag of the View Options pad, started on the view: "&Move |" replaces "M&ove Point |",
+    // and Shift drags move the DragDelta instead of the shaded view's offset.
+    void StartShadedDrag(int button, int shift, double x, double y);
+    void DragShadedView(int button, int shift, double x, double y);
+    // The shaded drag shared with the View Options pad: the start re-applies the depth test and
+    // winding and sets the drag anchor; each step turns the view (and with Shift adds to `moved`)
+    // from the anchor, then redraws; no step runs while no drag is on.
+    void BeginShadedDrag(double x, double y);
+    void StepShadedDrag(double moved[3], bool wholeSteps, int button, int shift, double x, double y);
+
     PictureBox* Picture1;  // ViewCanvas
     PictureBox* Picture2;  // BackgroundImage (hidden)
     ShapeOutline* Shape5;  // PickArea
@@ -100,6 +114,7 @@ public:
     Label* Label5;         // "loc y (or z)" readout
 
     CommandButton* Command16;  // hidden: renders the shaded view
+    CommandButton* Command1;   // hidden "Center"
     CommandButton* Command29;  // angle "X"
     CommandButton* Command28;  // angle "Y"
     CommandButton* Command27;  // angle "Z"

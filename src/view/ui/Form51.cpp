@@ -1,18 +1,26 @@
 #include "view/ui/Form51.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
+#include <cmath>
 #include <string>
 
 #include "controls/Layout.h"
 #include "core/Command.h"
+#include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/unfold.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
+#include "view/DrawList.h"
+#include "view/Renderers.h"
+#include "view/ShadedScene.h"
+#include "view/ViewOptions.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewState.h"
 
 namespace vx {
 
@@ -24,8 +32,6 @@ Form51::Form51() : Form(Name, "View Options", true) {
     HScroll8 = new HScrollBar(this, "HScroll8", 10, 200, 50, 10, 10);
     HScroll9 = new HScrollBar(this, "HScroll9", 100, 800, 200);
     HScroll6 = new HScrollBar(this, "HScroll6", 0, 59, 0);
-    HScroll1 = new HScrollBar(this, "HScroll1", 300, 5000, 1200);
-    HScroll13 = new HScrollBar(this, "HScroll13", 5, 100, 7);
     Text3 = new TextBox(this, "Text3", "0");
     Text3->setToolTip(" Current part # for creation and editing");
     Text2 = new TextBox(this, "Text2", "0");
@@ -58,6 +64,8 @@ Form51::Form51() : Form(Name, "View Options", true) {
     Option1->setToolTip("to enable draw /view edit profile for revolving or extrude ");
     Option11->setToolTip("choose to view everything in shaded view");
     auto* modes = new QVBoxLayout(Frame1);
+    modes->setContentsMargins(6, 2, 6, 2);
+    modes->setSpacing(0);
     for (OptionButton* o : {Option5, Option2, Option6, Option4, Option16, Option3, Option1, Option11})
         modes->addWidget(o);
     Command2 = new CommandButton(this, "Command2", "Shaded View");
@@ -88,10 +96,100 @@ Form51::Form51() : Form(Name, "View Options", true) {
     Check23 = new CheckBox(this, "Check23", "View Deconstr obj", 0);
     Check26 = new CheckBox(this, "Check26", "show freeface obj", 0);
 
+    // The calculators.
+    auto* calc = new Frame(this, "Frame4", "Calc");
+    Text4 = new TextBox(calc, "Text4", "10");
+    Text5 = new TextBox(calc, "Text5", "10");
+    Text7 = new TextBox(calc, "Text7", "1");
+    Command3 = new CommandButton(calc, "Command3", "=");
+    Label21 = new Label(calc, "Label21", "100");
+    Text8 = new TextBox(calc, "Text8", "360");
+    Text9 = new TextBox(calc, "Text9", "36");
+    Text10 = new TextBox(calc, "Text10", "1");
+    Command5 = new CommandButton(calc, "Command5", "=");
+    Label24 = new Label(calc, "Label24", "10");
+    {
+        auto sign = [calc](const char* s) { return new QLabel(QString::fromLatin1(s), calc); };
+        for (CommandButton* b : {Command3, Command5}) RowLayout::narrow(b);
+        for (Label* l : {Label21, Label24})
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 6);
+        RowLayout(calc)
+            .row("", {Text4, sign("X"), Text5, sign("X"), Text7, Command3, Label21})
+            .row("", {Text8, sign("/"), Text9, sign("/"), Text10, Command5, Label24});
+    }
+
+    // The shaded-view pad and the hidden zoom sliders.
+    auto* shadedFrame = new Frame(this, "Frame5", "Shaded View");
+    Picture3 = new PictureBox(shadedFrame);
+    Picture3->setObjectName("Picture3");
+    Picture3->setBackColor(0);
+    Picture3->setToolTip("shaded view use mouse button/drage to view objs as shaded");
+    Picture3->setFixedSize(160, 120);
+    HScroll1 = new HScrollBar(shadedFrame, "HScroll1", 300, 5000, 1200);
+    HScroll13 = new HScrollBar(shadedFrame, "HScroll13", 5, 100, 7);
+    Label35 = new Label(shadedFrame, "Label35", "Zoom");
+    RowLayout(shadedFrame)
+        .full(Picture3)
+        .full(new QLabel(QStringLiteral("left drag = rotate"), shadedFrame))
+        .full(new QLabel(QStringLiteral("right drag = spin"), shadedFrame))
+        .full(new QLabel(QStringLiteral("Shift+left drag= move right button z move"), shadedFrame))
+        .full(Label35)
+        .full(HScroll1)
+        .full(HScroll13);
+
+    // The wireframe zoom frame.
+    auto* zoomFrame = new Frame(this, "Frame6", "Zoom Wireframe");
+    zoomFrame->setToolTip("to zoom in and out in wire frame view ");
+    Command26 = new CommandButton(zoomFrame, "Command26", "IN/OUT");
+    Command26->setToolTip("left click--zoom in   right click--zoom out");
+    Command7 = new CommandButton(zoomFrame, "Command7", "Command7");
+    RowLayout(zoomFrame).strip({Command26, Command7});
+
+    // The current layer.
+    auto* layerFrame = new Frame(this, "Frame7", "Set current layer");
+    HScroll2 = new HScrollBar(layerFrame, "HScroll2", 0, 120, 0);
+    Text1->setParent(layerFrame);
+    Text1->setToolTip("current layer # to edit");
+    HScroll6->setParent(layerFrame);
+    Label17->setParent(layerFrame);
+    RowLayout(layerFrame)
+        .row("\"Layer\"", {HScroll6, Text1})
+        .row("At \"Layer\" :", {Label17})
+        .row("", {HScroll2});
+
+    // Placeholders.
+    auto* placeholders = new Frame(this, "Frame8", "");
+    Option7 = new OptionButton(placeholders, "Option7", "obj");
+    Option8 = new OptionButton(placeholders, "Option8", " deconstruct");
+    Option9 = new OptionButton(placeholders, "Option9", "stored+obj");
+    Option10 = new OptionButton(placeholders, "Option10", "stored only");
+    auto* deconstruct = new Frame(this, "Frame9", "");
+    Option12 = new OptionButton(deconstruct, "Option12", "deconstr-3dview");
+    Option13 = new OptionButton(deconstruct, "Option13", "deconstr top view");
+    Option14 = new OptionButton(deconstruct, "Option14", "deconstr-front view");
+    Option15 = new OptionButton(deconstruct, "Option15", "deconstr-side view");
+    Command1 = new CommandButton(placeholders, "Command1", "refresh");
+    Command4 = new CommandButton(placeholders, "Command4", "Command4");
+    Command12 = new CommandButton(placeholders, "Command12", "view shaded");
+    Command13 = new CommandButton(placeholders, "Command13", " deconstruct");
+    Command14 = new CommandButton(placeholders, "Command14", "stored+shaded");
+    Command15 = new CommandButton(placeholders, "Command15", "stored only");
+    Command16 = new CommandButton(placeholders, "Command16", "all");
+    Command17 = new CommandButton(placeholders, "Command17", "set to 0");
+    Label31 = new Label(placeholders, "Label31", "0");
+    Label32 = new Label(placeholders, "Label32", "300");
+    Label34 = new Label(placeholders, "Label34", "0");
+    RowLayout(placeholders)
+        .strip({Option7, Option8, Option9, Option10})
+        .strip({Command1, Command4, Command12, Command13})
+        .strip({Command14, Command15, Command16, Command17})
+        .strip({Label31, Label32, Label34});
+    RowLayout(deconstruct).strip({Option12, Option13}).strip({Option14, Option15});
+
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             HScroll7, HScroll5, HScroll6, HScroll1, HScroll13, Label12, Label10, Label33,
-             Label17,  Text1,    Check7,   Check9,   Check15,   Check6,  Check2,  Check29,
-             Check8,   Check11,  Check4,   Check5,   Check23,   Check26})
+             HScroll7, HScroll5,    Label12,   Label10,    Label33,      Check7,     Check9, Check15,
+             Check6,   Check2,      Check29,   Check8,     Check11,      Check4,     Check5, Check23,
+             Check26,  shadedFrame, zoomFrame, layerFrame, placeholders, deconstruct})
         hidden->hide();
 
     auto* gridFrame = new Frame(this, "Frame2", "Grid Spacing");
@@ -114,7 +212,8 @@ Form51::Form51() : Form(Name, "View Options", true) {
         .full(Check16)
         .full(Check12)
         .full(Check13)
-        .full(Check21);
+        .full(Check21)
+        .full(calc);
 
     // Handlers
     HScroll4->onChange = [this] { silently([this] { SelectCurrentPart(); }); };
@@ -135,7 +234,26 @@ Form51::Form51() : Form(Name, "View Options", true) {
         RedrawView();
     };
     HScroll9->onChange = [] { RedrawView(); };
-    HScroll6->onChange = [this] { Text1->setText(std::to_string(HScroll6->Value())); };
+    HScroll6->onChange = [this] { SetCurrentLayer(); };
+    HScroll2->onChange = [this] { Text1->setText(std::to_string(HScroll2->Value())); };
+    HScroll1->onChange = [this] { SetShadedZoom(); };
+    HScroll13->onChange = [this] { SetShadedZoom(); };
+    Command3->onMouseDown = [this](int, int, double, double) { CalcProduct(); };
+    Command5->onClick = [this] { CalcQuotient(); };
+    Command26->onMouseDown = [this](int b, int, double, double) { WireframeZoom(b); };
+    Command7->onClick = [] {
+        DrawList list;
+        ClearViewGrid(ReadViewParams(), list);
+        form<Form36>().PaintDrawList(list);
+    };
+    Picture3->onMouseDown = [this](int b, int s, double x, double y) { StartShadedPadDrag(b, s, x, y); };
+    Picture3->onMouseMove = [this](int b, int s, double x, double y) { DragShadedPad(b, s, x, y); };
+    Picture3->onMouseUp = [this](int, int, double, double) { EndShadedPadDrag(); };
+    Option7->onClick = [this] { SelectObjOption(); };
+    for (OptionButton* o : {Option8, Option9, Option10}) o->onClick = [] { RedrawView(); };
+    // Option12 to Option15 would hand their value to a deconstruction view that the program does not
+    // have; "set to 0" does nothing; the other placeholder buttons have no command.
+    Command17->onClick = [] {};
 
     Option5->onClick = [this] { setViewLabels(" TOP VIEW", "Y", "X"); };
     Option2->onClick = [this] { setViewLabels(" FRONT VIEW", "Z", "X"); };
@@ -207,6 +325,96 @@ void Form51::SelectCurrentPart() {
 void Form51::ShowShadedView() {
     Option11->setValue(true);
     PrepareShadedContext();
+}
+
+void Form51::SetCurrentLayer() {
+    const std::string v = std::to_string(HScroll6->Value());
+    Text1->setText(v);
+    Label17->setCaption(v);
+    program().store.profileHeader(CurrentProfile()).PointCount = checked16(HScroll6->Value());
+}
+
+void Form51::CalcProduct() {
+    const double product = Val(Text4->Text()) * Val(Text5->Text()) * Val(Text7->Text());
+    if (const auto text = CalculatorResultText(product)) Label21->setCaption(*text);
+}
+
+void Form51::CalcQuotient() {
+    const double quotient = Val(Text8->Text()) / Val(Text9->Text()) / Val(Text10->Text());
+    if (const auto text = CalculatorResultText(quotient)) Label24->setCaption(*text);
+}
+
+void Form51::SetShadedZoom() {
+    // A wireframe view mode picks the hidden "obj" option, which lies outside the view-mode group.
+    for (OptionButton* o : {Option1, Option3, Option4, Option5, Option2, Option6})
+        if (o->Value()) Option7->setValue(true);
+    Label33->setCaption(FormatShadedZoom(HScroll13->Value() / 10000.0));
+    RedrawView();
+}
+
+void Form51::WireframeZoom(int button) {
+    silently([button] {
+        Form36& v = form<Form36>();
+        PictureBox& picture = *v.Picture1;
+        picture.setAutoRedraw(true);
+        const double h0 = picture.ScaleHeight();
+        double w = picture.ScaleWidth(), h = h0;
+        StepWireframeZoom(w, h, button);
+        if (!std::isfinite(w) || !std::isfinite(h)) return;
+        picture.setScaleHeight(h);
+        picture.setScaleWidth(w);
+        v.Shape5->place();
+        const int d = WireframeZoomPanShift(h0, picture.ScaleHeight());
+        v.VScroll1->setValue(static_cast<long long>(v.VScroll1->Value()) - d);
+        v.HScroll1->setValue(static_cast<long long>(v.HScroll1->Value()) - d);
+    });
+}
+
+void Form51::StartShadedPadDrag(int, int, double x, double y) {
+    Option11->setValue(true);
+    form<Form36>().BeginShadedDrag(x, y);
+}
+
+void Form51::DragShadedPad(int button, int shift, double x, double y) {
+    form<Form36>().StepShadedDrag(program().shaded.offset, true, button, shift, x, y);
+}
+
+void Form51::EndShadedPadDrag() { program().dragActive = 0; }
+
+void Form51::SelectObjOption() {
+    form<Form36>().ReapplyShadedState();
+    RedrawView();
+}
+
+void Form51::RedrawProcedure() { RedrawView(); }
+
+void Form51::ClearFirstPoints() {
+    ClearFirstPointSelection(program().store, CurrentPart());
+    RedrawView();
+}
+
+void Form51::ClearFirstPointsOfAllSlots() {
+    ClearFirstPointSelectionOfAllSlots(program().store);
+    RedrawView();
+}
+
+void Form51::NudgeProfilePoint(int axis, double amount, int profile) {
+    const auto texts = vx::NudgeProfilePoint(program().store, axis, HScroll4->Value(), profile, amount);
+    if (!texts) return;
+    Text3->setText(texts->x);
+    Text4->setText(texts->y);
+    Text5->setText(texts->z);
+    RedrawView();
+}
+
+void Form51::WireframeZoomOut() {
+    PictureBox& picture = *form<Form36>().Picture1;
+    const double w = picture.ScaleWidth() * 1.1, h = picture.ScaleHeight() * 1.1;
+    if (!std::isfinite(w) || !std::isfinite(h)) return;
+    picture.setScaleHeight(h);
+    picture.setScaleWidth(w);
+    form<Form36>().Shape5->place();
+    RedrawView();
 }
 
 }  // namespace vx

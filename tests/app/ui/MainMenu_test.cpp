@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -24,6 +25,7 @@
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ShadedGlView.h"
 
 using namespace vx;
 
@@ -394,6 +396,51 @@ TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
     EXPECT_TRUE(form<Form36>().isShown());
     EXPECT_EQ(form<Form36>().Left(), 4300);
     EXPECT_FLOAT_EQ(program().shaded.angles[0], 90) << "its load step ran again";
+}
+
+TEST_F(MainMenuTest, ShadedViewEntryDrawsOnTheContextMadeAtStartUp) {
+    Form36& view = form<Form36>();
+    ShadedGlView* surface = view.shadedView();
+    ASSERT_NE(surface, nullptr);
+    QOpenGLContext* context = surface->context();
+    form<Form51>().Option5->setValue(true);
+    EXPECT_FALSE(view.shadedViewShown());
+    action("rev1")->trigger();
+    EXPECT_TRUE(form<Form51>().Option11->Value());
+    EXPECT_TRUE(view.shadedViewShown());
+    EXPECT_EQ(view.shadedView(), surface);
+    EXPECT_EQ(surface->context(), context);
+    EXPECT_FALSE(view.grabShadedView().isNull());
+}
+
+TEST_F(MainMenuTest, PreciseEditEntryOpensAWindowThatEditsTheCurrentPart) {
+    ModelStore& store = program().store;
+    store.header(0).maxpoints = 12;
+    store.point(0, 12).X = 4;
+    store.selection(0, 12) = 1;
+    unloadForm<Form5>();
+    processDeletes();
+    action("editgeo")->trigger();
+    Form5& pe = form<Form5>();
+    EXPECT_TRUE(pe.isShown());
+    EXPECT_EQ(pe.HScroll25->Max(), 12) << "its load step ran";
+    EXPECT_EQ(pe.PointRangeEnd(), 12);
+    pe.HScroll20->setValue(12);
+    QTest::mouseClick(pe.Command53, Qt::RightButton);  // move "X" by "Move amnt"
+    EXPECT_EQ(store.point(0, 12).X, 5);
+}
+
+TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {
+    form<Form51>().HScroll4->setValue(1);
+    unloadForm<Form51>();
+    processDeletes();
+    action("viewit")->trigger();
+    Form51& vo = form<Form51>();
+    EXPECT_TRUE(vo.isShown());
+    EXPECT_EQ(vo.CurrentPart(), 0);
+    EXPECT_EQ(vo.FaceRangeEnd(), 7700);
+    EXPECT_EQ(vo.Label10->Caption(), "7700");
+    EXPECT_TRUE(vo.Option11->Value());
 }
 
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {

@@ -19,6 +19,7 @@
 #include "view/ui/Form36.h"
 #include "view/ui/Form47.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
 
 namespace vxtest {
@@ -35,6 +36,21 @@ inline void UnloadViewWindows() {
     vx::unloadForm<vx::revolveprof>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Counts the runs of RedrawView from its making on.
+class RedrawCounter {
+public:
+    // The redraws since the counter was made or last asked.
+    int take() {
+        const long now = vx::RedrawCount();
+        const long n = now - last_;
+        last_ = now;
+        return static_cast<int>(n);
+    }
+
+private:
+    long last_ = vx::RedrawCount();
+};
 
 struct ViewWindowFixture : ::testing::Test {
     FakePlatform fake;

@@ -1,0 +1,73 @@
+// Precise Edit and View Options inside the main frame: both stand in the column left of the view window
+// and show every control without scrolling sideways.
+#include <QDir>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdlib>
+
+#include "app/ui/MainMenu.h"
+#include "app/ui/ShellFixture.h"
+#include "edit/ui/Form5.h"
+#include "support/CaseNames.h"
+#include "view/ui/Form51.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+struct ColumnCase {
+    const char* window;
+    Form& (*get)();
+};
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.window; }
+
+template <class T>
+Form& ref() {
+    return form<T>();
+}
+
+class ToolColumn : public ShellTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
+    startProgram();
+    ShowToolWindow(GetParam().get, 0, 10, EditButtons::Leave);
+    QCoreApplication::processEvents();
+    Form& f = GetParam().get();
+    const QRect frame = f.frameWidget()->geometry();
+    EXPECT_LE(frame.right(), Form::ToolColumnTwips / 15 - 1);
+    auto* area = f.frameWidget()->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "controls need " << f.minimumSizeHint().width();
+    EXPECT_LE(f.minimumSizeHint().width(), area->viewport()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
+                         ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
+                                           ColumnCase{"ViewOptions", ref<Form51>}),
+                         PrintedName());
+
+// Pictures of both windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
+TEST_F(ShellTest, ToolColumnScreenshots) {
+    const char* folder = std::getenv("VEXTORIN_SCREENSHOTS");
+    if (!folder || !*folder) GTEST_SKIP() << "set VEXTORIN_SCREENSHOTS to a folder to take the pictures";
+    QDir().mkpath(folder);
+    MDIForm1& frame = startProgram();
+    QMainWindow* main = frame.mainWindow();
+    main->resize(1600, 1150);
+    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>}}) {
+        ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
+        QTest::qWait(200);
+        EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
+        auto* area = c.get().frameWidget()->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTest::qWait(100);
+        EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + "-end.png"));
+    }
+}
+
+}  // namespace
+}  // namespace vxtest
