@@ -17,22 +17,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/Notes.h"
+
 namespace vx {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
-
-// Characters 0x80..0x9F of Windows-1252; the rest of the code page matches Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t fromCp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
-    return char16_t(b);
-}
 
 constexpr char16_t kBullet = 0x2022;
 constexpr char16_t kLineSeparator = 0x2028;
@@ -328,7 +319,7 @@ private:
             if (digits == 0 || overflow_ > 0) return;
             if (consumeSkip()) return;
             star_ = false;
-            putChar(fromCp1252(static_cast<unsigned char>(v)));
+            putChar(FromCp1252(static_cast<unsigned char>(v)));
             return;
         }
         if (overflow_ > 0) return;
@@ -368,7 +359,7 @@ private:
         if (overflow_ > 0) return;
         if (consumeSkip()) return;
         star_ = false;
-        putChar(fromCp1252(c));
+        putChar(FromCp1252(c));
     }
 
     // Characters after \uN that stand in for it in older readers.

@@ -5,7 +5,12 @@
 
 namespace vx {
 
+namespace {
+long redraws = 0;
+}
+
 void RedrawView() {
+    ++redraws;
     Form51& options = form<Form51>();
     if (options.Option11->Value()) {
         form<Form36>().Command16->press();
@@ -13,6 +18,8 @@ void RedrawView() {
     }
     form<Form36>().RedrawWireframe();
 }
+
+long RedrawCount() { return redraws; }
 
 void PrepareShadedContext() { form<Form36>().PrepareShadedContext(); }
 

@@ -63,6 +63,27 @@ TEST_F(ViewImage, OpenPutsThePictureIntoBothViewPictures) {
     EXPECT_EQ(v.Picture1->pixel(50, 50), Rgb(64, 64, 64));
 }
 
+// Opened while the shaded view is shown, the picture shows at once where the view is, without a
+// redraw; the next shaded redraw covers it again.
+TEST_F(ViewImage, OpenShowsThePictureAtOnceOverTheShadedView) {
+    writePicture("green.bmp", qRgb(10, 200, 30), 200, 150);
+    Form36& v = view();
+    v.showForm();
+    ASSERT_TRUE(options().Option11->Value());
+    v.PrepareShadedContext();
+    ASSERT_TRUE(v.shadedViewShown());
+    fake.files.answers.push_back(path("green.bmp"));
+    const long redraws = RedrawCount();
+    form<Form47>().Command3->press();
+    EXPECT_EQ(RedrawCount(), redraws);
+    EXPECT_FALSE(v.shadedViewShown());
+    const QImage seen = v.grab(v.Picture1->geometry()).toImage();
+    EXPECT_EQ(seen.pixel(100, 75), qRgb(10, 200, 30));
+    EXPECT_EQ(v.ViewPixel(100, -75), Rgb(10, 200, 30));
+    RedrawView();
+    EXPECT_TRUE(v.shadedViewShown());
+}
+
 TEST_F(ViewImage, CancelledDialogsChangeNothing) {
     Form36& v = view();
     options().Option5->setValue(true);
