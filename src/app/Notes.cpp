@@ -64,23 +64,44 @@ int LongestUnbrokenRun(const QString& text) {
     return longest;
 }
 
+namespace {
+
+// Why a plain text cannot be a note, or "" when it can: its characters and its paragraphs as the
+// document splits them (at line feeds, carriage returns not followed by one, and paragraph
+// separators), counted only up to the first bound passed.
+std::string plainTextBeyondBounds(const QString& text) {
+    if (text.size() > NotesMaxCharacters)
+        return "it holds more than " + std::to_string(NotesMaxCharacters) + " characters";
+    int paragraphs = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool crlf = u == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        if ((u == '\n' || (u == '\r' && !crlf) || u == 0x2029) && ++paragraphs > NotesMaxParagraphs)
+            return "it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs";
+    }
+    return {};
+}
+
+}  // namespace
+
 NotesReading ReadNotes(const QByteArray& bytes, QTextDocument& doc) {
     NotesReading reading;
     if (LooksLikeRtf(bytes)) {
-        if (!ReadRtf(bytes, doc)) {
-            reading.reason = "the rich text is larger than " + std::to_string(kRtfMaxInputBytes) + " bytes";
-            return reading;
-        }
+        reading = ReadRtf(bytes, doc);
+        if (!reading.ok) return reading;
     } else {
         if (!markedEncoding(bytes) && bytes.contains('\0')) {
             reading.reason = "it holds binary data, not text";
             return reading;
         }
+        const QString text = DecodeNotesText(bytes);
+        reading.reason = plainTextBeyondBounds(text);
+        if (!reading.reason.empty()) return reading;
         doc.setUndoRedoEnabled(false);
-        doc.setPlainText(DecodeNotesText(bytes));
+        doc.setPlainText(text);
         doc.setUndoRedoEnabled(true);
+        reading.ok = true;
     }
-    reading.ok = true;
     reading.wrapAnywhere = LongestUnbrokenRun(doc.toPlainText()) > NotesLongestWord;
     return reading;
 }

@@ -12,8 +12,14 @@ class QTextDocument;
 
 namespace vx {
 
-// Largest notes file the window opens (rich text with embedded pictures included).
-constexpr qint64 NotesMaxFileBytes = qint64(16) * 1024 * 1024;
+// What a note may hold; no real note comes near these. A larger file is refused as soon as the
+// reading passes a bound, and a file larger than NotesMaxFileBytes before it is read at all.
+constexpr qint64 NotesMaxFileBytes = qint64(16) * 1024 * 1024;  // rich text with its pictures included
+constexpr int NotesMaxCharacters = 1 << 20;
+constexpr int NotesMaxParagraphs = 50000;
+constexpr int NotesMaxFormatChanges = 50000;  // runs of text in another format than the run before
+constexpr int NotesMaxFonts = 1000;
+constexpr int NotesMaxColours = 10000;
 // A text whose longest run of characters without a blank is longer than this is wrapped anywhere:
 // wrapping at word boundaries would search such a run to its end for every line it fills.
 constexpr int NotesLongestWord = 1000;
@@ -22,12 +28,13 @@ struct NotesReading {
     bool ok = false;
     std::string reason;         // why the file was refused (empty when ok)
     bool wrapAnywhere = false;  // the text holds a run longer than NotesLongestWord
+    explicit operator bool() const { return ok; }
 };
 
 // Reads notes into the document, which should be empty and is meant to be thrown away on a refusal:
 // RTF when the bytes look like RTF, otherwise text (UTF-8, or UTF-16/32 with a byte order mark;
 // bytes that are not UTF-8 are read as Windows-1252). Bytes that hold a zero byte outside RTF are
-// binary data and are refused.
+// binary data and are refused, and so is a text beyond the bounds above.
 NotesReading ReadNotes(const QByteArray& bytes, QTextDocument& doc);
 
 // Reads a notes file into the document as ReadNotes does; a file larger than NotesMaxFileBytes is

@@ -79,6 +79,65 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"empty", "", true, "", ""}),
     vxtest::PrintedName());
 
+// Every bound of a note: a text just at it is read, one just past it is refused with the bound named.
+struct BoundCase {
+    const char* name;
+    QByteArray (*make)(int count);
+    int bound;
+    const char* reason;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class NotesBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(NotesBounds, AtTheBoundReadPastItRefused) {
+    const BoundCase& c = GetParam();
+    QTextDocument at;
+    const NotesReading atBound = ReadNotes(c.make(c.bound), at);
+    EXPECT_TRUE(atBound.ok) << atBound.reason;
+    QTextDocument past;
+    const NotesReading pastBound = ReadNotes(c.make(c.bound + 1), past);
+    EXPECT_FALSE(pastBound.ok);
+    EXPECT_EQ(pastBound.reason, c.reason);
+}
+
+QByteArray plainLines(int paragraphs) { return QByteArray("x\n").repeated(paragraphs - 1) + "x"; }
+QByteArray plainCharacters(int n) { return QByteArray(n, 'c'); }
+QByteArray rtfParagraphs(int paragraphs) {
+    return "{\\rtf1 " + QByteArray("p\\par ").repeated(paragraphs) + "}";
+}
+QByteArray rtfCharacters(int n) { return "{\\rtf1 " + QByteArray(n, 'c') + "}"; }
+// Text that changes between bold and plain `changes` times.
+QByteArray rtfFormatChanges(int changes) {
+    return "{\\rtf1 a" + QByteArray("{\\b b}c").repeated(changes / 2) + (changes % 2 ? "{\\b b}" : "") + "}";
+}
+QByteArray rtfFonts(int fonts) {
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int f = 0; f < fonts; ++f)
+        rtf += "{\\f" + QByteArray::number(f) + " F" + QByteArray::number(f) + ";}";
+    return rtf + "}text}";
+}
+QByteArray rtfColours(int colours) {
+    return "{\\rtf1{\\colortbl" + QByteArray("\\red1\\green2\\blue3;").repeated(colours) + "}text}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NotesBounds,
+    ::testing::Values(BoundCase{"text paragraphs", plainLines, NotesMaxParagraphs,
+                                "it holds more than 50000 paragraphs"},
+                      BoundCase{"text characters", plainCharacters, NotesMaxCharacters,
+                                "it holds more than 1048576 characters"},
+                      BoundCase{"rich-text paragraphs", rtfParagraphs, NotesMaxParagraphs,
+                                "it holds more than 50000 paragraphs"},
+                      BoundCase{"rich-text characters", rtfCharacters, NotesMaxCharacters,
+                                "it holds more than 1048576 characters"},
+                      BoundCase{"format changes", rtfFormatChanges, NotesMaxFormatChanges,
+                                "it changes the character format more than 50000 times"},
+                      BoundCase{"fonts", rtfFonts, NotesMaxFonts, "it names more than 1000 fonts"},
+                      BoundCase{"colours", rtfColours, NotesMaxColours, "it names more than 10000 colours"}),
+    vxtest::PrintedName());
+
 class NotesFiles : public ::testing::Test {
 protected:
     QString path(const char* name) {

@@ -1,4 +1,6 @@
 // The notes window: files, formatting, printing and the clipboard; and the About box.
+#include "app/Notes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -185,6 +187,20 @@ TEST_F(NotesTest, ABinaryFileIsRefusedAndTheWindowStaysUsable) {
     box()->moveCursor(QTextCursor::End);
     QTest::keyClicks(box(), " and more");
     EXPECT_EQ(box()->toPlainText(), "my notes and more");
+}
+
+// A file beyond the bounds of a note is refused with the read message; the notes stay as they were.
+TEST_F(NotesTest, AFileBeyondTheBoundsOfANoteIsRefused) {
+    const std::string path = tempPath("log.txt");
+    ASSERT_TRUE(
+        AtomicWrite(QString::fromStdString(path), QByteArray("line\n").repeated(NotesMaxParagraphs)).ok);
+    box()->setPlainText("my notes");
+    fake.files.answers.push_back(path);
+    notes->Command2->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Could not read " + path + ": it holds more than " +
+                                               std::to_string(NotesMaxParagraphs) + " paragraphs");
+    EXPECT_EQ(box()->toPlainText(), "my notes");
 }
 
 // A text with a run of characters too long to wrap at word boundaries is wrapped anywhere; the next
