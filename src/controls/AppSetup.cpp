@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSurfaceFormat>
 
+#include "controls/PictureBox.h"
+
 namespace vx {
 
 void prepareApplicationAttributes() {
@@ -17,6 +19,7 @@ void prepareApplicationAttributes() {
     fmt.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     QSurfaceFormat::setDefaultFormat(fmt);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PictureBox::LimitPictureAllocation();
 }
 
 }  // namespace vx
