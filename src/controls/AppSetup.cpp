@@ -1,6 +1,5 @@
 #include "controls/AppSetup.h"
 
-#include <QCoreApplication>
 #include <QSurfaceFormat>
 
 #include "controls/PictureBox.h"
@@ -8,6 +7,9 @@
 namespace vx {
 
 void prepareApplicationAttributes() {
+    // Only the format the view's OpenGL surface asks for: nothing of OpenGL is made here. (Sharing
+    // contexts between windows would make a context as the application starts, before the splash
+    // can show; the view makes its own when start-up prepares it.)
     QSurfaceFormat fmt;
     fmt.setRenderableType(QSurfaceFormat::OpenGL);
     fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -18,7 +20,6 @@ void prepareApplicationAttributes() {
     fmt.setDepthBufferSize(16);
     fmt.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     QSurfaceFormat::setDefaultFormat(fmt);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     PictureBox::LimitPictureAllocation();
 }
 

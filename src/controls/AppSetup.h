@@ -1,5 +1,5 @@
 #pragma once
 // Process-wide settings the application needs before its QApplication exists.
 namespace vx {
-void prepareApplicationAttributes();  // OpenGL surface format and sharing attributes
+void prepareApplicationAttributes();  // the OpenGL surface format (no context is made)
 }

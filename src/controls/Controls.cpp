@@ -129,6 +129,10 @@ QSize ScrollBar::sizeHint() const {
 
 bool ScrollBar::inRange(long long v) const { return v >= std::min(min_, max_) && v <= std::max(min_, max_); }
 
+long long ScrollBar::nearestInRange(long long v) const {
+    return std::clamp<long long>(v, std::min(min_, max_), std::max(min_, max_));
+}
+
 void ScrollBar::syncToQt() {
     syncing_ = true;
     // Qt's bar runs over the program's own range, so Qt (and whatever reads the bar through it)

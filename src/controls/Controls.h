@@ -66,6 +66,8 @@ public:
     void setSmallChange(long long v);
     void setLargeChange(long long v);
     bool inRange(long long v) const;
+    // The value itself when the bar admits it, otherwise the nearer end of its range.
+    long long nearestInRange(long long v) const;
     QSize sizeHint() const override;
 
     Handler onChange;  // the change handler

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QWidget>
 #include <initializer_list>
@@ -28,6 +29,18 @@ public:
         grid_->addWidget(w, row_++, 0, 1, -1);
         return *this;
     }
+    // A full-width row of controls side by side, each as wide as it asks: for narrow windows, where
+    // a caption stands on a row of its own above its controls.
+    RowLayout& line(std::initializer_list<QWidget*> widgets) {
+        auto* strip = new QWidget;
+        auto* box = new QHBoxLayout(strip);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(grid_->horizontalSpacing());
+        for (QWidget* w : widgets) box->addWidget(w);
+        return full(strip);
+    }
+    // A full-width caption row.
+    RowLayout& caption(const char* text) { return full(new QLabel(QString::fromUtf8(text))); }
     QGridLayout* grid() { return grid_; }
 
 private:

@@ -244,10 +244,48 @@ void PictureBox::syncImage() const {
         }
     }
     image_ = std::move(next);
+    rasterReady_ = false;
+}
+
+void PictureBox::prepare() {
+    if (batchDepth_ > 0 && rasterReady_) return;
+    syncImage();
+    if (image_.isNull()) {
+        raster_ = Raster();
+    } else {
+        // One detach for the whole call (or Batch) instead of one per pixel.
+        raster_.bits = reinterpret_cast<QRgb*>(image_.bits());
+        raster_.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        raster_.width = image_.width();
+        raster_.height = image_.height();
+    }
+    rasterReady_ = true;
+}
+
+void PictureBox::changed() {
+    if (batchDepth_ > 0) {
+        repaintWanted_ = true;
+    } else {
+        update();
+    }
+}
+
+PictureBox::Batch::Batch(PictureBox& picture) : picture_(picture) {
+    if (picture_.batchDepth_++ == 0) picture_.rasterReady_ = false;
+}
+
+PictureBox::Batch::~Batch() {
+    if (--picture_.batchDepth_ > 0) return;
+    picture_.rasterReady_ = false;
+    if (picture_.repaintWanted_) {
+        picture_.repaintWanted_ = false;
+        picture_.update();
+    }
 }
 
 QImage& PictureBox::image() {
     syncImage();
+    imageTouched();  // the caller may write to it or replace it
     return image_;
 }
 
@@ -269,6 +307,7 @@ QImage PictureBox::opaqueOnBack(const QImage& picture) const {
 }
 
 void PictureBox::setImage(const QImage& picture) {
+    imageTouched();
     if (autoSize_ && !picture.isNull()) {
         resize(picture.size());
         image_ = opaqueOnBack(picture);
@@ -276,6 +315,14 @@ void PictureBox::setImage(const QImage& picture) {
     } else {
         syncImage();
         if (image_.isNull()) return;
+        if (picture.size() == image_.size() && picture.format() == QImage::Format_RGB32) {
+            // An opaque picture of the control's size covers it all: it becomes the image as it is.
+            image_ = picture;
+            image_.setDevicePixelRatio(1);
+            imageTouched();
+            changed();
+            return;
+        }
         image_.fill(toRgb(backColor_));
         if (!picture.isNull()) {
             QImage src = picture;
@@ -284,7 +331,8 @@ void PictureBox::setImage(const QImage& picture) {
             p.drawImage(QPoint(0, 0), src);
         }
     }
-    update();
+    imageTouched();
+    changed();
 }
 
 void PictureBox::Refresh() { repaint(); }
@@ -331,10 +379,6 @@ void PictureBox::setPixelScale() {
     unitsPerPixelY_ = 1;
 }
 
-QPointF PictureBox::toPixel(double x, double y) const {
-    return QPointF((x - left_) / unitsPerPixelX_, (y - top_) / unitsPerPixelY_);
-}
-
 QPointF PictureBox::fromPixel(double px, double py) const {
     return QPointF(left_ + px * unitsPerPixelX_, top_ + py * unitsPerPixelY_);
 }
@@ -347,14 +391,14 @@ QPoint PictureBox::pixelAt(double x, double y) const {
 
 // ---- Properties
 
-void PictureBox::setForeColor(int colour) { foreColor_ = colour & 0xFFFFFF; }
 void PictureBox::setFillColor(int colour) { fillColor_ = colour & 0xFFFFFF; }
 
 void PictureBox::setBackColor(int colour) {
     backColor_ = colour & 0xFFFFFF;
     syncImage();
     image_.fill(toRgb(backColor_));
-    update();
+    imageTouched();
+    changed();
 }
 
 void PictureBox::setDrawWidth(int w) {
@@ -378,14 +422,17 @@ int PictureBox::pixel(int px, int py) const {
 }
 
 void PictureBox::setPixel(int px, int py, int colour) {
-    syncImage();
+    prepare();
     plot(px, py, toRgb(colour));
-    update();
+    changed();
 }
 
 void PictureBox::plot(int px, int py, QRgb rgb) {
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = rgb | 0xFF000000u;
+    if (static_cast<unsigned>(px) >= static_cast<unsigned>(raster_.width) ||
+        static_cast<unsigned>(py) >= static_cast<unsigned>(raster_.height)) {
+        return;
+    }
+    raster_.bits[py * raster_.stride + px] = rgb | 0xFF000000u;
 }
 
 int PictureBox::Point(double x, double y) const {
@@ -403,12 +450,12 @@ void PictureBox::dot(int px, int py, QRgb rgb) {
     }
     const int x0 = px - (w - 1) / 2;
     const int y0 = py - (w - 1) / 2;
-    if (x0 >= image_.width() || y0 >= image_.height() || x0 + w <= 0 || y0 + w <= 0) return;
+    if (x0 >= raster_.width || y0 >= raster_.height || x0 + w <= 0 || y0 + w <= 0) return;
     const double c = w / 2.0;  // centre of the box, relative to its corner
     const double r2 = c * c;
-    for (int j = std::max(0, -y0); j < w && y0 + j < image_.height(); ++j) {
+    for (int j = std::max(0, -y0); j < w && y0 + j < raster_.height; ++j) {
         const double dy = j + 0.5 - c;
-        for (int i = std::max(0, -x0); i < w && x0 + i < image_.width(); ++i) {
+        for (int i = std::max(0, -x0); i < w && x0 + i < raster_.width; ++i) {
             const double dx = i + 0.5 - c;
             if (dx * dx + dy * dy <= r2) plot(x0 + i, y0 + j, rgb);
         }
@@ -421,6 +468,32 @@ void PictureBox::bresenham(int x0, int y0, int x1, int y1, QRgb rgb) {
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
+    auto inside = [this](int x, int y) {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(raster_.width) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(raster_.height);
+    };
+    if (inside(x0, y0) && inside(x1, y1)) {
+        // Both ends in the picture: so is every pixel between them, and the walk needs no test.
+        const QRgb value = rgb | 0xFF000000u;
+        const qsizetype step = sy * raster_.stride;
+        QRgb* at = raster_.bits + y0 * raster_.stride + x0;
+        while (true) {
+            *at = value;
+            if (x0 == x1 && y0 == y1) break;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+                at += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+                at += step;
+            }
+        }
+        return;
+    }
     while (true) {
         plot(x0, y0, rgb);
         if (x0 == x1 && y0 == y1) break;
@@ -438,11 +511,11 @@ void PictureBox::bresenham(int x0, int y0, int x1, int y1, QRgb rgb) {
 
 // A line between two pixel points; ends far outside the picture are clipped first.
 void PictureBox::pixelLine(double x0, double y0, double x1, double y1, int colour) {
-    if (!finite(x0, y0) || !finite(x1, y1) || image_.isNull()) return;
+    if (!finite(x0, y0) || !finite(x1, y1) || !raster_.bits) return;
     const int w = drawWidth_;
     const double margin = w + 2.0;
-    const double hiX = image_.width() + margin;
-    const double hiY = image_.height() + margin;
+    const double hiX = raster_.width + margin;
+    const double hiY = raster_.height + margin;
     const bool inside = x0 >= -margin && x0 <= hiX && y0 >= -margin && y0 <= hiY && x1 >= -margin &&
                         x1 <= hiX && y1 >= -margin && y1 <= hiY;
     if (!inside && !clipSegment(x0, y0, x1, y1, -margin, -margin, hiX, hiY)) return;
@@ -458,6 +531,7 @@ void PictureBox::pixelLine(double x0, double y0, double x1, double y1, int colou
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(rgb), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(a, b);
+        imageTouched();
     }
 }
 
@@ -466,25 +540,25 @@ void PictureBox::pixelLine(double x0, double y0, double x1, double y1, int colou
 void PictureBox::PSet(double x, double y) { PSet(x, y, foreColor_); }
 
 void PictureBox::PSet(double x, double y, int colour) {
-    syncImage();
+    prepare();
     currentX_ = x;
     currentY_ = y;
     const QPointF p = toPixel(x, y);
     if (!finite(p.x(), p.y()) || !nearPicture(p.x()) || !nearPicture(p.y())) return;
     dot(roundPixel(p.x()), roundPixel(p.y()), toRgb(colour));
-    update();
+    changed();
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, int colour) {
-    syncImage();
+    prepare();
     const QPointF a = toPixel(x1, y1);
     const QPointF b = toPixel(x2, y2);
     pixelLine(a.x(), a.y(), b.x(), b.y(), colour);
     currentX_ = x2;
     currentY_ = y2;
-    update();
+    changed();
 }
 
 void PictureBox::LineTo(double x, double y) { Line(currentX_, currentY_, x, y, foreColor_); }
@@ -492,16 +566,16 @@ void PictureBox::LineTo(double x, double y) { Line(currentX_, currentY_, x, y, f
 void PictureBox::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, foreColor_, false); }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, int colour, bool filled) {
-    syncImage();
+    prepare();
     currentX_ = x2;
     currentY_ = y2;
     const QPointF a = toPixel(x1, y1);
     const QPointF b = toPixel(x2, y2);
-    if (!finite(a.x(), a.y()) || !finite(b.x(), b.y()) || image_.isNull()) return;
+    if (!finite(a.x(), a.y()) || !finite(b.x(), b.y()) || !raster_.bits) return;
     // Corners far outside are pulled in to just outside the picture: the visible part stays the same.
     const double margin = drawWidth_ + 2.0;
-    auto clampX = [&](double v) { return roundPixel(std::clamp(v, -margin, image_.width() + margin)); };
-    auto clampY = [&](double v) { return roundPixel(std::clamp(v, -margin, image_.height() + margin)); };
+    auto clampX = [&](double v) { return roundPixel(std::clamp(v, -margin, raster_.width + margin)); };
+    auto clampY = [&](double v) { return roundPixel(std::clamp(v, -margin, raster_.height + margin)); };
     const int l = std::min(clampX(a.x()), clampX(b.x()));
     const int r = std::max(clampX(a.x()), clampX(b.x()));
     const int t = std::min(clampY(a.y()), clampY(b.y()));
@@ -509,17 +583,19 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, int colour, boo
     const QRgb rgb = toRgb(colour);
     const QRect whole(QPoint(l, t), QPoint(r, btm));
     if (filled || fillsInside()) {
-        const QRect area = whole.intersected(image_.rect());
+        const QRect area = whole.intersected(QRect(0, 0, raster_.width, raster_.height));
         if (filled || fillStyle_ == FillSolid) {
             const QRgb fill = filled ? rgb : toRgb(fillColor_);
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left(), area.width(),
+                std::fill_n(raster_.bits + y * raster_.stride + area.left(), area.width(),
                             fill | 0xFF000000u);
             }
         } else if (!area.isEmpty()) {
             QPainter p(&image_);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(area, fillBrush());
+            imageTouched();
+            prepare();
         }
     }
     if (drawWidth_ <= 1) {
@@ -533,8 +609,9 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, int colour, boo
         p.setPen(QPen(QColor(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(l, t, r - l, btm - t));
+        imageTouched();
     }
-    update();
+    changed();
 }
 
 void PictureBox::outlineCircle(int cx, int cy, int r, QRgb rgb) {
@@ -563,18 +640,18 @@ void PictureBox::outlineCircle(int cx, int cy, int r, QRgb rgb) {
 void PictureBox::Circle(double x, double y, double radius) { Circle(x, y, radius, foreColor_); }
 
 void PictureBox::Circle(double x, double y, double radius, int colour) {
-    syncImage();
+    prepare();
     currentX_ = x;
     currentY_ = y;
     const QPointF c = toPixel(x, y);
     const double rp = std::fabs(radius / unitsPerPixelX_);
-    if (!finite(c.x(), c.y()) || !std::isfinite(rp) || image_.isNull()) return;
+    if (!finite(c.x(), c.y()) || !std::isfinite(rp) || !raster_.bits) return;
     if (rp > MaxCircleRadius || !nearPicture(c.x()) || !nearPicture(c.y())) return;
     const int cx = roundPixel(c.x());
     const int cy = roundPixel(c.y());
     const int r = roundPixel(rp);
     const int reach = r + drawWidth_ + 2;
-    if (cx + reach < 0 || cy + reach < 0 || cx - reach >= image_.width() || cy - reach >= image_.height()) {
+    if (cx + reach < 0 || cy + reach < 0 || cx - reach >= raster_.width || cy - reach >= raster_.height) {
         return;
     }
     const QRgb rgb = toRgb(colour);
@@ -589,12 +666,12 @@ void PictureBox::Circle(double x, double y, double radius, int colour) {
         const QBrush brush = fillBrush();
         const QRgb fill = toRgb(fillColor_) | 0xFF000000u;
         auto span = [&](int row, int xa, int xb) {
-            if (row < 0 || row >= image_.height()) return;
+            if (row < 0 || row >= raster_.height) return;
             xa = std::max(xa, 0);
-            xb = std::min(xb, image_.width() - 1);
+            xb = std::min(xb, raster_.width - 1);
             if (xa > xb) return;
             if (solid) {
-                std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(row)) + xa, xb - xa + 1, fill);
+                std::fill_n(raster_.bits + row * raster_.stride + xa, xb - xa + 1, fill);
             } else {
                 p.fillRect(QRect(xa, row, xb - xa + 1, 1), brush);
             }
@@ -613,6 +690,11 @@ void PictureBox::Circle(double x, double y, double radius, int colour) {
                 err += 2 * (oy - ox) + 1;
             }
         }
+        if (p.isActive()) p.end();
+        if (!solid) {
+            imageTouched();
+            prepare();
+        }
     }
     if (drawWidth_ <= 1) {
         outlineCircle(cx, cy, r, rgb);
@@ -622,8 +704,9 @@ void PictureBox::Circle(double x, double y, double radius, int colour) {
         p.setPen(QPen(QColor(rgb), drawWidth_));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPoint(cx, cy), r, r);
+        imageTouched();
     }
-    update();
+    changed();
 }
 
 void PictureBox::Print(const QString& text) {
@@ -650,15 +733,17 @@ void PictureBox::Print(const QString& text) {
         currentX_ = left_;
         currentY_ += lines.size() * fm.height() * unitsPerPixelY_;
     }
-    update();
+    imageTouched();
+    changed();
 }
 
 void PictureBox::Cls() {
     syncImage();
     image_.fill(toRgb(backColor_));
+    imageTouched();
     currentX_ = left_;
     currentY_ = top_;
-    update();
+    changed();
 }
 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y) {
@@ -672,7 +757,9 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y) {
     src.setDevicePixelRatio(1);
     QPainter p(&image_);
     p.drawImage(p0, src);
-    update();
+    p.end();
+    imageTouched();
+    changed();
 }
 
 // ---- Files

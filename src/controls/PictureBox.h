@@ -53,7 +53,9 @@ public:
     void setPixelScale();  // back to pixels with the origin at the top left
 
     // Continuous conversions: pixel coordinates have (0, 0) at the top-left corner of pixel (0, 0).
-    QPointF toPixel(double x, double y) const;
+    QPointF toPixel(double x, double y) const {
+        return QPointF((x - left_) / unitsPerPixelX_, (y - top_) / unitsPerPixelY_);
+    }
     QPointF fromPixel(double px, double py) const;
     // The pixel a user point falls on (nearest pixel coordinate).
     QPoint pixelAt(double x, double y) const;
@@ -66,7 +68,7 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on) { autoSize_ = on; }
     int ForeColor() const { return foreColor_; }
-    void setForeColor(int colour);
+    void setForeColor(int colour) { foreColor_ = colour & 0xFFFFFF; }
     int BackColor() const { return backColor_; }
     void setBackColor(int colour);  // also clears the image to the new colour
     int DrawWidth() const { return drawWidth_; }
@@ -110,6 +112,20 @@ public:
 
     void Refresh();  // repaints from the image at once
 
+    // Many drawing calls in a row (a whole redraw): while a Batch is open the drawing calls write
+    // straight into the image without asking for a repaint each, and closing the last open Batch
+    // asks for one repaint when anything was drawn. What is drawn is the same as without a Batch.
+    class Batch {
+    public:
+        explicit Batch(PictureBox& picture);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PictureBox& picture_;
+    };
+
     // The persistent image (Format_RGB32, the control's size). After writing to it directly,
     // call Refresh or update.
     QImage& image();
@@ -151,6 +167,12 @@ protected:
 
 private:
     void syncImage() const;  // matches the image to the control's size, keeping the top left
+    // Makes the image match the control and takes its pixel rows for writing (once per Batch).
+    void prepare();
+    // The image's pixel buffer may have moved (filled, replaced, painted on with a painter).
+    void imageTouched() { rasterReady_ = false; }
+    // Something was drawn: a repaint now, or one when the open Batch closes.
+    void changed();
     int pixelWidth() const;
     int pixelHeight() const;
     void plot(int px, int py, QRgb rgb);
@@ -163,6 +185,17 @@ private:
     QImage opaqueOnBack(const QImage& picture) const;
 
     mutable QImage image_;
+    // The image's pixels as the drawing calls write them: taken once per call, or once per Batch.
+    struct Raster {
+        QRgb* bits = nullptr;
+        qsizetype stride = 0;  // in pixels
+        int width = 0;
+        int height = 0;
+    };
+    Raster raster_;
+    mutable bool rasterReady_ = false;
+    int batchDepth_ = 0;
+    bool repaintWanted_ = false;
     double left_ = 0;
     double top_ = 0;
     double unitsPerPixelX_ = 1;

@@ -5,9 +5,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <new>
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "core/Platform.h"
 
 namespace vx {
 
@@ -64,6 +67,63 @@ FileResult AtomicWriteLines(const QString& path, const std::function<void(TextWr
     return AtomicWrite(path, writer.bytes());
 }
 
+SaveNameCheck CheckSaveName(const std::string& name) {
+    if (name.empty()) return SaveNameCheck::Cancelled;
+    if (name.find_first_of("*?") != std::string::npos) return SaveNameCheck::NotAFileName;
+    if (name.back() == '/' || name.back() == '\\') return SaveNameCheck::NotAFileName;
+    if (QFileInfo(QString::fromStdString(name)).isDir()) return SaveNameCheck::NotAFileName;
+    return SaveNameCheck::Accepted;
+}
+
+FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
+                          const std::function<void(ItemReader& in)>& parse,
+                          const std::function<void()>& apply) {
+    if (name.empty()) return FileOutcome::Cancelled;
+    std::string reason;
+    try {
+        QByteArray bytes;
+        const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes);
+        if (read.ok) {
+            ItemReader in(std::move(bytes));
+            parse(in);
+        } else {
+            reason = read.reason;
+        }
+    } catch (const TooLargeError&) {
+        messages.show(TooLargeMessage(name));
+        return FileOutcome::Failed;
+    } catch (const std::bad_alloc&) {
+        reason = "not enough memory to read it";
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    if (!reason.empty()) {
+        messages.show(ReadFailureMessage(name, reason));
+        return FileOutcome::Failed;
+    }
+    apply();
+    return FileOutcome::Done;
+}
+
+FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(TextWriter& out)>& produce) {
+    switch (CheckSaveName(name)) {
+        case SaveNameCheck::Cancelled:
+            return FileOutcome::Cancelled;
+        case SaveNameCheck::NotAFileName:
+            messages.show(WriteFailureMessage(name, NotAFileNameReason));
+            return FileOutcome::Failed;
+        case SaveNameCheck::Accepted:
+            break;
+    }
+    const FileResult written = AtomicWriteLines(QString::fromStdString(name), produce);
+    if (!written.ok) {
+        messages.show(WriteFailureMessage(name, written.reason));
+        return FileOutcome::Failed;
+    }
+    return FileOutcome::Done;
+}
+
 FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes) {
     out.clear();
     if (path.isEmpty()) return {false, "no file name"};
@@ -90,7 +150,17 @@ ItemReader::ItemReader(QByteArray bytes) : data_(bytes.constData(), static_cast<
 
 ItemReader::ItemReader(std::string_view bytes) : data_(bytes) {}
 
-void ItemReader::failPastEnd() const { fail(ErrInputPastEnd, "Input past end of file"); }
+void ItemReader::failPastEnd() const {
+    // The lines the file holds: every line end, and a last line without one.
+    const bool openLastLine = !data_.empty() && data_.back() != '\r' && data_.back() != '\n';
+    const int lines = lineEnds_ + (openLastLine ? 1 : 0);
+    if (lines == 0) fail(ErrInputPastEnd, "the file is empty");
+    fail(ErrInputPastEnd, "the file ends at line " + std::to_string(lines));
+}
+
+void ItemReader::failOutOfRange() const {
+    fail(ErrOverflow, "line " + std::to_string(itemLine_) + " holds a number outside its field's range");
+}
 
 void ItemReader::skipBlanks() {
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
@@ -104,8 +174,10 @@ void ItemReader::skipLineEnd() {
     if (pos_ < data_.size() && data_[pos_] == '\r') {
         ++pos_;
         if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+        ++lineEnds_;
     } else if (pos_ < data_.size() && data_[pos_] == '\n') {
         ++pos_;
+        ++lineEnds_;
     }
 }
 
@@ -146,6 +218,7 @@ double ItemReader::number() {
         skipLineEnd();
     }
     if (atEnd()) failPastEnd();
+    itemLine_ = lineNumber();
     if (data_[pos_] == ',') {  // an empty item between two commas
         ++pos_;
         return 0.0;
@@ -158,12 +231,31 @@ double ItemReader::number() {
         item = takeUnquoted(true, true);
     }
     passSeparator();
-    return ParseNumberStrict(item);
+    try {
+        return ParseNumberStrict(item);
+    } catch (const CommandError& e) {
+        // What NumberText writes for values that are no finite number reads back as those values.
+        if (item == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (item == "Inf") return std::numeric_limits<double>::infinity();
+        if (item == "-Inf") return -std::numeric_limits<double>::infinity();
+        if (e.number() == ErrOverflow) failOutOfRange();
+        fail(ErrTypeMismatch, "line " + std::to_string(itemLine_) + " is not a number");
+    }
 }
 
-int16_t ItemReader::number16() { return CInt(number()); }
+template <class Int>
+Int ItemReader::whole(Int (*convert)(double)) {
+    const double v = number();
+    try {
+        return convert(v);
+    } catch (const CommandError&) {
+        failOutOfRange();
+    }
+}
 
-int32_t ItemReader::number32() { return CLng(number()); }
+int16_t ItemReader::number16() { return whole(CInt); }
+
+int32_t ItemReader::number32() { return whole(CLng); }
 
 std::string ItemReader::text() {
     if (atEnd()) failPastEnd();

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vx {
 
+class MessageService;
 class ZonedLine;
 
 std::string ReadFailureMessage(const std::string& fileName, const std::string& reason);
@@ -22,6 +24,23 @@ std::string TooLargeMessage(const std::string& fileName);
 struct FileResult {
     bool ok = false;
     std::string reason;  // empty when ok
+};
+
+// How a file command that loads or saves ended. A cancel is no failure: nothing happened and nothing
+// was shown; a failure was shown once and changed nothing.
+enum class FileOutcome { Done, Cancelled, Failed };
+
+// A name a save dialog returned. An empty name is a cancel; a name holding '*' or '?', or naming a
+// folder (an existing one, or any name ending in a folder separator), is no file name.
+enum class SaveNameCheck { Accepted, Cancelled, NotAFileName };
+SaveNameCheck CheckSaveName(const std::string& name);
+constexpr const char* NotAFileNameReason = "not a file name";
+
+// A count in a file beyond the store's capacity (more than 23000 points or 7700 faces). Loaders show
+// TooLargeMessage for it instead of the read message.
+class TooLargeError : public std::runtime_error {
+public:
+    TooLargeError() : std::runtime_error("more than 23000 points or 7700 faces") {}
 };
 
 constexpr int64_t DefaultMaxReadBytes = 256ll * 1024 * 1024;
@@ -41,12 +60,32 @@ FileResult AtomicWriteLines(const QString& path, const std::function<void(TextWr
 // larger than maxBytes, each with its reason; never throws.
 FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes = DefaultMaxReadBytes);
 
+class ItemReader;
+
+// A whole load of a file the user chose, all or nothing. An empty name is a cancel. Otherwise the
+// file is read whole and `parse` takes its items into staging records of the caller's own; only when
+// it has read everything it needs does `apply` write them into the model. The first failure (the
+// file cannot be read, an item fails, a count beyond capacity) shows the read message with its
+// reason, or TooLargeMessage, once, and `apply` does not run.
+FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
+                          const std::function<void(ItemReader& in)>& parse,
+                          const std::function<void()>& apply);
+
+// A whole save of a file the user chose: the save name is checked (an empty name cancels silently,
+// no file name is refused with the write message), the lines are made by `produce` and written as
+// AtomicWriteLines does; a failure shows the write message once and keeps the earlier file.
+FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(TextWriter& out)>& produce);
+
 // The free-format reader of the program's own text files. Items are separated by commas, blanks or
 // line ends (LF, CR LF or a lone CR), so only their number and order matter:
 // - number(): the next item as a number. A number ends at a blank, a comma or a line end; line ends
 //   and blank lines before it are skipped; an empty item between two commas reads as 0; a quoted
-//   item is read without its quotes. An item that is not a number fails with a type mismatch;
-//   nothing left to read fails with "Input past end of file".
+//   item is read without its quotes; "NaN", "Inf" and "-Inf" (as NumberText writes them) read as
+//   those values. An item that is not a number fails with a type mismatch ("line 12 is not a
+//   number"), one beyond a double's range with an overflow ("line 12 holds a number outside its
+//   field's range"); nothing left to read fails with "Input past end of file" ("the file ends at
+//   line 7104").
 // - text(): from the item's first non-blank character to the first comma or the line end; an empty
 //   line reads as "". A quoted item ("...") is read without the quotes, may hold commas and blanks,
 //   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
@@ -59,6 +98,8 @@ public:
     explicit ItemReader(std::string_view bytes);
 
     bool atEnd() const { return pos_ >= data_.size(); }
+    // The line the reader stands on, counted from 1; every failure's text names its line.
+    int lineNumber() const { return lineEnds_ + 1; }
     double number();
     int16_t number16();  // number() rounded half to even; fails with an overflow outside 16 bits
     int32_t number32();  // the same for 32 bits
@@ -73,9 +114,14 @@ private:
     void skipLineEnd();
     void passSeparator();
     [[noreturn]] void failPastEnd() const;
+    [[noreturn]] void failOutOfRange() const;
+    template <class Int>
+    Int whole(Int (*convert)(double));  // number() converted; a failure names its line
 
     std::string data_;
     size_t pos_ = 0;
+    int lineEnds_ = 0;  // line ends passed so far
+    int itemLine_ = 0;  // the line the last number item started on
 };
 
 // Accumulates the lines of a file; every line ends with CR LF.

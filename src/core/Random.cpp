@@ -33,10 +33,18 @@ void Random::reseedFromClock() {
     reseedWith(static_cast<uint64_t>(now));
 }
 
-double Random::next() {
-    state_ += 0x9E3779B97F4A7C15ULL;
-    const uint64_t z = mix(state_);
-    return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
+namespace {
+constexpr uint64_t kStep = 0x9E3779B97F4A7C15ULL;
+double unitFrom(uint64_t state) {
+    return static_cast<double>(mix(state) >> 11) * (1.0 / 9007199254740992.0);  // 53 bits in [0, 1)
 }
+}  // namespace
+
+double Random::next() {
+    state_ += kStep;
+    return unitFrom(state_);
+}
+
+double Random::peek(uint64_t k) const { return unitFrom(state_ + (k + 1) * kStep); }
 
 }  // namespace vx

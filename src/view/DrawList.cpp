@@ -1,35 +1,36 @@
 #include "view/DrawList.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace vx {
 
-bool ToPictureCoordinate(double v, double& out) {
-    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-        return false;
-    }
-    out = static_cast<double>(static_cast<float>(v));
+namespace {
+// The single-precision value the picture takes; false when it does not fit.
+bool ToStored(double v, float& out) {
+    double d;
+    if (!ToPictureCoordinate(v, d)) return false;
+    out = static_cast<float>(d);
     return true;
 }
+}  // namespace
 
 void DrawList::cls(int background) {
-    DrawOp op;
+    makeRoom();
+    DrawOp& op = ops_.emplace_back();
     op.kind = DrawOp::Cls;
     op.colour = background;
     op.width = width_;
-    ops_.push_back(op);
 }
 
 bool DrawList::push(DrawOp::Kind kind, double x1, double y1, double x2, double y2) {
     DrawOp op;
-    if (!ToPictureCoordinate(x1, op.x1) || !ToPictureCoordinate(y1, op.y1) ||
-        !ToPictureCoordinate(x2, op.x2) || !ToPictureCoordinate(y2, op.y2)) {
+    if (!ToStored(x1, op.x1) || !ToStored(y1, op.y1) || !ToStored(x2, op.x2) || !ToStored(y2, op.y2)) {
         return false;
     }
     op.kind = kind;
     op.colour = colour_;
     op.width = width_;
+    makeRoom();
     ops_.push_back(op);
     return true;
 }
@@ -48,12 +49,41 @@ bool DrawList::circle(double x, double y, double radius) { return push(DrawOp::C
 
 bool DrawList::text(double x, double y, const std::string& s) {
     if (!push(DrawOp::Text, x, y, 0, 0)) return false;
-    ops_.back().text = s;
+    texts_.emplace_back(ops_.size() - 1, s);
     return true;
+}
+
+std::string_view DrawList::textOf(std::size_t i) const {
+    if (i >= ops_.size() || ops_[i].kind != DrawOp::Text) return {};
+    const auto at =
+        std::lower_bound(texts_.begin(), texts_.end(), i,
+                         [](const auto& entry, std::size_t index) { return entry.first < index; });
+    if (at == texts_.end() || at->first != i) return {};
+    return at->second;
+}
+
+DrawEntry DrawList::operator[](std::size_t i) const {
+    DrawEntry e;
+    static_cast<DrawOp&>(e) = ops_[i];
+    e.text = textOf(i);
+    return e;
+}
+
+void DrawList::setSink(Sink sink, std::size_t batch) {
+    sink_ = std::move(sink);
+    batch_ = std::max<std::size_t>(batch, 1);
+}
+
+void DrawList::flush() {
+    if (!sink_) return;
+    if (!ops_.empty()) sink_(*this);
+    ops_.clear();
+    texts_.clear();
 }
 
 void DrawList::clear() {
     ops_.clear();
+    texts_.clear();
     colour_ = 0;
     width_ = 1;
     title_.reset();

@@ -1,6 +1,7 @@
 #include "view/Renderers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -85,14 +86,27 @@ int ClampedPointCount(const ModelStore& store, int part) {
     return std::min<int>(store.header(part).maxpoints, MaxPointNumber);
 }
 
+// The edge colour of every material group, worked out once for a drawing.
+class FaceColours {
+public:
+    explicit FaceColours(const ModelStore& store) {
+        for (int m = 0; m <= MaxMaterialIndex; ++m) colours_[m] = FaceEdgeColour(store, m);
+    }
+    int operator()(int group) const { return colours_[ModelStore::validMaterial(group) ? group : 0]; }
+
+private:
+    std::array<int, MaxMaterialIndex + 1> colours_;
+};
+
 // The faces of parts 0 and 1 in their material colours; the pen colour is set for every face, before
 // its on test.
 void DrawPartOutlines(const Pen& pen) {
+    const FaceColours colours(pen.store);
     for (int part = 0; part <= 1; ++part) {
         const FaceSpan span = ClampedFaceSpan(pen.store, part);
         for (int f = span.first; f <= span.last; ++f) {
             const FaceRecord& face = pen.store.face(part, f);
-            pen.out.setColour(FaceEdgeColour(pen.store, face.group));
+            pen.out.setColour(colours(face.group));
             if (face.OnFlag == 1) pen.face(face);
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "core/Numbers.h"
@@ -209,6 +210,41 @@ ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params
     }
 
     return frame;
+}
+
+namespace {
+
+// For values without padding: floats, ints and arrays of them.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+static_assert(sizeof(GlVertex) == 6 * sizeof(float), "vertices are compared bit for bit");
+static_assert(sizeof(GlRotation) == 4 * sizeof(float), "rotations are compared bit for bit");
+
+}  // namespace
+
+bool SameFrame(const ShadedFrame& a, const ShadedFrame& b) {
+    if (!SameBits(a.clearColour.r, b.clearColour.r) || !SameBits(a.clearColour.g, b.clearColour.g) ||
+        !SameBits(a.clearColour.b, b.clearColour.b) || !SameBits(a.zoom, b.zoom) ||
+        !SameBits(a.viewport, b.viewport) || !SameBits(a.translate, b.translate) ||
+        std::memcmp(a.rotations, b.rotations, sizeof a.rotations) != 0 || a.prims.size() != b.prims.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.prims.size(); ++i) {
+        const GlPrimitive& p = a.prims[i];
+        const GlPrimitive& q = b.prims[i];
+        if (p.mode != q.mode || p.pass != q.pass || !SameBits(p.pointSize, q.pointSize) ||
+            p.vertices.size() != q.vertices.size()) {
+            return false;
+        }
+        if (!p.vertices.empty() &&
+            std::memcmp(p.vertices.data(), q.vertices.data(), p.vertices.size() * sizeof(GlVertex)) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 ShadedWindowPoint ProjectShaded(const ShadedFrame& frame, double x, double y, double z) {

@@ -89,6 +89,9 @@ struct ShadedFrame {
 
 ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params);
 
+// Whether two frames hold the same values bit for bit, so that replaying either draws the same.
+bool SameFrame(const ShadedFrame& a, const ShadedFrame& b);
+
 // Where a model point lands with the frame's transform (identity projection): window pixels from the
 // lower-left corner of the viewport, and the clip depth (-1..1 is visible).
 struct ShadedWindowPoint {

@@ -400,6 +400,60 @@ TEST_F(PictureBoxTest, PaintPictureCopiesExactlyAtTheUserPoint) {
     EXPECT_EQ(litSet().size(), 6u);
 }
 
+// ---- Drawing many calls at once
+
+// A mixed drawing: lines inside and reaching out of the picture, dots, filled and hatched boxes and
+// circles, a picture copied in, text, and a clear with a picture of the control's size in between.
+void MixedDrawing(PictureBox& p, const QImage& sameSize) {
+    p.setScale(0, 0, 40, -30);
+    p.setForeColor(Red);
+    p.Line(1, -1, 38, -27);
+    p.Line(-50, -10, 90, -12);
+    p.setDrawWidth(6);
+    p.PSet(20, -15);
+    p.setDrawWidth(3);
+    p.Line(5, -25, 30, -5, Ink);
+    p.setDrawWidth(1);
+    p.Box(2, -2, 10, -8, PictureBox::RGB(0, 90, 0), true);
+    p.setImage(sameSize);
+    p.setFillStyle(PictureBox::FillSolid);
+    p.setFillColor(PictureBox::RGB(0, 0, 200));
+    p.Circle(25, -20, 6, Ink);
+    p.setFillStyle(6);
+    p.Circle(10, -20, 5, Red);
+    p.Box(28, -2, 36, -9, Ink, false);
+    p.setFillStyle(PictureBox::FillTransparent);
+    QImage tile(3, 2, QImage::Format_RGB32);
+    tile.fill(qRgb(1, 2, 3));
+    p.PaintPicture(tile, 33, -25);
+    p.setCurrentX(2);
+    p.setCurrentY(-20);
+    p.Print("ab");
+    p.Line(0, 0, 39, -29, PictureBox::RGB(7, 8, 9));
+}
+
+TEST_F(PictureBoxTest, ABatchDrawsExactlyWhatTheSameCallsDrawOneByOne) {
+    QImage sameSize(W, H, QImage::Format_RGB32);
+    sameSize.fill(qRgb(30, 60, 90));
+    sameSize.setPixel(3, 4, qRgb(255, 255, 0));
+    const QImage sameSizeBefore = sameSize.copy();
+
+    PictureBox single;
+    single.resize(W, H);
+    single.setBackColor(Back);
+    MixedDrawing(single, sameSize);
+
+    const QImage before = pb.image();  // a copy held elsewhere while the batch draws
+    {
+        const PictureBox::Batch batch(pb);
+        MixedDrawing(pb, sameSize);
+    }
+    EXPECT_EQ(pb.image(), single.image());
+    EXPECT_NE(pb.image(), before);
+    EXPECT_EQ(before.pixel(5, 5), qRgb(64, 64, 64)) << "the copy taken before the batch is untouched";
+    EXPECT_EQ(sameSize, sameSizeBefore) << "the picture handed to setImage is untouched";
+}
+
 // ---- Files
 
 QByteArray bmpHeader(qint32 width, qint32 height, quint16 bits) {

@@ -4,11 +4,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "support/CaseNames.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 
@@ -239,4 +243,167 @@ TEST(TextWriterAndReader, WrittenLinesReadBackAsItems) {
     EXPECT_EQ(in.number(), -0.125);
     EXPECT_EQ(in.text(), "Part name");
     EXPECT_TRUE(in.atEnd());
+}
+
+namespace {
+
+enum class Take { Number, Number16, Number32, Text, Line };
+
+struct FailingRead {
+    const char* name;
+    const char* bytes;
+    std::vector<Take> takes;  // the last one fails
+    int number;
+    const char* text;
+};
+
+void PrintTo(const FailingRead& c, std::ostream* os) { *os << c.name; }
+
+class ItemReaderFailure : public ::testing::TestWithParam<FailingRead> {};
+
+}  // namespace
+
+TEST_P(ItemReaderFailure, NamesTheLine) {
+    const FailingRead& c = GetParam();
+    ItemReader in{std::string_view(c.bytes)};
+    std::string text;
+    int number = 0;
+    size_t done = 0;
+    try {
+        for (const Take t : c.takes) {
+            switch (t) {
+                case Take::Number:
+                    in.number();
+                    break;
+                case Take::Number16:
+                    in.number16();
+                    break;
+                case Take::Number32:
+                    in.number32();
+                    break;
+                case Take::Text:
+                    in.text();
+                    break;
+                case Take::Line:
+                    in.line();
+                    break;
+            }
+            ++done;
+        }
+    } catch (const CommandError& e) {
+        number = e.number();
+        text = e.what();
+    }
+    EXPECT_EQ(done, c.takes.size() - 1) << "the wrong read failed";
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(text, c.text);
+}
+
+using T = Take;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemReaderFailure,
+    ::testing::Values(FailingRead{"end after the last line end",
+                                  "1\r\n2\r\n",
+                                  {T::Number, T::Number, T::Number},
+                                  ErrInputPastEnd,
+                                  "the file ends at line 2"},
+                      FailingRead{"end inside an open last line",
+                                  "1\r\n2",
+                                  {T::Number, T::Number, T::Number},
+                                  ErrInputPastEnd,
+                                  "the file ends at line 2"},
+                      FailingRead{"end after blank lines",
+                                  "1\n\n\n",
+                                  {T::Number, T::Number},
+                                  ErrInputPastEnd,
+                                  "the file ends at line 3"},
+                      FailingRead{"empty file", "", {T::Number}, ErrInputPastEnd, "the file is empty"},
+                      FailingRead{"end before a name line",
+                                  "1\r\n",
+                                  {T::Number, T::Line},
+                                  ErrInputPastEnd,
+                                  "the file ends at line 1"},
+                      FailingRead{"text on line 3",
+                                  "1 2\n3\nx 4",
+                                  {T::Number, T::Number, T::Number, T::Number},
+                                  ErrTypeMismatch,
+                                  "line 3 is not a number"},
+                      FailingRead{"text after blank lines",
+                                  "1\r\n\r\n\r\n1.2.3",
+                                  {T::Number, T::Number},
+                                  ErrTypeMismatch,
+                                  "line 4 is not a number"},
+                      FailingRead{"lone CR line ends",
+                                  "1\r2\rx",
+                                  {T::Number, T::Number, T::Number},
+                                  ErrTypeMismatch,
+                                  "line 3 is not a number"},
+                      FailingRead{"after a name line",
+                                  "a, b\r\nname\r\n-",
+                                  {T::Line, T::Line, T::Number},
+                                  ErrTypeMismatch,
+                                  "line 3 is not a number"},
+                      FailingRead{"16-bit field at a line end",
+                                  "1\r\n40000\r\n5",
+                                  {T::Number, T::Number16},
+                                  ErrOverflow,
+                                  "line 2 holds a number outside its field's range"},
+                      FailingRead{"16-bit field takes no NaN",
+                                  "NaN",
+                                  {T::Number16},
+                                  ErrOverflow,
+                                  "line 1 holds a number outside its field's range"},
+                      FailingRead{"32-bit field",
+                                  "\n\n2147483648",
+                                  {T::Number32},
+                                  ErrOverflow,
+                                  "line 3 holds a number outside its field's range"},
+                      FailingRead{"beyond a double",
+                                  "7 1E999",
+                                  {T::Number, T::Number},
+                                  ErrOverflow,
+                                  "line 1 holds a number outside its field's range"}),
+    vxtest::PrintedName());
+
+TEST(ItemReader, CountsLinesAsItPassesThem) {
+    ItemReader in(std::string_view("1 2\r\n\r\n3\nname, x\r4"));
+    EXPECT_EQ(in.lineNumber(), 1);
+    in.number();
+    in.number();
+    EXPECT_EQ(in.lineNumber(), 2);  // the second number passed its line end
+    in.number();
+    EXPECT_EQ(in.lineNumber(), 4);
+    EXPECT_EQ(in.line(), "name, x");
+    EXPECT_EQ(in.lineNumber(), 5);
+    EXPECT_EQ(in.number(), 4);
+}
+
+TEST(ItemReader, ReadsBackTheTextsOfValuesThatAreNoFiniteNumber) {
+    TextWriter w;
+    w.joined({std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+              -std::numeric_limits<double>::infinity(), 1.5});
+    ItemReader in(w.bytes());
+    EXPECT_TRUE(std::isnan(in.number()));
+    EXPECT_EQ(in.number(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(in.number(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(in.number(), 1.5);
+}
+
+TEST_F(FileRulesTest, SaveNames) {
+    QDir().mkpath(dir + "/folder");
+    const std::string d = dir.toStdString();
+    const struct {
+        std::string name;
+        SaveNameCheck expected;
+    } cases[] = {
+        {"", SaveNameCheck::Cancelled},
+        {d + "/*.prj", SaveNameCheck::NotAFileName},
+        {d + "/model?.prj", SaveNameCheck::NotAFileName},
+        {d + "/folder", SaveNameCheck::NotAFileName},
+        {d + "/not-yet/", SaveNameCheck::NotAFileName},
+        {d + "\\", SaveNameCheck::NotAFileName},
+        {d + "/model.prj", SaveNameCheck::Accepted},
+        {d + "/missing-folder/model.prj", SaveNameCheck::Accepted},  // the write itself fails there
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckSaveName(c.name), c.expected) << c.name;
 }

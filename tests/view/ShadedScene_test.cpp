@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "support/CaseNames.h"
 #include "view/ViewFixture.h"
 
 using namespace vx;
@@ -448,6 +450,67 @@ TEST(ViewButtons, ShadedZoomTextHasFifteenSignificantDigits) {
                           Case{1.0 / 3, "0.333333333333333"}, Case{2.0 / 3 * 1000, "666.666666666667"}}) {
         EXPECT_EQ(FormatShadedZoom(c.v), c.text) << c.v;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The triangles of the faces, a group that always holds vertices here.
+GlPrimitive& FacesOf(ShadedFrame& f) {
+    for (GlPrimitive& p : f.prims)
+        if (p.pass == GlPrimitive::Faces) return p;
+    ADD_FAILURE() << "no faces in the frame";
+    return f.prims.front();
+}
+
+struct SameFrameCase {
+    const char* name;
+    void (*change)(ShadedFrame& f);
+    bool same;
+};
+void PrintTo(const SameFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class SameFrameTest : public ::testing::TestWithParam<SameFrameCase> {};
+
+TEST_P(SameFrameTest, ComparesEveryValueBitForBit) {
+    auto store = OneFacePart();
+    ShadedParams params = AllOn();
+    SetProfile(*store, 0, {{0, 0, 0}, {10, 0, 20}});
+    const ShadedFrame a = BuildShadedFrame(*store, params);
+    ShadedFrame b = BuildShadedFrame(*store, params);
+    ASSERT_TRUE(SameFrame(a, b));
+    GetParam().change(b);
+    EXPECT_EQ(SameFrame(a, b), GetParam().same);
+    EXPECT_EQ(SameFrame(b, a), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SameFrameTest,
+    ::testing::Values(
+        SameFrameCase{"nothing_changed", [](ShadedFrame&) {}, true},
+        SameFrameCase{"zoom", [](ShadedFrame& f) { f.zoom = std::nextafter(f.zoom, 1.f); }, false},
+        SameFrameCase{"viewport", [](ShadedFrame& f) { f.viewport[3] += 1; }, false},
+        SameFrameCase{"translation", [](ShadedFrame& f) { f.translate[1] += 1; }, false},
+        SameFrameCase{"angle", [](ShadedFrame& f) { f.rotations[2].angle += 1; }, false},
+        SameFrameCase{"vertex_position", [](ShadedFrame& f) { FacesOf(f).vertices.back().x += 1; }, false},
+        SameFrameCase{"vertex_colour", [](ShadedFrame& f) { FacesOf(f).vertices.front().colour.g = 0.5f; },
+                      false},
+        SameFrameCase{"point_size", [](ShadedFrame& f) { FacesOf(f).pointSize += 1; }, false},
+        SameFrameCase{"one_vertex_less", [](ShadedFrame& f) { FacesOf(f).vertices.pop_back(); }, false},
+        SameFrameCase{"one_group_less", [](ShadedFrame& f) { f.prims.pop_back(); }, false},
+        SameFrameCase{"mode", [](ShadedFrame& f) { FacesOf(f).mode = GlPrimitive::Points; }, false},
+        SameFrameCase{"not_a_number_on_one_side",
+                      [](ShadedFrame& f) { f.translate[0] = std::numeric_limits<float>::quiet_NaN(); },
+                      false}),
+    PrintedName{});
+
+TEST(SameFrame, ANotANumberCoordinateMatchesItsOwnBits) {
+    auto store = OneFacePart();
+    ShadedFrame a = BuildShadedFrame(*store, ShadedParams{});
+    ShadedFrame b = BuildShadedFrame(*store, ShadedParams{});
+    a.translate[0] = b.translate[0] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(SameFrame(a, b));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "model/Program.h"
+#include "model/ui/PartCommands.h"
 #include "profile/ui/Formulas.h"
 #include "profile/ui/Formulas2frm.h"
 #include "profile/ui/Formulas3frm.h"
@@ -303,33 +304,34 @@ void buildMainMenu(QMenuBar* bar) {
         ShowToolWindow(ref<specialeffects6>, 0, 10, EditButtons::Leave);
     });
     b.item(create, "mterials", "Create/Edit Materials", show(ref<material>, 0, 10, S));
-    b.item(create, "importprofiles", "Profile import-Currently chosen", kNotYetBound, {}, false, false);
-    b.item(create, "profimportmeall", "Profile Import (all)", kNotYetBound, {}, false, false);
+    b.item(create, "importprofiles", "Profile import-Currently chosen", ImportCurrentProfilePoints, {}, false,
+           false);
+    b.item(create, "profimportmeall", "Profile Import (all)", ImportAllProfilePoints, {}, false, false);
 
     QMenu* edit = b.menu(bar, "editit", "Edit Geometry |");
     b.item(edit, "special5", "Edit ", show(ref<specialeffects5>, 0, 10, S));
     b.item(edit, "editgeo", "Precise Edit", show(ref<Form5>, 0, 10, S));
     b.item(edit, "special1", "Special effects", show(ref<specialeffects1>, 0, 10, S));
-    b.item(edit, "centerme", "Center ", kNotYetBound);      // CenterPartOnPivot
-    b.item(edit, "ptson", "All points on", kNotYetBound);   // AllPointsOn
-    b.item(edit, "ptsoff", "All pts off", kNotYetBound);    // AllPointsOff
-    b.item(edit, "invertpts", "Invert pts", kNotYetBound);  // InvertPoints
+    b.item(edit, "centerme", "Center ", CenterPartOnPivot);
+    b.item(edit, "ptson", "All points on", AllPointsOn);
+    b.item(edit, "ptsoff", "All pts off", AllPointsOff);
+    b.item(edit, "invertpts", "Invert pts", InvertPoints);
     b.item(edit, "joinitall", "Join faces/points", [] {
         form<specialeffects1>().HScroll3->setValue(2);
         form<specialeffects1>().Command10->press();
     });
-    b.item(edit, "eraseoff", "Delete turned off Faces/points", kNotYetBound);  // DeleteOffFaces
-    b.item(edit, "subdivideme", "Subdivide (tri)", kNotYetBound);              // SubdivideFaces
+    b.item(edit, "eraseoff", "Delete turned off Faces/points", DeleteOffFaces);
+    b.item(edit, "subdivideme", "Subdivide (tri)", kNotYetBound);  // SubdivideFaces
     b.item(edit, "combineallme", "Combine all to Part#", [] { combineAll(false); });
     b.item(edit, "combineit2", "Combine all to Part#--Erase ", [] { combineAll(true); });
 
     QMenu* faces = b.menu(bar, "editfaces2", "Edit Faces |");
-    b.item(faces, "erasefacesme", "Erase Faces", kNotYetBound);     // EraseFaces
-    b.item(faces, "faceon", "All Faces on", kNotYetBound);          // AllFacesOn
-    b.item(faces, "facesoff", "All Faces off", kNotYetBound);       // AllFacesOff
-    b.item(faces, "invert", "Invert Faces", kNotYetBound);          // InvertFaces
-    b.item(faces, "facesiton", "Faces on (range)", kNotYetBound);   // FacesOnInRange
-    b.item(faces, "faceitoff", "Faces off (range)", kNotYetBound);  // FacesOffInRange
+    b.item(faces, "erasefacesme", "Erase Faces", EraseFaces);
+    b.item(faces, "faceon", "All Faces on", AllFacesOn);
+    b.item(faces, "facesoff", "All Faces off", AllFacesOff);
+    b.item(faces, "invert", "Invert Faces", InvertFaces);
+    b.item(faces, "facesiton", "Faces on (range)", FacesOnInRange);
+    b.item(faces, "faceitoff", "Faces off (range)", FacesOffInRange);
     b.item(
         faces, "collapseit", "Combine all  to Part# (erase alll)", [] {}, {}, false, false);
     b.item(faces, "editfaces", "Edit Face/Vertex and Info", show(ref<editbyface>, 0, 10, S));
@@ -341,9 +343,9 @@ void buildMainMenu(QMenuBar* bar) {
     QMenu* eraseSub = erase->addMenu(QStringLiteral("Erase"));
     eraseSub->setObjectName("eraseitya");
     eraseSub->menuAction()->setObjectName("eraseityaAction");
-    b.item(eraseSub, "eraseor", "Erase all but Current Part", kNotYetBound);  // EraseAllButCurrent
-    b.item(eraseSub, "erasecurrnt", "Erase Current Part", kNotYetBound);      // EraseCurrentPart
-    b.item(eraseSub, "erase", "Erase all ", kNotYetBound);                    // EraseAll
+    b.item(eraseSub, "eraseor", "Erase all but Current Part", EraseAllButCurrent);
+    b.item(eraseSub, "erasecurrnt", "Erase Current Part", EraseCurrentPart);
+    b.item(eraseSub, "erase", "Erase all ", EraseAll);
 
     QMenu* image = b.menu(bar, "imageops", "Image  |");
     b.item(image, "clearimage", "Clear image", [] { ClearViewImages(); });
@@ -360,13 +362,13 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(image, "textureit", "Goto Pixwright", [] { showUnplaced<texture>(); });
 
     QMenu* view = b.menu(bar, "viewitere", "  View/Edit Options    |");
-    b.item(view, "estarea", "Total Sqr Units estimate for Part#", kNotYetBound);  // EstimatePartArea
+    b.item(view, "estarea", "Total Sqr Units estimate for Part#", EstimatePartArea);
     b.item(view, "viewerwin", "Obj view window", show(ref<Form36>, 4300, 0, L));
     b.item(view, "viewit", "View options", show(ref<Form51>, 0, 10, L));
 
-    b.command(bar, "copypart", "Copy |", kNotYetBound);           // CopyPartToBuffer
-    b.command(bar, "pastepart", "Paste |", kNotYetBound);         // PastePartFromBuffer
-    b.command(bar, "pasteintome", "Paste Into |", kNotYetBound);  // PasteIntoPart
+    b.command(bar, "copypart", "Copy |", CopyPartToBuffer);
+    b.command(bar, "pastepart", "Paste |", PastePartFromBuffer);
+    b.command(bar, "pasteintome", "Paste Into |", PasteIntoPart);
 
     QMenu* parts = b.menu(bar, "getparts", "Parts |");
     b.item(parts, "builtins", "Preset Parts", [] { showUnplaced<Dialog>(); });

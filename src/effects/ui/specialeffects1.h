@@ -5,6 +5,8 @@
 
 namespace vx {
 
+enum class CopyPlacement;
+
 class specialeffects1 : public Form {
     Q_OBJECT
 public:
@@ -16,19 +18,74 @@ public:
     HScrollBar* HScroll14;
     HScrollBar* HScroll22;  // Mold Part layer range
     HScrollBar* HScroll23;
-    HScrollBar* HScroll26;  // PartToolTargets
-    HScrollBar* HScroll31;
-    HScrollBar* HScroll5;
-    HScrollBar* HScroll4;
-    HScrollBar* HScroll6;
+
+    // "Combine points" (the weld)
+    Frame* Frame5;
     HScrollBar* HScroll3;  // WeldDistance ("dist +")
     TextBox* Text5;        // shows the weld distance
-    TextBox* Text15;       // "Rnd Amnt"
-    TextBox* Text16;
-    CommandButton* Command10;  // "Combine"
+    Label* Label5;
+    TextBox* Text15;  // "Rnd Amnt"
+    TextBox* Text16;  // "Rnd seed value"
+    ProgressBar* ProgressBar1;
+    CommandButton* Command10;  // "Combine": CombinePoints
+    CommandButton* Command8;   // hidden: the corner-copy variant of the snap
+    Label* Label8;             // hidden status caption
+
+    // "Copy Part# " (PartToolTargets)
+    Frame* Frame9;
+    Label* Label34;
+    HScrollBar* HScroll26;  // "From Part #"
+    TextBox* Text28;
+    CommandButton* Command44;  // "Copy to Part#": CopyPartSlot
+    Label* Label39;
+    HScrollBar* HScroll31;  // "to Part #"
+    TextBox* Text46;
+    CommandButton* Command6;  // "Add to  Part #": AppendPartSlot
+
+    // "Name parts #"
+    Frame* Frame7;
+    TextBox* Text7;            // the name box
+    CommandButton* Command12;  // "Set": SetPartName
+    HScrollBar* HScroll5;      // the part to name
+    TextBox* Text8;
+    Label* Label7;
+
+    // Hidden frames that no control reaches.
+    CommandButton* Command13;  // "Conjoin triangles": ConjoinTriangles
+    CommandButton* Command14;  // SelectFacePoints
+    CommandButton* Command16;  // "Copy": CopyPointsByDistance
+    HScrollBar* HScroll6;      // "Part # to copy"
+    TextBox* Text1;
+    HScrollBar* HScroll1;  // "Part #" of the offsets
+    TextBox* Text2;
+    HScrollBar* HScroll7;  // "Pts offset"
+    TextBox* Text9;
+    HScrollBar* HScroll8;  // "Faces Offset"
+    TextBox* Text10;
+    CheckBox* Check4;      // "Points"
+    HScrollBar* HScroll4;  // "Part# to combine to"
+    TextBox* Text6;
 
     int WeldDistance() const { return HScroll3->Value(); }
     void SetCombineDistance();
+
+    // The weld: snapping, then (pressed at its end) the corner join and renumbering.
+    void CombinePoints();
+    void ConjoinTriangles();
+    void SnapCornerCopiesByDistance();  // Command8
+
+    void CopyPartSlot();
+    void AppendPartSlot();
+    void SetPartName();
+    void ShowPartName();
+
+    void CopyPointsByDistance();
+    void SelectFacePoints();
+    void ShowPartOffsets();
+
+private:
+    void copySlot(CopyPlacement placement);
+    void startProgress(int steps);  // the progress display from 0 to `steps`
 };
 
 }  // namespace vx

@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-long long clampInto(const ScrollBar& bar, long long v) {
-    return std::clamp<long long>(v, std::min(bar.Min(), bar.Max()), std::max(bar.Min(), bar.Max()));
-}
-}  // namespace
-
 void RefreshFaceCorners() {
     Form51& vo = form<Form51>();
     const int p = vo.CurrentPart();
@@ -61,10 +55,10 @@ void SyncFaceEditSliders() {
         const PartHeader& h = program().store.header(p);
         editbyface& fe = form<editbyface>();
         fe.VScroll1->setMax(h.maxpoints);
-        fe.VScroll1->setValue(clampInto(*fe.VScroll1, 1));
+        fe.VScroll1->setValue(fe.VScroll1->nearestInRange(1));
         fe.Text9->setText(std::to_string(fe.VScroll1->Max()));
         fe.VScroll2->setMax(h.maxfaces);
-        fe.VScroll2->setValue(clampInto(*fe.VScroll2, 1));
+        fe.VScroll2->setValue(fe.VScroll2->nearestInRange(1));
         fe.Text10->setText(std::to_string(fe.VScroll2->Max()));
     });
 }

@@ -1,63 +1,224 @@
 #include "profile/ui/Formulas.h"
 
+#include <functional>
 #include <string>
 
 #include "controls/Layout.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "model/Program.h"
+#include "profile/ui/Formulas3frm.h"
+#include "profile/ui/ProfileViews.h"
+#include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewState.h"
 
 namespace vx {
 
-Formulas::Formulas() : Form(Name, "Edit Profile", true) {
-    HScroll25 = new HScrollBar(this, "HScroll25", 0, 119, 0);
-    HScroll25->setToolTip("Sets current profile to create out of 125 total possible");
-    HScroll29 = new HScrollBar(this, "HScroll29", 0, 62, 0);
-    HScroll22 = new HScrollBar(this, "HScroll22", 0, 62, 0);
-    HScroll24 = new HScrollBar(this, "HScroll24", 0, 119, 62);
-    HScroll23 = new HScrollBar(this, "HScroll23", 0, 119, 0);
-    HScroll3 = new HScrollBar(this, "HScroll3", 0, 62, 0);
-    HScroll18 = new HScrollBar(this, "HScroll18", 0, 119, 0);
-    HScroll27 = new HScrollBar(this, "HScroll27", 0, 119, 0);
-    HScroll14 = new HScrollBar(this, "HScroll14", 0, 119, 0);
-    HScroll13 = new HScrollBar(this, "HScroll13", 0, 119, 0);
-    HScroll10 = new HScrollBar(this, "HScroll10", 0, 119, 0);
-    HScroll9 = new HScrollBar(this, "HScroll9", 0, 119, 0);
-    HScroll11 = new HScrollBar(this, "HScroll11", 0, 119, 0);
-    HScroll7 = new HScrollBar(this, "HScroll7", 0, 119, 0);
-    HScroll8 = new HScrollBar(this, "HScroll8", 0, 119, 0);
-    Text30 = new TextBox(this, "Text30", "0");
-    Text2 = new TextBox(this, "Text2", "0");
-    Text27 = new TextBox(this, "Text27", "0");
-    Text28 = new TextBox(this, "Text28", "0");
-    Text29 = new TextBox(this, "Text29", "62");
-    Text32 = new TextBox(this, "Text32", "0");
-    auto* views = new Frame(this, "Frame3", "Profile View");
-    Option5 = new OptionButton(views, "Option5", "Top", false);
-    Option4 = new OptionButton(views, "Option4", "Front", true);
-    RowLayout(views).row("", {Option5, Option4});
-    for (QWidget* w : std::initializer_list<QWidget*>{HScroll29, HScroll22, HScroll3, Text2, Text27,
-                                                      HScroll10, HScroll9, HScroll11, HScroll7, HScroll8})
-        w->hide();
-    RowLayout(this)
-        .row("Profile #", {HScroll25, Text30})
-        .row("Point #  (of profile)", {HScroll27, Text32})
-        .row("Pts Min/ Max", {HScroll23, Text28})
-        .row("", {HScroll24, Text29})
-        .row("match points ", {HScroll14, HScroll13})
-        .row("Elev", {HScroll18})
-        .full(views);
+namespace {
 
-    HScroll25->onChange = [this] { Text30->setText(std::to_string(HScroll25->Value())); };
+std::string num(int v) { return IntText(v); }
+
+CommandButton* button(QWidget* parent, const char* name, const char* caption, const char* tip = "") {
+    auto* b = new CommandButton(parent, name, caption);
+    if (*tip) b->setToolTip(tip);
+    return b;
+}
+
+}  // namespace
+
+Formulas::Formulas() : Form(Name, "Edit Profile", true) {
+    // "Global Settings"
+    auto* global = new Frame(this, "Frame1", "Global Settings");
+    HScroll25 = new HScrollBar(global, "HScroll25", 0, 119, 0);
+    HScroll25->setToolTip("Sets current profile to create out of 125 total possible");
+    Text30 = new TextBox(global, "Text30", "0");
+    HScroll23 = new HScrollBar(global, "HScroll23", 0, 119, 0);
+    Text28 = new TextBox(global, "Text28", "0");
+    Text28->setToolTip("layers range (start) in profile for formulas effects");
+    HScroll24 = new HScrollBar(global, "HScroll24", 0, 119, 62);
+    Text29 = new TextBox(global, "Text29", "62");
+    Text29->setToolTip("layers range (end) in profile for formulas effects");
+    RowLayout(global)
+        .caption("Profile #")
+        .line({HScroll25, Text30})
+        .caption("Pts Min/ Max")
+        .line({HScroll23, Text28})
+        .line({HScroll24, Text29});
+
+    // The mirrors and "Join Ends"
+    auto* mirrors = new Frame(this, "Frame2", "");
+    Command10 = button(mirrors, "Command10", "Mirror Profile (X)", "mirror profile in X dir ");
+    Command11 = button(mirrors, "Command11", "Mirror Profile (Z)", "mirror profile in Z dir ");
+    Command7 =
+        button(mirrors, "Command7", "Join Ends", "join ends--moves last point to first point in profile");
+    Command4 = button(mirrors, "Command4", "Mirror profiles (X)");
+    Command5 = button(mirrors, "Command5", "Mirror Profiles (Z)");
+    Command4->hide();
+    Command5->hide();
+    RowLayout(mirrors).line({Command10}).line({Command11}).line({Command7});
+
+    // The point and its coordinates
+    auto* point = new Frame(this, "Frame4", "");
+    HScroll27 = new HScrollBar(point, "HScroll27", 0, 119, 0);
+    Text32 = new TextBox(point, "Text32", "0");
+    Text32->setToolTip("current 3d Vertex");
+    Text35 = new TextBox(point, "Text35", "");
+    Text35->setToolTip("enter X location");
+    Text36 = new TextBox(point, "Text36", "");
+    Text36->setToolTip("enter Y location");
+    Text37 = new TextBox(point, "Text37", "");
+    Text37->setToolTip("enter Z location");
+    RowLayout(point)
+        .caption("Point #  (of profile)")
+        .line({HScroll27, Text32})
+        .line({new QLabel("X"), Text35})
+        .line({new QLabel("Y"), Text36})
+        .line({new QLabel("Z"), Text37});
+
+    // Swaps, inversions, "Reset Pos" and "Erase "
+    auto* axes = new Frame(this, "Frame5", "");
+    Command1 = button(axes, "Command1", "swap xy", "swaps X and Y vertex pts ");
+    Command2 = button(axes, "Command2", "swap xz", "swaps X and Z vertex pts ");
+    Command3 = button(axes, "Command3", "swap yz", "swaps Y and Z vertex pts ");
+    Command20 = button(axes, "Command20", "Inv X ", "Inverts profile in X dir");
+    Command21 = button(axes, "Command21", "Inv Y", "Inverts profile in Y dir");
+    Command22 = button(axes, "Command22", "Inv Z", "Inverts profile in Z dir");
+    Command17 = button(axes, "Command17", "Reset Pos", "Sets Draw pos to start back at position 0");
+    Command19 = button(axes, "Command19", "Erase ", "Erase All  Vertex pts in profile");
+    RowLayout(axes)
+        .row("", {Command1, Command20})
+        .row("", {Command2, Command21})
+        .row("", {Command3, Command22})
+        .row("", {Command17, Command19});
+
+    // "Set Z Elev --chosen profile"
+    auto* elevation = new Frame(this, "Frame7", "Set Z Elev --chosen profile");
+    HScroll28 = new HScrollBar(elevation, "HScroll28", -1500, 1500, 0);
+    Text33 = new TextBox(elevation, "Text33", "0");
+    Command16 = button(elevation, "Command16", "Set Elev", "Sets general location for profile in Z dir");
+    RowLayout(elevation).caption("Elev").line({HScroll28, Text33}).line({Command16});
+
+    // "match points "
+    auto* match = new Frame(this, "Frame9", "");
+    HScroll14 = new HScrollBar(match, "HScroll14", 0, 119, 0);
+    Text16 = new TextBox(match, "Text16", "0");
+    HScroll13 = new HScrollBar(match, "HScroll13", 0, 119, 0);
+    Text15 = new TextBox(match, "Text15", "0");
+    Command12 = button(match, "Command12", "match points ");
+    RowLayout(match).line({HScroll14, Text16}).caption("=").line({HScroll13, Text15}).line({Command12});
+
+    // "Profile Views"
+    buildProfileViews(this, Name, {"Sets profile view/ edit by options", {}});
+
+    RowLayout(this).full(global).full(mirrors).full(point).full(axes).full(elevation).full(match).full(
+        FrameViews);
+
+    // Hidden controls: nothing shows them.
+    auto* range = new Frame(this, "Frame10", "Profiles  Min/ Max");
+    HScroll22 = new HScrollBar(range, "HScroll22", 0, 62, 0);
+    Text27 = new TextBox(range, "Text27", "0");
+    HScroll29 = new HScrollBar(range, "HScroll29", 0, 62, 0);
+    Text34 = new TextBox(range, "Text34", "0");
+    HScroll3 = new HScrollBar(range, "HScroll3", 0, 62, 0);
+    Text2 = new TextBox(range, "Text2", "0");
+    auto* spacing = new Frame(this, "Frame6", "Reg Space/Copy (range of profiles)");
+    spacing->setToolTip("Copy Current profile to a range of profiles in memory");
+    HScroll1 = new HScrollBar(spacing, "HScroll1", -500, 500, 100);
+    Text38 = new TextBox(spacing, "Text38", "10");
+    Command18 = button(spacing, "Command18", "Copy ");
+    Command23 = button(spacing, "Command23", "Reg X");
+    Command24 = button(spacing, "Command24", "Reg Y");
+    Command25 = button(spacing, "Command25", "Reg Z");
+    auto* progressive = new Frame(this, "Frame8", "Set elev (Progressive Range)");
+    HScroll2 = new HScrollBar(progressive, "HScroll2", -100, 100, 10);
+    Text1 = new TextBox(progressive, "Text1", "10");
+    Command8 = button(progressive, "Command8", "Set ");
+    auto* multipliers = new Frame(this, "Frame12", "Frame12");
+    HScroll5 = new HScrollBar(multipliers, "HScroll5", -200, 200, 100);
+    Text3 = new TextBox(multipliers, "Text3", "100");
+    HScroll6 = new HScrollBar(multipliers, "HScroll6", -200, 200, 100);
+    Text5 = new TextBox(multipliers, "Text5", "100");
+    auto* layers = new Frame(this, "Frame11", "Get \"Layer\" from current model obj");
+    HScroll18 = new HScrollBar(layers, "HScroll18", 0, 119, 0);
+    Text25 = new TextBox(layers, "Text25", "0");
+    Text14 = new TextBox(layers, "Text14", "0");
+    HScroll10 = new HScrollBar(layers, "HScroll10", 0, 119, 0);
+    HScroll9 = new HScrollBar(layers, "HScroll9", 0, 119, 0);
+    HScroll11 = new HScrollBar(layers, "HScroll11", 0, 62, 0);
+    HScroll7 = new HScrollBar(layers, "HScroll7", 1, 119, 1);
+    HScroll8 = new HScrollBar(layers, "HScroll8", 0, 119, 0);
+    Text6 = new TextBox(this, "Text6", "0");
+    Text7 = new TextBox(this, "Text7", "0");
+    Text8 = new TextBox(this, "Text8", "0");
+    for (QWidget* w : std::initializer_list<QWidget*>{range, spacing, progressive, multipliers, layers, Text6,
+                                                      Text7, Text8})
+        w->hide();
+
+    // Handlers
+    HScroll25->onChange = [this] { SelectEditProfile(); };
+    HScroll27->onChange = [this] { SelectProfilePoint(); };
+    Text32->onKeyUp = [this](int, int) { SetPointCountFromText(); };
+    for (TextBox* box : {Text35, Text36, Text37})
+        box->onKeyUp = [this, box](int, int) { WritePointCoordinate(box); };
+    HScroll23->onChange = [this] { SetEditPointRangeStart(); };
+    HScroll24->onChange = [this] { Text29->setText(num(HScroll24->Value())); };
+    HScroll28->onChange = [this] { Text33->setText(num(HScroll28->Value())); };
+    HScroll13->onChange = [this] { Text15->setText(num(HScroll13->Value())); };
+    HScroll14->onChange = [this] { Text16->setText(num(HScroll14->Value())); };
+    HScroll22->onChange = [this] { Text27->setText(num(HScroll22->Value())); };
+    HScroll29->onChange = [this] { Text34->setText(num(HScroll29->Value())); };
     HScroll3->onChange = [this] { SetSingleProfile(); };
-    HScroll22->onChange = [this] {
-        Text27->setText(std::to_string(HScroll22->Value()));
-    };  // SetProfilesRangeMin
-    HScroll24->onChange = [this] {
-        Text29->setText(std::to_string(HScroll24->Value()));
-    };  // SetFormulaPointsMax
-    HScroll23->onChange = [this] { Text28->setText(std::to_string(HScroll23->Value())); };
-    HScroll27->onChange = [this] { Text32->setText(std::to_string(HScroll27->Value())); };
+    HScroll1->onChange = [this] { Text38->setText(NumberText(HScroll1->Value() / 10.0)); };
+    HScroll2->onChange = [this] { Text1->setText(num(HScroll2->Value())); };
+    HScroll18->onChange = [this] { Text25->setText(num(HScroll18->Value())); };
+    HScroll6->onChange = [] {};
+    for (TextBox* box : {Text6, Text7, Text8})
+        box->onKeyUp = [this, box](int, int) { StoreSectionAngle(box); };
+
+    // The point commands: each reads the controls when it starts and ends with a redraw
+    // ("Reset Pos" excepted).
+    using PointCommand = std::function<void(ModelStore&, const ProfileEditParams&)>;
+    auto run = [this](const PointCommand& op) {
+        op(program().store, ReadEditParams());
+        RedrawView();
+    };
+    auto on = [run](CommandButton* b, PointCommand op) { b->onClick = [run, op] { run(op); }; };
+    using AxisCommand = void (*)(ModelStore&, const ProfileEditParams&, ProfileAxis);
+    auto along = [](AxisCommand op, ProfileAxis axis) -> PointCommand {
+        return [op, axis](ModelStore& s, const ProfileEditParams& p) { op(s, p, axis); };
+    };
+    auto swap = [](ProfileAxis a, ProfileAxis b) -> PointCommand {
+        return [a, b](ModelStore& s, const ProfileEditParams& p) { SwapProfileAxes(s, p, a, b); };
+    };
+    auto mirror = [](ProfileAxis axis) -> PointCommand {
+        return
+            [axis](ModelStore& s, const ProfileEditParams& p) { MirrorProfile(s, p.CurrentProfile, axis); };
+    };
+    on(Command1, swap(ProfileAxis::X, ProfileAxis::Y));
+    on(Command2, swap(ProfileAxis::X, ProfileAxis::Z));
+    on(Command3, swap(ProfileAxis::Y, ProfileAxis::Z));
+    on(Command20, along(InvertProfileAxis, ProfileAxis::X));
+    on(Command21, along(InvertProfileAxis, ProfileAxis::Y));
+    on(Command22, along(InvertProfileAxis, ProfileAxis::Z));
+    on(Command10, mirror(ProfileAxis::X));
+    Command11->onMouseDown = [run, z = mirror(ProfileAxis::Z)](int, int, double, double) { run(z); };
+    on(Command12, MatchProfilePoints);
+    on(Command7, JoinProfileEnds);
+    on(Command19, EraseProfilePoints);
+    Command17->onClick = [this] { ResetDrawPosition(program().store, ReadEditParams()); };
+    on(Command16, SetProfileElevation);
+    on(Command18, CopyProfileToRange);
+    on(Command23, along(SpaceProfileRange, ProfileAxis::X));
+    on(Command24, along(SpaceProfileRange, ProfileAxis::Y));
+    on(Command25, along(SpaceProfileRange, ProfileAxis::Z));
+    on(Command8, SetProgressiveElevation);
+    on(Command4, along(MirrorProfileRange, ProfileAxis::X));
+    on(Command5, along(MirrorProfileRange, ProfileAxis::Z));
+
+    setSizeTwips(3900, 9630);
 }
 
 void Formulas::load() {
@@ -72,11 +233,118 @@ void Formulas::load() {
         s->setMax(36);
 }
 
+ProfileEditParams Formulas::ReadEditParams() {
+    ProfileEditParams p;
+    p.CurrentProfile = form<Form51>().CurrentProfile();
+    p.EditedProfile = HScroll25->Value();
+    p.PointRangeStart = HScroll23->Value();
+    p.PointRangeEnd = HScroll24->Value();
+    p.ProfileRangeStart = HScroll22->Value();
+    p.ProfileRangeEnd = HScroll29->Value();
+    p.Elevation = HScroll28->Value();
+    p.MatchTarget = HScroll14->Value();
+    p.MatchSource = HScroll13->Value();
+    p.Spacing = Val(Text38->Text());
+    p.Multiplier = Val(Text1->Text());
+    p.Plane = ReadProfileViewPlane();
+    Form5& pe = form<Form5>();
+    p.PivotX = Val(pe.Text5->Text());
+    p.PivotY = Val(pe.Text9->Text());
+    p.LineStep = Val(Text7->Text());
+    return p;
+}
+
+void Formulas::showPoint(bool rounded) {
+    const ProfilePoint& pt = program().store.profilePoint(HScroll27->Value(), HScroll25->Value());
+    auto text = [rounded](double v) { return rounded ? RoundedCoordinateText(v) : NumberText(v); };
+    Text35->setText(text(pt.X));
+    Text36->setText(text(pt.Y));
+    Text37->setText(text(pt.Z));
+}
+
+void Formulas::SelectEditProfile() {
+    const int v = HScroll25->Value();
+    form<Formulas3frm>().HScroll3->setValue(v);
+    HScroll22->setValue(v);
+    HScroll29->setValue(v);
+    Form51& options = form<Form51>();
+    options.HScroll3->setValue(v);
+    Form55& extrude = form<Form55>();
+    if (extrude.Check1->checked()) extrude.Check1->setValue(0);
+    extrude.HScroll35->setValue(options.CurrentProfile());
+    Text30->setText(num(v));
+    extrude.HScroll4->setValue(v);
+    showPoint(false);
+    RedrawView();
+}
+
+void Formulas::SelectProfilePoint() {
+    const int k = HScroll27->Value();
+    Text32->setText(num(k));
+    program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount = static_cast<int16_t>(k);
+    showPoint(true);
+    RedrawView();
+}
+
+void Formulas::SetPointCountFromText() {
+    const PointCountEntry e = ReadPointCountText(Text32->Text());
+    if (!e.replacement.empty()) Text32->setText(e.replacement);
+    program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount = e.count;
+    RedrawView();
+}
+
+void Formulas::WritePointCoordinate(TextBox* box) {
+    // Only the box typed into is written: the other two may show rounded values.
+    ProfilePoint& pt = program().store.profilePoint(HScroll27->Value(), HScroll25->Value());
+    const double v = Val(box->Text());
+    if (box == Text35)
+        pt.X = v;
+    else if (box == Text36)
+        pt.Y = v;
+    else
+        pt.Z = v;
+    RedrawView();
+}
+
+void Formulas::SetEditPointRangeStart() {
+    Text28->setText(num(HScroll23->Value()));
+    form<revolveprof>().HScroll6->setValue(HScroll23->Value());
+    RedrawView();
+}
+
 void Formulas::SetSingleProfile() {
-    Text2->setText(std::to_string(HScroll3->Value()));
+    Text2->setText(num(HScroll3->Value()));
     form<Form51>().HScroll3->setValue(HScroll3->Value());
     HScroll22->setValue(HScroll3->Value());
     RedrawView();
 }
+
+void Formulas::StoreSectionAngle(TextBox* box) {
+    // The angles of section "Profile #" are kept with profile 1.
+    ProfilePoint& section = program().store.profilePoint(HScroll25->Value(), 1);
+    const double angle = Val(box->Text());
+    if (box == Text6)
+        section.AngleZ = angle;
+    else if (box == Text7)
+        section.AngleY = angle;
+    else
+        section.AngleX = angle;
+}
+
+void Formulas::FillPointRangeLine() {
+    Form51& options = form<Form51>();
+    if (!options.Option1->Value()) options.Option1->setValue(true);
+    vx::FillPointRangeLine(program().store, ReadEditParams(), program().rng);
+    RedrawView();
+}
+
+// Of the seven, only one has a box to show its value in.
+void Formulas::HScroll15Change(int) {}
+void Formulas::HScroll16Change(int) {}
+void Formulas::HScroll17Change(int) {}
+void Formulas::HScroll19Change(int) {}
+void Formulas::HScroll20Change(int) {}
+void Formulas::HScroll21Change(int) {}
+void Formulas::HScroll26Change(int value) { Text14->setText(num(value)); }
 
 }  // namespace vx

@@ -1,42 +1,123 @@
 #pragma once
-// Edit Profile: the current profile, its points and the profile ranges.
+// Edit Profile: the profile and point being edited, the point boxes, the point range and the point
+// commands, the elevation of drawn points and the plane in which profiles are drawn.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "profile/ProfilePoints.h"
+#include "profile/ui/ProfileViews.h"
 
 namespace vx {
 
-class Formulas : public Form {
+class Formulas : public Form, public ProfileViewGroup {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Formulas";
     Formulas();
-    void load() override;
+    void load() override;  // Form_Load
 
-    HScrollBar* HScroll25;  // "Profile #"
-    HScrollBar* HScroll29;  // profiles max (hidden)
-    HScrollBar* HScroll22;  // profiles min (hidden)
-    HScrollBar* HScroll24;  // points max
-    HScrollBar* HScroll23;  // points min
-    HScrollBar* HScroll3;   // single profile (hidden)
-    HScrollBar* HScroll18;
-    HScrollBar* HScroll27;  // CurrentProfilePoint
-    HScrollBar* HScroll14;  // match points
-    HScrollBar* HScroll13;
-    HScrollBar* HScroll10;  // hidden layer and side sliders
+    // "Global Settings"
+    HScrollBar* HScroll25;  // "Profile #" (EditedProfile)
+    TextBox* Text30;
+    HScrollBar* HScroll23;  // "Pts Min/ Max" start (EditPointRange)
+    TextBox* Text28;
+    HScrollBar* HScroll24;  // "Pts Min/ Max" end
+    TextBox* Text29;
+
+    // Mirrors and "Join Ends"
+    CommandButton* Command10;  // "Mirror Profile (X)"
+    CommandButton* Command11;  // "Mirror Profile (Z)", on any mouse press
+    CommandButton* Command7;   // "Join Ends"
+    CommandButton* Command4;   // "Mirror profiles (X)" (hidden)
+    CommandButton* Command5;   // "Mirror Profiles (Z)" (hidden)
+
+    // The point and its boxes
+    HScrollBar* HScroll27;  // "Point #  (of profile)" (CurrentProfilePoint)
+    TextBox* Text32;        // the CurrentProfile's PointCount, typed
+    TextBox* Text35;        // "X"
+    TextBox* Text36;        // "Y"
+    TextBox* Text37;        // "Z"
+
+    // Swaps, inversions, "Reset Pos", "Erase "
+    CommandButton* Command1;   // "swap xy"
+    CommandButton* Command2;   // "swap xz"
+    CommandButton* Command3;   // "swap yz"
+    CommandButton* Command20;  // "Inv X "
+    CommandButton* Command21;  // "Inv Y"
+    CommandButton* Command22;  // "Inv Z"
+    CommandButton* Command17;  // "Reset Pos"
+    CommandButton* Command19;  // "Erase "
+
+    // "Set Z Elev --chosen profile"
+    HScrollBar* HScroll28;  // "Elev" (ProfileElevation)
+    TextBox* Text33;
+    CommandButton* Command16;  // "Set Elev"
+
+    // "match points "
+    HScrollBar* HScroll14;  // target point
+    TextBox* Text16;
+    HScrollBar* HScroll13;  // source point
+    TextBox* Text15;
+    CommandButton* Command12;  // "match points "
+
+    // Hidden controls
+    HScrollBar* HScroll22;  // "Profiles  Min/ Max" start (EditProfileRange)
+    TextBox* Text27;
+    HScrollBar* HScroll29;  // "Profiles  Min/ Max" end
+    TextBox* Text34;
+    HScrollBar* HScroll3;  // "Single Profile"
+    TextBox* Text2;
+    HScrollBar* HScroll1;  // "Spacing" (the box shows a tenth of it)
+    TextBox* Text38;
+    CommandButton* Command18;  // "Copy "
+    CommandButton* Command23;  // "Reg X"
+    CommandButton* Command24;  // "Reg Y"
+    CommandButton* Command25;  // "Reg Z"
+    HScrollBar* HScroll2;      // "Multiplyer"
+    TextBox* Text1;
+    CommandButton* Command8;  // "Set "
+    HScrollBar* HScroll5;     // "multx"
+    TextBox* Text3;
+    HScrollBar* HScroll6;  // "multz"
+    TextBox* Text5;
+    TextBox* Text6;  // angle about z of section "Profile #"
+    TextBox* Text7;  // angle about y
+    TextBox* Text8;  // angle about x
+    // Of the layer and side tools: the hidden layer slider and the boxes that show hidden values.
+    HScrollBar* HScroll18;  // "Obj \"Layer\""
+    TextBox* Text25;
+    TextBox* Text14;
+    HScrollBar* HScroll10;
     HScrollBar* HScroll9;
     HScrollBar* HScroll11;
     HScrollBar* HScroll7;
     HScrollBar* HScroll8;
-    TextBox* Text30;
-    TextBox* Text2;
-    TextBox* Text27;
-    TextBox* Text28;
-    TextBox* Text29;
-    TextBox* Text32;
-    OptionButton* Option5;  // "Top"
-    OptionButton* Option4;  // "Front"
 
+    // Handlers
+    void SelectEditProfile();
+    void SelectProfilePoint();
+    void SetPointCountFromText();
+    void WritePointCoordinate(TextBox* box);  // a key release in the X, Y or Z box
+    void SetEditPointRangeStart();
     void SetSingleProfile();
+    void StoreSectionAngle(TextBox* box);  // a key release in Text6, Text7 or Text8
+
+    // The parameters of the point commands as the controls hold them now.
+    ProfileEditParams ReadEditParams();
+
+    // The line fill of the point range; no control reaches it.
+    void FillPointRangeLine();
+
+    // Change steps of sliders this window no longer has, kept as entry points that take the value.
+    void HScroll15Change(int value);
+    void HScroll16Change(int value);
+    void HScroll17Change(int value);
+    void HScroll19Change(int value);
+    void HScroll20Change(int value);
+    void HScroll21Change(int value);
+    void HScroll26Change(int value);
+
+private:
+    void showPoint(bool rounded);
 };
 
 }  // namespace vx

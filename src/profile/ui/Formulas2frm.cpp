@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/Layout.h"
+#include "profile/ui/ProfileViews.h"
 #include "sweep/ui/revolveprof.h"
 
 namespace vx {
@@ -22,7 +23,12 @@ Formulas2frm::Formulas2frm() : Form(Name, " Profile  Formulas", true) {
         .row("Layers (max pts#)", {HScroll27, Text32})
         .row("Pts Range", {HScroll24, Text29})
         .row("", {HScroll23, Text28});
-    RowLayout(this).full(global);
+    buildProfileViews(this, Name,
+                      {nullptr,
+                       {"view from front persepctive (X, Z )", "view from top persepctive (X, Y )",
+                        "view from side persepctive (Z, Y )", "view from 3d persepctive (X, Y ,Z )",
+                        "view from shaded perspective"}});
+    RowLayout(this).full(global).full(FrameViews);
 
     HScroll25->onChange = [this] { Text30->setText(std::to_string(HScroll25->Value())); };
     HScroll27->onChange = [this] { Text32->setText(std::to_string(HScroll27->Value())); };

@@ -2,10 +2,11 @@
 // Profile Formulas: the sine, parabola and circle profile generators.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "profile/ui/ProfileViews.h"
 
 namespace vx {
 
-class Formulas2frm : public Form {
+class Formulas2frm : public Form, public ProfileViewGroup {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Formulas2frm";

@@ -2,6 +2,7 @@
 
 #include "controls/Layout.h"
 #include "profile/ui/Formulas2frm.h"
+#include "profile/ui/ProfileViews.h"
 
 namespace vx {
 
@@ -17,12 +18,19 @@ Formulas3frm::Formulas3frm() : Form(Name, "More Edit of Profile ", true) {
     HScroll1 = new HScrollBar(this, "HScroll1", 0, 119, 0);
     HScroll14 = new HScrollBar(this, "HScroll14", 0, 1, 0);
     Check1 = new CheckBox(this, "Check1", "Additive Faces", 0);
+    buildProfileViews(
+        this, Name,
+        {"options for profile view/editing perspective",
+         {"select top view perspective (X, Z) of profile", "select top view perspective (X, Y) of profile",
+          "select top view perspective (Z, Y) of profile", "select 3d view perspective (X, Y,Z) of profile",
+          "select shaded view perspective (X, Y) of profile"}});
     RowLayout(this)
         .row("Profile # To Copy", {HScroll3})
         .row("Profiles min", {HScroll1})
         .row("Profiles max", {HScroll2})
         .row("Part #", {HScroll14})
-        .full(Check1);
+        .full(Check1)
+        .full(FrameViews);
 }
 
 void Formulas3frm::load() {

@@ -2,10 +2,11 @@
 // More Edit of Profile: range transforms of profiles and faces from profile ranges.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "profile/ui/ProfileViews.h"
 
 namespace vx {
 
-class Formulas3frm : public Form {
+class Formulas3frm : public Form, public ProfileViewGroup {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Formulas3frm";

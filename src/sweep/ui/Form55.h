@@ -13,8 +13,10 @@ public:
     void load() override;
 
     HScrollBar* HScroll2;   // part number
-    HScrollBar* HScroll35;  // profile to extrude
-    HScrollBar* HScroll4;   // profile for effects (hidden)
+    HScrollBar* HScroll35;  // "Profile #": the profile to extrude
+    TextBox* Text39;
+    HScrollBar* HScroll4;  // "Profile #" of the hidden frame "Profile for Effects" (EffectsProfile)
+    TextBox* Text3;
     HScrollBar* HScroll24;  // sections
     HScrollBar* HScroll16;  // section
     HScrollBar* HScroll28;  // origin path profile
@@ -28,6 +30,12 @@ public:
     HScrollBar* HScroll52;
     HScrollBar* HScroll50;
     CheckBox* Check8;  // "Seemless"
+    CheckBox* Check1;  // "Auto Extrude"
+
+    // Handlers
+    void SelectExtrudeProfile();
+    void SetEffectsProfile();
+    void ToggleAutoExtrude();
 };
 
 }  // namespace vx

@@ -1,10 +1,12 @@
 #include "view/ui/Form36.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <cmath>
 #include <string>
 
 #include "controls/QtPlatform.h"
+#include "core/Command.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -31,6 +33,7 @@
 #include "view/ui/ShadedGlView.h"
 #include "view/ui/ShapeOutline.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/WireframeCanvas.h"
 
 namespace vx {
 
@@ -79,6 +82,7 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     Picture1->setAutoRedraw(true);
     Picture1->setScale(0, 0, kPicW, -kPicH);
     Picture1->setFocusPolicy(Qt::ClickFocus);
+    canvas_ = std::make_unique<WireframeCanvas>(*Picture1);
 
     Shape5 = new ShapeOutline(Picture1, "Shape5");
     Shape5->setBorderColor(Rgb(255, 255, 128));
@@ -306,17 +310,21 @@ bool Form36::shaded() const { return form<Form51>().Option11->Value(); }
 // ---- Wireframe
 
 void Form36::RedrawWireframe() {
+    redrawPending_ = false;
     Picture1->setAutoRedraw(true);
     showShadedSurface(false);
     const ViewParams params = ReadViewParams();
-    DrawList list;
-    RenderWireframe(program().store, params, list);
-    PaintDrawList(list);
+    const DrawList& list = canvas_->redraw(program().store, params);
+    if (list.title()) Label54->setCaption(*list.title());
 }
 
-void Form36::setBackgroundPicture(const QImage& picture) {
-    background_ = picture;
-    background_.setDevicePixelRatio(1);
+void Form36::RedrawSoon() {
+    if (redrawPending_) return;
+    redrawPending_ = true;
+    // Moves already queued are all handled before this call comes round.
+    QTimer::singleShot(0, this, [this] {
+        if (redrawPending_) runCommand([this] { FlushPendingRedraw(); });
+    });
 }
 
 void Form36::setGrayPicture(const QImage& picture) {
@@ -334,50 +342,18 @@ void Form36::ShowLoadedPicture(const QImage& picture) {
     // The picture replaces what the shaded view showed, as a picture set on the box paints over it.
     showShadedSurface(false);
 }
+void Form36::FlushPendingRedraw() {
+    if (!redrawPending_) return;
+    redrawPending_ = false;
+    RedrawView();
+}
+
+void Form36::setBackgroundPicture(const QImage& picture) { canvas_->setBackground(picture); }
+
+const QImage& Form36::backgroundPicture() const { return canvas_->background(); }
 
 void Form36::PaintDrawList(const DrawList& list) {
-    PictureBox& p = *Picture1;
-    for (const DrawOp& op : list) {
-        const int width = std::max(1, std::min(op.width, 32767));
-        switch (op.kind) {
-            case DrawOp::Cls:
-                if (p.BackColor() != op.colour) p.setBackColor(op.colour);
-                if (background_.isNull()) {
-                    p.Cls();
-                } else {
-                    p.setImage(background_);  // the background colour with the picture at the top left
-                    p.setCurrentX(p.ScaleLeft());
-                    p.setCurrentY(p.ScaleTop());
-                }
-                break;
-            case DrawOp::Line:
-                p.setDrawWidth(width);
-                p.setForeColor(op.colour);
-                p.Line(op.x1, op.y1, op.x2, op.y2);
-                break;
-            case DrawOp::Dot:
-                p.setDrawWidth(width);
-                p.setForeColor(op.colour);
-                p.PSet(op.x1, op.y1);
-                break;
-            case DrawOp::Box:
-                p.setDrawWidth(width);
-                p.Box(op.x1, op.y1, op.x2, op.y2, op.colour, op.filled);
-                break;
-            case DrawOp::Circle:
-                p.setDrawWidth(width);
-                p.Circle(op.x1, op.y1, op.x2, op.colour);
-                break;
-            case DrawOp::Text:
-                p.setForeColor(op.colour);
-                p.setCurrentX(op.x1);
-                p.setCurrentY(op.y1);
-                p.Print(QString::fromStdString(op.text));
-                break;
-        }
-    }
-    p.setForeColor(list.colour());
-    p.setDrawWidth(std::max(1, std::min(list.width(), 32767)));
+    canvas_->paint(list);
     if (list.title()) Label54->setCaption(*list.title());
 }
 
@@ -437,6 +413,7 @@ void Form36::PrepareShadedContext() {
 }
 
 void Form36::RenderShadedView() {
+    redrawPending_ = false;
     Picture1->setAutoRedraw(false);
     // A view window opened after the context was prepared makes its own surface.
     if (program().shaded.glContextReady && (!glView_ || !glView_->hasContext())) {
@@ -456,7 +433,8 @@ int Form36::ViewPixel(double x, double y) {
         const QPoint px = Picture1->pixelAt(x, y);
         const QImage img = grabShadedView();
         if (img.isNull() || !img.rect().contains(px)) return -1;
-        return PictureBox::fromQColor(img.pixelColor(px));
+        const QRgb c = img.pixel(px);
+        return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
     }
     return Picture1->Point(x, y);
 }
@@ -465,6 +443,8 @@ int Form36::ViewPixel(double x, double y) {
 
 void Form36::ViewMouseDown(int button, int shift, double x, double y) {
     (void)shift;
+    // The picture shows the last drag move before the press reads it.
+    FlushPendingRedraw();
     Program& prog = program();
     auto setAnchor = [&] {
         prog.dragActive = -1;
@@ -505,11 +485,14 @@ void Form36::ViewDragEdit(int button, int shift, double x, double y) {
     }
     if (prog.dragActive != 0) {
         RefreshFaceCorners();
-        RedrawView();
+        RedrawSoon();
     }
 }
 
-void Form36::EndViewDrag(int, int, double, double) { program().dragActive = 0; }
+void Form36::EndViewDrag(int, int, double, double) {
+    program().dragActive = 0;
+    FlushPendingRedraw();
+}
 
 void Form36::keyPressEvent(QKeyEvent* e) { e->accept(); }
 

@@ -3,6 +3,7 @@
 // picture, the pan bars, the shaded OpenGL surface, the angle, offset and zoom buttons, the view-mode
 // and tool buttons, the edit-mode options, the labels over the view and the pick outline.
 #include <QImage>
+#include <memory>
 #include <vector>
 
 #include "controls/Controls.h"
@@ -14,6 +15,7 @@ namespace vx {
 class DrawList;
 class ShadedGlView;
 class ShapeOutline;
+class WireframeCanvas;
 
 class Form36 : public Form {
     Q_OBJECT
@@ -35,6 +37,12 @@ public:
     // Wireframe branch of RedrawView: persistent drawing on, the shaded surface put away, the
     // wireframe drawing of the view mode painted onto the view picture.
     void RedrawWireframe();
+    // The redraw of a drag move: one RedrawView when control is back in the event loop, however many
+    // moves asked for it meanwhile. A RedrawView that runs before then serves the request.
+    void RedrawSoon();
+    // Runs the redraw a drag move asked for and that has not run yet; nothing when none is waiting.
+    void FlushPendingRedraw();
+    bool redrawPending() const { return redrawPending_; }
     // Shaded branch (the click of the hidden Command16): builds the frame and shows it on the OpenGL
     // surface. Draws nothing while the view has no rendering context.
     void RenderShadedView();
@@ -51,7 +59,7 @@ public:
 
     // The view picture's background picture (an opened view image): Cls clears to it.
     void setBackgroundPicture(const QImage& picture);
-    const QImage& backgroundPicture() const { return background_; }
+    const QImage& backgroundPicture() const;
     // The gray-level picture's loaded picture (at first the one stored with the window); a null
     // picture removes it. Either way the picture's image becomes its back colour with the loaded
     // picture at the top left.
@@ -63,7 +71,8 @@ public:
 
     // The shaded surface, once the context was made (null before).
     ShadedGlView* shadedView() const { return glView_; }
-    // Renders the last shaded frame now and returns it (a null image without a context).
+    // The shaded image as shown: the frame last rendered when nothing changed since, else the current
+    // frame rendered once now (a null image without a context).
     QImage grabShadedView();
     // Whether the shaded surface lies over the view picture.
     bool shadedViewShown() const;
@@ -155,7 +164,8 @@ private:
     void forceView3D();
 
     ShadedGlView* glView_ = nullptr;
-    QImage background_;
+    std::unique_ptr<WireframeCanvas> canvas_;
+    bool redrawPending_ = false;
     QImage grayPicture_;
     std::vector<QWidget*> overlays_;
 };

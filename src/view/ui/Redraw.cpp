@@ -7,7 +7,9 @@ namespace vx {
 
 namespace {
 long redraws = 0;
-}
+}  // namespace
+
+long RedrawCount() { return redraws; }
 
 void RedrawView() {
     ++redraws;
@@ -18,8 +20,6 @@ void RedrawView() {
     }
     form<Form36>().RedrawWireframe();
 }
-
-long RedrawCount() { return redraws; }
 
 void PrepareShadedContext() { form<Form36>().PrepareShadedContext(); }
 

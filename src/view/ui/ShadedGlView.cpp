@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
 #include <cmath>
+#include <utility>
 
 #include "controls/Controls.h"
 
@@ -76,7 +77,10 @@ void ShadedGlView::initializeGL() {
     // covers the view picture when the toolkit composes the surface into the window.
     if (gl_) gl_->glClearColor(0, 0, 0, 1);
     applyState();
+    shownValid_ = false;
 }
+
+void ShadedGlView::resizeGL(int, int) { shownValid_ = false; }
 
 void ShadedGlView::applyState() {
     if (!gl_ || !depthAndWinding_) return;
@@ -85,6 +89,7 @@ void ShadedGlView::applyState() {
 }
 
 void ShadedGlView::setDepthAndWinding() {
+    if (!depthAndWinding_) shownValid_ = false;
     depthAndWinding_ = true;
     if (!hasContext()) return;
     makeCurrent();
@@ -92,15 +97,21 @@ void ShadedGlView::setDepthAndWinding() {
     doneCurrent();
 }
 
-void ShadedGlView::showFrame(const ShadedFrame& frame) {
-    frame_ = frame;
+void ShadedGlView::showFrame(ShadedFrame frame) {
+    if (hasFrame_ && SameFrame(frame, frame_)) return;
+    frame_ = std::move(frame);
     hasFrame_ = true;
+    shownValid_ = false;
     update();
 }
 
 QImage ShadedGlView::renderNow() {
     if (!hasContext()) return QImage();
-    return grabFramebuffer();
+    if (!shownValid_) {
+        shown_ = grabFramebuffer();
+        shownValid_ = !shown_.isNull();
+    }
+    return shown_;
 }
 
 void ShadedGlView::paintGL() {

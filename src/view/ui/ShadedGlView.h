@@ -33,13 +33,18 @@ public:
     void setDepthAndWinding();
     bool depthAndWindingSet() const { return depthAndWinding_; }
 
-    // Stores a frame and schedules its painting. Before a context exists nothing is drawn.
-    void showFrame(const ShadedFrame& frame);
+    // Stores a frame and schedules its painting; a frame that draws exactly what the stored one
+    // draws changes nothing (no repaint, the image read back stays). Before a context exists nothing
+    // is drawn.
+    void showFrame(ShadedFrame frame);
     bool hasFrame() const { return hasFrame_; }
     const ShadedFrame& frame() const { return frame_; }
 
-    // Paints the stored frame now and returns the framebuffer (a null image without a context).
+    // The framebuffer with the stored frame (a null image without a context): read back once after
+    // each change of frame, state or size, then handed out again as long as nothing changes.
     QImage renderNow();
+    // Whether the next renderNow() has to render (something changed since the last read-back).
+    bool readBackStale() const { return !shownValid_; }
 
     // Mouse events in widget pixels: button (1 left, 2 right, 4 middle; for a move the set held),
     // shift (1 Shift, 2 Ctrl, 4 Alt), x and y.
@@ -52,6 +57,7 @@ public:
 
 protected:
     void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -64,6 +70,8 @@ private:
     QOpenGLFunctions_1_1* gl_ = nullptr;
     ShadedFrame frame_;
     bool hasFrame_ = false;
+    QImage shown_;  // the last read-back, valid while shownValid_
+    bool shownValid_ = false;
     bool depthAndWinding_ = false;
     bool refused_ = false;
 };

@@ -27,6 +27,8 @@ ProfileViewPlane ReadProfileViewPlane() {
     Formulas& f = form<Formulas>();
     if (f.Option4->Value()) return ProfileViewPlane::Front;
     if (f.Option5->Value()) return ProfileViewPlane::Top;
+    if (f.Option6->Value()) return ProfileViewPlane::Side;
+    if (f.Option7->Value()) return ProfileViewPlane::ThreeD;
     return ProfileViewPlane::Shaded;
 }
 
@@ -69,9 +71,8 @@ ViewParams ReadViewParams() {
     p.PointRangeEnd = pe.HScroll25->Value();
     readPivotAndSelection(p);
 
-    // The profile view's plane: the Edit Profile window's "Profile Views" options, tested in the order
-    // "Front", "Top" (the other planes of that group draw nothing here). Read only in the profile view,
-    // the one mode that draws by it; reading creates the window, unshown.
+    // The profile view's plane: the Edit Profile window's "Profile Views" options. Read only in the profile
+    // view, the one mode that draws by it; reading creates the window, unshown.
     if (p.viewMode == ViewMode::Profile) p.profileViewPlane = ReadProfileViewPlane();
 
     Form36& v = form<Form36>();

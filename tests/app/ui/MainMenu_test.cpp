@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,8 +16,12 @@
 #include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "effects/ui/specialeffects1.h"
+#include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "model/PartCopy.h"
+#include "model/PartFixture.h"
 #include "model/Program.h"
+#include "model/ui/Refresh.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -33,6 +39,7 @@ enum class Does {
     ShadedView,    // runs View Options' "Shaded View" command
     Press,         // presses a button of another window without showing that window
     Later,         // a command of a later part of the program: the entry exists and runs
+    Model,         // a command on the model: its effect is checked by WholePartEntriesChangeTheModel
     Special,       // checked by its own test below
 };
 
@@ -108,29 +115,29 @@ const std::vector<Entry>& menuTable() {
         {"creatit", "extrudeme", "Extrude Profile", 0, Does::ShowAt, "Form55", "", 0, 10, S},
         {"creatit", "triangleobj", "Create Mesh", 0, Does::ShowAt, "specialeffects6", "", 0, 10, S},
         {"creatit", "mterials", "Create/Edit Materials", 0, Does::ShowAt, "material", "", 0, 10, S},
-        {"creatit", "importprofiles", "Profile import-Currently chosen", 0, Does::Later, "", "", 0, 0, L,
+        {"creatit", "importprofiles", "Profile import-Currently chosen", 0, Does::Model, "", "", 0, 0, L,
          false, false},
-        {"creatit", "profimportmeall", "Profile Import (all)", 0, Does::Later, "", "", 0, 0, L, false, false},
+        {"creatit", "profimportmeall", "Profile Import (all)", 0, Does::Model, "", "", 0, 0, L, false, false},
 
         {"editit", "special5", "Edit ", 0, Does::ShowAt, "specialeffects5", "", 0, 10, S},
         {"editit", "editgeo", "Precise Edit", 0, Does::ShowAt, "Form5", "", 0, 10, S},
         {"editit", "special1", "Special effects", 0, Does::ShowAt, "specialeffects1", "", 0, 10, S},
-        {"editit", "centerme", "Center ", 0, Does::Later, "", "", 0, 0, L},
-        {"editit", "ptson", "All points on", 0, Does::Later, "", "", 0, 0, L},
-        {"editit", "ptsoff", "All pts off", 0, Does::Later, "", "", 0, 0, L},
-        {"editit", "invertpts", "Invert pts", 0, Does::Later, "", "", 0, 0, L},
-        {"editit", "joinitall", "Join faces/points", 0, Does::Special, "", "", 0, 0, L},
-        {"editit", "eraseoff", "Delete turned off Faces/points", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "centerme", "Center ", 0, Does::Model, "", "", 0, 0, L},
+        {"editit", "ptson", "All points on", 0, Does::Model, "", "", 0, 0, L},
+        {"editit", "ptsoff", "All pts off", 0, Does::Model, "", "", 0, 0, L},
+        {"editit", "invertpts", "Invert pts", 0, Does::Model, "", "", 0, 0, L},
+        {"editit", "joinitall", "Join faces/points", 0, Does::Model, "", "", 0, 0, L},
+        {"editit", "eraseoff", "Delete turned off Faces/points", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Later, "", "", 0, 0, L},
         {"editit", "combineallme", "Combine all to Part#", 0, Does::Special, "", "", 0, 0, L},
         {"editit", "combineit2", "Combine all to Part#--Erase ", 0, Does::Special, "", "", 0, 0, L},
 
-        {"editfaces2", "erasefacesme", "Erase Faces", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "faceon", "All Faces on", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "facesoff", "All Faces off", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "invert", "Invert Faces", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "facesiton", "Faces on (range)", 0, Does::Later, "", "", 0, 0, L},
-        {"editfaces2", "faceitoff", "Faces off (range)", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "erasefacesme", "Erase Faces", 0, Does::Model, "", "", 0, 0, L},
+        {"editfaces2", "faceon", "All Faces on", 0, Does::Model, "", "", 0, 0, L},
+        {"editfaces2", "facesoff", "All Faces off", 0, Does::Model, "", "", 0, 0, L},
+        {"editfaces2", "invert", "Invert Faces", 0, Does::Model, "", "", 0, 0, L},
+        {"editfaces2", "facesiton", "Faces on (range)", 0, Does::Model, "", "", 0, 0, L},
+        {"editfaces2", "faceitoff", "Faces off (range)", 0, Does::Model, "", "", 0, 0, L},
         {"editfaces2", "collapseit", "Combine all  to Part# (erase alll)", 0, Does::Later, "", "", 0, 0, L,
          false, false},
         {"editfaces2", "editfaces", "Edit Face/Vertex and Info", 0, Does::ShowAt, "editbyface", "", 0, 10, S},
@@ -138,9 +145,9 @@ const std::vector<Entry>& menuTable() {
         {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Later, "", "", 0, 0, L},
         {"editfaces2", "unfoldme", "Flat Pattern/Pick Faces ", 0, Does::ShowAt, "unfold", "", 0, 10, S},
 
-        {"eraseitya", "eraseor", "Erase all but Current Part", 0, Does::Later, "", "", 0, 0, L},
-        {"eraseitya", "erasecurrnt", "Erase Current Part", 0, Does::Later, "", "", 0, 0, L},
-        {"eraseitya", "erase", "Erase all ", 0, Does::Later, "", "", 0, 0, L},
+        {"eraseitya", "eraseor", "Erase all but Current Part", 0, Does::Model, "", "", 0, 0, L},
+        {"eraseitya", "erasecurrnt", "Erase Current Part", 0, Does::Model, "", "", 0, 0, L},
+        {"eraseitya", "erase", "Erase all ", 0, Does::Model, "", "", 0, 0, L},
 
         {"imageops", "clearimage", "Clear image", 0, Does::Special, "", "", 0, 0, L},
         {"imageops", "senittoboard", "Send to clipboard model wireframe image (foreground)", 0, Does::Special,
@@ -157,13 +164,13 @@ const std::vector<Entry>& menuTable() {
          0, L, false},
         {"imageops", "textureit", "Goto Pixwright", 0, Does::ShowUnplaced, "texture", "", 0, 0, L},
 
-        {"viewitere", "estarea", "Total Sqr Units estimate for Part#", 0, Does::Later, "", "", 0, 0, L},
+        {"viewitere", "estarea", "Total Sqr Units estimate for Part#", 0, Does::Model, "", "", 0, 0, L},
         {"viewitere", "viewerwin", "Obj view window", 0, Does::ShowAt, "Form36", "", 4300, 0, L},
         {"viewitere", "viewit", "View options", 0, Does::ShowAt, "Form51", "", 0, 10, L},
 
-        {"", "copypart", "Copy |", 0, Does::Later, "", "", 0, 0, L},
-        {"", "pastepart", "Paste |", 0, Does::Later, "", "", 0, 0, L},
-        {"", "pasteintome", "Paste Into |", 0, Does::Later, "", "", 0, 0, L},
+        {"", "copypart", "Copy |", 0, Does::Model, "", "", 0, 0, L},
+        {"", "pastepart", "Paste |", 0, Does::Model, "", "", 0, 0, L},
+        {"", "pasteintome", "Paste Into |", 0, Does::Model, "", "", 0, 0, L},
 
         {"getparts", "builtins", "Preset Parts", 0, Does::ShowUnplaced, "Dialog", "", 0, 0, L},
         {"getparts", "shapesit", ".obj Parts", 0, Does::ShowUnplaced, "shapes", "", 0, 0, L},
@@ -295,6 +302,7 @@ protected:
                 run();
                 EXPECT_FALSE(lastCommandFailure().failed);
                 break;
+            case Does::Model:
             case Does::Special:
                 break;
         }
@@ -430,6 +438,255 @@ TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     EXPECT_EQ(se.Text5->Text(), "2");
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(se.isShown());
+}
+
+// The whole-part, copy-buffer and weld entries, each on a fresh pair of small parts: part 0 holds
+// the faces (1, 2, 3) and (2, 4, 3) over four points, part 1 one face over three points.
+class MenuModelTest : public MainMenuTest {
+protected:
+    struct Effect {
+        const char* item;
+        std::function<void()> prepare;
+        std::function<void()> check;
+    };
+
+    static ModelStore& store() { return program().store; }
+    static void point(int part, int n, double x, double y, double z) {
+        PointRecord& p = store().point(part, n);
+        p.X = x;
+        p.Y = y;
+        p.Z = z;
+    }
+    static std::array<int, 3> corners(int part, int f) {
+        const FaceRecord& r = store().face(part, f);
+        return {r.corner1pt, r.corner2pt, r.corner3pt};
+    }
+    void layParts() {
+        applyProfileGridDefaults(store());
+        applyPartSlotNames(store());
+        for (int part : {0, 1, PartCopyBuffer}) applyPartDefaults(store(), part);
+        layPoints(store(), 0, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}, {9, 9, 9}});
+        layFaces(store(), 0, {{1, 2, 3}, {2, 4, 3}});
+        layPoints(store(), 1, {{5, 5, 5}, {6, 5, 5}, {5, 6, 5}});
+        layFaces(store(), 1, {{1, 2, 3}});
+        form<Form51>().HScroll4->setValue(0);
+    }
+    static void faceRange(int first, int last) {
+        Form51& vo = form<Form51>();
+        vo.HScroll5->setMax(MaxFaceNumber);
+        vo.HScroll7->setMax(MaxFaceNumber);
+        vo.HScroll7->setValue(first);
+        vo.HScroll5->setValue(last);
+    }
+    static void expectErased(int part) {
+        EXPECT_EQ(store().header(part).maxpoints, 1) << part;
+        EXPECT_EQ(store().point(part, 2).X, 1.0) << part;
+        EXPECT_EQ(corners(part, 1), (std::array<int, 3>{1, 1, 1})) << part;
+    }
+    static void copyPartZeroToTheBuffer() {
+        CopyPartRecords(store(), PartCopy{0, PartCopyBuffer, CopyPlacement::Replace, true});
+    }
+};
+
+TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
+    const std::vector<Effect> effects = {
+        {"erase", [] { store().profilePoint(3, 3).X = 7; },
+         [] {
+             expectErased(0);
+             expectErased(1);
+             EXPECT_EQ(store().profilePoint(3, 3).X, 1.0);
+         }},
+        {"erasecurrnt", nullptr,
+         [] {
+             expectErased(0);
+             EXPECT_EQ(store().header(1).maxpoints, 3);
+         }},
+        {"eraseor", nullptr,
+         [] {
+             expectErased(1);
+             EXPECT_EQ(store().header(0).maxpoints, 4);
+         }},
+        {"erasefacesme", nullptr,
+         [] {
+             EXPECT_EQ(corners(0, 2), (std::array<int, 3>{1, 1, 1}));
+             EXPECT_EQ(store().header(0).maxfaces, 2);
+         }},
+        {"faceon", [] { store().face(0, 2).OnFlag = store().face(0, 7700).OnFlag = 0; },
+         [] {
+             EXPECT_EQ(store().face(0, 2).OnFlag, 1);
+             EXPECT_EQ(store().face(0, 7700).OnFlag, 1);
+         }},
+        {"facesoff", nullptr,
+         [] {
+             EXPECT_EQ(store().face(0, 1).OnFlag, 0);
+             EXPECT_EQ(store().face(0, 7700).OnFlag, 0);
+             EXPECT_EQ(store().face(1, 1).OnFlag, 1);
+         }},
+        {"invert", [] { store().face(0, 1).OnFlag = 0; },
+         [] {
+             EXPECT_EQ(store().face(0, 1).OnFlag, 1);
+             EXPECT_EQ(store().face(0, 2).OnFlag, 0);
+         }},
+        {"facesiton",
+         [] {
+             for (int f = 1; f <= 3; ++f) store().face(0, f).OnFlag = 0;
+             faceRange(2, 2);
+         },
+         [] {
+             EXPECT_EQ(store().face(0, 1).OnFlag, 0);
+             EXPECT_EQ(store().face(0, 2).OnFlag, 1);
+             EXPECT_EQ(store().face(0, 3).OnFlag, 0);
+         }},
+        {"faceitoff", [] { faceRange(2, 3); },
+         [] {
+             EXPECT_EQ(store().face(0, 1).OnFlag, 1);
+             EXPECT_EQ(store().face(0, 2).OnFlag, 0);
+             EXPECT_EQ(store().face(0, 3).OnFlag, 0);
+             EXPECT_EQ(store().face(0, 4).OnFlag, 1);
+         }},
+        {"centerme",
+         [] {
+             Form5& pe = form<Form5>();
+             pe.Text5->setText("10");
+             pe.Text9->setText("20 units");
+             pe.Text3->setText("z");
+         },
+         [] {
+             EXPECT_EQ(store().point(0, 1).X, 10);
+             EXPECT_EQ(store().point(0, 1).Y, 20);
+             EXPECT_EQ(store().point(0, 2).X, 13);
+             EXPECT_EQ(store().face(0, 1).CornerCoords[0], 10) << "the corner copies follow";
+         }},
+        {"ptson",
+         [] { store().selection(0, 2) = store().selection(0, 23000) = store().point(0, 2).OnFlag = 0; },
+         [] {
+             EXPECT_EQ(store().selection(0, 2), 1);
+             EXPECT_EQ(store().selection(0, 23000), 1);
+             EXPECT_EQ(store().point(0, 2).OnFlag, 1);
+         }},
+        {"ptsoff", nullptr,
+         [] {
+             EXPECT_EQ(store().selection(0, 2), 0);
+             EXPECT_EQ(store().point(0, 23000).OnFlag, 0);
+         }},
+        {"invertpts",
+         [] {
+             Form5& pe = form<Form5>();
+             pe.HScroll25->setMax(4);
+             pe.HScroll20->setMax(4);
+             pe.HScroll25->setValue(3);
+             pe.HScroll20->setValue(2);
+             store().selection(0, 3) = 0;
+         },
+         [] {
+             EXPECT_EQ(store().selection(0, 1), 1);
+             EXPECT_EQ(store().selection(0, 2), 0);
+             EXPECT_EQ(store().selection(0, 3), 1);
+             EXPECT_EQ(store().point(0, 3).OnFlag, 1);
+             EXPECT_EQ(store().selection(0, 4), 1);
+         }},
+        {"joinitall", [] { point(0, 4, 1, 0, 0); },
+         [] {
+             // Point 4 lies within 2 of point 1: it snaps there, its corner joins point 1 and it goes.
+             EXPECT_EQ(store().header(0).maxpoints, 3);
+             EXPECT_EQ(corners(0, 2), (std::array<int, 3>{2, 1, 3}));
+             EXPECT_EQ(form<specialeffects1>().HScroll3->Value(), 2);
+         }},
+        {"eraseoff",
+         [] {
+             store().face(0, 1).OnFlag = 0;
+             store().face(0, 2).group = 9;
+             store().selection(0, 4) = 0;
+         },
+         [] {
+             // Face 1 collapses onto point 1 and goes; point 1 stays, as the collapsed face used it.
+             EXPECT_EQ(store().header(0).maxfaces, 1);
+             EXPECT_EQ(store().header(0).maxpoints, 4);
+             EXPECT_EQ(corners(0, 1), (std::array<int, 3>{2, 4, 3}));
+             EXPECT_EQ(store().face(0, 1).group, 9);
+             EXPECT_EQ(store().face(0, 1).OnFlag, 1);
+             EXPECT_EQ(store().selection(0, 4), 1);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 1 points 4");
+             EXPECT_EQ(form<Form51>().HScroll5->Max(), 1);
+             EXPECT_EQ(form<Form5>().HScroll25->Value(), 4);
+             EXPECT_EQ(form<specialeffects1>().HScroll3->Value(), 2);
+         }},
+        {"estarea",
+         [] {
+             store().header(0).maxfaces = 1;
+             RefreshFaceCorners();
+         },
+         [] { EXPECT_EQ(form<Form51>().Label19->Caption(), "Sq Units 6"); }},
+        {"copypart", [] { form<Form51>().Label3->setCaption("before"); },
+         [] {
+             EXPECT_EQ(store().header(PartCopyBuffer).maxpoints, 4);
+             EXPECT_EQ(store().header(PartCopyBuffer).PartName, "part_0");
+             EXPECT_EQ(store().point(PartCopyBuffer, 2).X, 3);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "before") << "copying changes no counter";
+         }},
+        {"pastepart",
+         [] {
+             store().header(0).PtsPerLayerMinus1 = 5;
+             copyPartZeroToTheBuffer();
+             form<Form51>().HScroll4->setValue(1);
+         },
+         [] {
+             EXPECT_EQ(store().header(1).maxpoints, 4);
+             EXPECT_EQ(store().header(1).maxfaces, 2);
+             EXPECT_EQ(store().header(1).PartName, "part_0");
+             EXPECT_EQ(corners(1, 2), (std::array<int, 3>{2, 4, 3}));
+             EXPECT_EQ(form<Form51>().HScroll5->Max(), 2);
+             EXPECT_EQ(form<Form51>().HScroll5->Value(), 2);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 4");
+             EXPECT_EQ(form<Form5>().HScroll25->Value(), 4);
+             EXPECT_EQ(form<Form5>().HScroll5->Value(), 6) << "points per layer";
+             EXPECT_EQ(form<unfold>().HScroll1->Max(), 2);
+         }},
+        {"pasteintome", [] { copyPartZeroToTheBuffer(); },
+         [] {
+             EXPECT_EQ(store().header(0).maxpoints, 8);
+             EXPECT_EQ(store().header(0).maxfaces, 4);
+             EXPECT_EQ(corners(0, 4), (std::array<int, 3>{6, 8, 7}));
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 4 points 8");
+         }},
+        {"importprofiles",
+         [] {
+             store().profileHeader(0).PointCount = 2;
+             store().profilePoint(1, 0).X = 42;
+         },
+         [] {
+             EXPECT_EQ(store().header(0).maxpoints, 7);
+             EXPECT_EQ(store().point(0, 6).X, 42);
+             EXPECT_EQ(form<Form5>().HScroll25->Value(), 7);
+             EXPECT_EQ(form<Form5>().HScroll20->Value(), 1);
+         }},
+        {"profimportmeall", nullptr, [] { EXPECT_EQ(store().header(0).maxpoints, 4 + 37); }},
+    };
+
+    for (const Entry& e : menuTable()) {
+        if (e.does != Does::Model) continue;
+        const bool listed = std::any_of(effects.begin(), effects.end(),
+                                        [&e](const Effect& x) { return std::string(x.item) == e.item; });
+        EXPECT_TRUE(listed) << e.item << " has no effect to check";
+    }
+    for (const Effect& m : effects) {
+        SCOPED_TRACE(m.item);
+        layParts();
+        if (m.prepare) m.prepare();
+        QAction* a = action(m.item);
+        ASSERT_NE(a, nullptr);
+        // The two profile imports' entries are hidden and disabled; the test enables them for a moment
+        // to show that they are bound.
+        const bool hidden = !a->isVisible();
+        a->setVisible(true);
+        a->setEnabled(true);
+        clearLastCommandFailure();
+        a->trigger();
+        a->setVisible(!hidden);
+        a->setEnabled(!hidden);
+        EXPECT_FALSE(lastCommandFailure().failed) << lastCommandFailure().text;
+        m.check();
+    }
 }
 
 TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {

@@ -4,9 +4,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QOpenGLContext>
 #include <cmath>
 
 #include "ShellFixture.h"
+#include "app/ui/StartProgram.h"
+#include "app/ui/frmSplash.h"
 #include "app/ui/helpme.h"
 #include "core/FileRules.h"
 #include "core/Random.h"
@@ -80,6 +83,21 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     Form36& view = form<Form36>();
     EXPECT_EQ(view.HScroll1->Value(), 301);
     EXPECT_EQ(view.Label14->Caption(), "301");
+}
+
+// The splash comes first: no main frame, no tool window and no OpenGL context exist while it shows;
+// dismissing it runs the start-up, which prepares OpenGL.
+TEST_F(StartUpTest, SplashShowsBeforeTheFrameToolWindowsAndOpenGL) {
+    frmSplash& splash = ShowStartSplash();
+    EXPECT_TRUE(splash.isVisible());
+    for (const char* name : {"MDIForm1", "Form36", "Form51", "Form5", "revolveprof"})
+        EXPECT_EQ(windows().find(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_FALSE(program().shaded.glContextReady);
+
+    splash.DismissSplash();
+    EXPECT_NE(windows().find(QString::fromLatin1("MDIForm1")), nullptr);
+    EXPECT_TRUE(program().shaded.glContextReady);
 }
 
 TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {

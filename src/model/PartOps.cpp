@@ -1,0 +1,161 @@
+#include "model/PartOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Numbers.h"
+
+namespace vx {
+
+namespace {
+
+void eraseHeaderAndFaces(ModelStore& store, int part) {
+    PartHeader& h = store.header(part);
+    h.maxpoints = h.minpoints = h.maxfaces = h.minfaces = 1;
+    for (int f = 1; f <= MaxFaceNumber; ++f) {
+        FaceRecord& r = store.face(part, f);
+        r.corner1pt = r.corner2pt = r.corner3pt = 1;
+        r.OnFlag = 1;
+        r.group = 1;
+        std::fill(std::begin(r.CornerCoords), std::end(r.CornerCoords), 1.0);
+    }
+}
+
+void erasePoints(ModelStore& store, int part) {
+    for (int n = 1; n <= MaxPointNumber; ++n) {
+        PointRecord& p = store.point(part, n);
+        p.X = p.Y = p.Z = 1.0;
+        p.OnFlag = 1;
+        store.selection(part, n) = 1;
+    }
+}
+
+// Inverting turns what is off (0) on and everything else, 1 or any other value, off.
+int16_t changed(FlagChange change, int16_t old) {
+    switch (change) {
+        case FlagChange::On:
+            return 1;
+        case FlagChange::Off:
+            return 0;
+        case FlagChange::Invert:
+            break;
+    }
+    return old == 0 ? 1 : 0;
+}
+
+double distance(const double* a, const double* b) {
+    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+void ErasePart(ModelStore& store, int part) {
+    eraseHeaderAndFaces(store, part);
+    erasePoints(store, part);
+}
+
+void EraseAllParts(ModelStore& store) {
+    for (int p = 0; p <= 1; ++p) eraseHeaderAndFaces(store, p);
+    for (int p = 0; p <= 1; ++p) erasePoints(store, p);
+    for (int j = 0; j <= MaxProfileNumber; ++j)
+        for (int k = 0; k <= MaxProfilePoint; ++k) {
+            ProfilePoint& p = store.profilePoint(k, j);
+            p.X = p.Y = p.Z = 1.0;
+        }
+}
+
+void EraseAllPartsBut(ModelStore& store, int keep) {
+    for (int p = 0; p <= 1; ++p)
+        if (p != keep) eraseHeaderAndFaces(store, p);
+    for (int p = 0; p <= 1; ++p)
+        if (p != keep) erasePoints(store, p);
+}
+
+void EraseFaceCorners(ModelStore& store, int part) {
+    for (int f = 1; f <= MaxFaceNumber; ++f) {
+        FaceRecord& r = store.face(part, f);
+        r.corner1pt = r.corner2pt = r.corner3pt = 1;
+        r.OnFlag = 1;
+    }
+}
+
+void ChangeFaceFlags(ModelStore& store, int part, FlagChange change, int first, int last) {
+    for (int f = first; f <= last; ++f) {
+        FaceRecord& r = store.face(part, f);
+        r.OnFlag = changed(change, r.OnFlag);
+    }
+}
+
+void ChangePointFlags(ModelStore& store, int part, FlagChange change, int first, int last) {
+    for (int n = first; n <= last; ++n) {
+        int16_t& sel = store.selection(part, n);
+        sel = changed(change, sel);
+        store.point(part, n).OnFlag = sel;
+    }
+}
+
+void CenterPartOn(ModelStore& store, int part, const Point3& pivot) {
+    const PointRecord& first = store.point(part, 1);
+    const double dx = pivot.X - first.X, dy = pivot.Y - first.Y, dz = pivot.Z - first.Z;
+    for (int n = 1; n <= MaxPointNumber; ++n) {
+        PointRecord& p = store.point(part, n);
+        p.X += dx;
+        p.Y += dy;
+        p.Z += dz;
+    }
+}
+
+void CollapseOffFaces(ModelStore& store, int part) {
+    ChangeAllPointFlags(store, part, FlagChange::On);
+    for (int f = 1; f <= MaxFaceNumber; ++f) {
+        FaceRecord& r = store.face(part, f);
+        if (r.OnFlag == 0) r.corner1pt = r.corner2pt = r.corner3pt = 1;
+    }
+}
+
+AreaEstimate EstimateArea(const ModelStore& store, int part) {
+    AreaEstimate result;
+    const int last = std::min<int>(store.header(part).maxfaces, MaxFaceNumber);
+    for (int f = 1; f <= last; ++f) {
+        const double* c = store.face(part, f).CornerCoords;
+        const double a = RoundHalfEven(distance(c, c + 3), 2);
+        const double b = RoundHalfEven(distance(c + 3, c + 6), 2);
+        const double e = RoundHalfEven(distance(c + 6, c), 2);
+        const double s = (a + b + e) / 2;
+        const double product = s * (s - a) * (s - b) * (s - e);
+        // Rounded sides of a flat face can break the triangle inequality: such a face has no area.
+        if (!(product >= 0) || !std::isfinite(product)) continue;
+        result.total += RoundHalfEven(std::sqrt(product), 2);
+    }
+    result.text = "Sq Units " + NumberText(RoundHalfEven(result.total, 0));
+    return result;
+}
+
+bool ImportProfilePoints(ModelStore& store, int part, int firstProfile, int lastProfile) {
+    PartHeader& h = store.header(part);
+    const long long start = std::max<long long>(h.maxpoints, 0) + 1;
+    long long total = 0;
+    for (int j = firstProfile; j <= lastProfile; ++j) {
+        const int count = store.profileHeader(j).PointCount;
+        if (count > MaxProfilePoint) return false;
+        total += std::max(count + 1, 0);
+    }
+    if (start + total - 1 > MaxPointNumber) return false;
+    int n = static_cast<int>(start);
+    for (int j = firstProfile; j <= lastProfile; ++j)
+        for (int k = 0; k <= store.profileHeader(j).PointCount; ++k, ++n) {
+            const ProfilePoint& from = store.profilePoint(k, j);
+            PointRecord& to = store.point(part, n);
+            to.X = from.X;
+            to.Y = from.Y;
+            to.Z = from.Z;
+            store.selection(part, n) = 1;
+        }
+    h.minfaces = 1;
+    h.minpoints = 1;
+    if (total > 0) h.maxpoints = static_cast<int16_t>(n - 1);
+    return true;
+}
+
+}  // namespace vx

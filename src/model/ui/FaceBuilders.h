@@ -1,0 +1,18 @@
+#pragma once
+// The layered face builders as the sweep, mesh and profile windows run them: each reads its grid
+// from the windows, writes the faces into the current part and resets the face-range selectors.
+#include "model/LayeredFaces.h"
+
+namespace vx {
+
+// Rows of RevolveSections + 1 points, LayersLimit rows (the revolve window's selectors and its
+// hidden seam switch).
+void BuildLayeredFaces();
+// Rows of the profiles of the More Edit of Profile window's face profile range ("Additive Faces"
+// appends).
+void BuildProfileRangeFaces();
+// The two builders that no control reaches; the caller supplies the start counters.
+void BuildExtrudedFaces(const StartCorners& start);
+void BuildSectionFaces(const StartCorners& start);
+
+}  // namespace vx

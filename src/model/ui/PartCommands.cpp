@@ -1,0 +1,178 @@
+#include "model/ui/PartCommands.h"
+
+#include <algorithm>
+
+#include "controls/QtPlatform.h"
+#include "core/Command.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "effects/ui/specialeffects1.h"
+#include "faces/ui/unfold.h"
+#include "model/PartCopy.h"
+#include "model/Program.h"
+#include "model/ui/Refresh.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
+namespace vx {
+
+namespace {
+
+ModelStore& store() { return program().store; }
+int currentPart() { return form<Form51>().CurrentPart(); }
+
+// The loaded picture of the view picture goes; the gray-level background keeps its picture.
+void dropViewPicture() { form<Form36>().setBackgroundPicture(QImage()); }
+
+// After a paste: the face and point range ends follow the part's new counts.
+void pasteRefresh(int part) {
+    const PartHeader& h = store().header(part);
+    Form51& vo = form<Form51>();
+    vo.HScroll5->setMax(h.maxfaces);
+    vo.HScroll5->setValue(vo.HScroll5->Max());
+    specialeffects5& eg = form<specialeffects5>();
+    eg.HScroll5->setMax(h.maxfaces);
+    eg.HScroll4->setMax(h.maxfaces);
+    eg.HScroll4->setValue(h.maxfaces);
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(h.maxpoints);
+    pe.HScroll25->setValue(h.maxpoints);
+    vo.Label3->setCaption(PartCountsText(store(), part));
+    unfold& uf = form<unfold>();
+    for (ScrollBar* bar : {static_cast<ScrollBar*>(uf.HScroll1), static_cast<ScrollBar*>(uf.HScroll2),
+                           static_cast<ScrollBar*>(uf.VScroll2)})
+        bar->setMax(vo.HScroll5->Max());
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void paste(CopyPlacement placement) {
+    const int part = currentPart();
+    const PartCopy copy{PartCopyBuffer, part, placement, true};
+    if (!CopyPartRecords(store(), copy)) {
+        platform().messages->show(PartTooLargeMessage());
+        return;
+    }
+    // The points-per-layer selector shows the pasted value as far as its range admits it; the part
+    // keeps the value itself.
+    Form5& pe = form<Form5>();
+    pe.HScroll5->setValue(pe.HScroll5->nearestInRange(store().header(part).PtsPerLayerMinus1 + 1LL));
+    pasteRefresh(part);
+}
+
+void importProfiles(int first, int last) {
+    const int part = currentPart();
+    if (!ImportProfilePoints(store(), part, first, last)) {
+        platform().messages->show(PartTooLargeMessage());
+        SyncFaceEditSliders();
+        return;
+    }
+    const int points = store().header(part).maxpoints;
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(points);
+    pe.HScroll25->setValue(points);
+    pe.HScroll20->setMax(points);
+    pe.HScroll20->setValue(pe.HScroll20->nearestInRange(1));
+    RefreshFaceCorners();
+    RedrawView();
+    SyncFaceEditSliders();
+}
+
+void changeFaces(FlagChange change, bool inRange) {
+    Form51& vo = form<Form51>();
+    if (inRange)
+        ChangeFaceFlags(store(), vo.CurrentPart(), change, vo.FaceRangeStart(), vo.FaceRangeEnd());
+    else
+        ChangeAllFaceFlags(store(), vo.CurrentPart(), change);
+    RedrawView();
+}
+
+void changePoints(FlagChange change, bool inRange) {
+    if (inRange) {
+        const PointSpan range = PointRangeFromWindow();
+        ChangePointFlags(store(), currentPart(), change, range.first, range.last);
+    } else {
+        ChangeAllPointFlags(store(), currentPart(), change);
+    }
+    RedrawView();
+}
+
+}  // namespace
+
+Point3 EditPivotFromWindow() {
+    const Form5& pe = form<Form5>();
+    return Point3{Val(pe.Text5->Text()), Val(pe.Text9->Text()), Val(pe.Text3->Text())};
+}
+
+PointSpan PointRangeFromWindow() {
+    const Form5& pe = form<Form5>();
+    return PointSpan{pe.HScroll20->Value(), pe.HScroll25->Value()};
+}
+
+void EraseAll() {
+    EraseAllParts(store());
+    dropViewPicture();
+    RedrawView();
+}
+
+void EraseCurrentPart() {
+    ErasePart(store(), currentPart());
+    dropViewPicture();
+    RedrawView();
+}
+
+void EraseAllButCurrent() {
+    EraseAllPartsBut(store(), currentPart());
+    RedrawView();
+}
+
+void EraseFaces() {
+    EraseFaceCorners(store(), currentPart());
+    RedrawView();
+}
+
+void AllFacesOn() { changeFaces(FlagChange::On, false); }
+void AllFacesOff() { changeFaces(FlagChange::Off, false); }
+void InvertFaces() { changeFaces(FlagChange::Invert, false); }
+void FacesOnInRange() { changeFaces(FlagChange::On, true); }
+void FacesOffInRange() { changeFaces(FlagChange::Off, true); }
+
+void AllPointsOn() { changePoints(FlagChange::On, false); }
+void AllPointsOff() { changePoints(FlagChange::Off, false); }
+void InvertPoints() { changePoints(FlagChange::Invert, true); }
+
+void CenterPartOnPivot() {
+    CenterPartOn(store(), currentPart(), EditPivotFromWindow());
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void DeleteOffFaces() {
+    CollapseOffFaces(store(), currentPart());
+    specialeffects1& se = form<specialeffects1>();
+    se.HScroll3->setValue(2);
+    // The weld ends silently on its own failures; the redraw follows in every case.
+    silently([&se] { se.Command10->press(); });
+    RedrawView();
+}
+
+void EstimatePartArea() { form<Form51>().Label19->setCaption(EstimateArea(store(), currentPart()).text); }
+
+void ImportCurrentProfilePoints() {
+    const int profile = form<Form51>().CurrentProfile();
+    importProfiles(profile, profile);
+}
+
+void ImportAllProfilePoints() { importProfiles(0, MaxProfileNumber); }
+
+void CopyPartToBuffer() {
+    CopyPartRecords(store(), PartCopy{currentPart(), PartCopyBuffer, CopyPlacement::Replace, true});
+}
+
+void PastePartFromBuffer() { paste(CopyPlacement::Replace); }
+
+void PasteIntoPart() { paste(CopyPlacement::Append); }
+
+}  // namespace vx

@@ -1,0 +1,87 @@
+#pragma once
+// Small parts for the model tests: a store with its start values and helpers that lay out points
+// and faces and read them back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "core/Random.h"
+#include "model/Store.h"
+
+namespace vxtest {
+
+using Corners = std::array<int, 3>;
+
+struct XYZ {
+    double x, y, z;
+    bool operator==(const XYZ& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+inline std::ostream& operator<<(std::ostream& os, const XYZ& p) {
+    return os << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+}
+
+// Points 1..n of the part, selected, and the point count.
+inline void layPoints(vx::ModelStore& store, int part, const std::vector<XYZ>& points) {
+    int n = 0;
+    for (const XYZ& p : points) {
+        vx::PointRecord& r = store.point(part, ++n);
+        r.X = p.x;
+        r.Y = p.y;
+        r.Z = p.z;
+        store.selection(part, n) = 1;
+    }
+    store.header(part).maxpoints = static_cast<int16_t>(n);
+}
+
+// Faces 1..n of the part, on, and the face count.
+inline void layFaces(vx::ModelStore& store, int part, const std::vector<Corners>& faces) {
+    int f = 0;
+    for (const Corners& c : faces) {
+        vx::FaceRecord& r = store.face(part, ++f);
+        r.corner1pt = c[0];
+        r.corner2pt = c[1];
+        r.corner3pt = c[2];
+        r.OnFlag = 1;
+    }
+    store.header(part).maxfaces = static_cast<int16_t>(f);
+}
+
+// A store with the start values in force after start-up.
+struct StoreTest : ::testing::Test {
+    std::unique_ptr<vx::ModelStore> owned = std::make_unique<vx::ModelStore>();
+    vx::ModelStore& store = *owned;
+    vx::Random rng;
+    void SetUp() override { vx::applyModelDefaults(store, rng); }
+
+    void setPoints(int part, std::initializer_list<XYZ> points) { setPoints(part, std::vector<XYZ>(points)); }
+    void setPoints(int part, const std::vector<XYZ>& points) { layPoints(store, part, points); }
+    void setFaces(int part, std::initializer_list<Corners> faces) {
+        setFaces(part, std::vector<Corners>(faces));
+    }
+    void setFaces(int part, const std::vector<Corners>& faces) { layFaces(store, part, faces); }
+
+    XYZ at(int part, int n) const {
+        const vx::PointRecord& r = store.point(part, n);
+        return XYZ{r.X, r.Y, r.Z};
+    }
+    Corners corners(int part, int f) const {
+        const vx::FaceRecord& r = store.face(part, f);
+        return Corners{r.corner1pt, r.corner2pt, r.corner3pt};
+    }
+    std::vector<Corners> faces(int part, int first, int last) const {
+        std::vector<Corners> v;
+        for (int f = first; f <= last; ++f) v.push_back(corners(part, f));
+        return v;
+    }
+    std::vector<XYZ> points(int part) const {
+        std::vector<XYZ> v;
+        for (int n = 1; n <= store.header(part).maxpoints; ++n) v.push_back(at(part, n));
+        return v;
+    }
+};
+
+}  // namespace vxtest
