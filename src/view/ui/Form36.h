@@ -201,11 +201,13 @@ private:
     void dragPickedPoint(int button, int shift, double x, double y);
     bool shaded() const;
     void ensureGlView();
+    void remakeStrandedSurface();
     void showShadedSurface(bool on);
     void raiseOverlays();
     void forceView3D();
 
     ShadedGlView* glView_ = nullptr;
+    int surfacesRemade_ = 0;  // stranded surfaces replaced (a platform that never shares stops at a few)
     std::unique_ptr<WireframeCanvas> canvas_;
     bool redrawPending_ = false;
     QImage grayPicture_;
