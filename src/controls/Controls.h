@@ -239,6 +239,12 @@ class Frame : public QGroupBox {
 public:
     Frame(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return title().toStdString(); }
+    // R + 256 G + 65536 B; -1 while the frame keeps the style's own background.
+    int BackColor() const { return backColour_; }
+    void setBackColor(int colour);
+
+private:
+    int backColour_ = -1;
 };
 
 // List box: items 0..ListCount-1; ListIndex -1 when nothing is selected. Setting ListIndex from
