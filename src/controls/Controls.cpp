@@ -497,6 +497,17 @@ void Frame::setBackColor(int colour) {
     setAutoFillBackground(true);
 }
 
+void Frame::setCaptionMayClip(bool on) {
+    captionMayClip_ = on;
+    updateGeometry();
+}
+
+QSize Frame::minimumSizeHint() const {
+    // Without the caption's width the frame asks for what its contents need (the layout's margins
+    // already make room for the caption's height).
+    return captionMayClip_ && layout() ? QWidget::minimumSizeHint() : QGroupBox::minimumSizeHint();
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {

@@ -85,6 +85,11 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
     // ---- The pads
     Picture1 = pad(Frame8, "Picture1", 3015, 3255,
                    "Left button-X,Y move  Right button-Z move  Double click move to Origin");
+    // The pad takes the frame's width beside its buttons, as much of its design width as the column
+    // leaves; its drags work in a scale of their own, whatever its size.
+    Picture1->setMinimumWidth(160);
+    Picture1->setMaximumWidth(3015 / 15);
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Picture1->setScale(0, 0, 3015 / 259.5293, -3255 / 235.4979);
     // ---- end of the pads
 
@@ -236,17 +241,26 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
         .row("Pick pts", {Picture5});
     Frame1->hide();
 
-    // Frames in the design's order; the two size frames side by side.
-    RowLayout layout(this);
-    layout.full(Frame8).full(Frame3);
-    {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(3);
-        pair->addWidget(Frame2, 1);
-        pair->addWidget(Frame6, 1);
-        layout.grid()->addLayout(pair, 2, 0, 1, -1);
-    }
-    RowLayout(layout.grid()).full(Frame9).full(Frame10).full(Frame4).full(Frame7).full(Frame5).full(Frame1);
+    // Frames in the design's order, their long captions cut at the column's edge; the two size
+    // frames side by side.
+    for (Frame* f : {Frame8, Frame3, Frame2, Frame6, Frame9, Frame10, Frame4, Frame7, Frame5, Frame1})
+        f->setCaptionMayClip(true);
+    auto* sizeAndShape = new QWidget(this);
+    auto* pair = new QHBoxLayout(sizeAndShape);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(3);
+    pair->addWidget(Frame2, 1);
+    pair->addWidget(Frame6, 1);
+    RowLayout(this)
+        .full(Frame8)
+        .full(Frame3)
+        .full(sizeAndShape)
+        .full(Frame9)
+        .full(Frame10)
+        .full(Frame4)
+        .full(Frame7)
+        .full(Frame5)
+        .full(Frame1);
     setSizeTwips(4050, 9660);
 
     // Handlers.
