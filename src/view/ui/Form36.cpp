@@ -62,14 +62,17 @@ void openTool() {
 Form36::Form36() : Form(Name, "View and edit window ", true) {
     setFixedSize(kFormW, kFormH);
 
-    // The hidden gray-level picture lies under the view picture: same place and size, pixels, y down,
-    // a black picture at design.
+    // The hidden gray-level picture lies under the view picture, in the same place inside a two-pixel
+    // border: pixels, y down, black, holding the black picture stored with the window.
     Picture2 = new PictureBox(this);
     Picture2->setObjectName("Picture2");
-    Picture2->setGeometry(kPicX, 0, kPicW, kPicH);
+    Picture2->setGeometry(kPicX + 2, 2, GrayPictureWidth, GrayPictureHeight);
     Picture2->setBackColor(0);
     Picture2->setAutoRedraw(true);
     Picture2->hide();
+    QImage design(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
+    design.fill(Qt::black);
+    setGrayPicture(design);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
@@ -326,6 +329,21 @@ void Form36::RedrawSoon() {
     });
 }
 
+void Form36::setGrayPicture(const QImage& picture) {
+    grayPicture_ = picture;
+    grayPicture_.setDevicePixelRatio(1);
+    Picture2->setImage(grayPicture_);
+    Picture2->setCurrentX(Picture2->ScaleLeft());
+    Picture2->setCurrentY(Picture2->ScaleTop());
+}
+
+void Form36::ShowLoadedPicture(const QImage& picture) {
+    setBackgroundPicture(picture);
+    Picture1->setImage(picture);
+    setGrayPicture(picture);
+    // The picture replaces what the shaded view showed, as a picture set on the box paints over it.
+    showShadedSurface(false);
+}
 void Form36::FlushPendingRedraw() {
     if (!redrawPending_) return;
     redrawPending_ = false;
@@ -360,7 +378,30 @@ void Form36::ensureGlView() {
         const QPointF u = Picture1->fromPixel(std::floor(px), std::floor(py));
         Picture1->mouseUpAt(b, s, u.x(), u.y());
     };
+    glView_->onStranded = [this] { remakeStrandedSurface(); };
     raiseOverlays();
+}
+
+void Form36::remakeStrandedSurface() {
+    // Start-up prepares OpenGL before the main frame is first shown; that context cannot be shown on
+    // screen, so once the frame is up a new surface takes over the frame, the state and the place.
+    if (!glView_ || !glView_->strandedContext() || surfacesRemade_ >= 3) return;
+    ++surfacesRemade_;
+    ShadedGlView* old = glView_;
+    const bool shown = !old->isHidden();
+    const bool depthAndWinding = old->depthAndWindingSet();
+    const bool hadFrame = old->hasFrame();
+    ShadedFrame frame = old->frame();
+    glView_ = nullptr;
+    old->hide();
+    old->deleteLater();
+    ensureGlView();
+    // Shown first, the surface makes its context with the window's own; read back first, it would
+    // be stranded again.
+    showShadedSurface(shown);
+    if (!glView_->makeContext()) return;
+    if (depthAndWinding) glView_->setDepthAndWinding();
+    if (hadFrame) glView_->showFrame(std::move(frame));
 }
 
 void Form36::raiseOverlays() {
