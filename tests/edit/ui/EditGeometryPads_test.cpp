@@ -25,6 +25,9 @@ constexpr int PanX = 300, PanY = -400;
 struct Pads : ViewWindowFixture {
     void SetUp() override {
         ViewWindowFixture::SetUp();
+        // The window is there before the model is set up, as after start-up: its load step selects the
+        // corners of the faces in the face range.
+        pads();
         ModelStore& s = program().store;
         SetPoint(s, 0, 1, 110, 300, 0);
         SetPoint(s, 0, 2, 200, 300, 40);

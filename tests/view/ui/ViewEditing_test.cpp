@@ -25,6 +25,9 @@ constexpr int PanX = 300, PanY = -400;
 struct ViewEditing : ViewWindowFixture {
     void SetUp() override {
         ViewWindowFixture::SetUp();
+        // Edit Geometry is there before the model is set up, as after start-up: its load step selects
+        // the corners of the faces in the face range.
+        form<specialeffects5>();
         program().meshPointCounter = 1;
     }
     static ModelStore& store() { return program().store; }
