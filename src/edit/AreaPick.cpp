@@ -63,46 +63,58 @@ void PickWholeRange(ModelStore& store, const PointWalk& walk, int button, int sh
     pickWhere(store, walk, button, [](const PointRecord&) { return true; });
 }
 
+void PickWithinSphere(ModelStore& store, const PointWalk& walk, int button, const Point3& centre,
+                      double radius) {
+    pickWhere(store, walk, button, [&](const PointRecord& p) {
+        const double dx = p.X - centre.X, dy = p.Y - centre.Y, dz = p.Z - centre.Z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz) <= radius;
+    });
+}
+
+void PickWithinCircle(ModelStore& store, const PointWalk& walk, int button, ViewMode mode, float ch, float cv,
+                      double radius) {
+    PlaneAxes a;
+    if (!FlatViewAxes(mode, a)) return;
+    pickWhere(store, walk, button, [&](const PointRecord& p) {
+        const double dh = Coordinate(p, a.h) - ch, dv = Coordinate(p, a.v) - cv;
+        return std::sqrt(dh * dh + dv * dv) <= radius;
+    });
+}
+
+void PickWithinBounds(ModelStore& store, const PointWalk& walk, int button, ViewMode mode, float lo, float hi,
+                      float low, float high) {
+    PlaneAxes a;
+    if (!FlatViewAxes(mode, a)) return;
+    pickWhere(store, walk, button, [&](const PointRecord& p) {
+        const float fh = static_cast<float>(Coordinate(p, a.h)), fv = static_cast<float>(Coordinate(p, a.v));
+        return lo <= fh && fh <= hi && low <= fv && fv <= high;
+    });
+}
+
 void PickInCircle(ModelStore& store, const AreaPickSettings& s, PickOutline& outline, int button, float x,
                   float y) {
     outline.shape = OutlineCircle;
     outline.width = outline.height = 2.0 * s.size;
-    PlaneAxes a;
-    if (!FlatViewAxes(s.viewMode, a)) return;
-    const float ch = x - static_cast<float>(s.panX);
-    const float cv = y - static_cast<float>(s.panY);
-    pickWhere(store, s.walk, button, [&](const PointRecord& p) {
-        const double dh = Coordinate(p, a.h) - ch, dv = Coordinate(p, a.v) - cv;
-        return std::sqrt(dh * dh + dv * dv) <= s.size;
-    });
+    PickWithinCircle(store, s.walk, button, s.viewMode, x - static_cast<float>(s.panX),
+                     y - static_cast<float>(s.panY), s.size);
 }
 
 void PickInRectangle(ModelStore& store, const AreaPickSettings& s, PickOutline& outline, int button,
                      bool downward) {
     outline.shape = OutlineRectangle;
-    PlaneAxes a;
-    if (!FlatViewAxes(s.viewMode, a)) return;
     const float left = static_cast<float>(outline.left), top = static_cast<float>(outline.top);
     const float width = static_cast<float>(outline.width), height = static_cast<float>(outline.height);
     const float panX = static_cast<float>(s.panX), panY = static_cast<float>(s.panY);
-    const float lo = left - panX;
-    const float hi = left + width - panX;
     const float bottom = downward ? top - panY : top - height - panY;
     const float upper = downward ? top + height - panY : top - panY;
-    pickWhere(store, s.walk, button, [&](const PointRecord& p) {
-        const float fh = static_cast<float>(Coordinate(p, a.h)), fv = static_cast<float>(Coordinate(p, a.v));
-        return lo <= fh && fh <= hi && bottom <= fv && fv <= upper;
-    });
+    PickWithinBounds(store, s.walk, button, s.viewMode, left - panX, left + width - panX, bottom, upper);
 }
 
 void PickInSphere(ModelStore& store, const AreaPickSettings& s, const Point3& pivot, PickOutline& outline,
                   int button) {
     outline.shape = OutlineCircle;
     outline.width = outline.height = 2.0 * s.size;
-    pickWhere(store, s.walk, button, [&](const PointRecord& p) {
-        const double dx = p.X - pivot.X, dy = p.Y - pivot.Y, dz = p.Z - pivot.Z;
-        return std::sqrt(dx * dx + dy * dy + dz * dz) <= s.size;
-    });
+    PickWithinSphere(store, s.walk, button, pivot, s.size);
 }
 
 void PickPointsInArea(ModelStore& store, const AreaPickSettings& s, PickOutline& outline, int button,

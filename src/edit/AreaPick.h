@@ -57,6 +57,18 @@ auto& Coordinate(P& p, int axis) {
     return axis == 0 ? p.X : (axis == 1 ? p.Y : p.Z);
 }
 
+// The area tests themselves, over the points of the walk: each point that passes takes the button's
+// flag (PickFlagOf). The outline-driven picks below and Edit Geometry's "Points" selection share them.
+// - Sphere: the distance in space from `centre` is at most `radius`.
+void PickWithinSphere(ModelStore& store, const PointWalk& walk, int button, const Point3& centre,
+                      double radius);
+// - Circle: in a flat view the point's (h, v) lies within `radius` of (ch, cv), in double precision.
+void PickWithinCircle(ModelStore& store, const PointWalk& walk, int button, ViewMode mode, float ch, float cv,
+                      double radius);
+// - Bounds: in a flat view lo <= h <= hi and low <= v <= high, h and v rounded to single precision.
+void PickWithinBounds(ModelStore& store, const PointWalk& walk, int button, ViewMode mode, float lo, float hi,
+                      float low, float high);
+
 // Shift alone: the right button turns every point of the range off, the left button turns it on.
 void PickWholeRange(ModelStore& store, const PointWalk& walk, int button, int shift);
 
