@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "controls/Layout.h"
 #include "controls/QtPlatform.h"
 #include "core/Numbers.h"
 #include "core/Platform.h"
@@ -33,8 +35,18 @@ QVBoxLayout* column(QWidget* owner) {
     return box;
 }
 
-// A long caption shown on two lines, the button's caption kept as it is.
-void twoLines(QAbstractButton* b, const char* shown) { b->setText(QString::fromUtf8(shown)); }
+// A long caption shown on several lines, the button's caption kept as it is; buttons may narrow
+// down to their caption.
+void wrapped(QAbstractButton* b, const char* shown) {
+    const QString text = QString::fromUtf8(shown);
+    b->setText(text);
+    if (!qobject_cast<QPushButton*>(b)) return;
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+    b->setMinimumWidth(widest + 12);
+    b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
+}
 
 CommandButton* hiddenButton(QWidget* parent, const char* name, const char* caption, bool enabled = true) {
     auto* b = new CommandButton(parent, name, caption);
@@ -72,8 +84,9 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Shape4 = outline(Frame4, "Shape4");
     Command1 = new CommandButton(Shape4, "Command1", "Import Bryce obj ");
     Command1->setToolTip("Imports an obj that contains texture and or normals info as well as vertex info");
-    twoLines(Command1, "Import\nBryce obj");
+    wrapped(Command1, "Import\nBryce obj");
     Command25 = new CommandButton(Shape4, "Command25", "Import");
+    RowLayout::narrow(Command25);
     Command25->setToolTip(
         "import obj (7700 faces and 23000 points max)--vertex only type obj, no texture uv's or "
         "normals info");
@@ -83,6 +96,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Label12 = new Label(Shape4, "Label12", "Bryce 5/6 objs-- import objs without materials only");
     Label12->hide();
     Check7 = new CheckBox(Shape4, "Check7", "Import faces off as on", 0);
+    wrapped(Check7, "Import faces\noff as on");
     Label1 = new Label(Shape4, "Label1", "");
     {
         QVBoxLayout* box = column(Shape4);
@@ -126,7 +140,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Check4->hide();
     Check12 = new CheckBox(Shape1, "Check12", "Scale Down Exported obj to 10% of orig size", 0);
     Check12->setToolTip("scale obj down to 10% of orig Size --useful if import object into Bryce");
-    twoLines(Check12, "Scale Down Exported obj\nto 10% of orig size");
+    wrapped(Check12, "Scale Down\nExported obj to\n10% of orig size");
     Label10 =
         new Label(Shape1, "Label10",
                   "Bryce preset objects are usually 20 units in Size when first created           Bryce Grid "
@@ -168,22 +182,23 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Frame2 = new Frame(this, "Frame2", "Model Part# from obj UV's options");
     Command6 = new CommandButton(Frame2, "Command6", "imports texture uv's");
     Command6->setToolTip("import .obj part texture mapping uvs");
-    twoLines(Command6, "imports\ntexture uv's");
+    wrapped(Command6, "imports\ntexture uv's");
     Command7 = new CommandButton(Frame2, "Command7", "import texture uvs as part#");
     Command7->setToolTip("imports uvs texture co-ords as model obj");
-    twoLines(Command7, "import texture\nuvs as part#");
+    wrapped(Command7, "import texture\nuvs as part#");
     Line1 = new QFrame(Frame2);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::VLine);
     Command17 = new CommandButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)");
     Command17->setToolTip("imports texture uvs from max obj file format");
-    twoLines(Command17, "imports texture uv's\n(Max 5 obj)");
+    wrapped(Command17, "imports texture\nuv's (Max 5 obj)");
     Command16 = new CommandButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)");
     Command16->setToolTip("imports texture uvs from max obj file format into a model object part");
-    twoLines(Command16, "import texture uvs\nas part# (max 5 obj)");
+    wrapped(Command16, "import texture\nuvs as part#\n(max 5 obj)");
     {
         auto* row = new QHBoxLayout(Frame2);
         row->setContentsMargins(4, 2, 4, 2);
+        row->setSpacing(4);
         for (QWidget* w :
              {static_cast<QWidget*>(Command6), static_cast<QWidget*>(Command7), static_cast<QWidget*>(Line1),
               static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command16)})
