@@ -1,7 +1,5 @@
 #include "exchange/ObjModelFile.h"
 
-#include <QString>
-
 #include "core/Numbers.h"
 #include "core/Platform.h"
 
@@ -109,24 +107,17 @@ void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, c
 
 FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& settings,
                            const std::string& objPath, MessageService& messages) {
-    // The library first: when it cannot be written, the model file is not written either.
-    switch (CheckSaveName(objPath)) {
-        case SaveNameCheck::Cancelled:
-            return FileOutcome::Cancelled;
-        case SaveNameCheck::NotAFileName:
-            messages.show(WriteFailureMessage(objPath, NotAFileNameReason));
-            return FileOutcome::Failed;
-        case SaveNameCheck::Accepted:
-            break;
-    }
-    const std::string library = ObjLibraryPath(objPath);
-    const FileResult mtl = AtomicWriteLines(QString::fromStdString(library), [&](TextWriter& out) {
-        WriteObjMaterialLibrary(store, settings, out);
-    });
-    if (!mtl.ok) {
-        messages.show(WriteFailureMessage(library, mtl.reason));
+    const SaveNameCheck check = CheckSaveName(objPath);
+    if (check == SaveNameCheck::Cancelled) return FileOutcome::Cancelled;
+    if (check == SaveNameCheck::NotAFileName) {
+        messages.show(WriteFailureMessage(objPath, NotAFileNameReason));
         return FileOutcome::Failed;
     }
+    // The library first: when it cannot be written, the model file is not written either.
+    const FileOutcome library = SaveLinesFile(ObjLibraryPath(objPath), messages, [&](TextWriter& out) {
+        WriteObjMaterialLibrary(store, settings, out);
+    });
+    if (library != FileOutcome::Done) return FileOutcome::Failed;
     return SaveLinesFile(objPath, messages,
                          [&](TextWriter& out) { WriteObjModel(store, settings, objPath, out); });
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
@@ -35,17 +34,20 @@ QVBoxLayout* column(QWidget* owner) {
     return box;
 }
 
-// A long caption shown on several lines, the button's caption kept as it is; buttons may narrow
-// down to their caption.
+// A long caption shown on several lines, the control's caption kept as it is; a button may narrow
+// down to its widest line.
 void wrapped(QAbstractButton* b, const char* shown) {
-    const QString text = QString::fromUtf8(shown);
-    b->setText(text);
-    if (!qobject_cast<QPushButton*>(b)) return;
-    int widest = 0;
-    for (const QString& line : text.split('\n'))
-        widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
-    b->setMinimumWidth(widest + 12);
-    b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
+    b->setText(QString::fromUtf8(shown));
+    if (auto* push = qobject_cast<QPushButton*>(b)) RowLayout::narrow(push);
+}
+
+// A button whose long caption shows on several lines.
+CommandButton* wrappedButton(QWidget* parent, const char* name, const char* caption, const char* tip,
+                             const char* shown) {
+    auto* b = new CommandButton(parent, name, caption);
+    b->setToolTip(QString::fromUtf8(tip));
+    wrapped(b, shown);
+    return b;
 }
 
 CommandButton* hiddenButton(QWidget* parent, const char* name, const char* caption, bool enabled = true) {
@@ -82,9 +84,10 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Frame "Import".
     Frame4 = new Frame(this, "Frame4", "Import");
     Shape4 = outline(Frame4, "Shape4");
-    Command1 = new CommandButton(Shape4, "Command1", "Import Bryce obj ");
-    Command1->setToolTip("Imports an obj that contains texture and or normals info as well as vertex info");
-    wrapped(Command1, "Import\nBryce obj");
+    Command1 =
+        wrappedButton(Shape4, "Command1", "Import Bryce obj ",
+                      "Imports an obj that contains texture and or normals info as well as vertex info",
+                      "Import\nBryce obj");
     Command25 = new CommandButton(Shape4, "Command25", "Import");
     RowLayout::narrow(Command25);
     Command25->setToolTip(
@@ -180,21 +183,19 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
 
     // Frame "Model Part# from obj UV's options".
     Frame2 = new Frame(this, "Frame2", "Model Part# from obj UV's options");
-    Command6 = new CommandButton(Frame2, "Command6", "imports texture uv's");
-    Command6->setToolTip("import .obj part texture mapping uvs");
-    wrapped(Command6, "imports\ntexture uv's");
-    Command7 = new CommandButton(Frame2, "Command7", "import texture uvs as part#");
-    Command7->setToolTip("imports uvs texture co-ords as model obj");
-    wrapped(Command7, "import texture\nuvs as part#");
+    Command6 = wrappedButton(Frame2, "Command6", "imports texture uv's",
+                             "import .obj part texture mapping uvs", "imports\ntexture uv's");
+    Command7 = wrappedButton(Frame2, "Command7", "import texture uvs as part#",
+                             "imports uvs texture co-ords as model obj", "import texture\nuvs as part#");
     Line1 = new QFrame(Frame2);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::VLine);
-    Command17 = new CommandButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)");
-    Command17->setToolTip("imports texture uvs from max obj file format");
-    wrapped(Command17, "imports texture\nuv's (Max 5 obj)");
-    Command16 = new CommandButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)");
-    Command16->setToolTip("imports texture uvs from max obj file format into a model object part");
-    wrapped(Command16, "import texture\nuvs as part#\n(max 5 obj)");
+    Command17 =
+        wrappedButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)",
+                      "imports texture uvs from max obj file format", "imports texture\nuv's (Max 5 obj)");
+    Command16 = wrappedButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)",
+                              "imports texture uvs from max obj file format into a model object part",
+                              "import texture\nuvs as part#\n(max 5 obj)");
     {
         auto* row = new QHBoxLayout(Frame2);
         row->setContentsMargins(4, 2, 4, 2);
