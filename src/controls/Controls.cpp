@@ -207,6 +207,12 @@ void ScrollBar::setMax(long long v) {
     moveInto(max_);
 }
 
+void ScrollBar::setMaxQuietly(long long v) {
+    max_ = checked16(v);
+    if (!inRange(value_)) value_ = max_;
+    syncToQt();
+}
+
 void ScrollBar::setMin(long long v) {
     const int16_t nv = checked16(v);
     if (nv == min_) return;

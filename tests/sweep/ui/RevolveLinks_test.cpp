@@ -41,7 +41,7 @@ TEST_F(RevolveLinks, SectionsSetTheFaceBuilderAndThePointsPerLayer) {
 TEST_F(RevolveLinks, EverySharedSliderRevolvesAgainOnlyWithAutoRevolve) {
     options().HScroll3->setValue(2);
     int revolves = 0;
-    probe(rp().Command15->onClick, revolves);
+    rp().Command15->onClick = [&revolves] { ++revolves; };  // the presses, not the revolves they run
     struct Case {
         const char* name;
         HScrollBar* slider;
