@@ -264,6 +264,8 @@ void TextBox::setText(const std::string& t) {
     text_ = t;
     syncing_ = true;
     QLineEdit::setText(QString::fromStdString(t));
+    // A number longer than the box shows its leading digits, unless the user is typing in it.
+    if (!hasFocus()) setCursorPosition(0);
     syncing_ = false;
     if (onChange) onChange();
 }

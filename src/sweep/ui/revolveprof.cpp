@@ -537,7 +537,8 @@ revolveprof::revolveprof() : Form(Name, "Revolve Profile", true) {
         if (c.autoRevolve) box->onClick = [this] { autoRevolve(); };
     }
     RowLayout(Frame1)
-        .strip({Option2, Option4})
+        .strip({Option2})
+        .strip({Option4})
         .strip({Command15})
         .strip({Check9, Check7})
         .strip({Check1, Check10})
