@@ -16,32 +16,21 @@
 #include <vector>
 
 #include "core/Numbers.h"
+#include "model/PartFixture.h"
 #include "support/CaseNames.h"
 
 using namespace vx;
+using vxtest::layProfile;
+using vxtest::XYZ;
 
 namespace {
-
-struct Xyz {
-    double x, y, z;
-};
 
 class Lathe : public ::testing::Test {
 protected:
     void SetUp() override { applyProfileGridDefaults(store()); }
     ModelStore& store() { return *store_; }
 
-    // Profile j holds these points, in order.
-    void profile(std::initializer_list<Xyz> points, int j = 0) {
-        int k = 0;
-        for (const Xyz& p : points) {
-            ProfilePoint& r = store().profilePoint(k++, j);
-            r.X = p.x;
-            r.Y = p.y;
-            r.Z = p.z;
-        }
-        store().profileHeader(j).PointCount = static_cast<int16_t>(points.size());
-    }
+    void profile(std::initializer_list<XYZ> points, int j = 0) { layProfile(store(), j, points); }
 
     // The window's start settings for `sections` sections: points 0..S, every layer, the section
     // counter advancing by 1 per point, petals off.
@@ -70,7 +59,7 @@ protected:
         return missing;
     }
 
-    static void expectNear(const SweptPoint& p, Xyz want, double tolerance = 1e-3) {
+    static void expectNear(const SweptPoint& p, XYZ want, double tolerance = 1e-3) {
         EXPECT_NEAR(p.X, want.x, tolerance) << "point " << p.number;
         EXPECT_NEAR(p.Y, want.y, tolerance) << "point " << p.number;
         EXPECT_NEAR(p.Z, want.z, tolerance) << "point " << p.number;
@@ -189,10 +178,10 @@ TEST_F(Lathe, ACounterStepAboveOneSkipsAWholeSection) {
 struct GeneralCase {
     std::string name;
     std::function<void(ProfileHeader&)> general;
-    Xyz pivot;
+    XYZ pivot;
     double height;  // of the profile point
-    Xyz first;      // the ring point at 0 degrees
-    Xyz quarter;    // and at 90 degrees
+    XYZ first;      // the ring point at 0 degrees
+    XYZ quarter;    // and at 90 degrees
 };
 void PrintTo(const GeneralCase& c, std::ostream* os) { *os << c.name; }
 

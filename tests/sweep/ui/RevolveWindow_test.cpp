@@ -15,16 +15,13 @@
 #include "core/Numbers.h"
 #include "effects/ui/specialeffects1.h"
 #include "faces/ui/editbyface.h"
+#include "model/PartFixture.h"
 #include "profile/ui/ProfileWindowFixture.h"
 
 using namespace vx;
 
 namespace vxtest {
 namespace {
-
-struct Xyz {
-    double x, y, z;
-};
 
 struct RevolveWindow : ProfileWindowFixture {
     void SetUp() override {
@@ -39,17 +36,7 @@ struct RevolveWindow : ProfileWindowFixture {
     static revolveprof& rp() { return form<revolveprof>(); }
     static ModelStore& store() { return program().store; }
 
-    // Profile j holds these points, in order.
-    static void profile(std::initializer_list<Xyz> points, int j = 0) {
-        int k = 0;
-        for (const Xyz& p : points) {
-            ProfilePoint& r = store().profilePoint(k++, j);
-            r.X = p.x;
-            r.Y = p.y;
-            r.Z = p.z;
-        }
-        store().profileHeader(j).PointCount = static_cast<int16_t>(points.size());
-    }
+    static void profile(std::initializer_list<XYZ> points, int j = 0) { layProfile(store(), j, points); }
     static void threePoints(int j = 0) { profile({{10, 0, 0}, {10, 0, 10}, {5, 0, 20}}, j); }
 
     static void reopen() {
@@ -71,7 +58,7 @@ struct RevolveWindow : ProfileWindowFixture {
         return &presses;
     }
 
-    static void expectNear(const PointRecord& p, Xyz want) {
+    static void expectNear(const PointRecord& p, XYZ want) {
         EXPECT_NEAR(p.X, want.x, 1e-3);
         EXPECT_NEAR(p.Y, want.y, 1e-3);
         EXPECT_NEAR(p.Z, want.z, 1e-3);
