@@ -1,8 +1,18 @@
 #include "mesh/ui/freeface.h"
 
+#include <algorithm>
 #include <string>
 
 #include "controls/Layout.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "faces/ui/editbyface.h"
+#include "model/Program.h"
+#include "model/Refresh.h"
+#include "model/ui/Refresh.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 
 namespace vx {
 
@@ -35,8 +45,10 @@ freeface::freeface() : Form(Name, "freeface", true) {
     // The cap commands that the revolve and the extrude press.
     Command4 = new CommandButton(caps, "Command4", "Create Endcap (bottom)");
     Command5 = new CommandButton(caps, "Command5", "Create Endcap (top)");
+    Text18 = new TextBox(caps, "Text18", "Text18");
     Command4->hide();
     Command5->hide();
+    Text18->hide();
     Command6 = new CommandButton(side, "Command6", "Side Cap (start)");
     Command6->setToolTip("Create Side Cap--based on obj profiles ");
     Command7 = new CommandButton(side, "Command7", "Side Cap (End)");
@@ -51,6 +63,11 @@ freeface::freeface() : Form(Name, "freeface", true) {
     HScroll1->onChange = [this] { Text1->setText(std::to_string(HScroll1->Value())); };
     HScroll2->onChange = [this] { Text2->setText(std::to_string(HScroll2->Value())); };
     HScroll11->onChange = [this] { Text14->setText(std::to_string(HScroll11->Value())); };
+
+    Command4->onClick = [this] { CreateEndcapBottom(); };
+    Command5->onClick = [this] { CreateEndcapTop(); };
+    Command6->onClick = [this] { CreateSideCapStart(); };
+    Command7->onClick = [this] { CreateSideCapEnd(); };
 }
 
 void freeface::load() {
@@ -58,6 +75,45 @@ void freeface::load() {
          {HScroll3, HScroll1, HScroll2, HScroll11, HScroll5, HScroll6, HScroll7, HScroll9, HScroll8})
         s->setMax(36);
     HScroll4->setMax(35);
+}
+
+bool freeface::appendCap(CapKind kind) {
+    revolveprof& rp = form<revolveprof>();
+    const int part = form<Form51>().CurrentPart();
+    if (!AppendFaces(program().store, part, CapFaces(kind, rp.RevolveSections(), rp.LayersLimit())))
+        return false;
+    FaceCountRefresh();
+    return true;
+}
+
+void freeface::CreateEndcapBottom() { appendCap(CapKind::EndcapBottom); }
+
+void freeface::CreateEndcapTop() {
+    if (appendCap(CapKind::EndcapTop)) Text18->setText(IntText(form<revolveprof>().LayersLimit() - 1));
+}
+
+void freeface::CreateSideCapStart() { appendCap(CapKind::SideCapStart); }
+
+void freeface::CreateSideCapEnd() { appendCap(CapKind::SideCapEnd); }
+
+void freeface::FaceCountRefresh() {
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int part = vo.CurrentPart();
+    PartHeader& h = store.header(part);
+    const int count = std::min<int>(h.maxfaces, MaxFaceNumber);
+    h.maxfaces = static_cast<int16_t>(count);
+    h.minfaces = 1;
+    const std::string counts = PartCountsText(store, part);
+    form<Form5>().Label1->setCaption(counts);
+    vo.Label3->setCaption(counts);
+    vo.HScroll5->setMax(count);
+    vo.HScroll5->setValue(count);
+    vo.HScroll7->setMax(count);
+    vo.HScroll7->setValue(std::min(count, 1));
+    form<editbyface>().VScroll2->setMax(count);
+    RefreshFaceCorners();
+    RedrawView();
 }
 
 }  // namespace vx

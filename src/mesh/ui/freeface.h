@@ -2,6 +2,7 @@
 // freeface: the manual face builder (end caps, side caps, fans, separate triangles).
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "mesh/Caps.h"
 
 namespace vx {
 
@@ -35,6 +36,21 @@ public:
     CommandButton* Command5;  // "Create Endcap (top)" (hidden)
     CommandButton* Command6;  // "Side Cap (start)"
     CommandButton* Command7;  // "Side Cap (End)"
+    TextBox* Text18;          // the ring the top cap closed (hidden)
+
+    // The cap commands over the layered grid of the revolve window's RevolveSections and LayersLimit.
+    void CreateEndcapBottom();
+    void CreateEndcapTop();
+    void CreateSideCapStart();
+    void CreateSideCapEnd();
+    // The closing step of every command that writes faces: the counts texts, the part's face count
+    // (at most 7700) with minfaces 1, the face range and the Face Info/Edit face selector, the corner
+    // copies and the view.
+    void FaceCountRefresh();
+
+private:
+    // Appends the cap's faces to the current part; false when the append was refused.
+    bool appendCap(CapKind kind);
 };
 
 }  // namespace vx

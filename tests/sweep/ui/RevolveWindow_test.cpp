@@ -381,6 +381,37 @@ TEST_F(RevolveWindow, CapBoxesPressTheFaceBuildersCapsInOrder) {
     }
 }
 
+TEST_F(RevolveWindow, CapsAppendTheirFansAfterTheRingFaces) {
+    threePoints();
+    for (CheckBox* c : {rp().Check6, rp().Check7, rp().Check9, rp().Check10}) c->setValue(1);
+    ASSERT_TRUE(revolve());
+    // 127 ring faces, then 30 for each end cap and 1 for each side cap of three rings of 32.
+    const PartHeader& h = store().header(0);
+    EXPECT_EQ(h.maxfaces, 189);
+    EXPECT_EQ(h.minfaces, 1);
+    struct Face {
+        int number;
+        int32_t a, b, c;
+    };
+    for (const Face& f : {Face{128, 1, 2, 3}, Face{157, 1, 31, 32}, Face{158, 65, 66, 67},
+                          Face{187, 65, 95, 96}, Face{188, 32, 64, 96}, Face{189, 1, 33, 65}}) {
+        const FaceRecord& r = store().face(0, f.number);
+        EXPECT_EQ(r.corner1pt, f.a) << f.number;
+        EXPECT_EQ(r.corner2pt, f.b) << f.number;
+        EXPECT_EQ(r.corner3pt, f.c) << f.number;
+        EXPECT_EQ(r.OnFlag, 1) << f.number;
+    }
+    EXPECT_EQ(store().face(0, 189).CornerCoords[6], store().point(0, 65).X) << "corner copies refreshed";
+    freeface& ff = form<freeface>();
+    EXPECT_EQ(ff.Text18->Text(), "2") << "the ring the top cap closed";
+    EXPECT_EQ(form<Form5>().Label1->Caption(), "faces 189 points 128");
+    EXPECT_EQ(options().Label3->Caption(), "faces 189 points 128");
+    EXPECT_EQ(options().HScroll5->Max(), 189);
+    EXPECT_EQ(options().HScroll5->Value(), 189);
+    EXPECT_EQ(options().HScroll7->Value(), 1);
+    EXPECT_EQ(form<editbyface>().VScroll2->Max(), 189);
+}
+
 TEST_F(RevolveWindow, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
     threePoints();
     int joins = 0;
