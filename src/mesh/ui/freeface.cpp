@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/Layout.h"
+#include "core/Command.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
@@ -77,33 +78,45 @@ void freeface::load() {
     HScroll4->setMax(35);
 }
 
-bool freeface::appendCap(CapKind kind) {
-    revolveprof& rp = form<revolveprof>();
+FaceRunSettings freeface::layeredGrid() const {
+    const revolveprof& rp = form<revolveprof>();
+    FaceRunSettings s;
+    s.sections = rp.RevolveSections();
+    s.layers = rp.LayersLimit();
+    return s;
+}
+
+bool freeface::appendRun(FaceRun run, const FaceRunSettings& s) {
     const int part = form<Form51>().CurrentPart();
-    if (!AppendFaces(program().store, part, CapFaces(kind, rp.RevolveSections(), rp.LayersLimit())))
-        return false;
+    if (AppendFaces(program().store, part, FaceRunCorners(run, s)) != AppendResult::Appended) return false;
     FaceCountRefresh();
     return true;
 }
 
-void freeface::CreateEndcapBottom() { appendCap(CapKind::EndcapBottom); }
-
-void freeface::CreateEndcapTop() {
-    if (appendCap(CapKind::EndcapTop)) Text18->setText(IntText(form<revolveprof>().LayersLimit() - 1));
+void freeface::CreateEndcapBottom() {
+    silently([this] { appendRun(FaceRun::EndcapBottom, layeredGrid()); });
 }
 
-void freeface::CreateSideCapStart() { appendCap(CapKind::SideCapStart); }
+void freeface::CreateEndcapTop() {
+    silently([this] {
+        const FaceRunSettings s = layeredGrid();
+        if (appendRun(FaceRun::EndcapTop, s)) Text18->setText(IntText(s.layers - 1));
+    });
+}
 
-void freeface::CreateSideCapEnd() { appendCap(CapKind::SideCapEnd); }
+void freeface::CreateSideCapStart() {
+    silently([this] { appendRun(FaceRun::SideCapStart, layeredGrid()); });
+}
+
+void freeface::CreateSideCapEnd() {
+    silently([this] { appendRun(FaceRun::SideCapEnd, layeredGrid()); });
+}
 
 void freeface::FaceCountRefresh() {
     ModelStore& store = program().store;
     Form51& vo = form<Form51>();
     const int part = vo.CurrentPart();
-    PartHeader& h = store.header(part);
-    const int count = std::min<int>(h.maxfaces, MaxFaceNumber);
-    h.maxfaces = static_cast<int16_t>(count);
-    h.minfaces = 1;
+    const int count = SettleFaceCount(store, part);
     const std::string counts = PartCountsText(store, part);
     form<Form5>().Label1->setCaption(counts);
     vo.Label3->setCaption(counts);

@@ -2,7 +2,7 @@
 // freeface: the manual face builder (end caps, side caps, fans, separate triangles).
 #include "controls/Controls.h"
 #include "controls/Form.h"
-#include "mesh/Caps.h"
+#include "mesh/FaceBuilder.h"
 
 namespace vx {
 
@@ -38,7 +38,8 @@ public:
     CommandButton* Command7;  // "Side Cap (End)"
     TextBox* Text18;          // the ring the top cap closed (hidden)
 
-    // The cap commands over the layered grid of the revolve window's RevolveSections and LayersLimit.
+    // The cap commands over the layered grid. Other windows press the buttons; each command runs to
+    // its end, a failure inside it ends it silently.
     void CreateEndcapBottom();
     void CreateEndcapTop();
     void CreateSideCapStart();
@@ -49,8 +50,11 @@ public:
     void FaceCountRefresh();
 
 private:
-    // Appends the cap's faces to the current part; false when the append was refused.
-    bool appendCap(CapKind kind);
+    // The layered grid of the revolve window's RevolveSections and LayersLimit.
+    FaceRunSettings layeredGrid() const;
+    // Appends the run to the current part and closes with FaceCountRefresh; refused whole (nothing
+    // written, nothing refreshed) past face 7700 or with a corner outside the store.
+    bool appendRun(FaceRun run, const FaceRunSettings& s);
 };
 
 }  // namespace vx
