@@ -1,6 +1,5 @@
 #include "mesh/ui/freeface.h"
 
-#include <algorithm>
 #include <string>
 
 #include "controls/Layout.h"
@@ -10,6 +9,7 @@
 #include "faces/ui/editbyface.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
+#include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
@@ -120,10 +120,7 @@ void freeface::FaceCountRefresh() {
     const std::string counts = PartCountsText(store, part);
     form<Form5>().Label1->setCaption(counts);
     vo.Label3->setCaption(counts);
-    vo.HScroll5->setMax(count);
-    vo.HScroll5->setValue(count);
-    vo.HScroll7->setMax(count);
-    vo.HScroll7->setValue(std::min(count, 1));
+    SetFaceRangeSelectors(count, true);
     form<editbyface>().VScroll2->setMax(count);
     RefreshFaceCorners();
     RedrawView();
