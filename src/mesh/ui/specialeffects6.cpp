@@ -96,10 +96,11 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
 
     // "Create tesselated shape based on a range of profiles"
     Frame5 = new Frame(this, "Frame5", "Create tesselated shape based on a range of profiles");
+    Frame5->setToolTip(Frame5->title());  // the caption is longer than the column is wide
     HScroll10 = slider(Frame5, "HScroll10", 0, 62, 62, Text18, "Text18");
     HScroll11 = slider(Frame5, "HScroll11", 0, 62, 0, Text19, "Text19");
     Command4 = button(Frame5, "Command4", "Create from profiles (Top View Based)");
-    RowLayout::narrow(Command4);
+    Command4->setText("Create from profiles\n(Top View Based)");  // two lines in the narrow column
     RowLayout(Frame5)
         .caption("Max")
         .line({HScroll10, Text18})
@@ -109,6 +110,7 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
 
     // "Set Elev Range for Generate Tesselation Faces"
     Frame6 = new Frame(this, "Frame6", "Set Elev Range for Generate Tesselation Faces");
+    Frame6->setToolTip(Frame6->title());
     HScroll6 = slider(Frame6, "HScroll6", -1500, 1500, 1500, Text13, "Text13");
     HScroll7 = slider(Frame6, "HScroll7", -1500, 1500, 0, Text14, "Text14");
     HScroll8 = slider(Frame6, "HScroll8", -1500, 1500, 600, Text15, "Text15");
@@ -164,24 +166,21 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     HScroll35 = new HScrollBar(Frame2, "HScroll35", 0, 119, 0);
     HScroll30 = new HScrollBar(Frame2, "HScroll30", 0, 119, 0);
     HScroll34 = new HScrollBar(Frame2, "HScroll34", 0, 119, 0);
-    RowLayout(Frame2)
-        .line({Check3, Command3})
-        .caption("units X dir")
-        .line({HScroll12})
-        .caption("units Y dir")
-        .line({HScroll13})
-        .caption("Layer")
-        .line({HScroll36})
-        .caption("Profile #")
-        .line({HScroll27})
-        .caption("Profile # (X Dir Additive-General)")
-        .line({HScroll32})
-        .caption("Section")
-        .line({HScroll35})
-        .caption("Profile #")
-        .line({HScroll30})
-        .caption("Profile # (Y Dir Additive--General)")
-        .line({HScroll34});
+    RowLayout grid(Frame2);
+    grid.line({Check3, Command3})
+        .line({new QLabel("units X dir"), HScroll12})
+        .line({new QLabel("units Y dir"), HScroll13})
+        .caption("Z Dir Additive")
+        .line({new QLabel("Layer"), HScroll36})
+        .line({new QLabel("Profile #"), HScroll27})
+        .caption("X Dir Additive-General")
+        .line({new QLabel("Profile #"), HScroll32})
+        .caption("Z Dir Additive")
+        .line({new QLabel("Section"), HScroll35})
+        .line({new QLabel("Profile #"), HScroll30})
+        .caption("Y Dir Additive--General")
+        .line({new QLabel("Profile #"), HScroll34});
+    grid.grid()->setRowStretch(grid.grid()->rowCount(), 1);  // the rows stand at the top
     Frame2->hide();
 
     auto* tesselate = new QWidget(this);
