@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,27 +13,17 @@
 #include <QTextList>
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "app/Notes.h"
 
 namespace vx {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
-
-// Characters 0x80..0x9F of Windows-1252; the rest of the code page matches Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t fromCp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
-    return char16_t(b);
-}
 
 constexpr char16_t kBullet = 0x2022;
 constexpr char16_t kLineSeparator = 0x2028;
@@ -80,6 +71,19 @@ struct CharState {
     }
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
+
+struct CharStateHash {
+    size_t operator()(const CharState& c) const {
+        size_t h = size_t(c.bold) | size_t(c.italic) << 1 | size_t(c.underline) << 2;
+        for (const int v : {c.halfPoints, c.font, c.fg, c.bg}) h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
+};
+
+// Qt hashes a text format's family list by its type alone, so formats that differ only in their font
+// would all share one bucket of the document's format table and every run would be compared with all
+// of them. The family is kept once more as plain text, which hashes by its value.
+constexpr int kFamilyKey = QTextFormat::UserProperty + 1;
 
 struct ParaState {
     Align align = Align::Left;
@@ -206,8 +210,6 @@ struct Paragraph {
     }
 };
 
-constexpr int kMaxFonts = 4096;
-constexpr int kMaxColors = 65536;
 constexpr int kMaxFontName = 256;
 constexpr int kMaxListText = 32;
 constexpr int kMaxUcSkip = 16;
@@ -220,15 +222,23 @@ public:
           cursor_(&doc),
           defaultFamily_(doc.defaultFont().family()) {}
 
-    void run() {
+    // Empty when the whole text was read; otherwise why the reader stopped.
+    std::string run() {
         cursor_.beginEditBlock();
         read();
         cursor_.endEditBlock();
+        return refusal_;
     }
 
 private:
+    // Stops the reading: the text holds more than a note may.
+    void refuse(std::string reason) {
+        if (refusal_.empty()) refusal_ = std::move(reason);
+        p_ = end_;
+    }
+
     void read() {
-        while (p_ < end_) {
+        while (p_ < end_ && refusal_.empty()) {
             const char c = *p_++;
             switch (c) {
                 case '{':
@@ -248,6 +258,7 @@ private:
                     break;
             }
         }
+        if (!refusal_.empty()) return;
         if (cur_.holdingBullet) releaseHeldBullet();
         if (!cur_.blank()) endParagraph();
     }
@@ -328,7 +339,7 @@ private:
             if (digits == 0 || overflow_ > 0) return;
             if (consumeSkip()) return;
             star_ = false;
-            putChar(fromCp1252(static_cast<unsigned char>(v)));
+            putChar(FromCp1252(static_cast<unsigned char>(v)));
             return;
         }
         if (overflow_ > 0) return;
@@ -368,7 +379,7 @@ private:
         if (overflow_ > 0) return;
         if (consumeSkip()) return;
         star_ = false;
-        putChar(fromCp1252(c));
+        putChar(FromCp1252(c));
     }
 
     // Characters after \uN that stand in for it in older readers.
@@ -575,7 +586,20 @@ private:
     }
 
     void addToRun(char16_t u, const CharState& ch) {
-        if (cur_.runs.empty() || cur_.runs.back().ch != ch) cur_.runs.push_back(Run{ch, QString()});
+        if (++characters_ > NotesMaxCharacters) {
+            refuse("it holds more than " + std::to_string(NotesMaxCharacters) + " characters");
+            return;
+        }
+        if (cur_.runs.empty() || cur_.runs.back().ch != ch) {
+            if (anyRun_ && ch != lastRun_ && ++formatChanges_ > NotesMaxFormatChanges) {
+                refuse("it changes the character format more than " + std::to_string(NotesMaxFormatChanges) +
+                       " times");
+                return;
+            }
+            anyRun_ = true;
+            lastRun_ = ch;
+            cur_.runs.push_back(Run{ch, QString()});
+        }
         cur_.runs.back().text += QChar(u);
     }
 
@@ -588,16 +612,22 @@ private:
         const QString name = fontName_.trimmed();
         fontName_.clear();
         if (fontNumber_ < 0 || name.isEmpty()) return;
-        if (int(fonts_.size()) < kMaxFonts || fonts_.count(fontNumber_)) fonts_[fontNumber_] = name;
+        if (int(fonts_.size()) >= NotesMaxFonts && !fonts_.count(fontNumber_)) {
+            refuse("it names more than " + std::to_string(NotesMaxFonts) + " fonts");
+            return;
+        }
+        fonts_[fontNumber_] = name;
     }
 
     void commitColor() {
-        if (int(colors_.size()) < kMaxColors) {
-            if (red_ < 0 && green_ < 0 && blue_ < 0)
-                colors_.push_back(QColor());  // "auto"
-            else
-                colors_.push_back(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+        if (int(colors_.size()) >= NotesMaxColours) {
+            refuse("it names more than " + std::to_string(NotesMaxColours) + " colours");
+            return;
         }
+        if (red_ < 0 && green_ < 0 && blue_ < 0)
+            colors_.push_back(QColor());  // "auto"
+        else
+            colors_.push_back(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
         red_ = green_ = blue_ = -1;
     }
 
@@ -615,15 +645,24 @@ private:
         return p.leadBullet ? ListKind::Bullet : ListKind::None;
     }
 
-    QTextCharFormat format(const CharState& ch) const {
+    // The text format of a character state; runs in the same state share one format.
+    const QTextCharFormat& format(const CharState& ch) {
+        const auto known = formats_.find(ch);
+        if (known != formats_.end()) return known->second;
+        return formats_.emplace(ch, makeFormat(ch)).first->second;
+    }
+
+    QTextCharFormat makeFormat(const CharState& ch) const {
         QTextCharFormat f;
         if (ch.bold) f.setFontWeight(QFont::Bold);
         if (ch.italic) f.setFontItalic(true);
         if (ch.underline) f.setFontUnderline(true);
         if (ch.halfPoints > 0) f.setFontPointSize(ch.halfPoints / 2.0);
         const auto font = fonts_.find(ch.font >= 0 ? ch.font : deff_);
-        if (font != fonts_.end() && font->second != defaultFamily_)
+        if (font != fonts_.end() && font->second != defaultFamily_) {
             f.setFontFamilies(QStringList{font->second});
+            f.setProperty(kFamilyKey, font->second);
+        }
         if (ch.fg >= 0 && ch.fg < int(colors_.size()) && colors_[ch.fg].isValid())
             f.setForeground(colors_[ch.fg]);
         if (ch.bg >= 0 && ch.bg < int(colors_.size()) && colors_[ch.bg].isValid())
@@ -632,6 +671,10 @@ private:
     }
 
     void endParagraph() {
+        if (++paragraphs_ > NotesMaxParagraphs) {
+            refuse("it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs");
+            return;
+        }
         if (cur_.holdingBullet) releaseHeldBullet();
         const ListKind kind = listKindOf(cur_);
         const ParaState& para = st_.para;
@@ -689,7 +732,8 @@ private:
     int skip_ = 0;      // characters left to skip after \uN
     bool star_ = false;
 
-    std::map<int, QString> fonts_;
+    std::unordered_map<int, QString> fonts_;  // by font number
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash> formats_;
     int deff_ = 0;
     int fontNumber_ = -1;
     QString fontName_;
@@ -697,6 +741,12 @@ private:
     int red_ = -1, green_ = -1, blue_ = -1;
 
     Paragraph cur_;
+    int characters_ = 0;
+    int paragraphs_ = 0;
+    int formatChanges_ = 0;  // runs in another format than the run before them
+    bool anyRun_ = false;
+    CharState lastRun_;
+    std::string refusal_;
     bool firstBlock_ = true;
     QTextList* list_ = nullptr;
     ListKind listKind_ = ListKind::None;
@@ -750,7 +800,7 @@ bool isBulletStyle(QTextListFormat::Style s) {
 
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument& doc) : doc_(doc) { fonts_ << doc.defaultFont().family(); }
+    explicit RtfWriter(const QTextDocument& doc) : doc_(doc) { fontIndex(doc.defaultFont().family()); }
 
     QByteArray write() {
         QByteArray body;
@@ -782,22 +832,18 @@ public:
 
 private:
     int fontIndex(const QString& family) {
-        int i = fonts_.indexOf(family);
-        if (i < 0) {
-            fonts_ << family;
-            i = fonts_.size() - 1;
-        }
-        return i;
+        const auto known = fontIndex_.constFind(family);
+        if (known != fontIndex_.constEnd()) return *known;
+        fonts_ << family;
+        return fontIndex_[family] = int(fonts_.size()) - 1;
     }
 
     int colorIndex(const QColor& c) {  // 1-based: entry 0 is "auto"
         const QRgb rgb = c.rgb() | 0xFF000000u;
-        int i = colors_.indexOf(rgb);
-        if (i < 0) {
-            colors_ << rgb;
-            i = colors_.size() - 1;
-        }
-        return i + 1;
+        const auto known = colorIndex_.constFind(rgb);
+        if (known != colorIndex_.constEnd()) return *known;
+        colors_ << rgb;
+        return colorIndex_[rgb] = int(colors_.size());
     }
 
     static bool hasColor(const QBrush& b) { return b.style() != Qt::NoBrush && b.color().isValid(); }
@@ -874,7 +920,9 @@ private:
 
     const QTextDocument& doc_;
     QStringList fonts_;
+    QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_;
 };
 
 }  // namespace
@@ -888,15 +936,24 @@ bool LooksLikeRtf(const QByteArray& data) {
     return QByteArrayView(data.constData() + i, data.size() - i).startsWith("{\\rtf");
 }
 
-bool ReadRtf(const QByteArray& rtf, QTextDocument& doc) {
-    if (rtf.size() > kRtfMaxInputBytes || !LooksLikeRtf(rtf)) return false;
+NotesReading ReadRtf(const QByteArray& rtf, QTextDocument& doc) {
+    NotesReading reading;
+    if (!LooksLikeRtf(rtf)) {
+        reading.reason = "it is not a rich-text file";
+        return reading;
+    }
+    if (rtf.size() > NotesMaxFileBytes) {
+        reading.reason = "the rich text is larger than " + std::to_string(NotesMaxFileBytes) + " bytes";
+        return reading;
+    }
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    RtfReader(rtf, doc).run();
+    reading.reason = RtfReader(rtf, doc).run();
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
-    return true;
+    reading.ok = reading.reason.empty();
+    return reading;
 }
 
 QByteArray WriteRtf(const QTextDocument& doc) { return RtfWriter(doc).write(); }

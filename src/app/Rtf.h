@@ -7,15 +7,15 @@
 // (\pntext/\pn, \listtext, or a leading \bullet\tab), paragraph indents and alignment, \'hh
 // characters (Windows-1252) and \uN characters. Pictures, objects, field instructions and unknown
 // destinations are skipped; unknown control words are ignored. Malformed input never fails: the
-// reader shows what it could read.
+// reader shows what it could read. Only a text beyond the bounds of a note (Notes.h) is refused.
 #include <QByteArray>
+
+#include "app/Notes.h"
 
 class QTextDocument;
 
 namespace vx {
 
-// Largest RTF input the reader accepts.
-constexpr qsizetype kRtfMaxInputBytes = qsizetype(64) * 1024 * 1024;
 // Deepest group nesting the reader follows; deeper groups are skipped whole.
 constexpr int kRtfMaxGroupDepth = 1000;
 
@@ -23,10 +23,13 @@ constexpr int kRtfMaxGroupDepth = 1000;
 // order mark).
 bool LooksLikeRtf(const QByteArray& data);
 
-// Replaces the document's content with the RTF text. Returns false, leaving the document unchanged,
-// when the data is not RTF (see LooksLikeRtf) or is larger than kRtfMaxInputBytes; the caller can
-// then load it as plain text. Otherwise returns true, also for damaged RTF.
-bool ReadRtf(const QByteArray& rtf, QTextDocument& doc);
+// Replaces the document's content with the RTF text; damaged RTF reads as far as it can. Refuses
+// data that is not RTF (see LooksLikeRtf) or larger than NotesMaxFileBytes, leaving the document
+// unchanged, and stops at the first bound of a notes text it passes (more paragraphs, characters,
+// changes of character format, fonts or colours than a note
+// may hold), leaving what it read so far: read into a fresh document
+// and keep it only when the reading is ok.
+NotesReading ReadRtf(const QByteArray& rtf, QTextDocument& doc);
 
 // The document as RTF: font table, colour table, per run bold, italic, underline, size, font, text
 // and background colour; bulleted and numbered list paragraphs; indents and alignment. ReadRtf

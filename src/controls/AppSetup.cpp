@@ -2,6 +2,8 @@
 
 #include <QSurfaceFormat>
 
+#include "controls/PictureBox.h"
+
 namespace vx {
 
 void prepareApplicationAttributes() {
@@ -18,6 +20,7 @@ void prepareApplicationAttributes() {
     fmt.setDepthBufferSize(16);
     fmt.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     QSurfaceFormat::setDefaultFormat(fmt);
+    PictureBox::LimitPictureAllocation();
 }
 
 }  // namespace vx

@@ -91,6 +91,86 @@ bool tooLarge(qint64 w, qint64 h) {
            w * h > PictureBox::MaxPicturePixels;
 }
 
+// The canvas a picture file declares, read from its headers without decoding anything: the size a
+// decoder allocates before it reads a pixel.
+struct Canvas {
+    bool known = false;
+    qint64 width = 0;
+    qint64 height = 0;
+    void include(qint64 w, qint64 h) {
+        known = true;
+        width = std::max(width, w);
+        height = std::max(height, h);
+    }
+};
+
+QByteArray readAt(QIODevice& file, qint64 offset, qint64 length) {
+    if (offset < 0 || !file.seek(offset)) return QByteArray();
+    return file.read(length);
+}
+
+// A GIF's logical screen, and its first frame where that reaches beyond the screen.
+Canvas gifCanvas(QIODevice& file) {
+    Canvas c;
+    const QByteArray head = readAt(file, 0, 13);
+    if (head.size() < 13) return c;
+    const uchar* d = reinterpret_cast<const uchar*>(head.constData());
+    c.include(qFromLittleEndian<quint16>(d + 6), qFromLittleEndian<quint16>(d + 8));
+    qint64 pos = 13;
+    if (d[10] & 0x80) pos += 3 * (qint64(2) << (d[10] & 7));  // the global colour table
+    // Extensions come before the first frame's descriptor; each is a label and sub-blocks.
+    for (;;) {
+        const QByteArray tag = readAt(file, pos, 1);
+        if (tag.isEmpty()) return c;
+        if (tag[0] == '\x2C') {
+            const QByteArray frame = readAt(file, pos + 1, 8);
+            if (frame.size() < 8) return c;
+            const uchar* f = reinterpret_cast<const uchar*>(frame.constData());
+            c.include(qint64(qFromLittleEndian<quint16>(f)) + qFromLittleEndian<quint16>(f + 4),
+                      qint64(qFromLittleEndian<quint16>(f + 2)) + qFromLittleEndian<quint16>(f + 6));
+            return c;
+        }
+        if (tag[0] != '\x21') return c;
+        pos += 2;
+        for (;;) {
+            const QByteArray size = readAt(file, pos, 1);
+            if (size.isEmpty()) return c;
+            const int n = static_cast<uchar>(size[0]);
+            pos += 1 + n;
+            if (n == 0) break;
+        }
+    }
+}
+
+// An icon's (or cursor's) largest entry: the size its directory gives and the size the entry's own
+// header gives (a bitmap header holds twice the height, for the mask; a PNG its IHDR).
+Canvas iconCanvas(QIODevice& file) {
+    Canvas c;
+    const QByteArray head = readAt(file, 0, 6);
+    if (head.size() < 6) return c;
+    const uchar* d = reinterpret_cast<const uchar*>(head.constData());
+    const int entries = qFromLittleEndian<quint16>(d + 4);
+    const QByteArray directory = readAt(file, 6, qint64(entries) * 16);
+    for (int i = 0; i < entries && (i + 1) * 16 <= directory.size(); ++i) {
+        const uchar* e = reinterpret_cast<const uchar*>(directory.constData()) + i * 16;
+        c.include(e[0] == 0 ? 256 : e[0], e[1] == 0 ? 256 : e[1]);
+        const QByteArray image = readAt(file, qFromLittleEndian<quint32>(e + 12), 24);
+        if (image.size() < 24) continue;
+        const uchar* h = reinterpret_cast<const uchar*>(image.constData());
+        if (image.startsWith("\x89PNG\r\n\x1a\n")) {
+            c.include(qFromBigEndian<quint32>(h + 16), qFromBigEndian<quint32>(h + 20));
+        } else if (qFromLittleEndian<quint32>(h) >= 12) {
+            c.include(std::abs(qint64(qFromLittleEndian<qint32>(h + 4))),
+                      std::abs(qint64(qFromLittleEndian<qint32>(h + 8))) / 2);
+        }
+    }
+    return c;
+}
+
+bool isIconHeader(const QByteArray& head) {
+    return head.size() >= 6 && head[0] == 0 && head[1] == 0 && (head[2] == 1 || head[2] == 2) && head[3] == 0;
+}
+
 QString sizeText(qint64 w, qint64 h) { return QStringLiteral("%1 x %2").arg(w).arg(h); }
 
 // What a BMP header declares, read without decoding anything. False when the header is unreadable.
@@ -684,6 +764,8 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y) {
 
 // ---- Files
 
+void PictureBox::LimitPictureAllocation() { QImageReader::setAllocationLimit(MaxPictureMegabytes); }
+
 bool PictureBox::LoadPicture(const QString& path, QString* reason) {
     auto refuse = [reason](const QString& why) {
         if (reason) *reason = why;
@@ -713,6 +795,19 @@ bool PictureBox::LoadPicture(const QString& path, QString* reason) {
             }
         }
     }
+    // Every format's declared canvas is checked before a decoder allocates it.
+    Canvas canvas;
+    const QByteArray head = file.peek(16);
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        canvas = gifCanvas(file);
+    else if (isIconHeader(head))
+        canvas = iconCanvas(file);
+    if (canvas.known && tooLarge(canvas.width, canvas.height)) {
+        return refuse(QStringLiteral("The picture is too large (%1 pixels)")
+                          .arg(sizeText(canvas.width, canvas.height)));
+    }
+    if (!file.seek(0)) return refuse(file.errorString());
+    LimitPictureAllocation();
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) return refuse(QStringLiteral("Not a picture file: %1").arg(reader.errorString()));
@@ -728,8 +823,9 @@ bool PictureBox::LoadPicture(const QString& path, QString* reason) {
     const QImage picture = reader.read();
     if (picture.isNull())
         return refuse(QStringLiteral("Cannot read the picture: %1").arg(reader.errorString()));
+    // A picture whose headers hid its size shows it only now.
     if (tooLarge(picture.width(), picture.height())) {
-        return refuse(QStringLiteral("The picture is too large (%1 pixels)")
+        return refuse(QStringLiteral("The picture is too large (%1 pixels once decoded)")
                           .arg(sizeText(picture.width(), picture.height())));
     }
     setImage(picture);

@@ -16,9 +16,16 @@ namespace vx {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    // Pictures larger than this are refused before they are decoded.
-    static constexpr int MaxPictureSide = 16384;
-    static constexpr qint64 MaxPicturePixels = 100000000;
+    // Pictures larger than this are refused before they are decoded: a side of 8192 pixels and
+    // 4096 x 4096 pixels in all, well above every picture the program works on (the image editor's
+    // largest is 2054 pixels square) and above the photographs a user may open.
+    static constexpr int MaxPictureSide = 8192;
+    static constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
+    // The memory a decoder may take for one picture: the largest accepted one at 4 bytes a pixel.
+    static constexpr int MaxPictureMegabytes = int(MaxPicturePixels * 4 / (1024 * 1024));
+    // Sets the toolkit's limit on the memory a picture decoder may take (process-wide) to
+    // MaxPictureMegabytes: pictures that reach the toolkit by other ways (the clipboard) keep to it.
+    static void LimitPictureAllocation();
 
     // FillStyle values: solid, transparent (the start value), then the six hatch patterns
     // (horizontal, vertical, upward diagonal, downward diagonal, cross, diagonal cross).
@@ -127,7 +134,9 @@ public:
     void setImage(const QImage& picture);
 
     // Reads a BMP, ICO, GIF or JPEG file into the picture. On failure returns false with the
-    // reason and leaves the picture as it was.
+    // reason and leaves the picture as it was. The canvas every format declares (a bitmap's header,
+    // a GIF's logical screen, an icon's largest entry, a JPEG's frame) is checked against the limits
+    // above before anything is decoded.
     bool LoadPicture(const QString& path, QString* reason = nullptr);
     // Writes the image as a 24-bit BMP, replacing the file only when the whole write succeeded.
     bool SavePicture(const QString& path, QString* reason = nullptr) const;

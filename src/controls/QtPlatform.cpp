@@ -104,7 +104,7 @@ void QtMessageService::show(const std::string& text, const std::string& title, M
     QMessageBox::Icon qicon = QMessageBox::Information;
     if (icon == MessageIcon::Exclamation) qicon = QMessageBox::Warning;
     if (icon == MessageIcon::Critical) qicon = QMessageBox::Critical;
-    const QString caption = title.empty() ? QGuiApplication::applicationDisplayName() : qs(title);
+    const QString caption = qs(title.empty() ? std::string(ProgramTitle) : title);
     QMessageBox box(qicon, caption, qs(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }

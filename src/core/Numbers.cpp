@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -76,6 +77,45 @@ Scan scanRadix(std::string_view t, size_t pos, bool lenient) {
     return s;
 }
 
+// The largest double as the number texts write it: 15 significant digits, rounded up.
+constexpr std::string_view kLargestDigits = "179769313486232";
+constexpr int kLargestExponent = 308;
+
+// True when the number (an optional '-', digits with an optional '.', an optional exponent "e[+-]d..."),
+// whose magnitude lies beyond the largest double, is at most 1.79769313486232E+308: a text that the
+// rounding of the largest double to 15 digits made.
+bool withinRoundedLargest(std::string_view num) {
+    size_t i = num.empty() || num[0] != '-' ? 0 : 1;
+    std::string digits;        // significant digits, leading zeros dropped
+    long long pointShift = 0;  // digits in front of the point, counted from the first significant one
+    bool point = false;
+    for (; i < num.size() && num[i] != 'e'; ++i) {
+        if (num[i] == '.') {
+            point = true;
+        } else if (!digits.empty() || num[i] != '0') {
+            digits += num[i];
+            if (!point) ++pointShift;
+        } else if (point) {
+            --pointShift;
+        }
+    }
+    long long exponent = 0;
+    if (i < num.size()) {
+        bool negative = false;
+        ++i;
+        if (i < num.size() && (num[i] == '+' || num[i] == '-')) negative = num[i++] == '-';
+        for (; i < num.size(); ++i) exponent = std::min(exponent * 10 + (num[i] - '0'), 100000LL);
+        if (negative) exponent = -exponent;
+    }
+    // The first significant digit stands for 10^(pointShift - 1 + exponent).
+    if (digits.empty() || pointShift - 1 + exponent != kLargestExponent) return false;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string largest(kLargestDigits);
+    if (digits.size() < largest.size()) digits.append(largest.size() - digits.size(), '0');
+    if (largest.size() < digits.size()) largest.append(digits.size() - largest.size(), '0');
+    return digits <= largest;
+}
+
 // Scans the number at the start of t. lenient: blanks, tabs and line feeds anywhere are skipped (the
 // leading-number reading); otherwise the number must start at once and hold no blank.
 Scan scanNumber(std::string_view t, bool lenient) {
@@ -146,11 +186,15 @@ Scan scanNumber(std::string_view t, bool lenient) {
     const char* last = num.data() + num.size();
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
-        // Too small is zero; too large is an overflow.
+        // Too small is zero; too large is an overflow, unless only the rounding to 15 digits took
+        // the largest double past the end of the range.
         const auto e = num.find('e');
         const bool negExp = e != std::string::npos && e + 1 < num.size() && num[e + 1] == '-';
         if (negExp) {
             s.value = 0.0;
+        } else if (withinRoundedLargest(num)) {
+            s.value =
+                num[0] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
         } else {
             s.overflow = true;
         }

@@ -19,15 +19,17 @@ constexpr double RadToDeg = 180.0 / 3.141;
 // text are ignored ("1 2" gives 12); an optional sign, digits with one optional '.', and an optional
 // exponent (E, e, D or d, an optional sign and digits) follow. "&H" and "&O" (or a bare "&") start a
 // hexadecimal or octal whole number, taken as a 16-bit value when it fits 4 hex digits and as a
-// 32-bit value otherwise ("&HFFFF" is -1). A number beyond the range of a double counts as 0.
-// Never throws.
+// 32-bit value otherwise ("&HFFFF" is -1). A number beyond the range of a double counts as 0, except
+// one that only the rounding to 15 digits took past the largest double (up to 1.79769313486232E+308,
+// as NumberText writes the largest double): it reads as the largest double of its sign. Never throws.
 double Val(std::string_view text);
 
 // True when the whole text, blanks and tabs around it aside, is one number (no blanks inside it).
 bool IsNumeric(std::string_view text);
 
 // The whole text must be a number (blanks around it allowed): otherwise a type mismatch fails the
-// command; a number beyond the range of a double fails with an overflow.
+// command; a number beyond the range of a double fails with an overflow, except one that only the
+// rounding to 15 digits took past the largest double (read as in Val).
 double ParseNumberStrict(std::string_view text);
 
 // Rounds to the given count of decimals, halves to even, judged on the value's decimal text with

@@ -60,12 +60,15 @@ public:
     virtual bool printImage(const QImage& image) = 0;
 };
 
+// The program's title: the About box names it and message boxes carry it.
+constexpr const char* ProgramTitle = "Vextorin";
+
 enum class MessageIcon { Information, Exclamation, Critical };
 
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // A message box with an OK button. An empty title means the application's title.
+    // A message box with an OK button. An empty title means the program's title (ProgramTitle).
     virtual void show(const std::string& text, const std::string& title = "",
                       MessageIcon icon = MessageIcon::Information) = 0;
 };

@@ -28,10 +28,14 @@ void Random::seed(double s) {
 
 void Random::reseedWith(uint64_t clockReading) { state_ = mix(state_ ^ mix(clockReading ^ 0xA5A5A5A5ULL)); }
 
-void Random::reseedFromClock() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    reseedWith(static_cast<uint64_t>(now));
+uint64_t TimeOfDayReading() {
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    constexpr long long kDay = 86400LL * 1000000LL;
+    return static_cast<uint64_t>(((sinceEpoch % kDay) + kDay) % kDay);
 }
+
+void Random::reseedFromClock() { reseedWith(clock_ ? clock_() : TimeOfDayReading()); }
 
 namespace {
 constexpr uint64_t kStep = 0x9E3779B97F4A7C15ULL;
@@ -43,6 +47,12 @@ double unitFrom(uint64_t state) {
 double Random::next() {
     state_ += kStep;
     return unitFrom(state_);
+}
+
+float Random::nextSingle() {
+    // 24 bits fill a float's mantissa exactly, so no draw rounds up to 1.
+    state_ += kStep;
+    return static_cast<float>(mix(state_) >> 40) * (1.0f / 16777216.0f);
 }
 
 double Random::peek(uint64_t k) const { return unitFrom(state_ + (k + 1) * kStep); }

@@ -10,18 +10,6 @@ namespace vx {
 
 namespace {
 
-double& coordinate(ProfilePoint& pt, ProfileAxis axis) {
-    switch (axis) {
-        case ProfileAxis::X:
-            return pt.X;
-        case ProfileAxis::Y:
-            return pt.Y;
-        case ProfileAxis::Z:
-            break;
-    }
-    return pt.Z;
-}
-
 // Runs fn on every point of the point range of profile j, in ascending order (none when the start
 // lies above the end).
 template <class Fn>
@@ -43,14 +31,27 @@ void copyCoordinates(ProfilePoint& to, const ProfilePoint& from) {
 
 }  // namespace
 
+double& ProfileCoordinate(ProfilePoint& pt, ProfileAxis axis) {
+    switch (axis) {
+        case ProfileAxis::X:
+            return pt.X;
+        case ProfileAxis::Y:
+            return pt.Y;
+        case ProfileAxis::Z:
+            break;
+    }
+    return pt.Z;
+}
+
 void SwapProfileAxes(ModelStore& store, const ProfileEditParams& p, ProfileAxis a, ProfileAxis b) {
-    forPointRange(store, p, p.CurrentProfile,
-                  [&](ProfilePoint& pt, int) { std::swap(coordinate(pt, a), coordinate(pt, b)); });
+    forPointRange(store, p, p.CurrentProfile, [&](ProfilePoint& pt, int) {
+        std::swap(ProfileCoordinate(pt, a), ProfileCoordinate(pt, b));
+    });
 }
 
 void InvertProfileAxis(ModelStore& store, const ProfileEditParams& p, ProfileAxis axis) {
     forPointRange(store, p, p.CurrentProfile, [&](ProfilePoint& pt, int) {
-        double& c = coordinate(pt, axis);
+        double& c = ProfileCoordinate(pt, axis);
         c = -c;
     });
 }
@@ -65,7 +66,7 @@ void MirrorProfile(ModelStore& store, int profile, ProfileAxis axis) {
         const ProfilePoint from = store.profilePoint(s, profile);
         ProfilePoint& to = store.profilePoint(d, profile);
         copyCoordinates(to, from);
-        double& flipped = coordinate(to, axis);
+        double& flipped = ProfileCoordinate(to, axis);
         flipped = -flipped;
         s = std::max(s - 1, 0);
     }
@@ -119,7 +120,7 @@ void CopyProfileToRange(ModelStore& store, const ProfileEditParams& p) {
 void SpaceProfileRange(ModelStore& store, const ProfileEditParams& p, ProfileAxis axis) {
     forProfileRange(p, [&](int j) {
         forPointRange(store, p, j, [&](ProfilePoint& pt, int k) {
-            coordinate(pt, axis) = (axis == ProfileAxis::Y ? k : j) * p.Spacing;
+            ProfileCoordinate(pt, axis) = (axis == ProfileAxis::Y ? k : j) * p.Spacing;
         });
     });
 }

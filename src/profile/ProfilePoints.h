@@ -34,6 +34,7 @@ struct ProfileEditParams {
 };
 
 enum class ProfileAxis { X, Y, Z };
+double& ProfileCoordinate(ProfilePoint& pt, ProfileAxis axis);
 
 // Exchanges two coordinates of every point of the point range of the current profile.
 void SwapProfileAxes(ModelStore& store, const ProfileEditParams& p, ProfileAxis a, ProfileAxis b);

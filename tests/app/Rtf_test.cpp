@@ -185,7 +185,7 @@ TEST(RtfDetection, RecognisesTheRtfSignatureOnly) {
 
 TEST(RtfDetection, NonRtfAndOversizedInputLeaveTheDocumentAlone) {
     QByteArray huge("{\\rtf1 ");
-    huge.append(kRtfMaxInputBytes, 'a');
+    huge.append(NotesMaxFileBytes, 'a');
     const QByteArray refused[] = {"plain notes\r\n", "", "{\\rt", huge};
     for (const QByteArray& data : refused) {
         QTextDocument doc;
@@ -415,7 +415,7 @@ TEST(RtfDamaged, EveryTruncationKeepsTheTextBeforeTheCut) {
     for (int n = 0; n <= sample.size(); ++n) {
         QTextDocument doc;
         doc.setPlainText("before");
-        const bool read = ReadRtf(sample.left(n), doc);
+        const bool read = ReadRtf(sample.left(n), doc).ok;
         if (n < 5) {
             EXPECT_FALSE(read) << n;
             EXPECT_EQ(doc.toPlainText(), "before");
@@ -437,7 +437,7 @@ TEST(RtfDamaged, AnyByteTurnedIntoMarkupStillReads) {
             QByteArray damaged = sample;
             damaged[i] = c;
             QTextDocument doc;
-            EXPECT_EQ(ReadRtf(damaged, doc), LooksLikeRtf(damaged)) << i << c;
+            EXPECT_EQ(ReadRtf(damaged, doc).ok, LooksLikeRtf(damaged)) << i << c;
             const QByteArray again = WriteRtf(doc);  // whatever was read can be written and read again
             QTextDocument back;
             ASSERT_TRUE(ReadRtf(again, back));

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <string>
+#include <vector>
+
 #include "support/FakePlatform.h"
 
 namespace {
@@ -28,6 +34,30 @@ TEST_F(ProcessPlatform, ReplacedServicesAreUsedAndMissingOnesStayQt) {
 
     vx::resetPlatform();
     EXPECT_EQ(vx::platform().messages, qt.messages);
+}
+
+// Message boxes carry the program's title unless the message names its own.
+TEST(QtMessages, BoxesCarryTheProgramsTitle) {
+    vx::QtMessageService messages;
+    const struct {
+        std::string title;
+        QString shown;
+    } cases[] = {{"", "Vextorin"}, {"Wallpaper not set.", "Wallpaper not set."}};
+    for (const auto& c : cases) {
+        QString seenTitle, seenText;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seenTitle = box->windowTitle();
+                seenText = box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        messages.show("a message", c.title);
+        EXPECT_EQ(seenTitle, c.shown);
+        EXPECT_EQ(seenText, "a message");
+    }
 }
 
 TEST(QtClipboard, PicturesAndTextRoundTrip) {

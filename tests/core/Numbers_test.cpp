@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/FileRules.h"
 #include "support/FileHelpers.h"
 
 using namespace vx;
@@ -207,10 +208,60 @@ TEST(Numbers, NumberText) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
+// Every number the program writes reads back, through the lenient reading, the strict one and the
+// item reader of its own files, within the 15 digits written; the largest doubles of both signs, whose
+// 15-digit texts lie past the range, read back as themselves.
 TEST(Numbers, NumberTextReadsBackAsTheSameNumber) {
-    const double values[] = {2.68, -1234.5678, 0.011, 1e-7, 6.02214076e23, 0.30000000000000004, 1.0 / 7};
-    for (double v : values)
-        EXPECT_NEAR(ParseNumberStrict(NumberText(v)), v, std::fabs(v) * 1e-14) << NumberText(v);
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kMin = std::numeric_limits<double>::min();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    const double values[] = {2.68,    -1234.5678, 0.011, 1e-7, 6.02214076e23, 0.30000000000000004,
+                             1.0 / 7, kMax,       -kMax, kMin, -kMin,         kTiny,
+                             -kTiny};
+    for (const double v : values) {
+        const std::string text = NumberText(v);
+        SCOPED_TRACE(text);
+        const double tolerance = v == kTiny || v == -kTiny ? 0 : std::fabs(v) * 1e-14;
+        EXPECT_NEAR(ParseNumberStrict(text), v, tolerance);
+        EXPECT_NEAR(Val(text), v, tolerance);
+        ItemReader items(text + "\r\n" + PrintItem(v));
+        EXPECT_NEAR(items.number(), v, tolerance);
+        EXPECT_NEAR(items.number(), v, tolerance);
+    }
+    EXPECT_EQ(NumberText(kMax), "1.79769313486232E+308");
+    EXPECT_EQ(ParseNumberStrict(NumberText(kMax)), kMax);
+    EXPECT_EQ(ParseNumberStrict(NumberText(-kMax)), -kMax);
+}
+
+// Only what the rounding of the largest double to 15 digits made reads as the largest double; a text
+// past it overflows as before.
+TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        std::string text;
+        double value;  // 0: an overflow
+    } cases[] = {
+        {"1.79769313486232E+308", kMax},
+        {"-1.79769313486232e308", -kMax},
+        {"1.797693134862316D+308", kMax},
+        {"0.00179769313486232E311", kMax},
+        {"179769313486232" + std::string(294, '0'), kMax},
+        {"1.79769313486233E+308", 0},
+        {"1.8E+308", 0},
+        {"2E+308", 0},
+        {"1.7E+309", 0},
+        {"1E+99999999999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Val(c.text), c.value);
+        EXPECT_EQ(IsNumeric(c.text), c.value != 0);
+        if (c.value != 0) {
+            EXPECT_EQ(ParseNumberStrict(c.text), c.value);
+        } else {
+            EXPECT_EQ(errorNumberOf([&] { ParseNumberStrict(c.text); }), ErrOverflow);
+        }
+    }
 }
 
 TEST(Numbers, LineForms) {

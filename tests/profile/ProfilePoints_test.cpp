@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "profile/ProfileGridPoints.h"
 #include "support/CaseNames.h"
 #include "view/ViewFixture.h"
 
@@ -16,29 +17,6 @@ using namespace vx;
 using namespace vxtest;
 
 namespace {
-
-using Xyz = std::array<double, 3>;
-
-Xyz At(const ModelStore& s, int k, int j) {
-    const ProfilePoint& p = s.profilePoint(k, j);
-    return {p.X, p.Y, p.Z};
-}
-
-// Every slot of profile j holds a point of its own, (k + 1, 100 + k, 200 + k) at slot k.
-void FillSlots(ModelStore& s, int j) {
-    for (int k = 0; k <= MaxProfilePoint; ++k) {
-        ProfilePoint& p = s.profilePoint(k, j);
-        p.X = k + 1;
-        p.Y = 100 + k;
-        p.Z = 200 + k;
-    }
-}
-
-std::vector<Xyz> Slots(const ModelStore& s, int j) {
-    std::vector<Xyz> v;
-    for (int k = 0; k <= MaxProfilePoint; ++k) v.push_back(At(s, k, j));
-    return v;
-}
 
 ProfileEditParams OnProfile(int j, int from = 0, int to = 36) {
     ProfileEditParams p;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "app/ProfileShift.h"
 #include "app/ui/MDIForm1.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
@@ -13,6 +14,7 @@
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "controls/QtPlatform.h"
+#include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/Plasma.h"
@@ -34,6 +36,7 @@
 #include "materials/ui/material.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
+#include "model/Program.h"
 #include "model/ui/PartCommands.h"
 #include "profile/ui/Formulas.h"
 #include "profile/ui/Formulas2frm.h"
@@ -132,11 +135,9 @@ void sendToClipboard(const PictureBox& picture) {
 // The view window's two pictures: Picture1 (the ViewCanvas, whose loaded picture the view window
 // keeps as its background picture) and the hidden Picture2 under it (the BackgroundImage).
 void ClearViewImages() {
-    Form36& view = form<Form36>();
-    // The loaded picture goes too, so the next redraw no longer clears to it.
-    view.setBackgroundPicture(QImage());
-    view.Picture1->Cls();
-    view.Picture2->Cls();
+    ClearViewCanvasPicture();
+    // The gray-level picture loses its loaded picture too, the one stored with the window included.
+    form<Form36>().setGrayPicture(QImage());
     RedrawView();
 }
 
@@ -150,12 +151,92 @@ void GetViewImagesFromClipboard() {
     if (!clip.hasImage()) return;
     const QImage picture = clip.image();
     if (picture.isNull()) return;
+    // The picture becomes the loaded picture of both: it shows at once, also in the shaded view, and
+    // stays under every later wireframe redraw.
+    form<Form36>().ShowLoadedPicture(picture);
+}
+
+// ---- Procedures of the main frame that no menu entry reaches
+
+void ShowTuvWindowUnplaced() { showUnplaced<convert>(); }
+
+void GetViewImagesFromClipboardAgain() { GetViewImagesFromClipboard(); }
+
+void SendViewCanvasToClipboardAgain() { SendViewCanvasToClipboard(); }
+
+void ClearViewCanvasPicture() {
     Form36& view = form<Form36>();
-    // The picture becomes the view picture's loaded picture: it shows at once and stays under every
-    // later redraw.
-    view.setBackgroundPicture(picture);
-    view.Picture1->setImage(picture);
-    view.Picture2->setImage(picture);
+    // The loaded picture goes, so the next redraw no longer clears to it.
+    view.setBackgroundPicture(QImage());
+    view.Picture1->Cls();
+}
+
+void ShowImageEditorMaximized() {
+    texture& editor = form<texture>();
+    editor.setWindowState(editor.windowState() | Qt::WindowMaximized);
+    editor.showForm();
+}
+
+void ShowViewImageWindow() { ShowToolWindow(ref<Form47>, 5250, 100, EditButtons::Leave); }
+void ShowGrayPlasmaWindow() { ShowToolWindow(ref<Plasma>, 0, 10, EditButtons::Leave); }
+void ShowGrayLevelsWindow() { ShowToolWindow(ref<Specialeffects3>, 0, 10, EditButtons::Leave); }
+void ShowEditProfileWindow() { ShowToolWindow(ref<Formulas>, 0, 10, EditButtons::Leave); }
+void ShowExtrudeWindow() { ShowToolWindow(ref<Form55>, 0, 10, EditButtons::Leave); }
+void ShowMeshWindow() { ShowToolWindow(ref<specialeffects6>, 0, 10, EditButtons::Leave); }
+
+void ToggleUnselectedDisplay() {
+    CheckBox* check = form<Form51>().Check7;
+    // Its click handler redraws.
+    check->setValue(check->Value() == 0 ? 1 : 0);
+}
+
+void SelectFromViewButtonBar(int index) {
+    Form51& options = form<Form51>();
+    switch (index) {
+        case 1:
+            options.Option1->setValue(true);
+            break;
+        case 3:
+            options.Option5->setValue(true);
+            break;
+        case 4:
+            options.Option2->setValue(true);
+            break;
+        case 5:
+            options.Option6->setValue(true);
+            break;
+        case 6:
+            options.Option4->setValue(true);
+            break;
+        case 7:
+            ShowToolWindow(ref<Formulas>, 10250, 10, EditButtons::Leave);
+            break;
+        case 8:
+            ShowToolWindow(ref<revolveprof>, 10250, 10, EditButtons::Leave);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShiftProfilesFromEditPart() {
+    const Form5& precise = form<Form5>();
+    ProfileShift shift;
+    shift.layerStart = precise.HScroll1->Value();
+    shift.layerEnd = precise.HScroll2->Value();
+    shift.pointStart = Val(precise.Text38->Text());
+    shift.pointEnd = Val(precise.Text39->Text());
+    shift.step = 1;
+    shift.part = precise.HScroll11->Value();
+    ShiftProfiles(program().store, shift);
+    RedrawView();
+}
+
+void RunEmptyLeftover(int index) {
+    // Each of these refers to a window object that is never set: showing, maximising or placing it,
+    // pressing its Command4 or Command5, or emptying the clipboard to send its Picture1. None of them
+    // has any effect.
+    (void)index;
 }
 
 void buildMainMenu(QMenuBar* bar) {
@@ -179,7 +260,8 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(files, "dxfsave", "Import/Export dxf", show(ref<Form12>, 5250, 100, L));
     b.item(files, "openimage", "Open Image", [] { form<Form47>().Command3->press(); });
     b.item(files, "saveimage", "Save Image to bmp", [] { form<Form47>().Command4->press(); });
-    b.item(files, "openimages", "Save/Open image", show(ref<Form47>, 5250, 100, L), {}, false, false);
+    b.item(
+        files, "openimages", "Save/Open image", [] { ShowViewImageWindow(); }, {}, false, false);
     b.item(files, "importuvsme", "Import/Export uv's file", show(ref<uvimportexport>, 5250, 30, L));
     b.item(files, "exportobjinfo2", "Export Obj Info (Currently Chosen Part#)",
            [] { form<Form31>().Command13->press(); });
@@ -273,8 +355,8 @@ void buildMainMenu(QMenuBar* bar) {
            [] { SendBackgroundToClipboard(); });
     b.item(image, "getitclip", "Get from Clipboard (to background image)",
            [] { GetViewImagesFromClipboard(); });
-    b.item(image, "editgrays", "Draw Greylevels (background image)", show(ref<Specialeffects3>, 0, 10, L));
-    b.item(image, "plasmait", "Graylevel Plasma (background image)", show(ref<Plasma>, 0, 10, L));
+    b.item(image, "editgrays", "Draw Greylevels (background image)", [] { ShowGrayLevelsWindow(); });
+    b.item(image, "plasmait", "Graylevel Plasma (background image)", [] { ShowGrayPlasmaWindow(); });
     b.item(
         image, "perlinit", "Perlin Noise (background)", [] { showUnplaced<frmPerlinNoise>(); }, {}, false);
     b.item(image, "textureit", "Goto Pixwright", [] { showUnplaced<texture>(); });

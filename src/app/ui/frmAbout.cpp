@@ -21,7 +21,7 @@ frmAbout::frmAbout() : Form(Name, "About Vextorin2", true) {
     RichTextBox1->setPlainText(QStringLiteral(
         "Vextorin builds and edits 3D models made of triangles: profiles swept into parts, meshes, faces "
         "built by hand, and the Pixwright image editor for textures and height maps."));
-    RichTextBox1->setFixedSize(5535 / 15, 1575 / 15);
+    RichTextBox1->setFixedHeight(1575 / 15);  // as wide as the box leaves room for
     cmdOK = new CommandButton(this, "cmdOK", "OK");
     cmdOK->setDefault(true);
     cmdSysInfo = new CommandButton(this, "cmdSysInfo", "&System Info...");

@@ -12,7 +12,6 @@ class frmAbout : public Form {
     Q_OBJECT
 public:
     static constexpr const char* Name = "frmAbout";
-    static constexpr const char* ProgramTitle = "Vextorin";
     frmAbout();
     void load() override;
 

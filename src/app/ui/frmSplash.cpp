@@ -98,6 +98,8 @@ void frmSplash::DismissSplash() {
     OpenMainFrame();
 }
 
+void frmSplash::DismissSplashTwin() { DismissSplash(); }
+
 void frmSplash::keyPressEvent(QKeyEvent* e) {
     if (keyAscii(e) != 0) {
         e->accept();

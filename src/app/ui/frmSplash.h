@@ -19,6 +19,8 @@ public:
     void showCentered();
     // Closes the splash and opens the main frame (whose creation runs the start-up).
     void DismissSplash();
+    // The same steps as DismissSplash; nothing in the program runs it.
+    void DismissSplashTwin();
 
     PictureBox* Picture1;
     Label* Image1;

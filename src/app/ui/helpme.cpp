@@ -1,13 +1,17 @@
 #include "app/ui/helpme.h"
 
+#include <QHBoxLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextList>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <memory>
 
+#include "app/Notes.h"
 #include "app/Rtf.h"
-#include "controls/Layout.h"
 #include "controls/PictureBox.h"
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
@@ -22,10 +26,25 @@ namespace {
 constexpr double kMinFontSize = 1;
 constexpr double kMaxFontSize = 1638;
 
-// Puts bytes read from a notes file into the document: as rich text when they are RTF, else as text.
-void showFileContent(const QByteArray& bytes, QTextDocument& doc) {
-    if (ReadRtf(bytes, doc)) return;
-    doc.setPlainText(QString::fromUtf8(bytes));
+// The text box takes what the buttons leave of the window's height, but never less than this.
+constexpr int kMinTextBoxHeight = 200;
+
+// Rows of controls in a frame, tightly spaced; buttons may narrow to their caption.
+void buttonRows(QWidget* frame, std::initializer_list<std::initializer_list<QWidget*>> rows) {
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setSpacing(2);
+    for (const auto& row : rows) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(2);
+        for (QWidget* w : row) {
+            if (auto* b = qobject_cast<QPushButton*>(w))
+                b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+            line->addWidget(w);
+        }
+        line->addStretch(0);
+        column->addLayout(line);
+    }
 }
 
 }  // namespace
@@ -34,14 +53,14 @@ helpme::helpme() : Form(Name, "Help/Notes", true) {
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName("RichTextBox1");
     RichTextBox1->setAcceptRichText(true);
-    RichTextBox1->setMinimumSize(3975 / 15, 7575 / 15);
+    RichTextBox1->setMinimumHeight(kMinTextBoxHeight);
 
     auto* files = new Frame(this, "Frame1", "");
     Command2 = new CommandButton(files, "Command2", "Open ");
     Command1 = new CommandButton(files, "Command1", "Save ");
     Command3 = new CommandButton(files, "Command3", "Open Help");
     Check1 = new CheckBox(files, "Check1", "Save as RTF", 0);
-    RowLayout(files).row("", {Command2, Command1, Command3}).row("", {Check1});
+    buttonRows(files, {{Command2, Command1, Command3}, {Check1}});
 
     auto* format = new Frame(this, "Frame2", "");
     Command9 = new CommandButton(format, "Command9", "Bold");
@@ -56,16 +75,22 @@ helpme::helpme() : Form(Name, "Help/Notes", true) {
     Text1 = new TextBox(format, "Text1", "12");
     Command12 = new CommandButton(format, "Command12", "copy");
     Command13 = new CommandButton(format, "Command13", "Paste");
-    RowLayout(format)
-        .row("", {Command9, Command4, Command6, Command7, Command11})
-        .row("", {Command8, Command10, Command5, Text1})
-        .row("", {Command12, Command13});
+    // The window is narrow: the design rows of buttons wrap, keeping their order.
+    buttonRows(format, {{Command9, Command4, Command6, Command7},
+                        {Command11, Command8, Command10},
+                        {Command5, Text1},
+                        {Command12, Command13}});
     // The buttons leave the focus (and so the selection) in the text box.
     for (CommandButton* b : {Command2, Command1, Command3, Command9, Command4, Command6, Command7, Command11,
                              Command8, Command10, Command5, Command12, Command13})
         b->setFocusPolicy(Qt::NoFocus);
 
-    RowLayout(this).full(RichTextBox1).full(files).full(format);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+    column->addWidget(RichTextBox1, 1);
+    column->addWidget(files);
+    column->addWidget(format);
     setSizeTwips(4065, 10545);
 
     Command2->onClick = [this] { OpenNotes(); };
@@ -83,11 +108,40 @@ helpme::helpme() : Form(Name, "Help/Notes", true) {
     Command13->onClick = [this] { PasteText(); };
 }
 
+NotesReading helpme::readIntoBox(const QString& path, bool richTextOnly) {
+    // The file is read into a document of its own, which the box takes only when it was read whole:
+    // a refused file leaves the notes as they are, and the box lays the text out once.
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(RichTextBox1->document()->defaultFont());
+    const NotesReading reading = ReadNotesFile(path, *doc, richTextOnly);
+    if (reading.ok) showDocument(std::move(doc), reading.wrapAnywhere);
+    return reading;
+}
+
+void helpme::showDocument(std::unique_ptr<QTextDocument> doc, bool wrapAnywhere) {
+    QTextDocument* old = RichTextBox1->document();
+    const bool ownedHere = old && old->parent() == RichTextBox1;
+    // The wrap mode is set while the box holds an empty document, so neither text is laid out twice.
+    const QTextOption::WrapMode wrap =
+        wrapAnywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTextDocument blank;
+    RichTextBox1->setDocument(&blank);  // the box's first document goes with its own control
+    RichTextBox1->setWordWrapMode(wrap);
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(wrap);
+    doc->setDefaultTextOption(option);
+    doc->setTextWidth(RichTextBox1->viewport()->width());
+    doc->setParent(RichTextBox1);
+    RichTextBox1->setDocument(doc.release());
+    if (ownedHere) delete old;
+}
+
 void helpme::LoadHelpText() {
-    QTextDocument* doc = RichTextBox1->document();
-    QByteArray bytes;
-    if (!ReadWholeFile(ProgramPath("\\help.rtf"), bytes, kRtfMaxInputBytes).ok || !ReadRtf(bytes, *doc))
-        doc->clear();
+    // A missing or unreadable help text leaves the text box empty.
+    if (readIntoBox(ProgramPath("\\help.rtf"), true).ok) return;
+    auto empty = std::make_unique<QTextDocument>();
+    empty->setDefaultFont(RichTextBox1->document()->defaultFont());
+    showDocument(std::move(empty), false);
 }
 
 void helpme::OpenNotes() {
@@ -98,13 +152,8 @@ void helpme::OpenNotes() {
     request.filter = "All Files (*.txt;*.rtf;*.obj)|*.txt*;*.rtf;*.obj";
     const std::string name = platform().files->choose(request);
     if (name.empty()) return;
-    QByteArray bytes;
-    const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes, kRtfMaxInputBytes);
-    if (!read.ok) {
-        platform().messages->show(ReadFailureMessage(name, read.reason));
-        return;
-    }
-    showFileContent(bytes, *RichTextBox1->document());
+    const NotesReading reading = readIntoBox(QString::fromStdString(name), false);
+    if (!reading.ok) platform().messages->show(ReadFailureMessage(name, reading.reason));
 }
 
 void helpme::SaveNotes() {
@@ -125,9 +174,7 @@ void helpme::SaveNotes() {
 
 void helpme::OpenHelp() {
     // A help text that cannot be read ends the command: the notes stay as they are, unlocked.
-    QByteArray bytes;
-    if (!ReadWholeFile(ProgramPath("\\help.rtf"), bytes, kRtfMaxInputBytes).ok) return;
-    if (!ReadRtf(bytes, *RichTextBox1->document())) return;  // replaces the text only when it reads
+    if (!readIntoBox(ProgramPath("\\help.rtf"), true).ok) return;
     setLocked(true);
 }
 

@@ -2,7 +2,9 @@
 // Help/Notes: one rich-text box that shows the help text and holds the user's notes, with buttons to
 // open, save, format, print and copy them.
 #include <QTextEdit>
+#include <memory>
 
+#include "app/Notes.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
 
@@ -56,6 +58,10 @@ public:
     void PasteText();
 
 private:
+    // Reads a notes file into a new document and gives it to the text box when it was read whole.
+    NotesReading readIntoBox(const QString& path, bool richTextOnly);
+    // The text box shows the document (and owns it from now on).
+    void showDocument(std::unique_ptr<QTextDocument> doc, bool wrapAnywhere);
     void mergeFormat(const QTextCharFormat& f);
     int dialogColour_ = 0;  // the colour the colour dialog holds
     int backColour_ = 0xFFFFFF;

@@ -286,10 +286,14 @@ void Formulas::SelectProfilePoint() {
     RedrawView();
 }
 
+int16_t TakePointCountBox(TextBox* box) {
+    const PointCountEntry e = ReadPointCountText(box->Text());
+    if (!e.replacement.empty()) box->setText(e.replacement);
+    return e.count;
+}
+
 void Formulas::SetPointCountFromText() {
-    const PointCountEntry e = ReadPointCountText(Text32->Text());
-    if (!e.replacement.empty()) Text32->setText(e.replacement);
-    program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount = e.count;
+    program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount = TakePointCountBox(Text32);
     RedrawView();
 }
 

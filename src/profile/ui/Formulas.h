@@ -8,6 +8,10 @@
 
 namespace vx {
 
+// The point count typed into a profile window's count box, kept within 0..36: a number outside is
+// rewritten in the box as "36" or "0".
+int16_t TakePointCountBox(TextBox* box);
+
 class Formulas : public Form, public ProfileViewGroup {
     Q_OBJECT
 public:

@@ -72,6 +72,12 @@ AxisLabels axisLabels(ProfileViewPlane plane) {
 
 }  // namespace
 
+ProfileViewPlane ProfileViewGroup::ChosenPlane() const {
+    for (ProfileViewPlane plane : kPlanes)
+        if (optionOf(*this, plane)->Value()) return plane;
+    return ProfileViewPlane::Shaded;
+}
+
 Frame* ProfileViewGroup::buildProfileViews(QWidget* owner, const char* windowName,
                                            const ProfileViewTips& tips) {
     FrameViews = new Frame(owner, "FrameViews", "Profile Views");

@@ -26,6 +26,9 @@ public:
     OptionButton* Option7 = nullptr;  // "3d"
     OptionButton* Option8 = nullptr;  // "Shaded"
 
+    // The plane this copy of the group has selected.
+    ProfileViewPlane ChosenPlane() const;
+
 protected:
     // Builds the frame on `owner` with "Front" selected; the five options form one group, and each
     // option's click runs ChooseProfileView for the window named `windowName`.

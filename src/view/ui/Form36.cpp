@@ -62,14 +62,17 @@ void openTool() {
 Form36::Form36() : Form(Name, "View and edit window ", true) {
     setFixedSize(kFormW, kFormH);
 
-    // The hidden gray-level picture lies under the view picture: same place and size, pixels, y down,
-    // a black picture at design.
+    // The hidden gray-level picture lies under the view picture, in the same place inside a two-pixel
+    // border: pixels, y down, black, holding the black picture stored with the window.
     Picture2 = new PictureBox(this);
     Picture2->setObjectName("Picture2");
-    Picture2->setGeometry(kPicX, 0, kPicW, kPicH);
+    Picture2->setGeometry(kPicX + 2, 2, GrayPictureWidth, GrayPictureHeight);
     Picture2->setBackColor(0);
     Picture2->setAutoRedraw(true);
     Picture2->hide();
+    QImage design(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
+    design.fill(Qt::black);
+    setGrayPicture(design);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
@@ -326,6 +329,21 @@ void Form36::RedrawSoon() {
     });
 }
 
+void Form36::setGrayPicture(const QImage& picture) {
+    grayPicture_ = picture;
+    grayPicture_.setDevicePixelRatio(1);
+    Picture2->setImage(grayPicture_);
+    Picture2->setCurrentX(Picture2->ScaleLeft());
+    Picture2->setCurrentY(Picture2->ScaleTop());
+}
+
+void Form36::ShowLoadedPicture(const QImage& picture) {
+    setBackgroundPicture(picture);
+    Picture1->setImage(picture);
+    setGrayPicture(picture);
+    // The picture replaces what the shaded view showed, as a picture set on the box paints over it.
+    showShadedSurface(false);
+}
 void Form36::FlushPendingRedraw() {
     if (!redrawPending_) return;
     redrawPending_ = false;

@@ -24,6 +24,11 @@ public:
     // The view picture's size in pixels and its user scale at design (969 by -641 units, y up).
     static constexpr int PictureWidth = 969;
     static constexpr int PictureHeight = 641;
+    // The gray-level picture inside its two-pixel sunken border: 965 x 637 pixels, y down; the
+    // picture stored with the window, black and 669 pixels square, lies at its top-left corner.
+    static constexpr int GrayPictureWidth = 965;
+    static constexpr int GrayPictureHeight = 637;
+    static constexpr int DesignGrayPictureSide = 669;
 
     Form36();
     ~Form36() override;
@@ -57,6 +62,14 @@ public:
     // The view picture's background picture (an opened view image): Cls clears to it.
     void setBackgroundPicture(const QImage& picture);
     const QImage& backgroundPicture() const;
+    // The gray-level picture's loaded picture (at first the one stored with the window); a null
+    // picture removes it. Either way the picture's image becomes its back colour with the loaded
+    // picture at the top left.
+    void setGrayPicture(const QImage& picture);
+    const QImage& grayPicture() const { return grayPicture_; }
+    // Makes the picture the loaded picture of both the view picture and the gray-level picture and
+    // shows it at once, also over a shaded view (the next redraw draws the view mode over it again).
+    void ShowLoadedPicture(const QImage& picture);
 
     // The shaded surface, once the context was made (null before).
     ShadedGlView* shadedView() const { return glView_; }
@@ -168,6 +181,7 @@ private:
     ShadedGlView* glView_ = nullptr;
     std::unique_ptr<WireframeCanvas> canvas_;
     bool redrawPending_ = false;
+    QImage grayPicture_;
     std::vector<QWidget*> overlays_;
 };
 

@@ -55,8 +55,9 @@ Form47::Form47() : Form(Name, "Open/Save Image", true) {
     File1->hide();
 
     auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(4, 2, 4, 2);
     col->addWidget(Frame8);
-    setFixedSize(5595 / 15, 1575 / 15);
+    setSizeTwips(5595, 1575);
 
     Command3->onClick = [this] { OpenViewImage(); };
     Command4->onClick = [this] { SaveViewImage(); };
@@ -88,11 +89,8 @@ void Form47::OpenViewImage() {
         platform().messages->show(ReadFailureMessage(name, reason.toStdString()));
         return;
     }
-    const QImage picture = loader.image();
-    Form36& view = form<Form36>();
-    view.setBackgroundPicture(picture);
-    view.Picture1->setImage(picture);
-    view.Picture2->setImage(picture);
+    // Both pictures show it at once, also over a shaded view.
+    form<Form36>().ShowLoadedPicture(loader.image());
 }
 
 void Form47::SaveViewImage() {

@@ -9,6 +9,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,6 +38,7 @@ enum class Does {
     ShowAt,        // shows the window at (left, top) and brings it to the front
     ShowUnplaced,  // shows the window where it was last placed
     Select,        // selects a View Options view-mode option
+    ShadedView,    // runs View Options' "Shaded View" command
     Press,         // presses a button of another window without showing that window
     Later,         // a command of a later part of the program: the entry exists and runs
     Model,         // a command on the model: its effect is checked by WholePartEntriesChangeTheModel
@@ -98,7 +100,7 @@ const std::vector<Entry>& menuTable() {
         {"shortcutit", "frontview", "Front view", Qt::Key_F6, Does::Select, "Form51", "Option2", 0, 0, L},
         {"shortcutit", "sideview", "Side view", Qt::Key_F7, Does::Select, "Form51", "Option6", 0, 0, L},
         {"shortcutit", "dddviewit", "3dview", Qt::Key_F8, Does::Select, "Form51", "Option4", 0, 0, L},
-        {"shortcutit", "rev1", "Shaded view", Qt::Key_F9, Does::Select, "Form51", "Option11", 0, 0, L},
+        {"shortcutit", "rev1", "Shaded view", Qt::Key_F9, Does::ShadedView, "Form51", "Command2", 0, 0, L},
         {"shortcutit", "triviewitme", "Tri View", Qt::Key_F11, Does::Select, "Form51", "Option16", 0, 0, L},
         {"shortcutit", "revolveit1", "Revolve", 0, Does::Later, "", "", 0, 0, L, false, false},
         {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Press, "revolveprof", "Command15", 0, 0, L,
@@ -216,30 +218,57 @@ protected:
             case Does::ShowAt:
             case Does::ShowUnplaced: {
                 if (!window(e.window)) run();  // the first run creates the window
-                if (Form* f = window(e.window)) {
-                    f->hideForm();
-                    f->move(1230, 450);
+                // Show starts from hidden options and Hide from visible ones; Leave starts from both.
+                std::vector<bool> starts = {e.buttons == EditButtons::Hide};
+                if (e.buttons == EditButtons::Leave) starts = {false, true};
+                for (const bool before : starts) {
+                    SCOPED_TRACE(before ? "edit-mode options visible before"
+                                        : "edit-mode options hidden before");
+                    if (Form* f = window(e.window)) {
+                        f->hideForm();
+                        f->move(1230, 450);
+                    }
+                    setEditModeOptions(before);
+                    run();
+                    Form* f = window(e.window);
+                    ASSERT_NE(f, nullptr);
+                    EXPECT_TRUE(f->isShown());
+                    if (e.does == Does::ShowAt) {
+                        EXPECT_EQ(f->Left(), e.left);
+                        EXPECT_EQ(f->Top(), e.top);
+                    } else {
+                        EXPECT_EQ(f->Left(), 1230);
+                        EXPECT_EQ(f->Top(), 450);
+                    }
+                    if (f->isMdiChild()) {
+                        ASSERT_NE(frame->clientArea()->activeSubWindow(), nullptr);
+                        EXPECT_EQ(frame->clientArea()->activeSubWindow(), f->frameWidget())
+                            << "brought to the front";
+                    }
+                    const int expected = e.buttons == EditButtons::Show   ? 6
+                                         : e.buttons == EditButtons::Hide ? 0
+                                                                          : (before ? 6 : 0);
+                    EXPECT_EQ(editModeOptionsShown(), expected);
                 }
-                const bool before = e.buttons == EditButtons::Show ? false : true;
-                setEditModeOptions(before);
+                break;
+            }
+            case Does::ShadedView: {
+                // From a wireframe view: the command selects the shaded option (whose handler redraws)
+                // and prepares the context made at start-up again, which redraws once more.
+                Form36& view = form<Form36>();
+                form<Form51>().Option5->setValue(true);
+                ASSERT_FALSE(view.shadedViewShown());
+                ShadedGlView* surface = view.shadedView();
+                ASSERT_NE(surface, nullptr);
+                const long redraws = RedrawCount();
                 run();
-                Form* f = window(e.window);
-                ASSERT_NE(f, nullptr);
-                EXPECT_TRUE(f->isShown());
-                if (e.does == Does::ShowAt) {
-                    EXPECT_EQ(f->Left(), e.left);
-                    EXPECT_EQ(f->Top(), e.top);
-                } else {
-                    EXPECT_EQ(f->Left(), 1230);
-                    EXPECT_EQ(f->Top(), 450);
-                }
-                if (f->isMdiChild()) {
-                    ASSERT_NE(frame->clientArea()->activeSubWindow(), nullptr);
-                    EXPECT_EQ(frame->clientArea()->activeSubWindow(), f->frameWidget())
-                        << "brought to the front";
-                }
-                // Show and Leave both end with the options visible here: Leave started from visible.
-                EXPECT_EQ(editModeOptionsShown(), e.buttons == EditButtons::Hide ? 0 : 6);
+                EXPECT_TRUE(form<Form51>().Option11->Value());
+                EXPECT_EQ(RedrawCount() - redraws, 2);
+                EXPECT_EQ(view.shadedView(), surface) << "the context made at start-up stays in use";
+                EXPECT_TRUE(surface->hasContext());
+                EXPECT_TRUE(surface->depthAndWindingSet());
+                EXPECT_TRUE(program().shaded.glContextReady);
+                EXPECT_TRUE(view.shadedViewShown());
                 break;
             }
             case Does::Select: {
@@ -815,9 +844,39 @@ TEST_F(MenuPictureTest, GetWithNoPictureOnTheClipboardLeavesBothPictures) {
 }
 
 TEST_F(MenuPictureTest, ClearImageClearsBothPictures) {
+    ASSERT_FALSE(form<Form36>().grayPicture().isNull()) << "the picture stored with the window";
     action("clearimage")->trigger();
     EXPECT_EQ(background->pixel(5, 6), background->BackColor());
     EXPECT_EQ(canvas->pixel(3, 4), canvas->BackColor());
+    EXPECT_TRUE(form<Form36>().grayPicture().isNull());
+}
+
+// In the shaded view, the start-up mode, the picture shows at once: what the user sees where the view
+// is (the window's own pixels, the OpenGL surface included) is the picture, without a redraw.
+TEST_F(MenuPictureTest, GetFromClipboardShowsThePictureAtOnceOverTheShadedView) {
+    Form36& view = form<Form36>();
+    ASSERT_TRUE(form<Form51>().Option11->Value());
+    RedrawView();
+    ASSERT_TRUE(view.shadedViewShown());
+    const int green = PictureBox::RGB(0, 200, 0);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(PictureBox::toQColor(green));
+    fake.clipboard.setImage(picture);
+    const long redraws = RedrawCount();
+    action("getitclip")->trigger();
+    EXPECT_EQ(RedrawCount(), redraws) << "the command does not redraw";
+    QCoreApplication::processEvents();
+    const QImage seen = view.grab(view.Picture1->geometry()).toImage();
+    for (const QPoint p : {QPoint(5, 5), QPoint(150, 100), QPoint(299, 199)})
+        EXPECT_EQ(PictureBox::fromQColor(seen.pixelColor(p)), green) << p.x() << "," << p.y();
+    EXPECT_EQ(PictureBox::fromQColor(seen.pixelColor(400, 300)), PictureBox::RGB(64, 64, 64))
+        << "beyond the picture the view picture's back colour";
+    EXPECT_EQ(view.ViewPixel(150, -100), green);
+    EXPECT_EQ(background->pixel(150, 100), green);
+
+    // The next shaded redraw draws the shaded view over it again.
+    RedrawView();
+    EXPECT_TRUE(view.shadedViewShown());
 }
 
 TEST_F(MenuPictureTest, ClearImageRemovesALoadedPictureForGood) {
@@ -831,6 +890,170 @@ TEST_F(MenuPictureTest, ClearImageRemovesALoadedPictureForGood) {
     EXPECT_EQ(background->pixel(0, 0), background->BackColor());
     RedrawView();
     EXPECT_EQ(pixelsOf(green), 0) << "the next redraw does not bring the picture back";
+}
+
+// ---- Procedures of the main frame that no menu entry reaches
+
+// Those that show a window, or select a view mode, behave as the menu entries that do the same.
+TEST_F(MainMenuTest, UnreachedProceduresShowTheirWindowsAndSelectTheirViews) {
+    struct Procedure {
+        Entry entry;
+        void (*run)();
+    };
+    const Procedure procedures[] = {
+        {{"", "TUV window, unplaced", "", 0, Does::ShowUnplaced, "convert", "", 0, 0, L},
+         [] { ShowTuvWindowUnplaced(); }},
+        {{"", "view image window", "", 0, Does::ShowAt, "Form47", "", 5250, 100, L},
+         [] { ShowViewImageWindow(); }},
+        {{"", "gray plasma window", "", 0, Does::ShowAt, "Plasma", "", 0, 10, L},
+         [] { ShowGrayPlasmaWindow(); }},
+        {{"", "gray levels window", "", 0, Does::ShowAt, "Specialeffects3", "", 0, 10, L},
+         [] { ShowGrayLevelsWindow(); }},
+        {{"", "Edit Profile window", "", 0, Does::ShowAt, "Formulas", "", 0, 10, L},
+         [] { ShowEditProfileWindow(); }},
+        {{"", "extrude window", "", 0, Does::ShowAt, "Form55", "", 0, 10, L}, [] { ShowExtrudeWindow(); }},
+        {{"", "mesh window", "", 0, Does::ShowAt, "specialeffects6", "", 0, 10, L}, [] { ShowMeshWindow(); }},
+        {{"", "button bar 1", "", 0, Does::Select, "Form51", "Option1", 0, 0, L},
+         [] { SelectFromViewButtonBar(1); }},
+        {{"", "button bar 3", "", 0, Does::Select, "Form51", "Option5", 0, 0, L},
+         [] { SelectFromViewButtonBar(3); }},
+        {{"", "button bar 4", "", 0, Does::Select, "Form51", "Option2", 0, 0, L},
+         [] { SelectFromViewButtonBar(4); }},
+        {{"", "button bar 5", "", 0, Does::Select, "Form51", "Option6", 0, 0, L},
+         [] { SelectFromViewButtonBar(5); }},
+        {{"", "button bar 6", "", 0, Does::Select, "Form51", "Option4", 0, 0, L},
+         [] { SelectFromViewButtonBar(6); }},
+        {{"", "button bar 7", "", 0, Does::ShowAt, "Formulas", "", 10250, 10, L},
+         [] { SelectFromViewButtonBar(7); }},
+        {{"", "button bar 8", "", 0, Does::ShowAt, "revolveprof", "", 10250, 10, L},
+         [] { SelectFromViewButtonBar(8); }},
+    };
+    for (const Procedure& p : procedures) checkEntry(p.entry, p.run);
+}
+
+// What a procedure can touch: the windows and whether they show, both view pictures with their loaded
+// pictures, the clipboard, the view options and the redraws.
+struct ShellSnapshot {
+    std::vector<std::pair<QString, bool>> windows;
+    QImage canvas, gray, canvasPicture, grayPicture;
+    QImage clipboardPicture;
+    std::string clipboardText;
+    int check7 = 0;
+    long redraws = 0;
+    bool operator==(const ShellSnapshot& o) const {
+        return windows == o.windows && canvas == o.canvas && gray == o.gray &&
+               canvasPicture == o.canvasPicture && grayPicture == o.grayPicture &&
+               clipboardPicture == o.clipboardPicture && clipboardText == o.clipboardText &&
+               check7 == o.check7 && redraws == o.redraws;
+    }
+};
+
+class UnreachedProcedureTest : public MenuPictureTest {
+protected:
+    ShellSnapshot snapshot() {
+        ShellSnapshot s;
+        for (const QString& name : vx::windows().openNames())
+            s.windows.emplace_back(name, vx::windows().find(name)->isShown());
+        Form36& view = form<Form36>();
+        s.canvas = canvas->image().copy();
+        s.gray = background->image().copy();
+        s.canvasPicture = view.backgroundPicture();
+        s.grayPicture = view.grayPicture();
+        s.clipboardPicture = fake.clipboard.picture;
+        s.clipboardText = fake.clipboard.text();
+        s.check7 = form<Form51>().Check7->Value();
+        s.redraws = RedrawCount();
+        return s;
+    }
+};
+
+TEST_F(UnreachedProcedureTest, ClipboardTwinsMoveThePicturesAsTheirMenuEntries) {
+    const int green = PictureBox::RGB(0, 200, 0);
+    fake.clipboard.setImage(marked(green));
+    GetViewImagesFromClipboardAgain();
+    for (PictureBox* p : {canvas, background}) EXPECT_EQ(p->pixel(19, 9), green);
+    EXPECT_EQ(form<Form36>().backgroundPicture().size(), QSize(20, 10));
+
+    canvas->setPixel(30, 40, PictureBox::RGB(255, 0, 0));
+    fake.clipboard.setText("old");
+    SendViewCanvasToClipboardAgain();
+    EXPECT_FALSE(fake.clipboard.holdsText) << "the clipboard is emptied first";
+    EXPECT_EQ(fake.clipboard.picture.size(), canvas->image().size());
+    EXPECT_EQ(PictureBox::fromQColor(fake.clipboard.picture.pixelColor(30, 40)), PictureBox::RGB(255, 0, 0));
+}
+
+TEST_F(UnreachedProcedureTest, ViewPictureClearDropsOnlyTheViewPicturesLoadedPicture) {
+    const int green = PictureBox::RGB(0, 200, 0);
+    form<Form51>().Option5->setValue(true);
+    form<Form36>().ShowLoadedPicture(marked(green));
+    const QImage grayBefore = background->image().copy();
+    const long redraws = RedrawCount();
+    ClearViewCanvasPicture();
+    EXPECT_TRUE(form<Form36>().backgroundPicture().isNull());
+    EXPECT_EQ(pixelsOf(green), 0);
+    EXPECT_EQ(background->image(), grayBefore) << "the gray-level picture keeps it";
+    EXPECT_FALSE(form<Form36>().grayPicture().isNull());
+    EXPECT_EQ(RedrawCount(), redraws) << "no redraw";
+    RedrawView();
+    EXPECT_EQ(pixelsOf(green), 0) << "the next redraw does not bring it back";
+}
+
+TEST_F(UnreachedProcedureTest, MaximisedImageEditorIsShownInFront) {
+    ShowImageEditorMaximized();
+    Form& editor = *windows().find("texture");
+    EXPECT_TRUE(editor.isShown());
+    EXPECT_TRUE(editor.windowState().testFlag(Qt::WindowMaximized));
+}
+
+TEST_F(UnreachedProcedureTest, UnselectedToggleFlipsTheOptionAndRedraws) {
+    CheckBox* check = form<Form51>().Check7;
+    ASSERT_EQ(check->Value(), 1);
+    for (const int expected : {0, 1}) {
+        const long redraws = RedrawCount();
+        ToggleUnselectedDisplay();
+        EXPECT_EQ(check->Value(), expected);
+        EXPECT_EQ(RedrawCount() - redraws, 1);
+    }
+}
+
+TEST_F(UnreachedProcedureTest, ProfileShiftCopiesEachProfileOntoItselfAndRedraws) {
+    ModelStore& store = program().store;
+    store.profilePoint(2, 3).X = 12.5;
+    store.profilePoint(36, 36).Z = -4;
+    form<Form5>().HScroll2->setValue(36);  // every profile point; profiles 1..60, beyond the grid too
+    for (const int part : {0, 1}) {
+        SCOPED_TRACE(part);
+        form<Form5>().HScroll11->setValue(part);
+        const long redraws = RedrawCount();
+        ShiftProfilesFromEditPart();
+        EXPECT_EQ(store.profilePoint(2, 3).X, 12.5);
+        EXPECT_EQ(store.profilePoint(36, 36).Z, -4);
+        EXPECT_EQ(RedrawCount() - redraws, 1);
+    }
+}
+
+// The view button bar with an index it has no button for, and the empty leftovers: nothing changes.
+TEST_F(UnreachedProcedureTest, EmptyProceduresChangeNothing) {
+    form<Form36>().ShowLoadedPicture(marked(PictureBox::RGB(0, 200, 0)));
+    fake.clipboard.setText("kept");
+    struct Procedure {
+        std::string name;
+        std::function<void()> run;
+    };
+    std::vector<Procedure> procedures;
+    for (const int index : {0, 2, 9, -1})
+        procedures.push_back(
+            {"button bar " + std::to_string(index), [index] { SelectFromViewButtonBar(index); }});
+    for (int n = 1; n <= EmptyLeftoverCount; ++n)
+        procedures.push_back({"leftover " + std::to_string(n), [n] { RunEmptyLeftover(n); }});
+    for (const Procedure& p : procedures) {
+        SCOPED_TRACE(p.name);
+        const ShellSnapshot before = snapshot();
+        clearLastCommandFailure();
+        runCommand(p.run);
+        EXPECT_FALSE(lastCommandFailure().failed);
+        EXPECT_TRUE(snapshot() == before);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The notes window: files, formatting, printing and the clipboard; and the About box.
+#include "app/Notes.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -162,6 +165,67 @@ TEST_F(NotesTest, OpenShowsAFileWithoutRtfMarkupAsText) {
     fake.files.answers.push_back(path);
     notes->Command2->press();
     EXPECT_TRUE(box()->toPlainText().startsWith("v 1 2 3"));
+}
+
+// A 2 MB picture opened as notes: refused with the read message at once, the notes as they were,
+// and the window takes typing as before.
+TEST_F(NotesTest, ABinaryFileIsRefusedAndTheWindowStaysUsable) {
+    const std::string path = tempPath("photo.bmp");
+    QImage picture(1000, 700, QImage::Format_RGB888);
+    picture.fill(QColor(30, 60, 90));
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    ASSERT_GT(QFileInfo(QString::fromStdString(path)).size(), 2000000);
+    box()->setPlainText("my notes");
+    notes->setLocked(true);
+    fake.files.answers.push_back(path);
+    notes->Command2->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Could not read " + path + ": it holds binary data, not text");
+    EXPECT_EQ(box()->toPlainText(), "my notes");
+    EXPECT_FALSE(notes->Locked());
+    box()->setFocus();
+    box()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box(), " and more");
+    EXPECT_EQ(box()->toPlainText(), "my notes and more");
+}
+
+// A file beyond the bounds of a note is refused with the read message; the notes stay as they were.
+TEST_F(NotesTest, AFileBeyondTheBoundsOfANoteIsRefused) {
+    const std::string path = tempPath("log.txt");
+    ASSERT_TRUE(
+        AtomicWrite(QString::fromStdString(path), QByteArray("line\n").repeated(NotesMaxParagraphs)).ok);
+    box()->setPlainText("my notes");
+    fake.files.answers.push_back(path);
+    notes->Command2->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Could not read " + path + ": it holds more than " +
+                                               std::to_string(NotesMaxParagraphs) + " paragraphs");
+    EXPECT_EQ(box()->toPlainText(), "my notes");
+}
+
+// A text with a run of characters too long to wrap at word boundaries is wrapped anywhere; the next
+// ordinary text wraps at word boundaries again. The text box keeps its lock and colour across files.
+TEST_F(NotesTest, LongUnbrokenRunsWrapAnywhere) {
+    fake.colours.answers.push_back(PictureBox::RGB(0, 0, 90));
+    notes->Command10->press();
+    const std::string longRun = tempPath("dump.txt");
+    ASSERT_TRUE(AtomicWrite(QString::fromStdString(longRun), QByteArray(200000, 'x')).ok);
+    fake.files.answers.push_back(longRun);
+    notes->Command2->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(box()->toPlainText().size(), 200000);
+    EXPECT_EQ(box()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(box()->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+
+    const std::string words = tempPath("words.txt");
+    ASSERT_TRUE(AtomicWrite(QString::fromStdString(words), "ordinary words").ok);
+    fake.files.answers.push_back(words);
+    notes->Command2->press();
+    EXPECT_EQ(box()->toPlainText(), "ordinary words");
+    EXPECT_EQ(box()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(box()->palette().color(QPalette::Base), QColor(0, 0, 90));
+    notes->Command3->press();
+    EXPECT_TRUE(notes->Locked());
 }
 
 TEST_F(NotesTest, OpenHelpLoadsTheHelpTextAndLocks) {

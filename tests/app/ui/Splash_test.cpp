@@ -69,5 +69,17 @@ TEST_F(SplashTest, ClicksOpenTheMainFrame) {
     }
 }
 
+// The splash's procedure that nothing runs does what a click does; run twice, it opens one frame.
+TEST_F(SplashTest, UnreachedDismissOpensTheMainFrameOnce) {
+    frmSplash& s = showSplash();
+    s.DismissSplashTwin();
+    EXPECT_FALSE(isOpen<frmSplash>());
+    ASSERT_TRUE(isOpen<MDIForm1>());
+    MDIForm1* frame = &form<MDIForm1>();
+    EXPECT_TRUE(frame->isVisible());
+    s.DismissSplashTwin();
+    EXPECT_EQ(&form<MDIForm1>(), frame);
+}
+
 }  // namespace
 }  // namespace vxtest

@@ -13,20 +13,6 @@ using namespace vxtest;
 
 namespace {
 
-using Xyz = std::array<double, 3>;
-
-Xyz At(int k, int j) {
-    const ProfilePoint& p = program().store.profilePoint(k, j);
-    return {p.X, p.Y, p.Z};
-}
-
-void Put(int k, int j, Xyz v) {
-    ProfilePoint& p = program().store.profilePoint(k, j);
-    p.X = v[0];
-    p.Y = v[1];
-    p.Z = v[2];
-}
-
 struct EditProfileWindow : ProfileWindowFixture {};
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "mesh/ui/freeface.h"
+#include "model/Program.h"
+#include "profile/ProfileGridPoints.h"
 #include "profile/ui/Formulas.h"
 #include "profile/ui/Formulas2frm.h"
 #include "profile/ui/Formulas3frm.h"
@@ -42,6 +44,10 @@ struct ProfileWindowFixture : ViewWindowFixture {
     }
 
     static vx::Formulas& editProfile() { return vx::form<vx::Formulas>(); }
+
+    // Point k of profile j of the program's grid.
+    static Xyz At(int k, int j) { return vxtest::At(vx::program().store, k, j); }
+    static void Put(int k, int j, Xyz v) { vxtest::Put(vx::program().store, k, j, v); }
 
     // Replaces the text of a box and releases a key in it, as typing the last character does.
     static void typeInto(vx::TextBox* box, const std::string& text) {

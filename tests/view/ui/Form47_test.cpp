@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
+#include <ostream>
 
 #include "core/ProgramFolder.h"
 #include "imageeditor/ui/texture.h"
+#include "support/CaseNames.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
@@ -61,6 +64,27 @@ TEST_F(ViewImage, OpenPutsThePictureIntoBothViewPictures) {
     options().Option5->setValue(true);
     EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
     EXPECT_EQ(v.Picture1->pixel(50, 50), Rgb(64, 64, 64));
+}
+
+// Opened while the shaded view is shown, the picture shows at once where the view is, without a
+// redraw; the next shaded redraw covers it again.
+TEST_F(ViewImage, OpenShowsThePictureAtOnceOverTheShadedView) {
+    writePicture("green.bmp", qRgb(10, 200, 30), 200, 150);
+    Form36& v = view();
+    v.showForm();
+    ASSERT_TRUE(options().Option11->Value());
+    v.PrepareShadedContext();
+    ASSERT_TRUE(v.shadedViewShown());
+    fake.files.answers.push_back(path("green.bmp"));
+    const long redraws = RedrawCount();
+    form<Form47>().Command3->press();
+    EXPECT_EQ(RedrawCount(), redraws);
+    EXPECT_FALSE(v.shadedViewShown());
+    const QImage seen = v.grab(v.Picture1->geometry()).toImage();
+    EXPECT_EQ(seen.pixel(100, 75), qRgb(10, 200, 30));
+    EXPECT_EQ(v.ViewPixel(100, -75), Rgb(10, 200, 30));
+    RedrawView();
+    EXPECT_TRUE(v.shadedViewShown());
 }
 
 TEST_F(ViewImage, CancelledDialogsChangeNothing) {
@@ -116,6 +140,100 @@ TEST_F(ViewImage, UnreadableFilesShowTheReadMessageAndLeaveBothPictures) {
         EXPECT_TRUE(v.backgroundPicture().isNull());
     }
 }
+
+// Small files that declare a canvas larger than the program holds: each is refused from its headers,
+// before a decoder allocates the canvas, with the read message; the view's pictures stay.
+struct CraftedPicture {
+    const char* name;
+    QByteArray (*bytes)();
+    const char* declared;  // the size the refusal names
+};
+
+void PrintTo(const CraftedPicture& c, std::ostream* os) { *os << c.name; }
+
+QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray le32(qint64 v) { return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF)); }
+QByteArray be32(quint32 v) {
+    QByteArray out(4, '\0');
+    qToBigEndian(v, out.data());
+    return out;
+}
+
+// A bitmap info header (40 bytes) of the given size, 8 or 24 bits, with a compression.
+QByteArray infoHeader(qint64 w, qint64 h, int bits, int compression) {
+    return le32(40) + le32(w) + le32(h) + le16(1) + le16(bits) + le32(compression) + QByteArray(20, '\0');
+}
+
+// A GIF whose one-pixel frame lies on a logical screen of the given size.
+QByteArray gifOnScreen(int w, int h) {
+    return "GIF89a" + le16(w) + le16(h) + QByteArray::fromHex("000000") +
+           QByteArray::fromHex(
+               "2c0000000001000100"
+               "00") +
+           QByteArray::fromHex("0202440100") + ";";
+}
+
+// An icon of one entry that the directory calls 256 x 256 and whose image says otherwise.
+QByteArray iconWith(const QByteArray& image) {
+    return QByteArray::fromHex("000001000100") + QByteArray::fromHex("0000000001002000") +
+           le32(image.size()) + le32(22) + image;
+}
+
+class CraftedPictures : public ViewImage, public ::testing::WithParamInterface<CraftedPicture> {};
+
+TEST_P(CraftedPictures, AreRefusedBeforeDecoding) {
+    const CraftedPicture& c = GetParam();
+    writePicture("earlier.bmp", qRgb(10, 200, 30));
+    Form36& v = view();
+    fake.files.answers.push_back(path("earlier.bmp"));
+    form<Form47>().Command3->press();
+    const QImage view1 = v.Picture1->image().copy();
+    const QImage view2 = v.Picture2->image().copy();
+
+    QFile f(QString::fromStdString(path(c.name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes());
+    f.close();
+    fake.files.answers.push_back(path(c.name));
+    form<Form47>().Command3->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "Could not read " + path(c.name) + ": The picture is too large (" + c.declared + " pixels)");
+    EXPECT_EQ(v.Picture1->image(), view1);
+    EXPECT_EQ(v.Picture2->image(), view2);
+    EXPECT_EQ(v.backgroundPicture().size(), QSize(30, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CraftedPictures,
+    ::testing::Values(
+        CraftedPicture{"screen.gif", [] { return gifOnScreen(65535, 255); }, "65535 x 255"},
+        CraftedPicture{"wide frame.gif",
+                       [] {
+                           return "GIF89a" + le16(2) + le16(2) + QByteArray::fromHex("000000") +
+                                  QByteArray::fromHex("2c") + le16(0) + le16(0) + le16(9000) + le16(1) +
+                                  QByteArray::fromHex("00") + QByteArray::fromHex("0202440100") + ";";
+                       },
+                       "9000 x 2"},
+        CraftedPicture{"bitmap entry.ico", [] { return iconWith(infoHeader(20000, 40000, 32, 0)); },
+                       "20000 x 20000"},
+        CraftedPicture{"png entry.ico",
+                       [] {
+                           return iconWith(QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" +
+                                           be32(30000) + be32(30000) + QByteArray::fromHex("0806000000"));
+                       },
+                       "30000 x 30000"},
+        CraftedPicture{"header.bmp",
+                       [] { return "BM" + le32(54) + le32(0) + le32(54) + infoHeader(20000, 20000, 24, 0); },
+                       "20000 x 20000"},
+        CraftedPicture{"run-length.bmp",
+                       [] {
+                           // 8 bits a pixel, run-length coded: a palette and one end-of-picture code.
+                           return "BM" + le32(1080) + le32(0) + le32(1078) + infoHeader(5000, 5000, 8, 1) +
+                                  QByteArray(1024, '\x40') + QByteArray::fromHex("0001");
+                       },
+                       "5000 x 5000"}),
+    vxtest::PrintedName());
 
 TEST_F(ViewImage, SaveWritesTheViewPictureAndAddsTheExtensionOnlyWhenMissing) {
     view();

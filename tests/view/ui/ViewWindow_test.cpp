@@ -2,7 +2,10 @@
 // the buttons with their worked numbers, the pan bars and the load step.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "core/Command.h"
 #include "core/Numbers.h"
@@ -54,6 +57,30 @@ TEST_F(ViewWindow, DesignScaleAndLoadStep) {
     EXPECT_EQ(s.angles[0], 90);
     EXPECT_EQ(s.angles[1], 0);
     EXPECT_EQ(s.angles[2], 0);
+}
+
+// The gray-level picture is the height map of later commands: inside its border it is 965 x 637
+// pixels, and it starts with the black 669 x 669 picture stored with the window at its top left.
+TEST_F(ViewWindow, GrayPictureHoldsItsDesignPicture) {
+    Form36& v = view();
+    EXPECT_EQ(v.Picture2->image().size(), QSize(965, 637));
+    const QImage& design = v.grayPicture();
+    EXPECT_EQ(design.size(), QSize(669, 669));
+    EXPECT_EQ(design.depth(), 24);
+    EXPECT_EQ(design.pixel(668, 668), qRgb(0, 0, 0));
+    EXPECT_EQ(v.Picture2->pixel(0, 0), 0);
+    EXPECT_EQ(v.Picture2->pixel(964, 636), 0);
+    EXPECT_EQ(v.Picture2->pixel(965, 0), -1);
+    EXPECT_EQ(v.Picture2->pixel(0, 637), -1);
+    EXPECT_EQ(v.Picture2->ScaleHeight(), 637) << "y grows downwards";
+
+    // A loaded picture replaces it: the rest of the image shows the back colour.
+    QImage small(4, 3, QImage::Format_RGB32);
+    small.fill(qRgb(200, 100, 50));
+    v.setGrayPicture(small);
+    EXPECT_EQ(v.Picture2->pixel(3, 2), Rgb(200, 100, 50));
+    EXPECT_EQ(v.Picture2->pixel(4, 2), 0);
+    EXPECT_EQ(v.grayPicture().size(), QSize(4, 3));
 }
 
 TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
@@ -262,6 +289,97 @@ TEST_F(ViewWindow, OffsetButtonsPanTheWireframeViews) {
     EXPECT_EQ(v.HScroll1->Value(), 3200);
     EXPECT_EQ(v.Label14->Caption(), "marker");
 }
+
+// How often one press of a view button redraws, and that a press that changes nothing still redraws.
+struct RedrawCase {
+    const char* name;
+    bool shaded;                     // the view mode when the button is pressed
+    CommandButton* Form36::*button;  // the button
+    Qt::MouseButton mouse;           // the mouse button pressed on it; NoButton: a click
+    int panX;                        // the horizontal pan before the press
+    int redraws;                     // how many redraws the press runs
+    bool changesNothing;             // angles, offsets, pan, scale and zoom stay as they were
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonRedraws : public ViewWindowFixture, public ::testing::WithParamInterface<RedrawCase> {
+protected:
+    struct ViewState {
+        float angles[3];
+        double offset[3];
+        int panX, panY;
+        double scaleWidth, scaleHeight;
+        double zoom;
+        bool operator==(const ViewState& o) const {
+            return std::equal(angles, angles + 3, o.angles) && std::equal(offset, offset + 3, o.offset) &&
+                   panX == o.panX && panY == o.panY && scaleWidth == o.scaleWidth &&
+                   scaleHeight == o.scaleHeight && zoom == o.zoom;
+        }
+    };
+    static ViewState state() {
+        const ShadedViewState& s = program().shaded;
+        Form36& v = view();
+        return {{s.angles[0], s.angles[1], s.angles[2]},
+                {s.offset[0], s.offset[1], s.offset[2]},
+                v.HScroll1->Value(),
+                v.VScroll1->Value(),
+                v.Picture1->ScaleWidth(),
+                v.Picture1->ScaleHeight(),
+                Val(options().Label33->Caption())};
+    }
+};
+
+TEST_P(ButtonRedraws, CountAsTheButtonsRunTheirHandlers) {
+    const RedrawCase& c = GetParam();
+    Form36& v = view();
+    if (c.shaded)
+        options().Option11->setValue(true);
+    else
+        options().Option5->setValue(true);
+    v.HScroll1->setValue(c.panX);
+    const ViewState before = state();
+    const long redraws = RedrawCount();
+    CommandButton* button = v.*c.button;
+    if (c.mouse == Qt::NoButton) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QTest::mousePress(button, c.mouse);
+        QTest::mouseRelease(button, c.mouse);
+    }
+    EXPECT_EQ(RedrawCount() - redraws, c.redraws);
+    if (c.changesNothing) {
+        EXPECT_TRUE(state() == before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ButtonRedraws,
+    ::testing::Values(
+        RedrawCase{"offset X left in a wireframe view", false, &Form36::Command30, Qt::LeftButton, 300, 2,
+                   false},
+        RedrawCase{"offset Y right in a wireframe view", false, &Form36::Command31, Qt::RightButton, 300, 2,
+                   false},
+        RedrawCase{"offset X left at the end of the pan", false, &Form36::Command30, Qt::LeftButton, 3200, 0,
+                   true},
+        RedrawCase{"offset X left in the shaded view", true, &Form36::Command30, Qt::LeftButton, 300, 1,
+                   false},
+        RedrawCase{"offset Z right in a wireframe view", false, &Form36::Command32, Qt::RightButton, 300, 1,
+                   false},
+        RedrawCase{"angle X middle", false, &Form36::Command29, Qt::MiddleButton, 300, 1, true},
+        RedrawCase{"angle Z middle in the shaded view", true, &Form36::Command27, Qt::MiddleButton, 300, 1,
+                   true},
+        RedrawCase{"offset X middle in a wireframe view", false, &Form36::Command30, Qt::MiddleButton, 300, 1,
+                   true},
+        RedrawCase{"offset Y middle in the shaded view", true, &Form36::Command31, Qt::MiddleButton, 300, 1,
+                   true},
+        RedrawCase{"offset Z middle", false, &Form36::Command32, Qt::MiddleButton, 300, 1, true},
+        RedrawCase{"ZM middle in a wireframe view", false, &Form36::Command12, Qt::MiddleButton, 300, 1,
+                   true},
+        RedrawCase{"ZM middle in the shaded view", true, &Form36::Command12, Qt::MiddleButton, 300, 1, true},
+        RedrawCase{"Shaded from a wireframe view", false, &Form36::Command5, Qt::NoButton, 300, 2, false},
+        RedrawCase{"Shaded in the shaded view", true, &Form36::Command5, Qt::NoButton, 300, 1, true}),
+    vxtest::PrintedName());
 
 TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
     Form36& v = view();

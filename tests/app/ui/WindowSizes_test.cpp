@@ -1,0 +1,46 @@
+// Windows whose design size is given keep it, border included, and their controls fit inside it:
+// nothing needs scrolling.
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "ShellFixture.h"
+#include "app/ui/frmAbout.h"
+#include "app/ui/helpme.h"
+#include "view/ui/Form47.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+class WindowSizesTest : public ShellTest {};
+
+TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
+    startProgram();
+    const struct {
+        const char* name;
+        Form& (*open)();
+        int widthTwips, heightTwips;
+    } cases[] = {
+        {"helpme", []() -> Form& { return form<helpme>(); }, 4065, 10545},
+        {"frmAbout", []() -> Form& { return form<frmAbout>(); }, 5730, 4155},
+        {"Form47", []() -> Form& { return form<Form47>(); }, 5595, 1575},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form& f = c.open();
+        f.move(0, 10);
+        f.showForm();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.frameWidget()->size(), QSize(c.widthTwips / 15, c.heightTwips / 15));
+        auto* area = f.frameWidget()->findChild<QScrollArea*>(f.objectName() + "_area");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+            << "controls " << f.minimumSizeHint().width() << " wide in " << area->viewport()->width();
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0)
+            << "controls " << f.minimumSizeHint().height() << " high in " << area->viewport()->height();
+    }
+}
+
+}  // namespace
+}  // namespace vxtest
