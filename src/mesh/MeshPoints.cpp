@@ -5,6 +5,7 @@
 
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "model/PartOps.h"
 
 namespace vx {
 
@@ -40,15 +41,7 @@ int CopyProfileRangePoints(ModelStore& store, int part, int first, int last) {
     int k = 1;
     for (int j = first; j <= last; ++j) {
         const int count = store.profileHeader(j).PointCount;
-        for (int d = 0; d < count; ++d) {
-            const ProfilePoint& from = store.profilePoint(d, j);
-            PointRecord& to = store.point(part, k);
-            to.X = from.X;
-            to.Y = from.Y;
-            to.Z = from.Z;
-            store.selection(part, k) = 1;
-            ++k;
-        }
+        for (int d = 0; d < count; ++d) TakeProfilePoint(store, part, k++, d, j);
     }
     return k - 1;
 }
