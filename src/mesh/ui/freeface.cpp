@@ -32,6 +32,21 @@ freeface::freeface() : Form(Name, "freeface", true) {
     RowLayout(side).row("", {HScroll4, HScroll5}).row("", {HScroll6}).row("", {HScroll7, HScroll8, HScroll9});
     RowLayout(this).full(caps).full(side);
 
+    // The cap commands that the revolve and the extrude press.
+    Command4 = new CommandButton(caps, "Command4", "Create Endcap (bottom)");
+    Command5 = new CommandButton(caps, "Command5", "Create Endcap (top)");
+    Command4->hide();
+    Command5->hide();
+    Command6 = new CommandButton(side, "Command6", "Side Cap (start)");
+    Command6->setToolTip("Create Side Cap--based on obj profiles ");
+    Command7 = new CommandButton(side, "Command7", "Side Cap (End)");
+    if (auto* grid = qobject_cast<QGridLayout*>(side->layout())) {
+        RowLayout::narrow(Command6);
+        RowLayout::narrow(Command7);
+        grid->addWidget(Command6, grid->rowCount(), 0, 1, -1);
+        grid->addWidget(Command7, grid->rowCount(), 0, 1, -1);
+    }
+
     HScroll3->onChange = [this] { Text3->setText(std::to_string(HScroll3->Value())); };
     HScroll1->onChange = [this] { Text1->setText(std::to_string(HScroll1->Value())); };
     HScroll2->onChange = [this] { Text2->setText(std::to_string(HScroll2->Value())); };

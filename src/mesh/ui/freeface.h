@@ -29,6 +29,12 @@ public:
     TextBox* Text1;
     TextBox* Text2;
     TextBox* Text14;
+
+    // The cap commands that the revolve and the extrude press.
+    CommandButton* Command4;  // "Create Endcap (bottom)" (hidden)
+    CommandButton* Command5;  // "Create Endcap (top)" (hidden)
+    CommandButton* Command6;  // "Side Cap (start)"
+    CommandButton* Command7;  // "Side Cap (End)"
 };
 
 }  // namespace vx
