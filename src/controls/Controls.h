@@ -63,6 +63,8 @@ public:
     void setMin(long long v);
     void setMax(long long v);
     void setValue(long long v);
+    // Sets the value for display only: the change handler does not run.
+    void showValue(long long v);
     void setSmallChange(long long v);
     void setLargeChange(long long v);
     bool inRange(long long v) const;

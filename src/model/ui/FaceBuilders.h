@@ -8,11 +8,18 @@ namespace vx {
 // Rows of RevolveSections + 1 points, LayersLimit rows (the revolve window's selectors and its
 // hidden seam switch).
 void BuildLayeredFaces();
+// The same over rows of `sections` + 1 points, the layer count, the seam switch and the step of the
+// degenerate pair (RevolveSections) still from the revolve window.
+void BuildLayeredFacesOver(int sections);
 // Rows of the profiles of the More Edit of Profile window's face profile range ("Additive Faces"
 // appends).
 void BuildProfileRangeFaces();
 // The two builders that no control reaches; the caller supplies the start counters.
 void BuildExtrudedFaces(const StartCorners& start);
 void BuildSectionFaces(const StartCorners& start);
+
+// The View Options face-range selectors over `count` faces, the end at the count; with `startAtOne`
+// the start at face 1 (0 for a part without faces, the lowest its selector admits).
+void SetFaceRangeSelectors(int count, bool startAtOne);
 
 }  // namespace vx
