@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/Numbers.h"
 #include "core/Random.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
@@ -282,6 +286,128 @@ TEST_F(Triangulate, WritesOnlyTheCornersAndTheEnclosingCoordinates) {
         EXPECT_EQ(store.selection(P, n), 0);
     }
 }
+
+// Insertion worked straight in the store, one face record at a time: the removed face's place takes
+// the last face, which is tested next; the new faces go behind the count.
+int16_t InPlaceRun(ModelStore& s, int part, int n, int start, const ElevationFilter& filter) {
+    const PointRecord& seed = s.point(part, 1);
+    double lo[3] = {seed.X, seed.Y, seed.Z}, hi[3] = {seed.X, seed.Y, seed.Z};
+    for (int i = start; i <= n; ++i) {
+        const PointRecord& p = s.point(part, i);
+        const double v[3] = {p.X, p.Y, p.Z};
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] < lo[k]) lo[k] = v[k];
+            if (v[k] > hi[k]) hi[k] = v[k];
+        }
+    }
+    const double d = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+    const double mx = (hi[0] + lo[0]) * 0.5, my = (hi[1] + lo[1]) * 0.5, mz = (hi[2] + lo[2]) * 0.5;
+    const double enclosing[3][3] = {
+        {mx - 2 * d, my - d, mz - d}, {mx, my + 2 * d, mz - d}, {mx + 2 * d, my - d, mz - d}};
+    for (int k = 0; k < 3; ++k) {
+        PointRecord& p = s.point(part, n + 1 + k);
+        p.X = RoundHalfEven(enclosing[k][0], 6);
+        p.Y = RoundHalfEven(enclosing[k][1], 6);
+        p.Z = RoundHalfEven(enclosing[k][2], 6);
+    }
+    auto setFace = [&](int f, int a, int b, int c) {
+        FaceRecord& r = s.face(part, f);
+        r.corner1pt = a;
+        r.corner2pt = b;
+        r.corner3pt = c;
+    };
+    setFace(1, n + 1, n + 2, n + 3);
+    int t = 1;
+    for (int i = 1; i <= n; ++i) {
+        if (s.selection(part, i) != 1) continue;
+        const PointRecord& pi = s.point(part, i);
+        std::vector<std::array<int, 2>> edges;
+        int j = 0;
+        do {
+            ++j;
+            const FaceRecord& f = s.face(part, j);
+            const PointRecord &a = s.point(part, f.corner1pt), &b = s.point(part, f.corner2pt),
+                              &c = s.point(part, f.corner3pt);
+            double xc, yc, zc, r;
+            if (InCircleTest(pi.X, pi.Y, pi.Z, a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z, xc, yc, zc, r,
+                             filter)) {
+                edges.push_back({f.corner1pt, f.corner2pt});
+                edges.push_back({f.corner2pt, f.corner3pt});
+                edges.push_back({f.corner3pt, f.corner1pt});
+                const FaceRecord last = s.face(part, t);
+                setFace(j, last.corner1pt, last.corner2pt, last.corner3pt);
+                --t;
+                --j;
+            }
+        } while (j < t);
+        for (size_t a = 0; a + 1 < edges.size(); ++a)
+            for (size_t b = a + 1; b < edges.size(); ++b)
+                if (edges[a][0] != 0 && edges[b][0] != 0 && edges[a][0] == edges[b][1] &&
+                    edges[a][1] == edges[b][0])
+                    edges[a] = edges[b] = {0, 0};
+        for (const auto& e : edges)
+            if (e[0] != 0) setFace(++t, e[0], e[1], i);
+    }
+    int j = 0;
+    do {
+        ++j;
+        const FaceRecord f = s.face(part, j);
+        if (f.corner3pt > n || f.corner2pt > n || f.corner1pt > n) {
+            const FaceRecord last = s.face(part, t);
+            setFace(j, last.corner1pt, last.corner2pt, last.corner3pt);
+            --t;
+            --j;
+        }
+    } while (j < t);
+    return static_cast<int16_t>(t);
+}
+
+struct InPlaceCase {
+    const char* name;
+    ElevationFilter filter;
+    int start;
+};
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class MatchesTheInPlaceRun : public Triangulate, public ::testing::WithParamInterface<InPlaceCase> {};
+
+// Points at three heights, a few deselected and a few repeating an earlier place: the run leaves
+// the faces, the leftovers behind the count and the enclosing corners exactly as the in-place run.
+TEST_P(MatchesTheInPlaceRun, OnAMixedRandomSet) {
+    const InPlaceCase& k = GetParam();
+    std::vector<XYZ> pts = RandomPoints(240, 11, 630);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        pts[i].z = static_cast<double>((i % 3) * 250);
+        if (i % 17 == 16) pts[i] = pts[i - 5];
+    }
+    auto other = std::make_unique<ModelStore>();
+    Random otherRng;
+    applyModelDefaults(*other, otherRng);
+    layPoints(*other, P, pts);
+    setPoints(P, pts);
+    for (int i = 7; i <= 240; i += 29) store.selection(P, i) = other->selection(P, i) = 0;
+    const int n = static_cast<int>(pts.size());
+    const int16_t expected = InPlaceRun(*other, P, n, k.start, k.filter);
+    const std::optional<int16_t> t = run(n, k.start, k.filter);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(*t, expected);
+    std::vector<Corners> inPlace;
+    for (int f = 0; f <= MaxFaceNumber; ++f) {
+        const FaceRecord& r = other->face(P, f);
+        inPlace.push_back({r.corner1pt, r.corner2pt, r.corner3pt});
+    }
+    EXPECT_EQ(faces(P, 0, MaxFaceNumber), inPlace);
+    for (int i = n + 1; i <= n + 3; ++i)
+        EXPECT_EQ(at(P, i), (XYZ{other->point(P, i).X, other->point(P, i).Y, other->point(P, i).Z}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchesTheInPlaceRun,
+    ::testing::Values(InPlaceCase{"no elev", {}, 1}, InPlaceCase{"box from point 100", {}, 100},
+                      InPlaceCase{"elev range", Filter(ElevationTest::Range, 300, 0), 1},
+                      InPlaceCase{"elev radius", Filter(ElevationTest::Radius), 1},
+                      InPlaceCase{"elev dist", Filter(ElevationTest::Distance, 0, 0, 200), 1}),
+    PrintedName());
 
 // What a refused run must leave alone: every face record's corners and the points around n.
 struct Snapshot {

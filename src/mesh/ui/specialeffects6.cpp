@@ -435,6 +435,8 @@ void specialeffects6::SetTriangulationStart() {
 }
 
 void specialeffects6::AfterMeshPointClicked(int laidPoint) {
+    // A point laid by hand joins the next triangulation, whatever the point window left on it.
+    if (ModelStore::validPoint(laidPoint)) store().selection(viewOptions().CurrentPart(), laidPoint) = 1;
     Label5->setCaption("totalpoints; " + num(laidPoint));
     showCounter();
     if (AutoTesselate()) Command7->press();
@@ -490,6 +492,7 @@ void specialeffects6::MeshPadMouseDown(int button, double x, double y) {
     r.X = Int(x) - view.HScroll1->Value();
     r.Y = Int(y) - view.VScroll1->Value();
     r.Z = 300;
+    prog.store.selection(vo.CurrentPart(), point) = 1;
     Label5->setCaption("totalpoints; " + num(point));
     if (button == 1) prog.meshPointCounter = static_cast<int16_t>(point + 1);
     if (button == 2) prog.meshPointCounter = 1;

@@ -35,9 +35,9 @@ public:
     void DrawRandomSeed();         // "Rnd"
     void SetTotalPoints();         // "Total Points" change
     void SetTriangulationStart();  // the point window's start change
-    // What the window does after the view laid mesh point `laidPoint` in "Draw Tesselated" and moved
-    // the counter on: shows the point and the counter, and triangulates while "Auto Tesselate" is
-    // checked.
+    // What the window does after the view laid mesh point `laidPoint` of the current part in "Draw
+    // Tesselated" and moved the counter on: selects the point, shows it and the counter, and
+    // triangulates while "Auto Tesselate" is checked.
     void AfterMeshPointClicked(int laidPoint);
 
     // Hidden controls and the procedure no control reaches.

@@ -385,6 +385,7 @@ TEST_F(CreateMesh, PadPointsStandAtThreeHundredAndAlwaysTriangulate) {
     const int panX = view.HScroll1->Value(), panY = view.VScroll1->Value();
     w.Picture4->mouseDownAt(1, 0, 100.7, 50.2);
     w.Picture4->mouseDownAt(1, 0, 200, 50);
+    store().selection(0, 3) = 0;
     w.Picture4->mouseDownAt(1, 0, 150, 130);
     EXPECT_EQ(store().point(0, 1).X, 100 - panX);
     EXPECT_EQ(store().point(0, 1).Y, 50 - panY);
@@ -411,8 +412,10 @@ TEST_F(CreateMesh, PadPointsStandAtThreeHundredAndAlwaysTriangulate) {
 TEST_F(CreateMesh, ClickedPointsTriangulateWhileAutoTesselateIsChecked) {
     specialeffects6& w = window();
     lay(0, {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}}, {});
+    store().selection(0, 3) = 0;  // as the point window may leave a point beyond its window
     program().meshPointCounter = 4;
     w.AfterMeshPointClicked(3);
+    EXPECT_EQ(store().selection(0, 3), 1) << "the laid point joins the triangulation";
     EXPECT_EQ(w.Text41->Text(), "4");
     EXPECT_EQ(header(0).maxfaces, 1);
     EXPECT_EQ(w.Label5->Caption(), "Total Triangles 1");
