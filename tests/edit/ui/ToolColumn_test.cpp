@@ -10,6 +10,8 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
 #include "view/ui/Form51.h"
@@ -48,7 +50,9 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
-                                           ColumnCase{"CreateMesh", ref<specialeffects6>}),
+                                           ColumnCase{"EditGeometry", ref<specialeffects5>},
+                                           ColumnCase{"CreateMesh", ref<specialeffects6>},
+                                           ColumnCase{"FaceBuilder", ref<freeface>}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -59,8 +63,10 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     MDIForm1& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
-    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-                                ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
+    for (const ColumnCase& c :
+         {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+          ColumnCase{"specialeffects5", ref<specialeffects5>},
+          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
