@@ -44,16 +44,6 @@ HScrollBar* slider(QWidget* parent, const char* name, int min, int max, int valu
     return s;
 }
 
-CommandButton* button(QWidget* parent, const char* name, const char* caption, const char* tip = "") {
-    auto* b = new CommandButton(parent, name, caption);
-    if (*tip) b->setToolTip(QString::fromUtf8(tip));
-    return b;
-}
-
-void showValueIn(HScrollBar* s, TextBox* box) {
-    s->onChange = [s, box] { box->setText(num(s->Value())); };
-}
-
 }  // namespace
 
 freeface::freeface() : Form(Name, "freeface", true) {
@@ -64,9 +54,9 @@ freeface::freeface() : Form(Name, "freeface", true) {
     HScroll1 = slider(Frame1, "HScroll1", 1, 23000, 1, Text1, "Text1", "1");
     HScroll2 = slider(Frame1, "HScroll2", 1, 120, 34, Text2, "Text2", "34");
     HScroll11 = slider(Frame1, "HScroll11", 3, 62, 32, Text14, "Text14", "32");
-    Command1 = button(Frame1, "Command1", "Create ", "Create Endcap based on settings to the left");
-    Command4 = button(Frame1, "Command4", "Create Endcap (bottom)");
-    Command5 = button(Frame1, "Command5", "Create Endcap (top)");
+    Command1 = TipButton(Frame1, "Command1", "Create ", "Create Endcap based on settings to the left");
+    Command4 = TipButton(Frame1, "Command4", "Create Endcap (bottom)");
+    Command5 = TipButton(Frame1, "Command5", "Create Endcap (top)");
     Text18 = new TextBox(Frame1, "Text18", "Text18");
     RowLayout(Frame1)
         .line({new QLabel("Layer"), HScroll3, Text3})
@@ -79,12 +69,12 @@ freeface::freeface() : Form(Name, "freeface", true) {
     // The face count (no caption)
     Frame5 = new Frame(this, "Frame5", "");
     Frame5->setToolTip("Increase or Decrease obj model max faces--not same as erase faces");
-    Command2 = button(Frame5, "Command2", "Incr faces");
-    Command3 = button(Frame5, "Command3", "Dec Faces");
+    Command2 = TipButton(Frame5, "Command2", "Incr faces");
+    Command3 = TipButton(Frame5, "Command3", "Dec Faces");
     Text16 = new TextBox(Frame5, "Text16", "1");
     HScroll15 = slider(Frame5, "HScroll15", 0, 1200, 0, Text21, "Text21", "0");
-    Command12 = button(Frame5, "Command12", "Set Total Faces");
-    Command15 = button(Frame5, "Command15", "Create ");
+    Command12 = TipButton(Frame5, "Command12", "Set Total Faces");
+    Command15 = TipButton(Frame5, "Command15", "Create ");
     Text22 = new TextBox(Frame5, "Text22", "32");
     RowLayout(Frame5)
         .strip({Command2, Command3})
@@ -97,8 +87,8 @@ freeface::freeface() : Form(Name, "freeface", true) {
     Frame6->setToolTip("Creates Faces based on successive point order");
     HScroll13 = slider(Frame6, "HScroll13", 1, 2880, 1, Text19, "Text19", "1");
     HScroll14 = slider(Frame6, "HScroll14", 1, 120, 34, Text20, "Text20", "34");
-    Command11 = button(Frame6, "Command11", "Create Radiating");
-    Command14 = button(Frame6, "Command14", "Create Disjoined");
+    Command11 = TipButton(Frame6, "Command11", "Create Radiating");
+    Command14 = TipButton(Frame6, "Command14", "Create Disjoined");
     RowLayout(Frame6)
         .caption("Start Point")
         .line({HScroll13, Text19})
@@ -112,10 +102,10 @@ freeface::freeface() : Form(Name, "freeface", true) {
     HScroll4 = slider(Frame2, "HScroll4", 1, 61, 1, Text4, "Text4", "1");
     HScroll5 = slider(Frame2, "HScroll5", 0, 62, 1, Text5, "Text5", "1");
     HScroll6 = slider(Frame2, "HScroll6", 0, 62, 0, Text6, "Text6", "0");
-    Command6 = button(Frame2, "Command6", "Side Cap (start)", "Create Side Cap--based on obj profiles ");
-    Command7 = button(Frame2, "Command7", "Side Cap (End)");
+    Command6 = TipButton(Frame2, "Command6", "Side Cap (start)", "Create Side Cap--based on obj profiles ");
+    Command7 = TipButton(Frame2, "Command7", "Side Cap (End)");
     Command8 =
-        button(Frame2, "Command8", "Side Cap", "Create Side Cap (X,Z dir ) based on settings to the Left");
+        TipButton(Frame2, "Command8", "Side Cap", "Create Side Cap (X,Z dir ) based on settings to the Left");
     RowLayout(Frame2)
         .caption("Side # (pt on layer)")
         .line({HScroll4, Text4})
@@ -148,7 +138,7 @@ freeface::freeface() : Form(Name, "freeface", true) {
     Text17->setToolTip("set face to on or off 0=off  1=on");
     HScroll19 = new HScrollBar(Frame4, "HScroll19", 0, 1, 1);
     HScroll19->setToolTip(Text17->toolTip());
-    Command10 = button(Frame4, "Command10", "Commit (inrc by 1 face)");
+    Command10 = TipButton(Frame4, "Command10", "Commit (inrc by 1 face)");
     RowLayout(Frame4)
         .caption("Face #")
         .line({HScroll12, Text15})
@@ -163,11 +153,11 @@ freeface::freeface() : Form(Name, "freeface", true) {
 
     // Hidden: "Get Profile Points" and the side piece
     Frame7 = new Frame(this, "Frame7", "");
-    Command13 = button(Frame7, "Command13", "Get Profile Points",
-                       "get points from profile and copy them to the selected part#");
+    Command13 = TipButton(Frame7, "Command13", "Get Profile Points",
+                          "get points from profile and copy them to the selected part#");
     RowLayout(Frame7).line({Command13});
     Frame3 = new Frame(this, "Frame3", "");
-    Command9 = button(Frame3, "Command9", "Create Side Piece");
+    Command9 = TipButton(Frame3, "Command9", "Create Side Piece");
     HScroll7 = slider(Frame3, "HScroll7", 0, 62, 2, Text7, "Text7", "2");
     HScroll8 = slider(Frame3, "HScroll8", 1, 61, 1, Text8, "Text8", "1");
     HScroll9 = slider(Frame3, "HScroll9", 0, 62, 0, Text9, "Text9", "0");
@@ -196,7 +186,7 @@ freeface::freeface() : Form(Name, "freeface", true) {
         {HScroll1, Text1},   {HScroll2, Text2},   {HScroll11, Text14}, {HScroll5, Text5},
         {HScroll6, Text6},   {HScroll7, Text7},   {HScroll9, Text9},   {HScroll10, Text10},
         {HScroll13, Text19}, {HScroll14, Text20}, {HScroll15, Text21}};
-    for (auto [s, box] : shown) showValueIn(s, box);
+    for (auto [s, box] : shown) ShowValueIn(s, box);
     HScroll4->onChange = [this] { SetSideCapEndLayer(); };
     HScroll8->onChange = [this] { SetSidePieceEndLayer(); };
 
