@@ -221,6 +221,10 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     Picture4->setObjectName("Picture4");
     Picture4->resize(4695 / 15, 4695 / 15);
     for (QWidget* w : std::initializer_list<QWidget*>{Frame7, Frame4, Frame9, Picture4}) w->hide();
+    // Long captions are cut at the column's edge rather than widening it.
+    for (Frame* f :
+         {Frame3, Frame1, Frame5, Frame6, Frame8, Frame11, Frame10, Frame2, Frame7, Frame4, Frame9})
+        f->setCaptionMayClip(true);
 
     // Handlers
     HScroll1->onChange = [this] {

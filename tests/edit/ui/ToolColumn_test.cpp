@@ -10,6 +10,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
 #include "view/ui/Form51.h"
@@ -48,6 +49,7 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
+                                           ColumnCase{"EditGeometry", ref<specialeffects5>},
                                            ColumnCase{"CreateMesh", ref<specialeffects6>}),
                          PrintedName());
 
@@ -60,6 +62,7 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
     for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+                                ColumnCase{"specialeffects5", ref<specialeffects5>},
                                 ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
