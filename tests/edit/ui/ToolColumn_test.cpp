@@ -13,6 +13,7 @@
 #include "edit/ui/specialeffects5.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;
@@ -50,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
                                            ColumnCase{"EditGeometry", ref<specialeffects5>},
+                                           ColumnCase{"RevolveProfile", ref<revolveprof>},
                                            ColumnCase{"CreateMesh", ref<specialeffects6>}),
                          PrintedName());
 
@@ -61,9 +63,10 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     MDIForm1& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
-    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-                                ColumnCase{"specialeffects5", ref<specialeffects5>},
-                                ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
+    for (const ColumnCase& c :
+         {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+          ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
+          ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
