@@ -97,7 +97,6 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     // "Create tesselated shape based on a range of profiles"
     Frame5 = new Frame(this, "Frame5", "Create tesselated shape based on a range of profiles");
     Frame5->setToolTip(Frame5->title());  // the caption is longer than the column is wide
-    Frame5->setCaptionMayClip(true);
     HScroll10 = slider(Frame5, "HScroll10", 0, 62, 62, Text18, "Text18");
     HScroll11 = slider(Frame5, "HScroll11", 0, 62, 0, Text19, "Text19");
     Command4 = button(Frame5, "Command4", "Create from profiles (Top View Based)");
@@ -112,7 +111,6 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     // "Set Elev Range for Generate Tesselation Faces"
     Frame6 = new Frame(this, "Frame6", "Set Elev Range for Generate Tesselation Faces");
     Frame6->setToolTip(Frame6->title());
-    Frame6->setCaptionMayClip(true);
     HScroll6 = slider(Frame6, "HScroll6", -1500, 1500, 1500, Text13, "Text13");
     HScroll7 = slider(Frame6, "HScroll7", -1500, 1500, 0, Text14, "Text14");
     HScroll8 = slider(Frame6, "HScroll8", -1500, 1500, 600, Text15, "Text15");
@@ -223,6 +221,10 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     Picture4->setObjectName("Picture4");
     Picture4->resize(4695 / 15, 4695 / 15);
     for (QWidget* w : std::initializer_list<QWidget*>{Frame7, Frame4, Frame9, Picture4}) w->hide();
+    // Long captions are cut at the column's edge rather than widening it.
+    for (Frame* f :
+         {Frame3, Frame1, Frame5, Frame6, Frame8, Frame11, Frame10, Frame2, Frame7, Frame4, Frame9})
+        f->setCaptionMayClip(true);
 
     // Handlers
     HScroll1->onChange = [this] {

@@ -14,6 +14,7 @@
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
                                            ColumnCase{"EditGeometry", ref<specialeffects5>},
+                                           ColumnCase{"RevolveProfile", ref<revolveprof>},
                                            ColumnCase{"CreateMesh", ref<specialeffects6>},
                                            ColumnCase{"FaceBuilder", ref<freeface>}),
                          PrintedName());
@@ -65,7 +67,7 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     main->resize(1600, 1150);
     for (const ColumnCase& c :
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-          ColumnCase{"specialeffects5", ref<specialeffects5>},
+          ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
           ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
