@@ -7,9 +7,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +19,7 @@
 #include "ShellFixture.h"
 #include "core/Command.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
@@ -495,6 +498,59 @@ TEST_F(MainMenuTest, PreciseEditEntryOpensAWindowThatEditsTheCurrentPart) {
     pe.HScroll20->setValue(12);
     QTest::mouseClick(pe.Command53, Qt::RightButton);  // move "X" by "Move amnt"
     EXPECT_EQ(store.point(0, 12).X, 5);
+}
+
+// A real mouse drag on the pad of the window "Edit " shows moves the selected point: the first move
+// makes the pad 20 by 20 units, the press anchors there, and a left drag moves x by the pad units
+// moved and y against them.
+TEST_F(MainMenuTest, EditEntryShowsThePadThatDragsTheSelection) {
+    ModelStore& store = program().store;
+    store.header(0).maxpoints = 1;
+    store.point(0, 1).X = 10;
+    store.point(0, 1).Y = 20;
+    store.point(0, 1).Z = 30;
+    store.selection(0, 1) = 1;
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(1);
+    pe.HScroll25->setValue(1);
+    pe.HScroll20->setValue(1);
+    action("special5")->trigger();
+    specialeffects5& eg = form<specialeffects5>();
+    ASSERT_TRUE(eg.isShown());
+    ASSERT_TRUE(eg.Option7->Value()) << "the pad moves points at first";
+    PictureBox* pad = eg.Picture1;
+    const auto send = [pad](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), pad->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(pad, &e);
+    };
+    send(QEvent::MouseMove, QPoint(40, 40), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(pad->ScaleWidth(), 20);
+    const QPointF from = pad->toPixel(5, 9), to = pad->toPixel(9, 6);
+    send(QEvent::MouseButtonPress, from.toPoint(), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to.toPoint(), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to.toPoint(), Qt::LeftButton, Qt::NoButton);
+    const QPointF moved = pad->fromPixel(to.toPoint().x(), to.toPoint().y());
+    ASSERT_EQ(program().dragX, 5);
+    ASSERT_EQ(program().dragY, 9);
+    EXPECT_NEAR(store.point(0, 1).X, 10 + moved.x() - 5, 1e-4);
+    EXPECT_NEAR(store.point(0, 1).Y, 20 - (moved.y() - 9), 1e-4);
+    EXPECT_EQ(store.point(0, 1).Z, 30);
+    EXPECT_EQ(program().dragActive, 0);
+}
+
+// After "Draw tesselated" a left click on the view lays the next mesh point at the cursor.
+TEST_F(MainMenuTest, DrawTesselatedEntryLetsAClickLayAMeshPoint) {
+    program().meshPointCounter = 1;
+    action("tessie")->trigger();
+    Form36& view = form<Form36>();
+    const QPoint at = view.Picture1->toPixel(310, -410).toPoint();
+    QTest::mouseClick(view.Picture1, Qt::LeftButton, Qt::NoModifier, at);
+    const QPointF user = view.Picture1->fromPixel(at.x(), at.y());
+    const PointRecord& p = program().store.point(form<Form51>().CurrentPart(), 1);
+    EXPECT_EQ(p.X, std::floor(user.x()) - view.HScroll1->Value());
+    EXPECT_EQ(p.Y, std::floor(user.y()) - view.VScroll1->Value());
+    EXPECT_EQ(program().meshPointCounter, 2);
+    EXPECT_EQ(program().store.header(form<Form51>().CurrentPart()).maxpoints, 1);
 }
 
 TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {
