@@ -21,6 +21,7 @@
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
@@ -414,6 +415,21 @@ TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
     action("triangleobj")->trigger();
     EXPECT_TRUE(form<Form51>().Option3->Value());
     EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
+}
+
+TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
+    unloadForm<specialeffects6>();
+    processDeletes();
+    action("triangleobj")->trigger();
+    specialeffects6& mesh = form<specialeffects6>();
+    ASSERT_TRUE(mesh.isShown());
+    QTest::mouseClick(mesh.Command2, Qt::LeftButton);  // "Random Mesh"
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    EXPECT_EQ(h.maxpoints, 100);
+    EXPECT_EQ(program().meshPointCounter, 101);
+    EXPECT_GT(h.maxfaces, 150);
+    EXPECT_EQ(h.maxfaces, program().triangleCount);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
 }
 
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
