@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 #include "controls/QtPlatform.h"
 #include "core/Errors.h"
@@ -56,7 +57,9 @@ CommandButton* button(QWidget* parent, const char* name, const char* caption, co
 Label* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
              int height) {
     auto* l = at(new Label(parent, name, caption), left, top, width, height);
-    l->setWordWrap(true);
+    l->setWordWrap(height > 300);  // only a label two lines high breaks its caption
+    // A one-line caption a little longer than its design width runs on rather than being cut.
+    if (!l->wordWrap()) l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     return l;
 }
 
@@ -76,6 +79,10 @@ Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
                    Qt::WindowCloseButtonHint);
     setSizeTwips(7350, 4995);
     setFixedSize(7350 / kTwips, 4995 / kTwips);
+    // The controls keep their design sizes, so the window's text is as small as the design's.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     // Frame "Import Dxf"
     Frame1 = at(new Frame(this, "Frame1", "Import Dxf"), 0, 0, 7335, 1455);

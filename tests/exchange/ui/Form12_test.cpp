@@ -192,6 +192,8 @@ TEST_P(DxfExportDialogs, CancelChangesNothingAndAChosenNameIsWrittenAndRemembere
     ASSERT_NE(b, nullptr);
     w.CommonDialog1.FileName = path("dxf/earlier.dxf");
     const std::string before = w.DxfFilePath();
+    QFile::remove(QString::fromStdString(before));
+    store().profileHeader(0).PointCount = 3;  // two lines for the wireframe
 
     b->press();  // cancelled
     ASSERT_EQ(fake.files.requests.size(), 1u);
@@ -242,6 +244,7 @@ TEST_F(DxfWindowTest, ExportsReadTheWindowsSettingsWhenTheyRun) {
 
     w.HScroll4->setValue(0);
     store().face(0, 2).group = 5;
+    store().face(1, 1).group = 0;
     const std::string group = path("dxf/g.dxf");
     fake.files.answers = {group};
     w.Command1->press();
@@ -303,7 +306,8 @@ TEST_F(DxfWindowTest, ProceduresNoEventReachesWorkOnTheirArguments) {
     EXPECT_EQ(pe.PointRangeStart(), 0);
 
     // The file lists: a folder shown by the folder list, a file picked in the file list.
-    const QString folder = ProgramPath("dxf");
+    const QString folder = ProgramPath("dxf/lists");
+    ASSERT_TRUE(QDir().mkpath(folder));
     writeRaw(folder + "/picked.dxf", "0\r\n");
     writeRaw(folder + "/other.txt", "0\r\n");
     w.Dir1->setPath(folder.toStdString());
