@@ -30,19 +30,9 @@ struct FaceToolTest : StoreTest {
         p.EditGroupNumber = 5;
     }
     // Points 1..9 selected by the pattern.
-    void select(const std::vector<int>& pattern) {
-        for (int n = 1; n <= 9; ++n) store.selection(0, n) = static_cast<int16_t>(pattern[n - 1]);
-    }
-    std::vector<int> flags() const {
-        std::vector<int> v;
-        for (int f = 1; f <= 4; ++f) v.push_back(store.face(0, f).OnFlag);
-        return v;
-    }
-    std::vector<int> groups() const {
-        std::vector<int> v;
-        for (int f = 1; f <= 4; ++f) v.push_back(store.face(0, f).group);
-        return v;
-    }
+    void select(const std::vector<int>& pattern) { markPoints(store, 0, pattern, false); }
+    std::vector<int> flags() const { return faceOnFlagsOf(store, 0, 4); }
+    std::vector<int> groups() const { return faceGroupsOf(store, 0, 4); }
 };
 
 TEST_F(FaceToolTest, FacesOnAndOffBySelectedPointsTakeOnlyWholeFacesOfTheRange) {

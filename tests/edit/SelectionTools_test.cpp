@@ -32,22 +32,9 @@ struct SelectionTest : StoreTest {
         p.PointRangeEnd = 8;
     }
     // Sets the selection and OnFlag of points 1..8 from a pattern of 0 and 1.
-    void select(const std::vector<int>& pattern) {
-        for (int n = 1; n <= 8; ++n) {
-            store.selection(0, n) = static_cast<int16_t>(pattern[n - 1]);
-            store.point(0, n).OnFlag = static_cast<int16_t>(pattern[n - 1]);
-        }
-    }
-    std::vector<int> selected() const {
-        std::vector<int> v;
-        for (int n = 1; n <= 8; ++n) v.push_back(store.selection(0, n));
-        return v;
-    }
-    std::vector<int> onFlags() const {
-        std::vector<int> v;
-        for (int n = 1; n <= 8; ++n) v.push_back(store.point(0, n).OnFlag);
-        return v;
-    }
+    void select(const std::vector<int>& pattern) { markPoints(store, 0, pattern, true); }
+    std::vector<int> selected() const { return selectionOf(store, 0, 8); }
+    std::vector<int> onFlags() const { return pointOnFlagsOf(store, 0, 8); }
 };
 
 TEST_F(SelectionTest, FaceRangeSelectionIsExactlyTheCornersOfItsFaces) {

@@ -64,21 +64,12 @@ struct EditGeometry : ViewWindowFixture {
         vo.HScroll5->setValue(last);
     }
     static std::vector<int> selected(int part = 0, int count = 8) {
-        std::vector<int> v;
-        for (int n = 1; n <= count; ++n) v.push_back(store().selection(part, n));
-        return v;
+        return selectionOf(store(), part, count);
     }
     static std::vector<int> onFlags(int part = 0, int count = 8) {
-        std::vector<int> v;
-        for (int n = 1; n <= count; ++n) v.push_back(store().point(part, n).OnFlag);
-        return v;
+        return pointOnFlagsOf(store(), part, count);
     }
-    static void selectOnly(const std::vector<int>& pattern) {
-        for (int n = 1; n <= 8; ++n) {
-            store().selection(0, n) = static_cast<int16_t>(pattern[n - 1]);
-            store().point(0, n).OnFlag = static_cast<int16_t>(pattern[n - 1]);
-        }
-    }
+    static void selectOnly(const std::vector<int>& pattern) { markPoints(store(), 0, pattern, true); }
     static void pivot(const char* x, const char* y, const char* z) {
         Form5& pe = form<Form5>();
         pe.Text5->setText(x);
