@@ -78,14 +78,25 @@ SaveNameCheck CheckSaveName(const std::string& name) {
 FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
                           const std::function<void()>& apply) {
+    return LoadBytesFile(
+        name, messages,
+        [&parse](const QByteArray& bytes) {
+            ItemReader in(bytes);
+            parse(in);
+        },
+        apply);
+}
+
+FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(const QByteArray& bytes)>& parse,
+                          const std::function<void()>& apply) {
     if (name.empty()) return FileOutcome::Cancelled;
     std::string reason;
     try {
         QByteArray bytes;
         const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes);
         if (read.ok) {
-            ItemReader in(std::move(bytes));
-            parse(in);
+            parse(bytes);
         } else {
             reason = read.reason;
         }

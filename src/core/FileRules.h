@@ -71,6 +71,11 @@ FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
                           const std::function<void()>& apply);
 
+// The same for readers that take the file's bytes themselves: `parse` reads them into staging records.
+FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(const QByteArray& bytes)>& parse,
+                          const std::function<void()>& apply);
+
 // A whole save of a file the user chose: the save name is checked (an empty name cancels silently,
 // no file name is refused with the write message), the lines are made by `produce` and written as
 // AtomicWriteLines does; a failure shows the write message once and keeps the earlier file.

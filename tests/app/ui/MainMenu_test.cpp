@@ -20,6 +20,7 @@
 #include "edit/ui/Form5.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
+#include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
 #include "model/PartCopy.h"
@@ -488,6 +489,29 @@ TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     EXPECT_EQ(se.Text5->Text(), "2");
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(se.isShown());
+}
+
+TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    layFaces(store, 0, {{1, 2, 3}});
+    action("saveobj")->trigger();
+    Form14& w = form<Form14>();
+    EXPECT_TRUE(w.isShown());
+    const std::string file = (ProgramPath("objs") + "/menu.obj").toStdString();
+    fake.files.answers.push_back(file);
+    w.Command26->press();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file + "_materialfile.mtl")));
+
+    form<Form51>().HScroll4->setValue(1);
+    fake.files.answers.push_back(file);
+    w.Command25->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store.header(1).maxpoints, 3);
+    EXPECT_EQ(store.header(1).maxfaces, 1);
+    EXPECT_EQ(store.header(1).PartName, file);
+    EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
 }
 
 // The whole-part, copy-buffer and weld entries, each on a fresh pair of small parts: part 0 holds
