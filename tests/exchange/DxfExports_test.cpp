@@ -15,22 +15,12 @@
 #include "exchange/Face3dDxf.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
+#include "support/FileHelpers.h"
 
 using namespace vx;
 
 namespace vxtest {
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> v;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        v.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return v;
-}
 
 const std::vector<std::string> kHeader = {"0", "SECTION", "2", "ENTITIES", "0"};
 const std::vector<std::string> kTrailer = {"ENDSEC", "0", "EOF"};
