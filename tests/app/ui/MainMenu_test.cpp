@@ -18,9 +18,11 @@
 
 #include "ShellFixture.h"
 #include "core/Command.h"
+#include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
@@ -29,6 +31,7 @@
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
+#include "model/Refresh.h"
 #include "model/ui/Refresh.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
@@ -948,6 +951,32 @@ TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
         EXPECT_FALSE(s.isShown());
     }
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(MainMenuTest, DxfEntryOpensTheWindowWhoseExportTriWritesTheOnFaces) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}});
+    layFaces(store, 0, {{1, 2, 3}, {3, 2, 1}});
+    store.face(0, 2).OnFlag = 0;
+    store.header(0).minfaces = 1;
+    store.header(1).maxfaces = 0;
+    RefreshFaceCornersOf(store, 0);
+    action("dxfsave")->trigger();
+    Form12& w = form<Form12>();
+    ASSERT_TRUE(w.isShown());
+    const std::string name = ProgramPath("dxf/menu.dxf").toStdString();
+    fake.files.answers = {name};
+    w.Command32->press();
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 8 + 30 + 1) << "one entity and the frame, each line ended";
+    const char* expected[] = {"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "modelobj0", "62", "1",
+                              "10", "0",       "20", "0",        "30", "0",      "11", "3",         "21", "0",
+                              "31", "0",       "12", "0",        "22", "4",      "32", "0",         "13", "0",
+                              "23", "4",       "33", "0",        "0",  "ENDSEC", "0",  "EOF"};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(lines[static_cast<int>(i)].trimmed(), expected[i]) << i;
 }
 
 // The view window's pictures and the clipboard.
