@@ -496,6 +496,12 @@ Frame::Frame(QWidget* parent, const QString& name, const std::string& caption)
     setObjectName(name);
 }
 
+QSize Frame::minimumSizeHint() const {
+    const QSize withCaption = QGroupBox::minimumSizeHint();
+    if (!layout()) return withCaption;
+    return QSize(QWidget::minimumSizeHint().width(), withCaption.height());
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {

@@ -236,12 +236,15 @@ private:
     std::string caption_;
 };
 
+// Frame: a frame may be narrower than its caption, which is then cut at the frame's edge; its
+// controls alone set its least width.
 class Frame : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ title)
 public:
     Frame(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return title().toStdString(); }
+    QSize minimumSizeHint() const override;
 };
 
 // List box: items 0..ListCount-1; ListIndex -1 when nothing is selected. Setting ListIndex from

@@ -192,7 +192,7 @@ QWidget* strip(const std::vector<QWidget*>& controls) {
 
 // The captions stand in a column this wide at the left of their controls; a wider caption takes a
 // line of its own above them, so that the window fits the column beside the view.
-constexpr int CaptionWidth = 60;
+constexpr int CaptionWidth = 52;
 
 void addRow(RowLayout& grid, QLabel* caption, std::vector<QWidget*> controls) {
     if (caption && caption->fontMetrics().horizontalAdvance(caption->text().trimmed()) > CaptionWidth) {
@@ -202,6 +202,12 @@ void addRow(RowLayout& grid, QLabel* caption, std::vector<QWidget*> controls) {
         controls.insert(controls.begin(), caption);
     }
     grid.full(strip(controls));
+}
+
+// The frames of this window stand close: narrow margins, rows one pixel apart.
+void tight(RowLayout& grid) {
+    grid.grid()->setContentsMargins(3, 3, 3, 3);
+    grid.grid()->setVerticalSpacing(1);
 }
 
 QLabel* caption(const char* text) { return new QLabel(QString::fromUtf8(text)); }
@@ -268,7 +274,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         this->*r.bar = bar;
         if (r.box) {
             TextBox* box = new TextBox(frame, r.boxName, r.text);
-            box->setMaximumWidth(52);
+            box->setMaximumWidth(r.number ? 30 : (r.shows == Shows::Hundredths ? 44 : 40));
             this->*r.box = box;
         }
         if (r.at != At::Nothing) bar->onChange = [this, &r] { settingChanged(r); };
@@ -402,15 +408,16 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     };
     {
         RowLayout grid(Frame14);
-        grid.grid()->setVerticalSpacing(1);
+        tight(grid);
         for (auto bar : {&Form55::HScroll2, &Form55::HScroll35, &Form55::HScroll23, &Form55::HScroll24})
             rowOfBar(bar)(grid);
-        grid.strip({Check3, Check2, Check6}).strip({Check1, Check8}).strip({Command30, Command33});
+        grid.strip({Check3, Check2}).strip({Check6, Check1}).strip({Check8}).strip({Command30, Command33});
     }
     {
         RowLayout grid(Frame12);
-        grid.grid()->setVerticalSpacing(1);
-        rowOfBar(&Form55::HScroll16, {Check4})(grid);
+        tight(grid);
+        rowOfBar (&Form55::HScroll16)(grid);
+        grid.line({Check4});
         rowOfBar(&Form55::HScroll19, {Command9, Text5})(grid);
         rowOfBar(&Form55::HScroll17, {Command15})(grid);
         rowOfBar(&Form55::HScroll18, {Command20})(grid);
@@ -424,7 +431,9 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         auto* divider = new QFrame;
         divider->setFrameShape(QFrame::HLine);
         grid.full(divider);
-        grid.caption("Per Layer for X/ Z mult      Per Section for Y mult");
+        QLabel* split = caption("Per Layer for X/ Z mult      Per Section for Y mult");
+        split->setWordWrap(true);
+        grid.full(split);
         rowOfBar (&Form55::HScroll6)(grid);
         // The additive sets: a profile slider and the multiplier of its axis on one line.
         auto set =
@@ -447,7 +456,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     }
     {
         RowLayout grid(Frame3);
-        grid.grid()->setVerticalSpacing(1);
+        tight(grid);
         for (auto bar : {&Form55::HScroll60, &Form55::HScroll20, &Form55::HScroll15, &Form55::HScroll14,
                          &Form55::HScroll9, &Form55::HScroll8, &Form55::HScroll7, &Form55::HScroll10,
                          &Form55::HScroll11, &Form55::HScroll12})
@@ -455,11 +464,12 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     }
     {
         RowLayout grid(Frame17);
+        tight(grid);
         for (auto bar : {&Form55::HScroll47, &Form55::HScroll52, &Form55::HScroll50}) rowOfBar(bar)(grid);
     }
     {
         RowLayout grid(Frame15);
-        grid.grid()->setVerticalSpacing(1);
+        tight(grid);
         for (auto bar : {&Form55::HScroll37, &Form55::HScroll38, &Form55::HScroll39, &Form55::HScroll40,
                          &Form55::HScroll41, &Form55::HScroll42, &Form55::HScroll43, &Form55::HScroll44,
                          &Form55::HScroll45, &Form55::HScroll46})
@@ -467,11 +477,14 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     }
     {
         RowLayout grid(Frame13);
+        tight(grid);
         rowOfBar (&Form55::HScroll53)(grid);
     }
     // Page 2 lies behind page 1 until "More Options" turns the page.
     for (Frame* f : {Frame3, Frame17, Frame15}) f->hide();
-    RowLayout(this).full(Frame14).full(Frame12).full(Frame3).full(Frame17).full(Frame15).full(Frame13);
+    RowLayout page(this);
+    page.grid()->setContentsMargins(2, 2, 2, 2);
+    page.full(Frame14).full(Frame12).full(Frame3).full(Frame17).full(Frame15).full(Frame13);
 
     // Steps of their own.
     HScroll2->onChange = [this] { SelectExtrudePart(); };

@@ -1,5 +1,5 @@
-// Precise Edit, View Options and Revolve Profile inside the main frame: each stands in the column left
-// of the view window and shows every control without scrolling sideways.
+// Precise Edit, View Options, Revolve Profile and Extrude Profile inside the main frame: each stands
+// in the column left of the view window and shows every control without scrolling sideways.
 #include <QDir>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -11,6 +11,7 @@
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
 #include "support/CaseNames.h"
+#include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 
@@ -28,6 +29,13 @@ void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.window; }
 template <class T>
 Form& ref() {
     return form<T>();
+}
+
+// The extrude window with its second page ("More Options") turned up.
+Form& extrudeSecondPage() {
+    Form55& f = form<Form55>();
+    f.HScroll53->setValue(1);
+    return f;
 }
 
 class ToolColumn : public ShellTest, public ::testing::WithParamInterface<ColumnCase> {};
@@ -48,7 +56,9 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
-                                           ColumnCase{"RevolveProfile", ref<revolveprof>}),
+                                           ColumnCase{"RevolveProfile", ref<revolveprof>},
+                                           ColumnCase{"ExtrudeProfile", ref<Form55>},
+                                           ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -59,8 +69,9 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     MDIForm1& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
-    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-                                ColumnCase{"revolveprof", ref<revolveprof>}}) {
+    for (const ColumnCase& c :
+         {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+          ColumnCase{"revolveprof", ref<revolveprof>}, ColumnCase{"form55", ref<Form55>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
