@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <initializer_list>
 
 namespace vx {
@@ -55,9 +56,13 @@ public:
         grid_->addLayout(box, row_++, 0, 1, -1);
         return *this;
     }
-    // Lets a push button narrow down to its caption (buttons otherwise keep a wide minimum).
+    // Lets a push button narrow down to its caption, to its widest line when the caption shows on
+    // several (buttons otherwise keep a wide minimum).
     static void narrow(QPushButton* b) {
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        int widest = 0;
+        for (const QString& line : b->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+        b->setMinimumWidth(widest + 12);
         b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
     }
     QGridLayout* grid() { return grid_; }

@@ -78,14 +78,25 @@ SaveNameCheck CheckSaveName(const std::string& name) {
 FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
                           const std::function<void()>& apply) {
+    return LoadBytesFile(
+        name, messages,
+        [&parse](const QByteArray& bytes) {
+            ItemReader in(bytes);
+            parse(in);
+        },
+        apply);
+}
+
+FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(const QByteArray& bytes)>& parse,
+                          const std::function<void()>& apply) {
     if (name.empty()) return FileOutcome::Cancelled;
     std::string reason;
     try {
         QByteArray bytes;
         const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes);
         if (read.ok) {
-            ItemReader in(std::move(bytes));
-            parse(in);
+            parse(bytes);
         } else {
             reason = read.reason;
         }
@@ -281,6 +292,20 @@ std::string ItemReader::line() {
     std::string s = takeUnquoted(false, false);
     skipLineEnd();
     return s;
+}
+
+std::string ItemReader::field() {
+    if (atEnd()) failPastEnd();
+    skipBlanks();
+    std::string item = takeUnquoted(true, false);
+    const size_t last = item.find_last_not_of(" \t");
+    item.erase(last == std::string::npos ? 0 : last + 1);
+    if (pos_ < data_.size() && data_[pos_] == ',') {
+        ++pos_;
+    } else {
+        skipLineEnd();
+    }
+    return item;
 }
 
 // ---- TextWriter ----

@@ -71,6 +71,11 @@ FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
                           const std::function<void()>& apply);
 
+// The same for readers that take the file's bytes themselves: `parse` reads them into staging records.
+FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(const QByteArray& bytes)>& parse,
+                          const std::function<void()>& apply);
+
 // A whole save of a file the user chose: the save name is checked (an empty name cancels silently,
 // no file name is refused with the write message), the lines are made by `produce` and written as
 // AtomicWriteLines does; a failure shows the write message once and keeps the earlier file.
@@ -91,6 +96,9 @@ FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
 //   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
 //   after it separates it from the next item as after a number).
 // - line(): the rest of the current line, whole.
+// - field(): the next item up to a comma or the line end, with the blanks and tabs around it dropped
+//   and nothing else looked at (quotes stay, blanks inside stay): the items of DXF files. An empty
+//   line reads as "".
 // After each item the reader passes the blanks behind it and one comma or line end.
 class ItemReader {
 public:
@@ -105,6 +113,7 @@ public:
     int32_t number32();  // the same for 32 bits
     std::string text();
     std::string line();
+    std::string field();
 
 private:
     std::string takeUnquoted(bool toComma, bool stopAtBlank);

@@ -9,23 +9,25 @@ std::string PartCountsText(const ModelStore& store, int part) {
     return "faces " + std::to_string(h.maxfaces) + " points " + std::to_string(h.maxpoints);
 }
 
+bool RefreshFaceCorner(ModelStore& store, int part, int f) {
+    if (!ModelStore::validFace(f)) return false;
+    FaceRecord& r = store.face(part, f);
+    const int32_t corners[3] = {r.corner1pt, r.corner2pt, r.corner3pt};
+    for (int32_t c : corners)
+        if (!ModelStore::validPoint(c)) return false;
+    for (int i = 0; i < 3; ++i) {
+        const PointRecord& p = store.point(part, corners[i]);
+        r.CornerCoords[i * 3 + 0] = p.X;
+        r.CornerCoords[i * 3 + 1] = p.Y;
+        r.CornerCoords[i * 3 + 2] = p.Z;
+    }
+    return true;
+}
+
 void RefreshFaceCornersOf(ModelStore& store, int part) {
     const PartHeader& h = store.header(part);
     const int first = h.minfaces, last = h.maxfaces;
-    for (int f = first; f <= last; ++f) {
-        if (!ModelStore::validFace(f)) continue;
-        FaceRecord& r = store.face(part, f);
-        const int32_t corners[3] = {r.corner1pt, r.corner2pt, r.corner3pt};
-        bool inside = true;
-        for (int32_t c : corners) inside = inside && ModelStore::validPoint(c);
-        if (!inside) continue;
-        for (int i = 0; i < 3; ++i) {
-            const PointRecord& p = store.point(part, corners[i]);
-            r.CornerCoords[i * 3 + 0] = p.X;
-            r.CornerCoords[i * 3 + 1] = p.Y;
-            r.CornerCoords[i * 3 + 2] = p.Z;
-        }
-    }
+    for (int f = first; f <= last; ++f) RefreshFaceCorner(store, part, f);
 }
 
 ColourParts SplitColour(int32_t c) {

@@ -10,6 +10,10 @@ namespace vx {
 // "faces " + maxfaces + " points " + maxpoints of the part.
 std::string PartCountsText(const ModelStore& store, int part);
 
+// Copies the three points of face f into its CornerCoords; false (nothing copied) when the face or
+// one of its corners lies outside the store.
+bool RefreshFaceCorner(ModelStore& store, int part, int f);
+
 // Copies, for each face minfaces..maxfaces of the part, its three points into CornerCoords.
 // A face whose corner lies outside the store is skipped; the others are refreshed.
 void RefreshFaceCornersOf(ModelStore& store, int part);

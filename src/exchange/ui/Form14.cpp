@@ -1,7 +1,337 @@
 #include "exchange/ui/Form14.h"
 
+#include <QDir>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "controls/Layout.h"
+#include "controls/QtPlatform.h"
+#include "core/Numbers.h"
+#include "core/Platform.h"
+#include "core/ProgramFolder.h"
+#include "edit/ui/Form5.h"
+#include "model/Program.h"
+#include "model/ui/Refresh.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
 namespace vx {
 
-Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {}
+namespace {
+
+// An outline drawn around a column of controls; the controls sit inside it.
+QFrame* outline(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    return f;
+}
+
+QVBoxLayout* column(QWidget* owner) {
+    auto* box = new QVBoxLayout(owner);
+    box->setContentsMargins(4, 2, 4, 2);
+    box->setSpacing(1);
+    return box;
+}
+
+// A long caption shown on several lines, the control's caption kept as it is; a button may narrow
+// down to its widest line.
+void wrapped(QAbstractButton* b, const char* shown) {
+    b->setText(QString::fromUtf8(shown));
+    if (auto* push = qobject_cast<QPushButton*>(b)) RowLayout::narrow(push);
+}
+
+// A button whose long caption shows on several lines.
+CommandButton* wrappedButton(QWidget* parent, const char* name, const char* caption, const char* tip,
+                             const char* shown) {
+    auto* b = new CommandButton(parent, name, caption);
+    b->setToolTip(QString::fromUtf8(tip));
+    wrapped(b, shown);
+    return b;
+}
+
+CommandButton* hiddenButton(QWidget* parent, const char* name, const char* caption, bool enabled = true) {
+    auto* b = new CommandButton(parent, name, caption);
+    b->setEnabled(enabled);
+    b->hide();
+    return b;
+}
+
+}  // namespace
+
+const std::vector<SelectorStep>& ObjTriangleCascade() {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::Faces},
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeStart, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+        SelectorStep::run(SyncFaceEditSliders),
+    };
+    return steps;
+}
+
+Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Frame "Import".
+    Frame4 = new Frame(this, "Frame4", "Import");
+    Shape4 = outline(Frame4, "Shape4");
+    Command1 =
+        wrappedButton(Shape4, "Command1", "Import Bryce obj ",
+                      "Imports an obj that contains texture and or normals info as well as vertex info",
+                      "Import\nBryce obj");
+    Command25 = new CommandButton(Shape4, "Command25", "Import");
+    RowLayout::narrow(Command25);
+    Command25->setToolTip(
+        "import obj (7700 faces and 23000 points max)--vertex only type obj, no texture uv's or "
+        "normals info");
+    HScroll2 = new HScrollBar(Shape4, "HScroll2", -8000, 8000, 10, 1, 1);
+    Text4 = new TextBox(Shape4, "Text4", "1");
+    Label9 = new Label(Shape4, "Label9", "Scale Amnt");
+    Label12 = new Label(Shape4, "Label12", "Bryce 5/6 objs-- import objs without materials only");
+    Label12->hide();
+    Check7 = new CheckBox(Shape4, "Check7", "Import faces off as on", 0);
+    wrapped(Check7, "Import faces\noff as on");
+    Label1 = new Label(Shape4, "Label1", "");
+    {
+        QVBoxLayout* box = column(Shape4);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(Command1);
+        buttons->addWidget(Command25);
+        box->addLayout(buttons);
+        box->addWidget(HScroll2);
+        auto* scale = new QHBoxLayout;
+        scale->addWidget(Text4);
+        scale->addWidget(Label9);
+        box->addLayout(scale);
+        box->addWidget(Check7);
+        box->addWidget(Label1);
+        box->addStretch(1);
+        column(Frame4)->addWidget(Shape4);
+    }
+
+    // Frame "Export".
+    Frame16 = new Frame(this, "Frame16", "Export");
+    Frame16->setToolTip("object file export choices");
+    Shape5 = outline(Frame16, "Shape5");
+    Shape1 = outline(Frame16, "Shape1");
+    Command26 = new CommandButton(Shape5, "Command26", "Export ");
+    Command26->setToolTip("exports obj as wavefront Obj file format");
+    Check13 = new CheckBox(Shape5, "Check13", "Use Main Groups", 0);
+    Check13->setToolTip("each part# exported as a seperate group ");
+    Check1 = new CheckBox(Shape5, "Check1", "Use Subgroups", 0);
+    Check1->setToolTip(
+        "export groups as subgroups (poser support) each group will be exported as a cut-piece");
+    Check5 = new CheckBox(Shape5, "Check5", "Export texture UV's", 0);
+    Check5->setToolTip("export option for material uv mapping coords");
+    Check3 = new CheckBox(Shape5, "Check3", "Export Material file", 0);
+    Check3->setToolTip("export object with materials defined--materials.mtl file included");
+    Option1 = new OptionButton(Shape5, "Option1", "Use Bmp", true);
+    Option2 = new OptionButton(Shape5, "Option2", "Use Psd", false);
+    Check2 = new CheckBox(Shape5, "Check2", "use Groups", 1);
+    Check2->hide();
+    Check4 = new CheckBox(Shape5, "Check4", "Export Normals ", 0);
+    Check4->setToolTip("calc normals ");
+    Check4->hide();
+    Check12 = new CheckBox(Shape1, "Check12", "Scale Down Exported obj to 10% of orig size", 0);
+    Check12->setToolTip("scale obj down to 10% of orig Size --useful if import object into Bryce");
+    wrapped(Check12, "Scale Down\nExported obj to\n10% of orig size");
+    Label10 =
+        new Label(Shape1, "Label10",
+                  "Bryce preset objects are usually 20 units in Size when first created           Bryce Grid "
+                  "Size is 20 units");
+    Label11 = new Label(Shape1, "Label11",
+                        "Bryce Trees are 40 units  Bryce Landscapes are 80 units when first created");
+    Label10->setWordWrap(true);
+    Label11->setWordWrap(true);
+    Command10 = hiddenButton(Frame16, "Command10", "Export obj  (.obj)");
+    Command11 = hiddenButton(Frame16, "Command11", "save ", false);
+    Command12 = hiddenButton(Frame16, "Command12", "save obj only");
+    Command13 = hiddenButton(Frame16, "Command13", "save stored", false);
+    Command14 = hiddenButton(Frame16, "Command14", "Export stored+obj");
+    Command15 = hiddenButton(Frame16, "Command15", "save deconstruct", false);
+    Command18 = hiddenButton(Frame16, "Command18", "        save          ( sep faces) ", false);
+    Command8 = hiddenButton(Frame16, "Command8", "cac normals", false);
+    Command9 = hiddenButton(Frame16, "Command9", "save -seamless quads");
+    {
+        QVBoxLayout* left = column(Shape5);
+        for (QWidget* w :
+             {static_cast<QWidget*>(Command26), static_cast<QWidget*>(Check13), static_cast<QWidget*>(Check1),
+              static_cast<QWidget*>(Check5), static_cast<QWidget*>(Check3), static_cast<QWidget*>(Option1),
+              static_cast<QWidget*>(Option2)})
+            left->addWidget(w);
+        left->addStretch(1);
+        QVBoxLayout* right = column(Shape1);
+        right->addWidget(Check12);
+        right->addWidget(Label10);
+        right->addWidget(Label11);
+        right->addStretch(1);
+        auto* row = new QHBoxLayout(Frame16);
+        row->setContentsMargins(4, 2, 4, 2);
+        row->setSpacing(4);
+        row->addWidget(Shape5);
+        row->addWidget(Shape1, 1);
+    }
+
+    // Frame "Model Part# from obj UV's options".
+    Frame2 = new Frame(this, "Frame2", "Model Part# from obj UV's options");
+    Command6 = wrappedButton(Frame2, "Command6", "imports texture uv's",
+                             "import .obj part texture mapping uvs", "imports\ntexture uv's");
+    Command7 = wrappedButton(Frame2, "Command7", "import texture uvs as part#",
+                             "imports uvs texture co-ords as model obj", "import texture\nuvs as part#");
+    Line1 = new QFrame(Frame2);
+    Line1->setObjectName("Line1");
+    Line1->setFrameShape(QFrame::VLine);
+    Command17 =
+        wrappedButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)",
+                      "imports texture uvs from max obj file format", "imports texture\nuv's (Max 5 obj)");
+    Command16 = wrappedButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)",
+                              "imports texture uvs from max obj file format into a model object part",
+                              "import texture\nuvs as part#\n(max 5 obj)");
+    {
+        auto* row = new QHBoxLayout(Frame2);
+        row->setContentsMargins(4, 2, 4, 2);
+        row->setSpacing(4);
+        for (QWidget* w :
+             {static_cast<QWidget*>(Command6), static_cast<QWidget*>(Command7), static_cast<QWidget*>(Line1),
+              static_cast<QWidget*>(Command17), static_cast<QWidget*>(Command16)})
+            row->addWidget(w);
+    }
+
+    // Below the window's area, never seen.
+    Frame1 = new Frame(this, "Frame1", "Manage texture uv's mapping  (UVMapper Classic)");
+    Frame1->setToolTip("uses UVMapper files ");
+    Command2 = new CommandButton(Frame1, "Command2", "Import uvs file ");
+    Command3 = new CommandButton(Frame1, "Command3", "Import uvs as model obj");
+    Command4 = new CommandButton(Frame1, "Command4", "Export UV's as uvs file");
+    Command5 = new CommandButton(Frame1, "Command5", "Export model obj as uvs file");
+    Frame1->hide();
+    Text13 = new TextBox(this, "Text13", "c:\\program files\\Plintaro\\obj1.obj");
+    Text13->setToolTip("file name and location ");
+    Dir1 = new DirListBox(this, "Dir1");
+    Dir1->setToolTip("drive dir window");
+    File1 = new FileListBox(this, "File1");
+    File1->setToolTip("file select window");
+    File1->setPattern("*.obj");
+    Dir1->setPath(QDir::currentPath().toStdString());
+    File1->setPath(Dir1->Path());
+    Text13->hide();
+    Dir1->hide();
+    File1->hide();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(Frame4, 2415);
+    top->addWidget(Frame16, 4695);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(2, 2, 2, 2);
+    main->setSpacing(2);
+    main->addLayout(top, 3375);
+    main->addWidget(Frame2, 1215);
+    setSizeTwips(7260, 4635);
+
+    // Handlers
+    Command26->onClick = [this] { ExportObjWithMaterials(); };
+    Command25->onClick = [this] { ImportObjTriangles(); };
+    HScroll2->onChange = [this] { SetImportScale(); };
+    Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
+    File1->onClick = [this] { showChosenFile(*Text13); };
+    Command8->onClick = [] {};
+    Command9->onClick = [this] { SaveSeamlessQuads(); };
+    Check2->onClick = [this] {
+        Check1->setValue(Check2->Value());
+        Check13->setValue(Check2->Value());
+    };
+}
+
+void Form14::load() {
+    Text13->setText(ProgramPath("obj1.obj").toStdString());
+    CommonDialog1.InitDir = ProgramFolder().toStdString();
+}
+
+double Form14::ImportScale() const { return Val(Text4->Text()); }
+
+ObjExportSettings Form14::ExportSettings() const {
+    ObjExportSettings s;
+    s.materials = Check3->checked();
+    s.scaleDown = Check12->checked();
+    s.textures = Check5->checked();
+    s.mainGroups = Check13->checked();
+    s.subGroups = Check1->checked();
+    s.mapExtension = Option2->Value() ? ".psd" : ".bmp";
+    return s;
+}
+
+std::string Form14::chooseFile(const char* title, const char* filter, bool save) {
+    FileDialogRequest request;
+    request.title = title;
+    request.startFolder = ProgramPath("objs").toStdString();
+    request.filter = filter;
+    request.defaultName = CommonDialog1.FileName;
+    request.save = save;
+    const std::string name = platform().files->choose(request);
+    if (!name.empty()) CommonDialog1.FileName = name;
+    return name;
+}
+
+void Form14::ExportObjWithMaterials() {
+    const std::string name = chooseFile("Export wavefront format obj", "All Files (*.obj*)|*.obj*", true);
+    if (name.empty()) return;
+    Text13->setText(name);
+    ExportObjFiles(program().store, ExportSettings(), Text13->Text(), *platform().messages);
+}
+
+void Form14::ImportObjTriangles() {
+    const std::string name = chooseFile("Open", "All Files (*.obj)|*.obj", false);
+    if (name.empty()) return;
+    Text13->setText(name);
+
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int p = vo.CurrentPart();
+    ObjTriangleImportSettings settings;
+    settings.scale = ImportScale();
+    const Form5& pe = form<Form5>();
+    settings.pivot = Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
+    settings.offFacesAsOn = Check7->checked();
+    const std::optional<StagedObjPart> staged =
+        LoadObjTriangles(store, p, Text13->Text(), settings, *platform().messages);
+    if (!staged) return;
+
+    CommitObjTriangles(store, p, *staged);
+    const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
+    ApplySelectorCascade(ObjTriangleCascade(), counts);
+    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    Label1->setCaption(PartCountsText(store, p));
+    store.header(p).minfaces = 1;
+    store.header(p).minpoints = 1;
+    SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
+    CenterPartOn(store, p, settings.pivot);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void Form14::SetImportScale() { Text4->setText(NumberText(HScroll2->Value() / 10.0)); }
+
+void Form14::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
+
+void Form14::ShowSliderValueA(const ScrollBar& slider, TextBox& box) { box.setText(IntText(slider.Value())); }
+void Form14::ShowSliderValueB(const ScrollBar& slider, TextBox& box) { ShowSliderValueA(slider, box); }
+void Form14::ShowSliderValueC(const ScrollBar& slider, TextBox& box) { ShowSliderValueA(slider, box); }
+void Form14::ShowSliderTenth(const ScrollBar& slider, TextBox& box) {
+    box.setText(NumberText(slider.Value() / 10.0));
+}
+void Form14::ShowChosenFileA(TextBox& box) { showChosenFile(box); }
+void Form14::ShowChosenFileB(TextBox& box) { showChosenFile(box); }
+
+void Form14::showChosenFile(TextBox& box) { box.setText(Dir1->Path() + "/" + File1->FileName()); }
 
 }  // namespace vx

@@ -1,15 +1,118 @@
 #pragma once
-// Import/Export Obj: Wavefront OBJ export and import.
+// Import/Export Obj: the Wavefront OBJ export with its MTL library, the plain triangle import and the
+// settings the window's OBJ commands share (the file path, the import scale, the status line).
+// A top-level tool window; closing it discards its settings.
+#include <QFrame>
+#include <string>
+
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "exchange/ObjModelFile.h"
+#include "exchange/ObjTriangleImport.h"
+#include "model/ui/SelectorCascade.h"
 
 namespace vx {
+
+// The order in which the other windows' selectors follow a triangle import.
+const std::vector<SelectorStep>& ObjTriangleCascade();
 
 class Form14 : public Form {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Form14";
     Form14();
+    void load() override;
+
+    // The window's file dialog: it keeps the name chosen last in any of its dialogs.
+    struct FileDialogState {
+        std::string FileName = "*.obj";
+        std::string InitDir;
+    };
+    FileDialogState CommonDialog1;
+
+    // ObjFileSettings, as the window's commands read them.
+    std::string ObjFilePath() const { return Text13->Text(); }
+    double ImportScale() const;  // Text4 read as its leading number
+    ObjExportSettings ExportSettings() const;
+
+    // Commands
+    void ExportObjWithMaterials();  // "Export "
+    void ImportObjTriangles();      // "Import"
+    void SetImportScale();          // change of HScroll2
+    // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
+    void SaveSeamlessQuads();
+
+    // Procedures that no event reaches, given the slider or box they would have used.
+    void ShowSliderValueA(const ScrollBar& slider, TextBox& box);
+    void ShowSliderValueB(const ScrollBar& slider, TextBox& box);
+    void ShowSliderValueC(const ScrollBar& slider, TextBox& box);
+    void ShowSliderTenth(const ScrollBar& slider, TextBox& box);
+    void ShowChosenFileA(TextBox& box);
+    void ShowChosenFileB(TextBox& box);
+
+    // Frame "Import"
+    Frame* Frame4;
+    QFrame* Shape4;
+    CommandButton* Command1;   // "Import Bryce obj "
+    CommandButton* Command25;  // "Import"
+    HScrollBar* HScroll2;      // import scale x 10
+    TextBox* Text4;            // import scale
+    Label* Label9;             // "Scale Amnt"
+    Label* Label12;            // hidden note
+    CheckBox* Check7;          // "Import faces off as on"
+    Label* Label1;             // status line of the imports
+
+    // Frame "Export"
+    Frame* Frame16;
+    QFrame* Shape5;
+    QFrame* Shape1;
+    CommandButton* Command26;  // "Export "
+    CheckBox* Check13;         // "Use Main Groups"
+    CheckBox* Check1;          // "Use Subgroups"
+    CheckBox* Check5;          // "Export texture UV's"
+    CheckBox* Check3;          // "Export Material file"
+    OptionButton* Option1;     // "Use Bmp"
+    OptionButton* Option2;     // "Use Psd"
+    CheckBox* Check2;          // hidden "use Groups"
+    CheckBox* Check4;          // hidden "Export Normals "
+    CheckBox* Check12;         // scale down
+    Label* Label10;
+    Label* Label11;
+    // Hidden buttons of the export frame.
+    CommandButton* Command10;  // "Export obj  (.obj)"
+    CommandButton* Command11;  // "save "
+    CommandButton* Command12;  // "save obj only"
+    CommandButton* Command13;  // "save stored"
+    CommandButton* Command14;  // "Export stored+obj"
+    CommandButton* Command15;  // "save deconstruct"
+    CommandButton* Command18;  // "save ( sep faces)"
+    CommandButton* Command8;   // "cac normals"
+    CommandButton* Command9;   // "save -seamless quads"
+
+    // Frame "Model Part# from obj UV's options"
+    Frame* Frame2;
+    CommandButton* Command6;  // "imports texture uv's"
+    CommandButton* Command7;  // "import texture uvs as part#"
+    QFrame* Line1;
+    CommandButton* Command17;  // "imports texture uv's (Max 5 obj)"
+    CommandButton* Command16;  // "import texture uvs as part# (max 5 obj)"
+
+    // Hidden frame of the UVMapper Classic exchange.
+    Frame* Frame1;
+    CommandButton* Command2;  // "Import uvs file "
+    CommandButton* Command3;  // "Import uvs as model obj"
+    CommandButton* Command4;  // "Export UV's as uvs file"
+    CommandButton* Command5;  // "Export model obj as uvs file"
+
+    // Never seen: the file path and the folder and file lists.
+    TextBox* Text13;
+    DirListBox* Dir1;
+    FileListBox* File1;
+
+private:
+    // Shows the window's file dialog; the chosen name (also kept as the dialog's name), "" on cancel.
+    std::string chooseFile(const char* title, const char* filter, bool save);
+    void showChosenFile(TextBox& box);
 };
 
 }  // namespace vx

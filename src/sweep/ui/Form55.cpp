@@ -242,6 +242,8 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     Frame1 = new Frame(this, "Frame1", "Additive (based on chosen profile x location )");
     Frame4 = new Frame(this, "Frame4", "Extrude Profile");
     Frame4->setToolTip("Extrude profile to create an obj model ");
+    // Long captions are cut at the column's edge rather than widening the window.
+    for (Frame* f : {Frame14, Frame12, Frame3, Frame17, Frame15, Frame13}) f->setCaptionMayClip(true);
     auto frameOf = [this](In in) -> QWidget* {
         switch (in) {
             case In::Top:

@@ -2,6 +2,7 @@
 #include "app/ui/MainMenu.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,8 +18,10 @@
 #include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
@@ -128,7 +131,7 @@ const std::vector<Entry>& menuTable() {
         {"editit", "invertpts", "Invert pts", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "joinitall", "Join faces/points", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "eraseoff", "Delete turned off Faces/points", 0, Does::Model, "", "", 0, 0, L},
-        {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "combineallme", "Combine all to Part#", 0, Does::Special, "", "", 0, 0, L},
         {"editit", "combineit2", "Combine all to Part#--Erase ", 0, Does::Special, "", "", 0, 0, L},
 
@@ -142,7 +145,7 @@ const std::vector<Entry>& menuTable() {
          false, false},
         {"editfaces2", "editfaces", "Edit Face/Vertex and Info", 0, Does::ShowAt, "editbyface", "", 0, 10, S},
         {"editfaces2", "freefacesme", "Freeface Edit/Create", 0, Does::ShowAt, "freeface", "", 0, 10, S},
-        {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Model, "", "", 0, 0, L},
         {"editfaces2", "unfoldme", "Flat Pattern/Pick Faces ", 0, Does::ShowAt, "unfold", "", 0, 10, S},
 
         {"eraseitya", "eraseor", "Erase all but Current Part", 0, Does::Model, "", "", 0, 0, L},
@@ -431,6 +434,21 @@ TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfil
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
 }
 
+TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
+    unloadForm<specialeffects6>();
+    processDeletes();
+    action("triangleobj")->trigger();
+    specialeffects6& mesh = form<specialeffects6>();
+    ASSERT_TRUE(mesh.isShown());
+    QTest::mouseClick(mesh.Command2, Qt::LeftButton);  // "Random Mesh"
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    EXPECT_EQ(h.maxpoints, 100);
+    EXPECT_EQ(program().meshPointCounter, 101);
+    EXPECT_GT(h.maxfaces, 150);
+    EXPECT_EQ(h.maxfaces, program().triangleCount);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
+}
+
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
     unloadForm<Form36>();
     processDeletes();
@@ -499,6 +517,29 @@ TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     EXPECT_EQ(se.Text5->Text(), "2");
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(se.isShown());
+}
+
+TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    layFaces(store, 0, {{1, 2, 3}});
+    action("saveobj")->trigger();
+    Form14& w = form<Form14>();
+    EXPECT_TRUE(w.isShown());
+    const std::string file = (ProgramPath("objs") + "/menu.obj").toStdString();
+    fake.files.answers.push_back(file);
+    w.Command26->press();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file + "_materialfile.mtl")));
+
+    form<Form51>().HScroll4->setValue(1);
+    fake.files.answers.push_back(file);
+    w.Command25->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store.header(1).maxpoints, 3);
+    EXPECT_EQ(store.header(1).maxfaces, 1);
+    EXPECT_EQ(store.header(1).PartName, file);
+    EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
 }
 
 // The whole-part, copy-buffer and weld entries, each on a fresh pair of small parts: part 0 holds
@@ -724,6 +765,46 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(form<Form5>().HScroll20->Value(), 1);
          }},
         {"profimportmeall", nullptr, [] { EXPECT_EQ(store().header(0).maxpoints, 4 + 37); }},
+        {"disjoinit",
+         [] {
+             RefreshFaceCorners();
+             store().face(0, 2).group = 9;
+             store().selection(0, 7) = 0;
+             form<Form51>().Option1->setValue(true);
+         },
+         [] {
+             // Each face on three points of its own; exactly the points made are counted and selected.
+             EXPECT_EQ(store().header(0).maxfaces, 2);
+             EXPECT_EQ(store().header(0).maxpoints, 6);
+             EXPECT_EQ(corners(0, 2), (std::array<int, 3>{4, 5, 6}));
+             EXPECT_EQ(store().point(0, 4).X, 3);
+             EXPECT_EQ(store().point(0, 6).Y, 4);
+             EXPECT_EQ(store().face(0, 2).group, 9);
+             EXPECT_EQ(store().selection(0, 6), 1);
+             EXPECT_EQ(store().selection(0, 7), 0);
+             EXPECT_EQ(form<Form51>().HScroll5->Max(), 2);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 6");
+             EXPECT_EQ(form<Form5>().PointRangeEnd(), 6);
+             EXPECT_TRUE(form<Form51>().Option4->Value()) << "the profile view gives way to the 3D view";
+         }},
+        {"subdivideme",
+         [] {
+             RefreshFaceCorners();
+             Form5& pe = form<Form5>();
+             pe.Text5->setText("10");
+             pe.Text9->setText("0");
+             pe.Text3->setText("0");
+         },
+         [] {
+             EXPECT_EQ(store().header(0).maxfaces, 6);
+             EXPECT_EQ(store().header(0).maxpoints, 18);
+             EXPECT_EQ(corners(0, 6), (std::array<int, 3>{16, 17, 18}));
+             EXPECT_EQ(store().point(0, 1).X, 10) << "point 1 on the pivot";
+             EXPECT_EQ(store().point(0, 3).X, 11) << "face 1's centroid, moved and rounded";
+             EXPECT_EQ(store().point(0, 3).Y, 1.33);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 6 points 18");
+             EXPECT_EQ(form<Form51>().FaceRangeEnd(), 6);
+         }},
         {"revolve2",
          [] {
              for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})

@@ -1,5 +1,5 @@
-// Precise Edit, View Options, Revolve Profile and Extrude Profile inside the main frame: each stands
-// in the column left of the view window and shows every control without scrolling sideways.
+// The tool windows inside the main frame: each stands in the column left of the view window
+// and shows every control without scrolling sideways.
 #include <QDir>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -10,6 +10,8 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
@@ -56,7 +58,9 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
+                                           ColumnCase{"EditGeometry", ref<specialeffects5>},
                                            ColumnCase{"RevolveProfile", ref<revolveprof>},
+                                           ColumnCase{"CreateMesh", ref<specialeffects6>},
                                            ColumnCase{"ExtrudeProfile", ref<Form55>},
                                            ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage}),
                          PrintedName());
@@ -71,7 +75,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     main->resize(1600, 1150);
     for (const ColumnCase& c :
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-          ColumnCase{"revolveprof", ref<revolveprof>}, ColumnCase{"form55", ref<Form55>}}) {
+          ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
+          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"form55", ref<Form55>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

@@ -1,0 +1,136 @@
+#include "exchange/ObjModelFile.h"
+
+#include "core/Numbers.h"
+#include "core/Platform.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int ExportedParts = 2;  // the user's parts 0 and 1
+
+// The material a face group selects; a group outside the library's materials selects material 0.
+int materialOf(int group) { return group >= 0 && group <= MaxUserMaterial ? group : 0; }
+
+std::string colourLine(const char* name, const double (&c)[3]) {
+    std::string s = std::string("    ") + name;
+    for (const double v : c) s += "  " + NumberText(v);
+    return s;
+}
+
+std::string cornerText(long long point, bool withTexture, long long texture) {
+    std::string s = IntText(point);
+    if (withTexture) s += "/" + IntText(texture);
+    return s;
+}
+
+}  // namespace
+
+std::string ObjLibraryPath(const std::string& objPath) { return objPath + "_materialfile.mtl"; }
+
+std::string ObjNumber(double value, int decimals) { return NumberText(RoundHalfEven(value, decimals)); }
+
+void WriteObjMaterialLibrary(const ModelStore& store, const ObjExportSettings& settings, TextWriter& out) {
+    const std::string& ext = settings.mapExtension;
+    for (int i = 0; i <= MaxUserMaterial; ++i) {
+        const MaterialRecord& m = store.material(i);
+        const std::string n = IntText(i);
+        out.line("newmtl material_" + n);
+        out.line("    Ns " + NumberText(m.Ns));
+        out.line("    d " + NumberText(m.d));
+        out.line("    illum " + IntText(m.illum));
+        out.line("    #bump_amt " + NumberText(m.bump_amt));
+        out.line("    #refl_amt " + NumberText(m.refl_amt));
+        out.line("    #amb_amt " + NumberText(m.amb_amt));
+        out.line("    #dif_amt " + NumberText(m.dif_amt));
+        out.line("    #spec_amt " + NumberText(m.spec_amt));
+        out.line(colourLine("Ka", m.Ka));
+        out.line(colourLine("Kd", m.Kd));
+        out.line(colourLine("Ks", m.Ks));
+        out.line(colourLine("Tf", m.Tf));
+        if (m.UseMapBump == 1) out.line("    map_Bump mtl" + n + "_bumpmap" + ext);
+        if (m.UseMapKa == 1) out.line("    map_Ka mtl" + n + "_ambiant" + ext);
+        if (m.UseMapKd == 1) out.line("    map_Kd mtl" + n + "_diffuse" + ext);
+        if (m.UseMapKs == 1) out.line("    map_Ks mtl" + n + "_specular" + ext);
+    }
+}
+
+void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, const std::string& objPath,
+                   TextWriter& out) {
+    if (settings.materials) out.line("mtllib " + ObjLibraryPath(objPath));
+
+    const double factor = settings.scaleDown ? 0.001 : 1.0;
+    const int decimals = settings.scaleDown ? 4 : 3;
+    for (int part = 0; part < ExportedParts; ++part) {
+        for (int k = 1; k <= store.header(part).maxpoints; ++k) {
+            const PointRecord& p = store.point(part, k);
+            out.line("v " + ObjNumber(p.X * factor, decimals) + " " + ObjNumber(p.Z * factor, decimals) +
+                     " " + ObjNumber(p.Y * factor, decimals));
+        }
+    }
+    if (settings.textures) {
+        for (int part = 0; part < ExportedParts; ++part) {
+            for (int k = 1; k <= store.header(part).UvCount; ++k) {
+                const PointRecord& p = store.point(part, k);
+                out.line("vt " + NumberText(p.U) + " " + NumberText(p.V));
+            }
+        }
+    }
+
+    // Part 1's numbers continue after part 0's points and texture rows.
+    long long pointOffset = 0, textureOffset = 0;
+    for (int part = 0; part < ExportedParts; ++part) {
+        const PartHeader& h = store.header(part);
+        if (h.maxfaces > 1) {
+            if (settings.mainGroups) out.line("g " + h.PartName);
+            if (settings.materials)
+                out.line("usemtl material_" + IntText(materialOf(store.face(part, 1).group)));
+        }
+        for (int f = h.minfaces; f <= h.maxfaces; ++f) {
+            const FaceRecord& r = store.face(part, f);
+            const int material = materialOf(r.group);
+            if (settings.subGroups) out.line("g " + store.material(material).GroupName);
+            if (settings.subGroups && settings.materials) out.line("usemtl material_" + IntText(material));
+            if (h.maxfaces == 0 || (r.OnFlag != 0 && r.OnFlag != 1)) continue;
+            std::string line = r.OnFlag == 1 ? "f" : "#f";
+            const long long points[3] = {r.corner1pt, r.corner2pt, r.corner3pt};
+            const long long textures[3] = {r.UvCorner1, r.UvCorner2, r.UvCorner3};
+            for (int c = 0; c < 3; ++c)
+                line +=
+                    " " + cornerText(points[c] + pointOffset, settings.textures, textures[c] + textureOffset);
+            out.line(line);
+        }
+        pointOffset += h.maxpoints;
+        textureOffset += h.UvCount;
+    }
+}
+
+FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& settings,
+                           const std::string& objPath, MessageService& messages) {
+    const SaveNameCheck check = CheckSaveName(objPath);
+    if (check == SaveNameCheck::Cancelled) return FileOutcome::Cancelled;
+    if (check == SaveNameCheck::NotAFileName) {
+        messages.show(WriteFailureMessage(objPath, NotAFileNameReason));
+        return FileOutcome::Failed;
+    }
+    // The library first: when it cannot be written, the model file is not written either.
+    const FileOutcome library = SaveLinesFile(ObjLibraryPath(objPath), messages, [&](TextWriter& out) {
+        WriteObjMaterialLibrary(store, settings, out);
+    });
+    if (library != FileOutcome::Done) return FileOutcome::Failed;
+    return SaveLinesFile(objPath, messages,
+                         [&](TextWriter& out) { WriteObjModel(store, settings, objPath, out); });
+}
+
+void RoundProfileGridTo3Decimals(ModelStore& store) {
+    for (int j = 0; j <= MaxProfileNumber; ++j) {
+        for (int k = 0; k <= MaxProfilePoint; ++k) {
+            ProfilePoint& p = store.profilePoint(k, j);
+            p.X = RoundHalfEven(p.X, 3);
+            p.Y = RoundHalfEven(p.Y, 3);
+            p.Z = RoundHalfEven(p.Z, 3);
+        }
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,243 @@
+#include "exchange/ObjTempFiles.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
+
+namespace vx {
+
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The next item of a line: the characters up to a blank, tab or comma; "" at the line's end.
+std::string_view nextItem(std::string_view text, size_t& pos) {
+    while (pos < text.size() && isSeparator(text[pos])) ++pos;
+    const size_t start = pos;
+    while (pos < text.size() && !isSeparator(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+// An item as the failure texts show it.
+std::string quoted(std::string_view item) {
+    constexpr size_t Shown = 24;
+    std::string s = "\"" + std::string(item.substr(0, Shown));
+    if (item.size() > Shown) s += "...";
+    return s + "\"";
+}
+
+std::string lineText(int lineNumber) { return "line " + std::to_string(lineNumber); }
+
+[[noreturn]] void failNotANumber(int lineNumber, std::string_view item) {
+    fail(ErrTypeMismatch, lineText(lineNumber) + " holds " + quoted(item) + ", which is not a number");
+}
+
+// The item as a number; an item that is not one, or lies beyond a double's range, fails.
+double numberOf(std::string_view item, int lineNumber) {
+    if (IsNumeric(item)) return ParseNumberStrict(item);
+    try {
+        ParseNumberStrict(item);
+    } catch (const CommandError& e) {
+        if (e.number() == ErrOverflow)
+            fail(ErrOverflow, lineText(lineNumber) + " holds a number outside its field's range");
+    }
+    failNotANumber(lineNumber, item);
+}
+
+// A face group as written: "v", "v/t", "v//n" or "v/t/n".
+struct Group {
+    std::string_view text;
+    double vertex = 0;
+    bool hasTexture = false;
+    double texture = 0;
+};
+
+enum class GroupProblem { None, NotAGroup, TooFewGroups };
+
+// Splits a face line's text into its groups. On a problem, `bad` is the item at fault.
+GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::string_view& bad) {
+    groups.clear();
+    size_t pos = 0;
+    for (;;) {
+        const std::string_view item = nextItem(text, pos);
+        if (item.empty()) break;
+        std::string_view parts[3];
+        size_t count = 0, from = 0;
+        for (;;) {
+            const size_t slash = item.find('/', from);
+            if (count == 3) {
+                bad = item;
+                return GroupProblem::NotAGroup;
+            }
+            parts[count++] =
+                item.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+            if (slash == std::string_view::npos) break;
+            from = slash + 1;
+        }
+        Group g;
+        g.text = item;
+        // The vertex number is always there; an empty texture number only between two slashes; the
+        // normal number, when written, must be a number too.
+        const bool ok = IsNumeric(parts[0]) &&
+                        (count < 2 || IsNumeric(parts[1]) || (count == 3 && parts[1].empty())) &&
+                        (count < 3 || IsNumeric(parts[2]));
+        if (!ok) {
+            bad = item;
+            return GroupProblem::NotAGroup;
+        }
+        g.vertex = ParseNumberStrict(parts[0]);
+        g.hasTexture = count >= 2 && !parts[1].empty();
+        if (g.hasTexture) g.texture = ParseNumberStrict(parts[1]);
+        groups.push_back(g);
+    }
+    return groups.size() < 3 ? GroupProblem::TooFewGroups : GroupProblem::None;
+}
+
+// A group number as a whole number, halves to even; 0 stands for a number beyond 32 bits.
+long long wholeNumber(double v) {
+    const double r = RoundHalfEven(v, 0);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return 0;
+    return static_cast<long long>(r);
+}
+
+}  // namespace
+
+ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
+    ObjSortedLines out;
+    std::vector<Group> groups;
+    std::string_view bad;
+    const size_t n = bytes.size();
+    size_t pos = 0;
+    int lineNumber = 0;
+    while (pos < n) {
+        size_t end = pos;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        const std::string_view line = bytes.substr(pos, end - pos);
+        ++lineNumber;
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
+        pos = end + 1;
+
+        if (line.size() > static_cast<size_t>(ObjMaxLineLength))
+            fail(ErrUser, lineText(lineNumber) + " is longer than " + std::to_string(ObjMaxLineLength) +
+                              " characters");
+        const ObjLineRule* rule = nullptr;
+        for (const ObjLineRule& r : reading.rules) {
+            if (!r.tag.empty() && line.substr(0, r.tag.size()) == r.tag) {
+                rule = &r;
+                break;
+            }
+        }
+        if (!rule) continue;
+        const std::string_view text = line.substr(rule->tag.size());
+        const int vectorsBefore = static_cast<int>(out.vectors.size());
+        if (rule->list == ObjList::Faces) {
+            if (rule->onlyFaces && readGroups(text, groups, bad) != GroupProblem::None) continue;
+            if (static_cast<long long>(out.faces.size()) >= reading.triangleCapacity) throw TooLargeError();
+            out.faces.push_back({text, rule, lineNumber, vectorsBefore});
+        } else {
+            if (vectorsBefore >= reading.vectorCapacity) throw TooLargeError();
+            out.vectors.push_back({text, rule, lineNumber, vectorsBefore});
+        }
+    }
+    return out;
+}
+
+ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading) {
+    ObjLines out;
+    const int wanted = reading.numbersPerVector;
+    out.numbersPerVector = wanted;
+    out.numbers.reserve(sorted.vectors.size() * static_cast<size_t>(wanted > 0 ? wanted : 0));
+    for (const ObjKeptLine& line : sorted.vectors) {
+        size_t pos = 0;
+        for (int i = 0; i < wanted; ++i) {
+            const std::string_view item = nextItem(line.text, pos);
+            if (item.empty())
+                fail(ErrInputPastEnd,
+                     lineText(line.lineNumber) + " holds fewer than " + std::to_string(wanted) + " numbers");
+            out.numbers.push_back(numberOf(item, line.lineNumber));
+        }
+    }
+
+    const long long vectorCount = static_cast<long long>(sorted.vectors.size());
+    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
+    out.faceLines = static_cast<int>(sorted.faces.size());
+    std::vector<Group> groups;
+    std::vector<ObjCorner> corners;
+    for (const ObjKeptLine& line : sorted.faces) {
+        std::string_view bad;
+        switch (readGroups(line.text, groups, bad)) {
+            case GroupProblem::None:
+                break;
+            case GroupProblem::TooFewGroups:
+                fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds fewer than 3 corners");
+            case GroupProblem::NotAGroup:
+                fail(ErrTypeMismatch,
+                     lineText(line.lineNumber) + " holds " + quoted(bad) + ", which is not a corner");
+        }
+        corners.clear();
+        for (const Group& g : groups) {
+            if (byTexture && !g.hasTexture)
+                fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds " + quoted(g.text) +
+                                          ", a corner without a texture number");
+            const double named = byTexture ? g.texture : g.vertex;
+            long long k = wholeNumber(named);
+            // A negative number counts back from the latest vector line above the face line.
+            if (k < 0) k += line.vectorsBefore + 1;
+            if (k < 1 || k > vectorCount)
+                fail(ErrSubscriptOutOfRange,
+                     lineText(line.lineNumber) + " names " + reading.vectorName + " " + NumberText(named) +
+                         ", which the file does not hold (it holds " + std::to_string(vectorCount) + " " +
+                         reading.vectorName + "s)");
+            const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
+            ObjCorner c;
+            c.vertex = byTexture ? other : static_cast<int32_t>(k);
+            c.texture = byTexture ? static_cast<int32_t>(k) : other;
+            corners.push_back(c);
+        }
+        for (size_t i = 1; i + 1 < corners.size(); ++i) {
+            if (static_cast<long long>(out.triangles.size()) >= reading.triangleCapacity)
+                throw TooLargeError();
+            out.triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
+        }
+    }
+    return out;
+}
+
+ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading) {
+    return ReadSortedObjLines(SortObjLines(bytes, reading), reading);
+}
+
+QString ObjVectorRecordPath(const QString& suffix) { return ProgramPath("vectors" + suffix + ".txt"); }
+QString ObjFaceRecordPath(const QString& suffix) { return ProgramPath("faces" + suffix + ".txt"); }
+
+void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
+    const auto record = [](const std::vector<ObjKeptLine>& lines) {
+        return [&lines](TextWriter& out) {
+            for (const ObjKeptLine& l : lines) {
+                std::string text = l.rule && l.rule->recordTag ? l.rule->tag : std::string();
+                text += l.text;
+                out.line(text);
+            }
+        };
+    };
+    AtomicWriteLines(ObjVectorRecordPath(suffix), record(sorted.vectors));
+    AtomicWriteLines(ObjFaceRecordPath(suffix), record(sorted.faces));
+}
+
+FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
+                        const std::function<void(const ObjLines& lines)>& take) {
+    return LoadBytesFile(
+        name, messages,
+        [&](const QByteArray& bytes) {
+            const ObjSortedLines sorted =
+                SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), reading);
+            WriteObjRecordFiles(sorted, reading.recordSuffix);
+            take(ReadSortedObjLines(sorted, reading));
+        },
+        [] {});
+}
+
+}  // namespace vx

@@ -1,0 +1,106 @@
+#include "exchange/ObjTriangleImport.h"
+
+#include <cmath>
+
+#include "core/Errors.h"
+#include "model/Refresh.h"
+
+namespace vx {
+
+namespace {
+
+bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+Point3 plus(const Point3& a, const Point3& b) { return Point3{a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+
+}  // namespace
+
+ObjReading ObjTriangleReading(bool offFacesAsOn) {
+    ObjReading reading;
+    reading.rules.push_back({"v ", ObjList::Vectors});
+    reading.rules.push_back({"f ", ObjList::Faces});
+    if (offFacesAsOn) reading.rules.push_back({"#f", ObjList::Faces, true});
+    reading.numbersPerVector = 3;
+    reading.corner = ObjCornerNumber::Vertex;
+    return reading;
+}
+
+std::optional<StagedObjPart> StageObjTriangles(const ModelStore& store, int part, const ObjLines& lines,
+                                               const ObjTriangleImportSettings& settings,
+                                               const std::string& name) {
+    const int count = lines.vectorCount();
+    if (count == 0) fail(ErrUser, "the file holds no vertex line (\"v \")");
+
+    StagedObjPart staged;
+    staged.name = name;
+    staged.points.reserve(static_cast<size_t>(count));
+    for (int k = 1; k <= count; ++k) {
+        // A vertex line holds x, z, y.
+        const Point3 p{lines.number(k, 0) * settings.scale, lines.number(k, 2) * settings.scale,
+                       lines.number(k, 1) * settings.scale};
+        if (!finite(p)) return std::nullopt;
+        staged.points.push_back(p);
+    }
+    staged.corners.reserve(lines.triangles.size());
+    for (const ObjTriangle& t : lines.triangles)
+        staged.corners.push_back({t.corners[0].vertex, t.corners[1].vertex, t.corners[2].vertex});
+
+    // The placement moves every record of the slot by the same offset: refuse when that would leave
+    // a coordinate that was finite without a finite value.
+    const Point3& first = staged.points.front();
+    const Point3 offset{settings.pivot.X - first.X, settings.pivot.Y - first.Y, settings.pivot.Z - first.Z};
+    if (!finite(offset)) return std::nullopt;
+    for (const Point3& p : staged.points)
+        if (!finite(plus(p, offset))) return std::nullopt;
+    for (int n = count + 1; n <= MaxPointNumber; ++n) {
+        const PointRecord& r = store.point(part, n);
+        const Point3 old{r.X, r.Y, r.Z};
+        const Point3 moved = plus(old, offset);
+        if ((std::isfinite(old.X) && !std::isfinite(moved.X)) ||
+            (std::isfinite(old.Y) && !std::isfinite(moved.Y)) ||
+            (std::isfinite(old.Z) && !std::isfinite(moved.Z)))
+            return std::nullopt;
+    }
+    return staged;
+}
+
+std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part, const std::string& name,
+                                              const ObjTriangleImportSettings& settings,
+                                              MessageService& messages) {
+    std::optional<StagedObjPart> staged;
+    const FileOutcome outcome = LoadObjFile(
+        name, ObjTriangleReading(settings.offFacesAsOn), messages,
+        [&](const ObjLines& lines) { staged = StageObjTriangles(store, part, lines, settings, name); });
+    if (outcome != FileOutcome::Done) return std::nullopt;
+    return staged;
+}
+
+void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {
+    int k = 0;
+    for (const Point3& p : staged.points) {
+        PointRecord& r = store.point(part, ++k);
+        r.X = p.X;
+        r.Y = p.Y;
+        r.Z = p.Z;
+        store.selection(part, k) = 1;
+    }
+    int f = 0;
+    for (const auto& c : staged.corners) {
+        FaceRecord& r = store.face(part, ++f);
+        r.corner1pt = c[0];
+        r.corner2pt = c[1];
+        r.corner3pt = c[2];
+        r.OnFlag = 1;
+    }
+    PartHeader& h = store.header(part);
+    h.maxfaces = static_cast<int16_t>(f);
+    h.maxpoints = static_cast<int16_t>(k);
+    h.PartName = staged.name;
+}
+
+void SwitchOnFaceRange(ModelStore& store, int part, int first, int last) {
+    for (int f = first; f <= last; ++f)
+        if (RefreshFaceCorner(store, part, f)) store.face(part, f).OnFlag = 1;
+}
+
+}  // namespace vx

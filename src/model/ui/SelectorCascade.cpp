@@ -1,0 +1,90 @@
+#include "model/ui/SelectorCascade.h"
+
+#include <string>
+
+#include "controls/Controls.h"
+#include "core/Errors.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
+#include "view/ui/Form51.h"
+
+namespace vx {
+
+ScrollBar& SelectorBar(Selector selector) {
+    switch (selector) {
+        case Selector::FaceRangeEnd:
+            return *form<Form51>().HScroll5;
+        case Selector::FaceRangeStart:
+            return *form<Form51>().HScroll7;
+        case Selector::PointRangeEnd:
+            return *form<Form5>().HScroll25;
+        case Selector::PointRangeStart:
+            return *form<Form5>().HScroll20;
+        case Selector::EditFaceRangeStart:
+            return *form<specialeffects5>().HScroll5;
+        case Selector::EditFaceRangeEnd:
+            return *form<specialeffects5>().HScroll4;
+        case Selector::SelectedVertex:
+            return *form<editbyface>().VScroll1;
+        case Selector::SelectedFace:
+            return *form<editbyface>().VScroll2;
+        case Selector::UnfoldFace1:
+            return *form<unfold>().HScroll1;
+        case Selector::UnfoldFace2:
+            return *form<unfold>().HScroll2;
+        case Selector::UnfoldFace3:
+            return *form<unfold>().VScroll2;
+    }
+    failRange("selector");
+}
+
+namespace {
+
+long long valueOf(CascadeValue value, const CascadeCounts& counts) {
+    switch (value) {
+        case CascadeValue::Faces:
+            return counts.faces;
+        case CascadeValue::Points:
+            return counts.points;
+        case CascadeValue::FaceRangeEndMax:
+            return SelectorBar(Selector::FaceRangeEnd).Max();
+        case CascadeValue::Zero:
+            return 0;
+        case CascadeValue::One:
+            return 1;
+    }
+    return 0;
+}
+
+TextBox* maxBoxOf(Selector selector) {
+    if (selector == Selector::SelectedVertex) return form<editbyface>().Text9;
+    if (selector == Selector::SelectedFace) return form<editbyface>().Text10;
+    failRange("selector without a box");
+}
+
+}  // namespace
+
+void ApplySelectorCascade(const std::vector<SelectorStep>& steps, const CascadeCounts& counts) {
+    for (const SelectorStep& step : steps) {
+        if (step.routine) {
+            step.routine();
+            continue;
+        }
+        ScrollBar& bar = SelectorBar(step.selector);
+        switch (step.setting) {
+            case SelectorSetting::Max:
+                bar.setMax(valueOf(step.value, counts));
+                break;
+            case SelectorSetting::Value:
+                bar.setValue(valueOf(step.value, counts));
+                break;
+            case SelectorSetting::ShowMax:
+                maxBoxOf(step.selector)->setText(std::to_string(bar.Max()));
+                break;
+        }
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,521 @@
+// The OBJ window: its opening state and small handlers, the export through its dialog, and the
+// triangle import with everything it sets in the other windows, or leaves alone when it refuses.
+#include "exchange/ui/Form14.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/FileRules.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "faces/ui/editbyface.h"
+#include "model/ui/ModelWindowFixture.h"
+#include "support/CaseNames.h"
+#include "support/FileHelpers.h"
+#include "support/TestFolder.h"
+#include "view/ui/Form51.h"
+#include "view/ui/ViewWindowFixture.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+class ObjWindowTest : public ModelWindowFixture {
+protected:
+    void SetUp() override {
+        ModelWindowFixture::SetUp();
+        dir = makeTempDir("objwindow");
+    }
+    std::string put(const std::string& name, const std::string& text) const {
+        const std::string path = dir + "/" + name;
+        writeRaw(QString::fromStdString(path), QByteArray::fromStdString(text));
+        return path;
+    }
+    // Chooses `path` in the next file dialog and presses the button.
+    void choose(CommandButton* button, const std::string& path) {
+        fake.files.answers.push_back(path);
+        button->press();
+    }
+    static Form14& obj() { return form<Form14>(); }
+    static Form51& options() { return form<Form51>(); }
+    static Form5& precise() { return form<Form5>(); }
+
+    std::string dir;
+};
+
+// What a refused import must leave as it was.
+struct PartSnapshot {
+    std::vector<PointRecord> points;
+    std::vector<int16_t> selection;
+    std::vector<FaceRecord> faces;
+    PartHeader header;
+
+    static PartSnapshot of(int part) {
+        const ModelStore& s = program().store;
+        PartSnapshot p;
+        for (int n = 0; n <= MaxPointNumber; ++n) {
+            p.points.push_back(s.point(part, n));
+            p.selection.push_back(s.selection(part, n));
+        }
+        for (int f = 0; f <= MaxFaceNumber; ++f) p.faces.push_back(s.face(part, f));
+        p.header = s.header(part);
+        return p;
+    }
+    bool operator==(const PartSnapshot& o) const {
+        for (size_t n = 0; n < points.size(); ++n) {
+            const PointRecord &a = points[n], &b = o.points[n];
+            if (a.X != b.X || a.Y != b.Y || a.Z != b.Z || a.OnFlag != b.OnFlag || a.U != b.U || a.V != b.V ||
+                selection[n] != o.selection[n])
+                return false;
+        }
+        for (size_t f = 0; f < faces.size(); ++f) {
+            const FaceRecord &a = faces[f], &b = o.faces[f];
+            if (a.corner1pt != b.corner1pt || a.corner2pt != b.corner2pt || a.corner3pt != b.corner3pt ||
+                a.OnFlag != b.OnFlag || a.group != b.group || a.UvCorner1 != b.UvCorner1)
+                return false;
+            for (int i = 0; i < 9; ++i)
+                if (a.CornerCoords[i] != b.CornerCoords[i]) return false;
+        }
+        const PartHeader &a = header, &b = o.header;
+        return a.minfaces == b.minfaces && a.maxfaces == b.maxfaces && a.maxpoints == b.maxpoints &&
+               a.minpoints == b.minpoints && a.PartName == b.PartName && a.UvCount == b.UvCount;
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjWindowTest, OpensWithItsDesignValues) {
+    Form14& w = obj();
+    EXPECT_EQ(w.Caption(), "Import/Export Obj  (.obj)");
+    EXPECT_FALSE(w.isMdiChild());
+    EXPECT_EQ(w.windowType(), Qt::Tool);
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.Text4->Text(), "1");
+    EXPECT_EQ(w.HScroll2->Value(), 10);
+    EXPECT_EQ(w.HScroll2->Min(), -8000);
+    EXPECT_EQ(w.HScroll2->Max(), 8000);
+    for (CheckBox* c : {w.Check7, w.Check13, w.Check1, w.Check5, w.Check3, w.Check12, w.Check4})
+        EXPECT_EQ(c->Value(), 0) << c->objectName().toStdString();
+    EXPECT_EQ(w.Check2->Value(), 1);
+    EXPECT_TRUE(w.Option1->Value());
+    EXPECT_FALSE(w.Option2->Value());
+    EXPECT_EQ(w.Label1->Caption(), "");
+    EXPECT_EQ(w.Text13->Text(), ProgramPath("obj1.obj").toStdString());
+    EXPECT_EQ(w.CommonDialog1.FileName, "*.obj");
+    EXPECT_EQ(w.CommonDialog1.InitDir, ProgramFolder().toStdString());
+    EXPECT_EQ(w.File1->Pattern(), "*.obj");
+
+    w.showForm();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             w.Label12, w.Check2, w.Check4, w.Text13, w.Dir1, w.File1, w.Frame1, w.Command10, w.Command11,
+             w.Command12, w.Command13, w.Command14, w.Command15, w.Command18, w.Command8, w.Command9})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    for (QWidget* disabled :
+         std::initializer_list<QWidget*>{w.Command11, w.Command13, w.Command15, w.Command18, w.Command8})
+        EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+    for (const char* name :
+         {"Frame4",  "Shape4", "Command1", "Command25", "HScroll2", "Text4",     "Label9",
+          "Check7",  "Label1", "Frame16",  "Shape5",    "Shape1",   "Command26", "Check13",
+          "Check1",  "Check5", "Check3",   "Option1",   "Option2",  "Check12",   "Label10",
+          "Label11", "Frame2", "Command6", "Command7",  "Line1",    "Command17", "Command16"}) {
+        auto* c = w.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisible()) << name;
+    }
+    // The controls fit the window's design size, 7260 x 4635 twips.
+    EXPECT_EQ(w.size(), QSize(484, 309));
+    EXPECT_LE(w.minimumSizeHint().width(), 484);
+    EXPECT_LE(w.minimumSizeHint().height(), 309);
+}
+
+TEST_F(ObjWindowTest, TheScaleSliderWritesATenthOfItsValue) {
+    struct {
+        int value;
+        const char* text;
+    } cases[] = {{15, "1.5"}, {-15, "-1.5"}, {-8000, "-800"}, {8000, "800"}, {0, "0"}, {10, "1"}};
+    for (const auto& c : cases) {
+        obj().HScroll2->setValue(c.value);
+        EXPECT_EQ(obj().Text4->Text(), c.text) << c.value;
+        EXPECT_EQ(obj().ImportScale(), Val(c.text));
+    }
+    obj().Text4->setText("about two");
+    EXPECT_EQ(obj().ImportScale(), 0) << "text without a leading number scales by 0";
+}
+
+TEST_F(ObjWindowTest, ReopeningStartsFromTheDesignValues) {
+    Form14& w = obj();
+    w.Text4->setText("2.5");
+    w.HScroll2->setValue(-3);
+    w.Check3->setValue(1);
+    w.Check7->setValue(1);
+    w.Option2->setValue(true);
+    w.Label1->setCaption("faces 1 points 3");
+    w.Text13->setText("/somewhere/else.obj");
+    w.CommonDialog1.FileName = "/somewhere/else.obj";
+    unloadForm<Form14>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form14& again = obj();
+    EXPECT_EQ(again.Text4->Text(), "1");
+    EXPECT_EQ(again.HScroll2->Value(), 10);
+    EXPECT_EQ(again.Check3->Value(), 0);
+    EXPECT_EQ(again.Check7->Value(), 0);
+    EXPECT_TRUE(again.Option1->Value());
+    EXPECT_EQ(again.Label1->Caption(), "");
+    EXPECT_EQ(again.Text13->Text(), ProgramPath("obj1.obj").toStdString());
+    EXPECT_EQ(again.CommonDialog1.FileName, "*.obj");
+}
+
+TEST_F(ObjWindowTest, TheDialogProposesStarObjThenTheLastChosenPath) {
+    const std::string file = put("tri.obj", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n");
+    choose(obj().Command25, file);
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    const FileDialogRequest& open = fake.files.requests[0];
+    EXPECT_EQ(open.defaultName, "*.obj");
+    EXPECT_EQ(open.title, "Open");
+    EXPECT_EQ(open.filter, "All Files (*.obj)|*.obj");
+    EXPECT_EQ(open.startFolder, ProgramPath("objs").toStdString());
+    EXPECT_FALSE(open.save);
+
+    obj().Command26->press();  // cancelled
+    ASSERT_EQ(fake.files.requests.size(), 2u);
+    const FileDialogRequest& save = fake.files.requests[1];
+    EXPECT_EQ(save.defaultName, file);
+    EXPECT_EQ(save.title, "Export wavefront format obj");
+    EXPECT_EQ(save.filter, "All Files (*.obj*)|*.obj*");
+    EXPECT_EQ(save.startFolder, ProgramPath("objs").toStdString());
+    EXPECT_TRUE(save.save);
+
+    const std::string exported = dir + "/out.obj";
+    choose(obj().Command26, exported);
+    obj().Command25->press();  // cancelled
+    EXPECT_EQ(fake.files.requests.back().defaultName, exported);
+    EXPECT_EQ(obj().Text13->Text(), exported) << "a cancel leaves the path";
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(ObjWindowTest, ExportWritesTheChosenSettings) {
+    lay(0, {{1.23456, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{1, 2, 3}, {3, 2, 1}});
+    store().header(0).UvCount = 1;
+    store().face(0, 1).UvCorner1 = store().face(0, 1).UvCorner2 = store().face(0, 1).UvCorner3 = 1;
+    store().material(0).UseMapKd = 1;
+    Form14& w = obj();
+    const std::string plain = dir + "/plain.obj";
+    choose(w.Command26, plain);
+    const QByteArray plainText = contentsOf(QString::fromStdString(plain));
+    EXPECT_TRUE(plainText.startsWith("v 1.235 3 2\r\n")) << plainText.left(40).toStdString();
+    for (const char* absent : {"mtllib", "usemtl", "g ", "vt ", "/"})
+        EXPECT_FALSE(plainText.contains(absent)) << absent;
+    EXPECT_TRUE(
+        contentsOf(QString::fromStdString(plain + "_materialfile.mtl")).contains("map_Kd mtl0_diffuse.bmp"));
+
+    for (CheckBox* c : {w.Check3, w.Check12, w.Check5, w.Check13, w.Check1}) c->setValue(1);
+    w.Option2->setValue(true);
+    const std::string full = dir + "/full.obj";
+    choose(w.Command26, full);
+    EXPECT_EQ(w.Text13->Text(), full);
+    const QByteArray fullText = contentsOf(QString::fromStdString(full));
+    for (const std::string& present :
+         {"mtllib " + full + "_materialfile.mtl\r\n", std::string("v 0.0012 0.003 0.002\r\n"),
+          std::string("vt 1 1\r\n"), std::string("g part_0\r\n"), std::string("usemtl material_0\r\n"),
+          std::string("f 1/1 2/1 3/1\r\n")})
+        EXPECT_TRUE(fullText.contains(present.c_str())) << present;
+    EXPECT_TRUE(
+        contentsOf(QString::fromStdString(full + "_materialfile.mtl")).contains("map_Kd mtl0_diffuse.psd"));
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(ObjWindowTest, ACancelledExportWritesAndShowsNothing) {
+    Form14& w = obj();
+    const std::string before = w.Text13->Text();
+    w.Command26->press();
+    EXPECT_EQ(w.Text13->Text(), before);
+    EXPECT_EQ(w.CommonDialog1.FileName, "*.obj");
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir))
+                    .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_TRUE(QDir(ProgramPath("objs")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ObjWindowTest, AFailedExportKeepsTheEarlierFileAndSaysSoOnce) {
+    const std::string file = put("kept.obj", "v 1 2 3\r\nthe earlier model\r\n");
+    QDir().mkpath(QString::fromStdString(ObjLibraryPath(file)));  // the library cannot be written
+    choose(obj().Command26, file);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(ObjLibraryPath(file), ""), 0), 0u)
+        << fake.messages.shown[0].text;
+    EXPECT_EQ(contentsOf(QString::fromStdString(file)), "v 1 2 3\r\nthe earlier model\r\n");
+    EXPECT_EQ(obj().Text13->Text(), file);
+}
+
+// Point 1 of the file, (1, 2, 3) as x, z, y, lands on the pivot; the others lie at twice their
+// distance from it; the quad gives two faces.
+TEST_F(ObjWindowTest, ImportScalesAndPlacesTheFileIntoTheCurrentPart) {
+    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
+    const PartSnapshot part0 = PartSnapshot::of(0);
+    options().HScroll4->setValue(1);
+    for (int f = 1; f <= 3; ++f) store().face(1, f).group = 7;
+    options().Option1->setValue(true);  // Draw/Edit  Profile
+    Form5& pe = precise();
+    pe.Text5->setText("10");
+    pe.Text9->setText("20");
+    pe.Text3->setText("30");
+    Form14& w = obj();
+    w.Text4->setText("2");
+    const std::string file = put("quad.obj", "v 1 2 3\nv 2 2 3\nv 1 4 3\nv 1 2 7\nf 1 2 3\nf 1 2 3 4\n");
+    RedrawCounter redraws;
+    choose(w.Command25, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_GT(redraws.take(), 0);
+
+    EXPECT_EQ(w.Text13->Text(), file);
+    const PartHeader& h = store().header(1);
+    EXPECT_EQ(h.PartName, file);
+    EXPECT_EQ(h.maxpoints, 4);
+    EXPECT_EQ(h.maxfaces, 3);
+    EXPECT_EQ(h.minpoints, 1);
+    EXPECT_EQ(h.minfaces, 1);
+    const auto at = [](int n) {
+        const PointRecord& p = store().point(1, n);
+        return XYZ{p.X, p.Y, p.Z};
+    };
+    EXPECT_EQ(at(1), (XYZ{10, 20, 30}));
+    EXPECT_EQ(at(2), (XYZ{12, 20, 30}));
+    EXPECT_EQ(at(3), (XYZ{10, 20, 34}));
+    EXPECT_EQ(at(4), (XYZ{10, 28, 30}));
+    // Every other record of the slot moves by the same offset, pivot - 2 x (1, 3, 2).
+    EXPECT_EQ(at(5), (XYZ{9, 15, 27}));
+    EXPECT_EQ(at(23000), (XYZ{9, 15, 27}));
+    EXPECT_EQ(corners(1, 1), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(corners(1, 2), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(corners(1, 3), (std::array<int, 3>{1, 3, 4}));
+    for (int f = 1; f <= 3; ++f) {
+        EXPECT_EQ(store().face(1, f).group, 7) << f;
+        EXPECT_EQ(store().face(1, f).OnFlag, 1) << f;
+    }
+    EXPECT_EQ(store().face(1, 3).CornerCoords[6], 10) << "corner copies follow the placed points";
+    EXPECT_EQ(store().face(1, 3).CornerCoords[7], 28);
+    EXPECT_TRUE(PartSnapshot::of(0) == part0) << "part 0 is untouched";
+
+    EXPECT_EQ(w.Label1->Caption(), "faces 3 points 4");
+    EXPECT_EQ(options().Label3->Caption(), "faces 3 points 4");
+    EXPECT_TRUE(options().Option4->Value()) << "the profile mode turns into View 3D";
+    EXPECT_EQ(options().HScroll5->Max(), 3);
+    EXPECT_EQ(options().FaceRangeEnd(), 3);
+    EXPECT_EQ(options().HScroll7->Max(), 3);
+    EXPECT_EQ(pe.HScroll25->Max(), 4);
+    EXPECT_EQ(pe.HScroll20->Max(), 4);
+    EXPECT_EQ(pe.PointRangeEnd(), 4);
+    specialeffects5& eg = form<specialeffects5>();
+    EXPECT_EQ(eg.HScroll5->Max(), 3);
+    EXPECT_EQ(eg.HScroll4->Max(), 3);
+    EXPECT_EQ(eg.HScroll4->Value(), 3);
+    editbyface& fe = form<editbyface>();
+    EXPECT_EQ(fe.VScroll1->Max(), 4);
+    EXPECT_EQ(fe.VScroll1->Value(), 1);
+    EXPECT_EQ(fe.Text9->Text(), "4");
+    EXPECT_EQ(fe.VScroll2->Max(), 3);
+    EXPECT_EQ(fe.VScroll2->Value(), 1);
+    EXPECT_EQ(fe.Text10->Text(), "3");
+}
+
+TEST_F(ObjWindowTest, OtherViewModesStayAndOffFacesComeInWithTheOption) {
+    options().Option5->setValue(true);  // top view
+    obj().Check7->setValue(1);
+    choose(obj().Command25, put("off.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n#f 3 2 1\n"));
+    EXPECT_TRUE(options().Option5->Value());
+    EXPECT_EQ(store().header(0).maxfaces, 2);
+    EXPECT_EQ(corners(0, 2), (std::array<int, 3>{3, 2, 1}));
+    EXPECT_EQ(store().face(0, 2).OnFlag, 1);
+}
+
+// Each selector's change handler runs in step 9's order and sees the maxima set before it; the view
+// mode follows the whole cascade, the status line comes after it.
+TEST_F(ObjWindowTest, TheOtherWindowsFollowInTheCascadesOrder) {
+    options().HScroll4->setValue(1);  // an empty part
+    options().Option1->setValue(true);
+    editbyface& fe = form<editbyface>();
+    fe.VScroll1->setValue(3);
+    fe.VScroll2->setValue(2);
+    std::vector<std::string> log;
+    const auto watch = [&log](ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
+        Handler original = bar->onChange;
+        bar->onChange = [=, &log] {
+            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
+            if (original) original();
+        };
+    };
+    const auto max = [](ScrollBar* bar) { return [bar] { return std::to_string(bar->Max()); }; };
+    Form51& vo = options();
+    Form5& pe = precise();
+    specialeffects5& eg = form<specialeffects5>();
+    watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
+    watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
+    watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
+    watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
+    watch(fe.VScroll2, "selected face, max", max(fe.VScroll2));
+    Handler view3d = vo.Option4->onClick;
+    vo.Option4->onClick = [&] {
+        log.push_back("View 3D, status '" + obj().Label1->Caption() + "'");
+        view3d();
+    };
+    choose(obj().Command25, put("five.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nv 2 2 0\nf 1 2 3 4\n"));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
+                                        "edit face end, start max 2 2", "selected vertex, max 1 5",
+                                        "selected face, max 1 2", "View 3D, status ''"}));
+    EXPECT_EQ(obj().Label1->Caption(), "faces 2 points 5");
+}
+
+TEST_F(ObjWindowTest, AVertexOnlyFileGivesNoFacesAndRunsTheCascadeToItsEnd) {
+    precise().Text5->setText("-1");
+    choose(obj().Command25, put("points.obj", "v 1 2 3\nv 4 5 6\n"));
+    EXPECT_EQ(store().header(0).maxfaces, 0);
+    EXPECT_EQ(store().header(0).maxpoints, 2);
+    EXPECT_EQ(obj().Label1->Caption(), "faces 0 points 2");
+    EXPECT_EQ(options().FaceRangeEnd(), 0);
+    EXPECT_EQ(options().HScroll7->Max(), 0);
+    EXPECT_EQ(precise().PointRangeEnd(), 2);
+    editbyface& fe = form<editbyface>();
+    EXPECT_EQ(fe.Text9->Text(), "2");
+    EXPECT_EQ(fe.VScroll2->Max(), 0);
+    EXPECT_EQ(fe.Text10->Text(), "0");
+    EXPECT_EQ(store().point(0, 1).X, -1) << "placed on the pivot after the cascade";
+    EXPECT_EQ(store().point(0, 2).X, 2);
+}
+
+// A face range starting at 0 takes in face 0, whose corners may lie outside the store: it is
+// skipped and the import still places the part.
+TEST_F(ObjWindowTest, AFaceRangeFromZeroSkipsFaceZeroAndStillPlacesThePart) {
+    store().face(0, 0).corner1pt = -5;
+    store().face(0, 0).OnFlag = 0;
+    options().HScroll7->setValue(0);
+    precise().Text5->setText("100");
+    choose(obj().Command25, put("tri.obj", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n"));
+    EXPECT_EQ(options().FaceRangeStart(), 0);
+    EXPECT_EQ(store().face(0, 0).OnFlag, 0);
+    EXPECT_EQ(store().point(0, 1).X, 100);
+    EXPECT_EQ(store().point(0, 3).X, 106);
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;  // the file's contents; "<none>": no file at all
+    const char* scale;
+    const char* reason;  // a piece of the read message; null: the too-large message, "" no message
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class ObjImportRefusal : public ObjWindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ObjImportRefusal, LeavesThePartAndTheWindowsAsTheyWere) {
+    const Refusal& c = GetParam();
+    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
+    options().HScroll5->setMax(1);
+    options().HScroll5->setValue(1);
+    const PartSnapshot before = PartSnapshot::of(0);
+    Form14& w = obj();
+    w.Text4->setText(c.scale);
+    w.Label1->setCaption("faces 1 points 3");
+    const std::string file = c.text == "<none>" ? dir + "/missing.obj" : put("bad.obj", c.text);
+    precise();  // the windows the import reads exist, with their own start-up redraws
+    RedrawCounter redraws;
+    choose(w.Command25, file);
+
+    EXPECT_EQ(w.Text13->Text(), file) << "the path box takes the chosen name";
+    EXPECT_TRUE(PartSnapshot::of(0) == before);
+    EXPECT_EQ(redraws.take(), 0);
+    EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+    EXPECT_EQ(options().HScroll5->Max(), 1) << "no cascade";
+    if (c.reason && !*c.reason) {
+        EXPECT_TRUE(fake.messages.shown.empty());
+        return;
+    }
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    const std::string& shown = fake.messages.shown[0].text;
+    if (!c.reason) {
+        EXPECT_EQ(shown, TooLargeMessage(file));
+    } else {
+        EXPECT_EQ(shown.rfind("Could not read " + file + ": ", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ObjImportRefusal,
+    ::testing::Values(Refusal{"a missing file", "<none>", "1", "file not found"},
+                      Refusal{"a bad line", "v 1 2 3\nv 1 x 3\n", "1", "line 2 holds \"x\""},
+                      Refusal{"a corner beyond the points", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 9\n", "1",
+                              "names point 9"},
+                      Refusal{"no vertex line", "# empty\n", "1", "no vertex line"},
+                      Refusal{"too many points",
+                              [] {
+                                  std::string s;
+                                  for (int i = 0; i < 23001; ++i) s += "v 1 2 3\n";
+                                  return s;
+                              }(),
+                              "1", nullptr},
+                      Refusal{"a scale beyond the doubles", "v 10 0 0\nv 1e308 0 0\n", "1e308", ""}),
+    PrintedName());
+
+TEST_F(ObjWindowTest, HiddenCommandsAndUnboundProceduresCalledDirectly) {
+    Form14& w = obj();
+    // "save -seamless quads": the profile grid rounded to 3 decimals, no file written.
+    const std::string named = put("named.obj", "untouched\r\n");
+    w.Text13->setText(named);
+    store().profilePoint(4, 2).X = 1.0005;
+    store().profilePoint(4, 2).Z = -2.0015;
+    w.Command9->press();
+    EXPECT_EQ(store().profilePoint(4, 2).X, 1);
+    EXPECT_EQ(store().profilePoint(4, 2).Z, -2.002);
+    EXPECT_EQ(contentsOf(QString::fromStdString(named)), "untouched\r\n");
+    w.Command8->press();  // "cac normals" does nothing
+
+    // The hidden "use Groups" copies its value into both group options.
+    w.Check2->setValue(0);
+    EXPECT_EQ(w.Check1->Value(), 0);
+    w.Check1->setValue(1);
+    w.Check2->setValue(1);
+    EXPECT_EQ(w.Check1->Value(), 1);
+    EXPECT_EQ(w.Check13->Value(), 1);
+
+    // The folder list shows its folder's OBJ files; picking one names it in the path box.
+    put("a.obj", "");
+    put("b.txt", "");
+    w.Dir1->setPath(dir);
+    EXPECT_EQ(w.File1->Path(), QDir(QString::fromStdString(dir)).absolutePath().toStdString());
+    ASSERT_EQ(w.File1->ListCount(), 2);
+    EXPECT_EQ(w.File1->List(0), "a.obj");
+    w.File1->setListIndex(0);
+    EXPECT_EQ(w.Text13->Text(), w.Dir1->Path() + "/a.obj");
+
+    HScrollBar slider(nullptr, "slider", -8000, 8000, -15);
+    struct Procedure {
+        const char* name;
+        std::function<void(TextBox&)> call;
+        std::string text;
+    };
+    const std::vector<Procedure> procedures = {
+        {"value A", [&](TextBox& b) { w.ShowSliderValueA(slider, b); }, "-15"},
+        {"value B", [&](TextBox& b) { w.ShowSliderValueB(slider, b); }, "-15"},
+        {"value C", [&](TextBox& b) { w.ShowSliderValueC(slider, b); }, "-15"},
+        {"tenth", [&](TextBox& b) { w.ShowSliderTenth(slider, b); }, "-1.5"},
+        {"file A", [&](TextBox& b) { w.ShowChosenFileA(b); }, w.Dir1->Path() + "/a.obj"},
+        {"file B", [&](TextBox& b) { w.ShowChosenFileB(b); }, w.Dir1->Path() + "/a.obj"},
+    };
+    for (const Procedure& p : procedures) {
+        TextBox box(nullptr, "box", "");
+        p.call(box);
+        EXPECT_EQ(box.Text(), p.text) << p.name;
+    }
+}
