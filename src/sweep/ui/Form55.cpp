@@ -290,10 +290,9 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     Check1 = new CheckBox(Frame14, "Check1", "Auto Extrude", 0);
     Check8 = new CheckBox(Frame14, "Check8", "Seemless", 0);
     Check8->setToolTip("joins seams together to make revolved obj seemless");
-    Command30 = new CommandButton(Frame14, "Command30", "Extrude");
-    Command30->setToolTip("Extrude profile along path and effects");
-    Command33 = new CommandButton(Frame14, "Command33", "Clear Settings");
-    Command33->setToolTip("resets everthing back to default settings");
+    Command30 = TipButton(Frame14, "Command30", "Extrude", "Extrude profile along path and effects");
+    Command33 =
+        TipButton(Frame14, "Command33", "Clear Settings", "resets everthing back to default settings");
     Check5 = new CheckBox(Frame14, "Check5", "additive", 0);
     Option5 = new OptionButton(Frame14, "Option5", "Front", true);
     Option6 = new OptionButton(Frame14, "Option6", "Top", false);
@@ -302,18 +301,18 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
 
     // Page 1: the fill buttons beside their rows, the hidden buttons.
     Check4 = new CheckBox(Frame12, "Check4", "Progressive", 0);
-    Command9 = new CommandButton(Frame12, "Command9", "Reg Ang");
-    Command9->setToolTip("Regular Rotate Angle Incr Amount from layer to layer (Z Axis)");
-    Command15 = new CommandButton(Frame12, "Command15", "Reg Ang");
-    Command15->setToolTip("Regular Rotate Angle Incr Amount from layer to layer (Y Axis)");
-    Command20 = new CommandButton(Frame12, "Command20", "Reg Ang");
-    Command20->setToolTip("Regular Rotate Angle Incr Amount from layer to layer (X Axis)");
-    Command22 = new CommandButton(Frame12, "Command22", "Reg Spa");
-    Command22->setToolTip("Regular space in X dir each layer automatically by amount on right");
-    Command34 = new CommandButton(Frame12, "Command34", "Reg Spa");
-    Command34->setToolTip("Regular space in Y dir each layer automatically by amount on right");
-    Command23 = new CommandButton(Frame12, "Command23", "Reg Spa");
-    Command23->setToolTip("Regular space in Z dir each layer automatically by amount on right");
+    Command9 = TipButton(Frame12, "Command9", "Reg Ang",
+                         "Regular Rotate Angle Incr Amount from layer to layer (Z Axis)");
+    Command15 = TipButton(Frame12, "Command15", "Reg Ang",
+                          "Regular Rotate Angle Incr Amount from layer to layer (Y Axis)");
+    Command20 = TipButton(Frame12, "Command20", "Reg Ang",
+                          "Regular Rotate Angle Incr Amount from layer to layer (X Axis)");
+    Command22 = TipButton(Frame12, "Command22", "Reg Spa",
+                          "Regular space in X dir each layer automatically by amount on right");
+    Command34 = TipButton(Frame12, "Command34", "Reg Spa",
+                          "Regular space in Y dir each layer automatically by amount on right");
+    Command23 = TipButton(Frame12, "Command23", "Reg Spa",
+                          "Regular space in Z dir each layer automatically by amount on right");
     Text5 = new TextBox(Frame12, "Text5", "5");
     Text5->setToolTip("amount of spacing");
     Text55 = new TextBox(Frame12, "Text55", "10");
@@ -323,8 +322,8 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         RowLayout::narrow(b);
     Label13 = new Label(Frame12, "Label13", "Mult Zb");
     Command18 = new CommandButton(Frame12, "Command18", "Command18");
-    Command32 = new CommandButton(Frame12, "Command32", "Calc Angles");
-    Command32->setToolTip("Calculate angles for Turn,Rotate,Spin operations");
+    Command32 =
+        TipButton(Frame12, "Command32", "Calc Angles", "Calculate angles for Turn,Rotate,Spin operations");
     Command18->hide();
     Command32->hide();
 
@@ -362,29 +361,26 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         .line({Label10, Text11, Text12})
         .line({Label7, Command16});
     // Hidden frame "Spin Turn Rotate".
-    Command7 = new CommandButton(Frame2, "Command7", "Spin");
-    Command7->setToolTip("Progressive Spin for each layer---works best when Extrude Profile is used");
-    Command6 = new CommandButton(Frame2, "Command6", "Turn");
-    Command6->setToolTip("Progressive Turn for each layer---works best when Extrude Profile is used");
-    Command8 = new CommandButton(Frame2, "Command8", "Rotate");
-    Command8->setToolTip("Progressive Rotate for each layer---works best when Extrude Profile is used");
+    Command7 = TipButton(Frame2, "Command7", "Spin",
+                         "Progressive Spin for each layer---works best when Extrude Profile is used");
+    Command6 = TipButton(Frame2, "Command6", "Turn",
+                         "Progressive Turn for each layer---works best when Extrude Profile is used");
+    Command8 = TipButton(Frame2, "Command8", "Rotate",
+                         "Progressive Rotate for each layer---works best when Extrude Profile is used");
     Text4->setToolTip("Amount of deg per spin//turn/rotation");
     RowLayout(Frame2).line({Command7, Command6, Command8}).row("Deg Amount ", {HScroll5, Text4});
     // Hidden frame "Additive (based on chosen profile x location )".
-    Command3 = new CommandButton(Frame1, "Command3", "X dir");
-    Command3->setToolTip("Translate in X dir");
-    Command4 = new CommandButton(Frame1, "Command4", "Y dir");
-    Command4->setToolTip("Translate in Y dir");
-    Command5 = new CommandButton(Frame1, "Command5", "Z dir");
-    Command5->setToolTip("Translate in Z dir");
+    Command3 = TipButton(Frame1, "Command3", "X dir", "Translate in X dir");
+    Command4 = TipButton(Frame1, "Command4", "Y dir", "Translate in Y dir");
+    Command5 = TipButton(Frame1, "Command5", "Z dir", "Translate in Z dir");
     RowLayout(Frame1).line({Command3, Command4, Command5});
     // Hidden frame "Extrude Profile".
-    Command2 = new CommandButton(Frame4, "Command2", "Extrude Profile (reg spaced X)");
-    Command2->setToolTip("create object based on current profile-in X dir");
-    Command1 = new CommandButton(Frame4, "Command1", "Extrude Profile (reg spaced Y)");
-    Command1->setToolTip("create object based on current profile-in Y dir");
-    Command11 = new CommandButton(Frame4, "Command11", "Extrude Profile (reg spaced Z)");
-    Command11->setToolTip("create object based on current profile-in Z dir");
+    Command2 = TipButton(Frame4, "Command2", "Extrude Profile (reg spaced X)",
+                         "create object based on current profile-in X dir");
+    Command1 = TipButton(Frame4, "Command1", "Extrude Profile (reg spaced Y)",
+                         "create object based on current profile-in Y dir");
+    Command11 = TipButton(Frame4, "Command11", "Extrude Profile (reg spaced Z)",
+                          "create object based on current profile-in Z dir");
     Command13 = new CommandButton(Frame4, "Command13", "Command13");
     Command19 = new CommandButton(Frame4, "Command19", "Command19");
     Command21 = new CommandButton(Frame4, "Command21", "Command21");
@@ -517,9 +513,9 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         HScroll2->setValue(HScroll36->Value());
         HScroll35->setValue(HScroll36->Value());
     };
-    HScroll21->onChange = [this] { Text27->setText(IntText(HScroll21->Value())); };
+    ShowValueIn(HScroll21, Text27);
     HScroll22->onChange = [this] { Text28->setText(IntText(HScroll22->Value() - 1)); };
-    HScroll5->onChange = [this] { Text4->setText(IntText(HScroll5->Value())); };
+    ShowValueIn(HScroll5, Text4);
 
     // The cap boxes store their check value; the other boxes are only read.
     Check3->onClick = [this] {

@@ -11,6 +11,7 @@
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/Form55.h"
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                                            ColumnCase{"EditGeometry", ref<specialeffects5>},
                                            ColumnCase{"RevolveProfile", ref<revolveprof>},
                                            ColumnCase{"CreateMesh", ref<specialeffects6>},
+                                           ColumnCase{"FaceBuilder", ref<freeface>},
                                            ColumnCase{"ExtrudeProfile", ref<Form55>},
                                            ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage}),
                          PrintedName());
@@ -76,7 +78,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     for (const ColumnCase& c :
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
           ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
-          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"form55", ref<Form55>}}) {
+          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>},
+          ColumnCase{"form55", ref<Form55>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
