@@ -11,13 +11,13 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
 #include "mesh/ui/freeface.h"
 #include "model/Program.h"
 #include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
 #include "profile/ui/Formulas.h"
 #include "sweep/Extrude.h"
+#include "sweep/ui/SeamWeld.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -35,6 +35,14 @@ enum class At { Nothing, Header, Section, Layer };
 // The frame a row stands in.
 enum class In { Top, Sections, Layers, Bending, Paths, General, Bottom, ZSpacing, Effects, SpinTurn };
 
+// Where a row stores: the kind of index and the field.
+struct Field {
+    At at;
+    double ProfileHeader::*header;
+    int16_t ProfileHeader::*number;  // the linked profile numbers store the value itself
+    double ProfilePoint::*record;
+};
+
 struct SettingRow {
     HScrollBar* Form55::*bar;
     const char* barName;
@@ -44,10 +52,7 @@ struct SettingRow {
     const char* boxName;
     const char* text;
     Shows shows;
-    At at;
-    double ProfileHeader::*header;
-    int16_t ProfileHeader::*number;  // the linked profile numbers store the value itself
-    double ProfilePoint::*record;
+    Field field;
     bool progressive;  // with "Progressive" checked: indices S to V
     bool autoExtrude;
     In frame;
@@ -55,12 +60,6 @@ struct SettingRow {
 
 namespace {
 
-struct Field {
-    At at;
-    double ProfileHeader::*header;
-    int16_t ProfileHeader::*number;
-    double ProfilePoint::*record;
-};
 constexpr Field own() { return Field{At::Nothing, nullptr, nullptr, nullptr}; }
 constexpr Field header(double ProfileHeader::*f) { return Field{At::Header, f, nullptr, nullptr}; }
 constexpr Field number(int16_t ProfileHeader::*f) { return Field{At::Header, nullptr, f, nullptr}; }
@@ -69,28 +68,6 @@ constexpr Field atL(double ProfilePoint::*f) { return Field{At::Layer, nullptr, 
 
 constexpr bool AE = true, NoAE = false;
 constexpr bool Prog = true, One = false;
-
-struct RowSpec {
-    HScrollBar* Form55::*bar;
-    const char* barName;
-    int min, max, value, large;
-    const char* label;
-    TextBox* Form55::*box;
-    const char* boxName;
-    const char* text;
-    Shows shows;
-    Field field;
-    bool progressive;
-    bool autoExtrude;
-    In frame;
-};
-
-constexpr SettingRow row(const RowSpec& r) {
-    return SettingRow{r.bar,         r.barName,     r.min,          r.max,          r.value,
-                      r.large,       r.label,       r.box,          r.boxName,      r.text,
-                      r.shows,       r.field.at,    r.field.header, r.field.number, r.field.record,
-                      r.progressive, r.autoExtrude, r.frame};
-}
 
 #define VX_BAR(n) &Form55::n, #n
 #define VX_BOX(n, text) &Form55::n, #n, text
@@ -104,72 +81,72 @@ constexpr Shows W = Shows::Whole, H = Shows::Hundredths, G = Shows::WholeOfHundr
 // stores and whether it ends by running the extrude. Rows with their own steps store nothing here.
 const SettingRow kRows[] = {
     // Top frame.
-    row({VX_BAR(HScroll2),  0, 40, 0, 1,          "Part #",           VX_BOX(Text2, "0"),   W, own(), One, NoAE, In::Top}),
-    row({VX_BAR(HScroll35), 0, 119, 0, 1,         "Profile #",        VX_BOX(Text39, "0"),  W, own(), One, NoAE, In::Top}),
-    row({VX_BAR(HScroll23), -100, 100, 10, 10,    "Spacing in Y dir", VX_BOX(Text30, "10"), W, header(&ProfileHeader::LayerSpacing), One, AE, In::Top}),
-    row({VX_BAR(HScroll24), 0, 119, 12, 1,        "\"Sections\"",     VX_BOX(Text29, "12"), W, own(), One, AE, In::Top}),
-    row({VX_BAR(HScroll36), 0, 10, 0, 1,          "",                 VX_NO_BOX,            W, own(), One, NoAE, In::Top}),
+    {VX_BAR(HScroll2),  0, 40, 0, 1,          "Part #",           VX_BOX(Text2, "0"),   W, own(), One, NoAE, In::Top},
+    {VX_BAR(HScroll35), 0, 119, 0, 1,         "Profile #",        VX_BOX(Text39, "0"),  W, own(), One, NoAE, In::Top},
+    {VX_BAR(HScroll23), -100, 100, 10, 10,    "Spacing in Y dir", VX_BOX(Text30, "10"), W, header(&ProfileHeader::LayerSpacing), One, AE, In::Top},
+    {VX_BAR(HScroll24), 0, 119, 12, 1,        "\"Sections\"",     VX_BOX(Text29, "12"), W, own(), One, AE, In::Top},
+    {VX_BAR(HScroll36), 0, 10, 0, 1,          "",                 VX_NO_BOX,            W, own(), One, NoAE, In::Top},
     // Page 1, the section part.
-    row({VX_BAR(HScroll16), 0, 119, 0, 1,         "\"Section\"",      VX_BOX(Text22, "0"),  W, own(), One, NoAE, In::Sections}),
-    row({VX_BAR(HScroll19), -360, 360, 0, 15,     "Spin",             VX_BOX(Text25, "0"),  W, atS(&ProfilePoint::AngleZ), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll17), -360, 360, 0, 15,     "Turn",             VX_BOX(Text23, "0"),  W, atS(&ProfilePoint::AngleY), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll18), -360, 360, 0, 15,     "Rotate",           VX_BOX(Text24, "0"),  W, atS(&ProfilePoint::AngleX), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll29), -1000, 1000, 100, 10, "Mult X",           VX_BOX(Text1, "1"),   H, atS(&ProfilePoint::MultX), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll30), -1000, 1000, 100, 10, "Mult Z",           VX_BOX(Text35, "1"),  H, atS(&ProfilePoint::MultZ), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll34), -1000, 1000, 100, 10, "Both X and Z",     VX_NO_BOX,            W, own(), One, NoAE, In::Sections}),
-    row({VX_BAR(HScroll1),  -1000, 1000, 100, 10, "Mult Zb",          VX_BOX(Text8, "1"),   H, atS(&ProfilePoint::MultZb), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll3),  -1000, 1000, 100, 10, "Mult Y",           VX_BOX(Text13, "1"),  H, atS(&ProfilePoint::MultY), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll31), -1200, 1200, 0, 10,   "Move  X           ", VX_BOX(Text36, "0"), W, atS(&ProfilePoint::MoveX), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll32), -1200, 1200, 0, 10,   "Move  Y",          VX_BOX(Text37, "0"),  W, atS(&ProfilePoint::MoveY), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll33), -1200, 1200, 0, 10,   "Move  Z    ",      VX_BOX(Text38, "0"),  W, atS(&ProfilePoint::MoveZ), Prog, AE, In::Sections}),
-    row({VX_BAR(HScroll28), 0, 119, 30, 1,        "Origin X,Y,Z Path (rotate)", VX_BOX(Text34, "30"), W, number(&ProfileHeader::OriginPathProfile), One, AE, In::Sections}),
+    {VX_BAR(HScroll16), 0, 119, 0, 1,         "\"Section\"",      VX_BOX(Text22, "0"),  W, own(), One, NoAE, In::Sections},
+    {VX_BAR(HScroll19), -360, 360, 0, 15,     "Spin",             VX_BOX(Text25, "0"),  W, atS(&ProfilePoint::AngleZ), Prog, AE, In::Sections},
+    {VX_BAR(HScroll17), -360, 360, 0, 15,     "Turn",             VX_BOX(Text23, "0"),  W, atS(&ProfilePoint::AngleY), Prog, AE, In::Sections},
+    {VX_BAR(HScroll18), -360, 360, 0, 15,     "Rotate",           VX_BOX(Text24, "0"),  W, atS(&ProfilePoint::AngleX), Prog, AE, In::Sections},
+    {VX_BAR(HScroll29), -1000, 1000, 100, 10, "Mult X",           VX_BOX(Text1, "1"),   H, atS(&ProfilePoint::MultX), Prog, AE, In::Sections},
+    {VX_BAR(HScroll30), -1000, 1000, 100, 10, "Mult Z",           VX_BOX(Text35, "1"),  H, atS(&ProfilePoint::MultZ), Prog, AE, In::Sections},
+    {VX_BAR(HScroll34), -1000, 1000, 100, 10, "Both X and Z",     VX_NO_BOX,            W, own(), One, NoAE, In::Sections},
+    {VX_BAR(HScroll1),  -1000, 1000, 100, 10, "Mult Zb",          VX_BOX(Text8, "1"),   H, atS(&ProfilePoint::MultZb), Prog, AE, In::Sections},
+    {VX_BAR(HScroll3),  -1000, 1000, 100, 10, "Mult Y",           VX_BOX(Text13, "1"),  H, atS(&ProfilePoint::MultY), Prog, AE, In::Sections},
+    {VX_BAR(HScroll31), -1200, 1200, 0, 10,   "Move  X           ", VX_BOX(Text36, "0"), W, atS(&ProfilePoint::MoveX), Prog, AE, In::Sections},
+    {VX_BAR(HScroll32), -1200, 1200, 0, 10,   "Move  Y",          VX_BOX(Text37, "0"),  W, atS(&ProfilePoint::MoveY), Prog, AE, In::Sections},
+    {VX_BAR(HScroll33), -1200, 1200, 0, 10,   "Move  Z    ",      VX_BOX(Text38, "0"),  W, atS(&ProfilePoint::MoveZ), Prog, AE, In::Sections},
+    {VX_BAR(HScroll28), 0, 119, 30, 1,        "Origin X,Y,Z Path (rotate)", VX_BOX(Text34, "30"), W, number(&ProfileHeader::OriginPathProfile), One, AE, In::Sections},
     // Page 1, the layer part: the Layer selector and the two additive sets.
-    row({VX_BAR(HScroll6),  0, 36, 0, 1,          "\"Layer\"",        VX_BOX(Text14, "0"),  W, own(), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll25), 0, 119, 30, 1,        "X >>>",            VX_BOX(Text31, "30"), W, number(&ProfileHeader::AdditiveProfile1X), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll48), -1000, 1000, 0, 10,   "X",                VX_BOX(Text50, "0"),  H, atL(&ProfilePoint::AdditiveMult1X), One, AE, In::Layers}),
-    row({VX_BAR(HScroll27), 0, 119, 30, 1,        "Y >>>",            VX_BOX(Text33, "30"), W, number(&ProfileHeader::AdditiveProfile1Y), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll49), -1000, 1000, 0, 10,   "Y",                VX_BOX(Text51, "0"),  H, atL(&ProfilePoint::AdditiveMult1Y), One, AE, In::Layers}),
-    row({VX_BAR(HScroll26), 0, 119, 30, 1,        "Z >>>",            VX_BOX(Text32, "30"), W, number(&ProfileHeader::AdditiveProfile1Z), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll51), -1000, 1000, 0, 10,   "Z",                VX_BOX(Text53, "0"),  H, atL(&ProfilePoint::AdditiveMult1Z), One, AE, In::Layers}),
-    row({VX_BAR(HScroll56), 0, 119, 30, 1,        "X >>>",            VX_BOX(Text58, "30"), W, number(&ProfileHeader::AdditiveProfile2X), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll59), -1000, 1000, 0, 10,   "X",                VX_BOX(Text61, "0"),  H, atS(&ProfilePoint::AdditiveMult2X), One, AE, In::Layers}),
-    row({VX_BAR(HScroll54), 0, 119, 30, 1,        "Y >>>",            VX_BOX(Text56, "30"), W, number(&ProfileHeader::AdditiveProfile2Y), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll58), -1000, 1000, 0, 10,   "Y",                VX_BOX(Text60, "0"),  H, atS(&ProfilePoint::AdditiveMult2Y), One, AE, In::Layers}),
-    row({VX_BAR(HScroll55), 0, 119, 30, 1,        "Z >>>",            VX_BOX(Text57, "30"), W, number(&ProfileHeader::AdditiveProfile2Z), One, NoAE, In::Layers}),
-    row({VX_BAR(HScroll57), -1000, 1000, 0, 10,   "Z",                VX_BOX(Text59, "0"),  H, atL(&ProfilePoint::AdditiveMult2Z), One, AE, In::Layers}),
+    {VX_BAR(HScroll6),  0, 36, 0, 1,          "\"Layer\"",        VX_BOX(Text14, "0"),  W, own(), One, NoAE, In::Layers},
+    {VX_BAR(HScroll25), 0, 119, 30, 1,        "X >>>",            VX_BOX(Text31, "30"), W, number(&ProfileHeader::AdditiveProfile1X), One, NoAE, In::Layers},
+    {VX_BAR(HScroll48), -1000, 1000, 0, 10,   "X",                VX_BOX(Text50, "0"),  H, atL(&ProfilePoint::AdditiveMult1X), One, AE, In::Layers},
+    {VX_BAR(HScroll27), 0, 119, 30, 1,        "Y >>>",            VX_BOX(Text33, "30"), W, number(&ProfileHeader::AdditiveProfile1Y), One, NoAE, In::Layers},
+    {VX_BAR(HScroll49), -1000, 1000, 0, 10,   "Y",                VX_BOX(Text51, "0"),  H, atL(&ProfilePoint::AdditiveMult1Y), One, AE, In::Layers},
+    {VX_BAR(HScroll26), 0, 119, 30, 1,        "Z >>>",            VX_BOX(Text32, "30"), W, number(&ProfileHeader::AdditiveProfile1Z), One, NoAE, In::Layers},
+    {VX_BAR(HScroll51), -1000, 1000, 0, 10,   "Z",                VX_BOX(Text53, "0"),  H, atL(&ProfilePoint::AdditiveMult1Z), One, AE, In::Layers},
+    {VX_BAR(HScroll56), 0, 119, 30, 1,        "X >>>",            VX_BOX(Text58, "30"), W, number(&ProfileHeader::AdditiveProfile2X), One, NoAE, In::Layers},
+    {VX_BAR(HScroll59), -1000, 1000, 0, 10,   "X",                VX_BOX(Text61, "0"),  H, atS(&ProfilePoint::AdditiveMult2X), One, AE, In::Layers},
+    {VX_BAR(HScroll54), 0, 119, 30, 1,        "Y >>>",            VX_BOX(Text56, "30"), W, number(&ProfileHeader::AdditiveProfile2Y), One, NoAE, In::Layers},
+    {VX_BAR(HScroll58), -1000, 1000, 0, 10,   "Y",                VX_BOX(Text60, "0"),  H, atS(&ProfilePoint::AdditiveMult2Y), One, AE, In::Layers},
+    {VX_BAR(HScroll55), 0, 119, 30, 1,        "Z >>>",            VX_BOX(Text57, "30"), W, number(&ProfileHeader::AdditiveProfile2Z), One, NoAE, In::Layers},
+    {VX_BAR(HScroll57), -1000, 1000, 0, 10,   "Z",                VX_BOX(Text59, "0"),  H, atL(&ProfilePoint::AdditiveMult2Z), One, AE, In::Layers},
     // Page 2, bending per layer.
-    row({VX_BAR(HScroll60), 0, 36, 0, 1,          "\"Layer\"",        VX_BOX(Text63, "0"),  W, own(), One, NoAE, In::Bending}),
-    row({VX_BAR(HScroll20), -1200, 1200, 0, 50,   "Move X          ", VX_BOX(Text62, "0"),  W, atL(&ProfilePoint::BendMoveX), One, AE, In::Bending}),
-    row({VX_BAR(HScroll15), -1200, 1200, 0, 50,   "Move Y",           VX_BOX(Text26, "0"),  W, atL(&ProfilePoint::BendMoveY), One, AE, In::Bending}),
-    row({VX_BAR(HScroll14), -1200, 1200, 0, 50,   "Move Z",           VX_BOX(Text21, "0"),  W, atL(&ProfilePoint::BendMoveZ), One, AE, In::Bending}),
-    row({VX_BAR(HScroll9),  -360, 360, 0, 15,     "Spin (Z Axis)",    VX_BOX(Text17, "0"),  W, atL(&ProfilePoint::BendAngleZ), One, AE, In::Bending}),
-    row({VX_BAR(HScroll8),  -360, 360, 0, 15,     "Turn (Y Axis)",    VX_BOX(Text16, "0"),  W, atL(&ProfilePoint::BendAngleY), One, AE, In::Bending}),
-    row({VX_BAR(HScroll7),  -360, 360, 0, 15,     "Rotate (X Axis)",  VX_BOX(Text15, "0"),  W, atL(&ProfilePoint::BendAngleX), One, AE, In::Bending}),
-    row({VX_BAR(HScroll10), -1000, 1000, 100, 10, "Mult X          ", VX_BOX(Text18, "1"),  H, atL(&ProfilePoint::BendMultX), One, AE, In::Bending}),
-    row({VX_BAR(HScroll11), -1000, 1000, 100, 10, "Mult Y",           VX_BOX(Text19, "1"),  H, atL(&ProfilePoint::BendMultY), One, AE, In::Bending}),
-    row({VX_BAR(HScroll12), -1000, 1000, 100, 10, "",                 VX_NO_BOX,            W, own(), One, AE, In::Bending}),
+    {VX_BAR(HScroll60), 0, 36, 0, 1,          "\"Layer\"",        VX_BOX(Text63, "0"),  W, own(), One, NoAE, In::Bending},
+    {VX_BAR(HScroll20), -1200, 1200, 0, 50,   "Move X          ", VX_BOX(Text62, "0"),  W, atL(&ProfilePoint::BendMoveX), One, AE, In::Bending},
+    {VX_BAR(HScroll15), -1200, 1200, 0, 50,   "Move Y",           VX_BOX(Text26, "0"),  W, atL(&ProfilePoint::BendMoveY), One, AE, In::Bending},
+    {VX_BAR(HScroll14), -1200, 1200, 0, 50,   "Move Z",           VX_BOX(Text21, "0"),  W, atL(&ProfilePoint::BendMoveZ), One, AE, In::Bending},
+    {VX_BAR(HScroll9),  -360, 360, 0, 15,     "Spin (Z Axis)",    VX_BOX(Text17, "0"),  W, atL(&ProfilePoint::BendAngleZ), One, AE, In::Bending},
+    {VX_BAR(HScroll8),  -360, 360, 0, 15,     "Turn (Y Axis)",    VX_BOX(Text16, "0"),  W, atL(&ProfilePoint::BendAngleY), One, AE, In::Bending},
+    {VX_BAR(HScroll7),  -360, 360, 0, 15,     "Rotate (X Axis)",  VX_BOX(Text15, "0"),  W, atL(&ProfilePoint::BendAngleX), One, AE, In::Bending},
+    {VX_BAR(HScroll10), -1000, 1000, 100, 10, "Mult X          ", VX_BOX(Text18, "1"),  H, atL(&ProfilePoint::BendMultX), One, AE, In::Bending},
+    {VX_BAR(HScroll11), -1000, 1000, 100, 10, "Mult Y",           VX_BOX(Text19, "1"),  H, atL(&ProfilePoint::BendMultY), One, AE, In::Bending},
+    {VX_BAR(HScroll12), -1000, 1000, 100, 10, "",                 VX_NO_BOX,            W, own(), One, AE, In::Bending},
     // Page 2, the path profiles.
-    row({VX_BAR(HScroll47), 0, 119, 30, 1,        "X Dir Path #",     VX_BOX(Text49, "30"), W, number(&ProfileHeader::PathProfileX), One, AE, In::Paths}),
-    row({VX_BAR(HScroll52), 0, 119, 30, 1,        "Y Dir Path #",     VX_BOX(Text54, "30"), W, number(&ProfileHeader::PathProfileY), One, AE, In::Paths}),
-    row({VX_BAR(HScroll50), 0, 119, 30, 1,        "Z Dir Path #",     VX_BOX(Text52, "30"), W, number(&ProfileHeader::PathProfileZ), One, AE, In::Paths}),
+    {VX_BAR(HScroll47), 0, 119, 30, 1,        "X Dir Path #",     VX_BOX(Text49, "30"), W, number(&ProfileHeader::PathProfileX), One, AE, In::Paths},
+    {VX_BAR(HScroll52), 0, 119, 30, 1,        "Y Dir Path #",     VX_BOX(Text54, "30"), W, number(&ProfileHeader::PathProfileY), One, AE, In::Paths},
+    {VX_BAR(HScroll50), 0, 119, 30, 1,        "Z Dir Path #",     VX_BOX(Text52, "30"), W, number(&ProfileHeader::PathProfileZ), One, AE, In::Paths},
     // Page 2, the general positioning.
-    row({VX_BAR(HScroll37), -1200, 1200, 0, 50,   "Move X          ", VX_BOX(Text40, "0"),  W, header(&ProfileHeader::GeneralMoveX), One, AE, In::General}),
-    row({VX_BAR(HScroll38), -1200, 1200, 0, 50,   "Move Y",           VX_BOX(Text41, "0"),  W, header(&ProfileHeader::GeneralMoveY), One, AE, In::General}),
-    row({VX_BAR(HScroll39), -1200, 1200, 0, 50,   "Move Z",           VX_BOX(Text42, "0"),  W, header(&ProfileHeader::GeneralMoveZ), One, AE, In::General}),
-    row({VX_BAR(HScroll40), -600, 600, 100, 10,   "Mult X",           VX_BOX(Text43, "1"),  G, header(&ProfileHeader::GeneralMultX), One, AE, In::General}),
-    row({VX_BAR(HScroll41), -600, 600, 100, 10,   "Mult Y",           VX_BOX(Text44, "1"),  G, header(&ProfileHeader::GeneralMultY), One, AE, In::General}),
-    row({VX_BAR(HScroll42), -600, 600, 100, 10,   "Mult Z",           VX_BOX(Text45, "1"),  G, header(&ProfileHeader::GeneralMultZ), One, AE, In::General}),
-    row({VX_BAR(HScroll43), -600, 600, 100, 10,   "Scale XYZ ",       VX_NO_BOX,            W, own(), One, NoAE, In::General}),
-    row({VX_BAR(HScroll44), -360, 360, 0, 15,     "Spin",             VX_BOX(Text46, "0"),  W, header(&ProfileHeader::GeneralAngleZ), One, AE, In::General}),
-    row({VX_BAR(HScroll45), -360, 360, 0, 15,     "Turn",             VX_BOX(Text47, "0"),  W, header(&ProfileHeader::GeneralAngleY), One, AE, In::General}),
-    row({VX_BAR(HScroll46), -360, 360, 0, 15,     "Rotate",           VX_BOX(Text48, "0"),  W, header(&ProfileHeader::GeneralAngleX), One, AE, In::General}),
+    {VX_BAR(HScroll37), -1200, 1200, 0, 50,   "Move X          ", VX_BOX(Text40, "0"),  W, header(&ProfileHeader::GeneralMoveX), One, AE, In::General},
+    {VX_BAR(HScroll38), -1200, 1200, 0, 50,   "Move Y",           VX_BOX(Text41, "0"),  W, header(&ProfileHeader::GeneralMoveY), One, AE, In::General},
+    {VX_BAR(HScroll39), -1200, 1200, 0, 50,   "Move Z",           VX_BOX(Text42, "0"),  W, header(&ProfileHeader::GeneralMoveZ), One, AE, In::General},
+    {VX_BAR(HScroll40), -600, 600, 100, 10,   "Mult X",           VX_BOX(Text43, "1"),  G, header(&ProfileHeader::GeneralMultX), One, AE, In::General},
+    {VX_BAR(HScroll41), -600, 600, 100, 10,   "Mult Y",           VX_BOX(Text44, "1"),  G, header(&ProfileHeader::GeneralMultY), One, AE, In::General},
+    {VX_BAR(HScroll42), -600, 600, 100, 10,   "Mult Z",           VX_BOX(Text45, "1"),  G, header(&ProfileHeader::GeneralMultZ), One, AE, In::General},
+    {VX_BAR(HScroll43), -600, 600, 100, 10,   "Scale XYZ ",       VX_NO_BOX,            W, own(), One, NoAE, In::General},
+    {VX_BAR(HScroll44), -360, 360, 0, 15,     "Spin",             VX_BOX(Text46, "0"),  W, header(&ProfileHeader::GeneralAngleZ), One, AE, In::General},
+    {VX_BAR(HScroll45), -360, 360, 0, 15,     "Turn",             VX_BOX(Text47, "0"),  W, header(&ProfileHeader::GeneralAngleY), One, AE, In::General},
+    {VX_BAR(HScroll46), -360, 360, 0, 15,     "Rotate",           VX_BOX(Text48, "0"),  W, header(&ProfileHeader::GeneralAngleX), One, AE, In::General},
     // "More Options".
-    row({VX_BAR(HScroll53), 0, 1, 0, 1,           "More Options",     VX_NO_BOX,            W, own(), One, NoAE, In::Bottom}),
+    {VX_BAR(HScroll53), 0, 1, 0, 1,           "More Options",     VX_NO_BOX,            W, own(), One, NoAE, In::Bottom},
     // The hidden frames.
-    row({VX_BAR(HScroll21), 0, 119, 1, 1,         "Profile for Z spacing", VX_BOX(Text27, "1"), W, own(), One, NoAE, In::ZSpacing}),
-    row({VX_BAR(HScroll22), 0, 119, 12, 1,        "Layers",           VX_BOX(Text28, "11"), W, own(), One, NoAE, In::ZSpacing}),
-    row({VX_BAR(HScroll4),  0, 119, 0, 1,         "Profile #",        VX_BOX(Text3, "0"),   W, own(), One, NoAE, In::Effects}),
-    row({VX_BAR(HScroll5),  -90, 90, 3, 1,        "Deg Amount ",      VX_BOX(Text4, "3"),   W, own(), One, NoAE, In::SpinTurn}),
+    {VX_BAR(HScroll21), 0, 119, 1, 1,         "Profile for Z spacing", VX_BOX(Text27, "1"), W, own(), One, NoAE, In::ZSpacing},
+    {VX_BAR(HScroll22), 0, 119, 12, 1,        "Layers",           VX_BOX(Text28, "11"), W, own(), One, NoAE, In::ZSpacing},
+    {VX_BAR(HScroll4),  0, 119, 0, 1,         "Profile #",        VX_BOX(Text3, "0"),   W, own(), One, NoAE, In::Effects},
+    {VX_BAR(HScroll5),  -90, 90, 3, 1,        "Deg Amount ",      VX_BOX(Text4, "3"),   W, own(), One, NoAE, In::SpinTurn},
 };
 
 // clang-format on
@@ -276,10 +253,10 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         this->*r.bar = bar;
         if (r.box) {
             TextBox* box = new TextBox(frame, r.boxName, r.text);
-            box->setMaximumWidth(r.number ? 30 : (r.shows == Shows::Hundredths ? 44 : 40));
+            box->setMaximumWidth(r.field.number ? 30 : (r.shows == Shows::Hundredths ? 44 : 40));
             this->*r.box = box;
         }
-        if (r.at != At::Nothing) bar->onChange = [this, &r] { settingChanged(r); };
+        if (r.field.at != At::Nothing) bar->onChange = [this, &r] { settingChanged(r); };
     }
     HScroll36->hide();
 
@@ -565,22 +542,22 @@ void Form55::settingChanged(const SettingRow& r) {
     ModelStore& store = program().store;
     const int cp = form<Form51>().CurrentProfile();
     const double stored = r.shows == Shows::WholeOfHundredths ? Val(box->Text()) / 100 : Val(box->Text());
-    switch (r.at) {
+    switch (r.field.at) {
         case At::Header:
-            if (r.number)
-                store.profileHeader(cp).*r.number = static_cast<int16_t>(v);
+            if (r.field.number)
+                store.profileHeader(cp).*r.field.number = static_cast<int16_t>(v);
             else
-                store.profileHeader(cp).*r.header = stored;
+                store.profileHeader(cp).*r.field.header = stored;
             break;
         case At::Section: {
             const int s = Section();
             const int last = r.progressive && Check4->checked() ? SectionCount() : s;
-            store.profilePoint(s, cp).*r.record = stored;
-            for (int k = s + 1; k <= last; ++k) store.profilePoint(k, cp).*r.record = stored;
+            store.profilePoint(s, cp).*r.field.record = stored;
+            for (int k = s + 1; k <= last; ++k) store.profilePoint(k, cp).*r.field.record = stored;
             break;
         }
         case At::Layer:
-            store.profilePoint(Layer(), cp).*r.record = stored;
+            store.profilePoint(Layer(), cp).*r.field.record = stored;
             break;
         case At::Nothing:
             break;
@@ -755,16 +732,8 @@ void Form55::ExtrudeProfile() {
     pe.HScroll5->setMax(120);
     pe.HScroll5->setValue(store.profileHeader(profile).PtsPerLayerMinus1 + 1);
 
-    if (Check8->checked()) {
-        // The seam weld: with a closed profile each section's last point lies on its first.
-        specialeffects1& se = form<specialeffects1>();
-        se.HScroll3->setValue(2);
-        se.Command10->press();
-        PartHeader& welded = store.header(part);
-        welded.PtsPerLayerMinus1 = ToInt16(welded.PtsPerLayerMinus1 - 1);
-        pe.HScroll5->setMax(36);
-        pe.HScroll5->setValue(welded.PtsPerLayerMinus1 + 1);
-    }
+    // The seam weld: with a closed profile each section's last point lies on its first.
+    if (Check8->checked()) WeldSweptSeam(part);
 }
 
 namespace {
