@@ -384,6 +384,21 @@ TEST_F(ExtrudeWindow, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
     EXPECT_EQ(w.HScroll7->Value(), 7);
 }
 
+TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
+    Form55& w = ex();
+    w.HScroll24->setValue(0);
+    ASSERT_EQ(w.HScroll16->Max(), -1);
+    const std::vector<uint64_t> before = gridBits();
+    EXPECT_FALSE(runCommand([&w] { w.HScroll16->setValue(-1); })) << "the load of section -1 ends";
+    EXPECT_EQ(w.Text22->Text(), "-1");
+    EXPECT_FALSE(runCommand([&w] { w.HScroll29->setValue(150); }));
+    EXPECT_EQ(w.Text1->Text(), "1.5");
+    clearLastCommandFailure();
+    typeInto(w.Text23, "5");
+    EXPECT_TRUE(lastCommandFailure().failed) << "the angle box refuses index -1 too";
+    EXPECT_TRUE(gridBits() == before) << "nothing stored at index -1 or elsewhere";
+}
+
 TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
     Form55& w = ex();
     fourPoints(2);
