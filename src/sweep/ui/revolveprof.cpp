@@ -9,11 +9,11 @@
 #include "core/Numbers.h"
 #include "edit/LayerTools.h"
 #include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
 #include "mesh/ui/freeface.h"
 #include "model/Program.h"
 #include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
+#include "sweep/ui/SeamWeld.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 
@@ -496,16 +496,8 @@ void revolveprof::RevolveProfile() {
     if (Check8->checked()) Command18->press();
     if (Check1->checked()) Command18->press();
 
-    if (Check2->checked()) {
-        // The seam weld: the last point of every ring lies on its first.
-        specialeffects1& se = form<specialeffects1>();
-        se.HScroll3->setValue(2);
-        se.Command10->press();
-        PartHeader& welded = store.header(part);
-        welded.PtsPerLayerMinus1 = ToInt16(welded.PtsPerLayerMinus1 - 1);
-        pe.HScroll5->setMax(36);
-        pe.HScroll5->setValue(welded.PtsPerLayerMinus1 + 1);
-    }
+    // The seam weld: the last point of every ring lies on its first.
+    if (Check2->checked()) WeldSweptSeam(part);
     RedrawView();
 }
 

@@ -33,6 +33,7 @@
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
+#include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
@@ -423,6 +424,22 @@ TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
     action("triangleobj")->trigger();
     EXPECT_TRUE(form<Form51>().Option3->Value());
     EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
+}
+
+TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfile) {
+    for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+        pivot->setText("0");
+    layProfile(program().store, 0, {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}});
+    action("extrudeme")->trigger();
+    Form55& ex = form<Form55>();
+    ASSERT_TRUE(ex.isShown());
+    ex.HScroll24->setValue(5);
+    QTest::mouseClick(ex.Command30, Qt::LeftButton);  // "Extrude"
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    EXPECT_EQ(h.maxpoints, 20);
+    EXPECT_EQ(h.maxfaces, 2 * 4 * 4 - 1);
+    EXPECT_EQ(program().store.point(0, 20).Y, 40);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
 }
 
 TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
