@@ -21,11 +21,13 @@
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -430,6 +432,26 @@ TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMe
     EXPECT_GT(h.maxfaces, 150);
     EXPECT_EQ(h.maxfaces, program().triangleCount);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
+}
+
+TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
+    unloadForm<freeface>();
+    processDeletes();
+    action("freefacesme")->trigger();
+    freeface& builder = form<freeface>();
+    ASSERT_TRUE(builder.isShown());
+    // Four layers of five points with twelve faces: the side cap at the start adds two.
+    form<revolveprof>().HScroll10->setValue(4);
+    form<revolveprof>().HScroll22->setValue(4);
+    const int part = form<Form51>().CurrentPart();
+    PartHeader& h = program().store.header(part);
+    h.maxfaces = 12;
+    h.maxpoints = 20;
+    QTest::mouseClick(builder.Command6, Qt::LeftButton);  // "Side Cap (start)"
+    EXPECT_EQ(h.maxfaces, 14);
+    EXPECT_EQ(program().store.face(part, 13).corner2pt, 6);
+    EXPECT_EQ(program().store.face(part, 14).corner3pt, 16);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 14 points 20");
 }
 
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
