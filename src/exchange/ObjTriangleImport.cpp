@@ -75,15 +75,19 @@ std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part,
     return staged;
 }
 
-void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
     int k = 0;
-    for (const Point3& p : staged.points) {
+    for (const Point3& p : points) {
         PointRecord& r = store.point(part, ++k);
         r.X = p.X;
         r.Y = p.Y;
         r.Z = p.Z;
         store.selection(part, k) = 1;
     }
+}
+
+void CommitObjTriangleRecords(ModelStore& store, int part, const StagedObjPart& staged) {
+    PlaceSelectedPoints(store, part, staged.points);
     int f = 0;
     for (const auto& c : staged.corners) {
         FaceRecord& r = store.face(part, ++f);
@@ -92,9 +96,13 @@ void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged
         r.corner3pt = c[2];
         r.OnFlag = 1;
     }
+}
+
+void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {
+    CommitObjTriangleRecords(store, part, staged);
     PartHeader& h = store.header(part);
-    h.maxfaces = static_cast<int16_t>(f);
-    h.maxpoints = static_cast<int16_t>(k);
+    h.maxfaces = static_cast<int16_t>(staged.corners.size());
+    h.maxpoints = static_cast<int16_t>(staged.points.size());
     h.PartName = staged.name;
 }
 

@@ -944,12 +944,20 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
 }
 
 TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    layFaces(store, 0, {{1, 2, 3}});
+    layPoints(store, 1, {{0, 0, 0}, {1, 0, 0}});
+    layFaces(store, 1, {{1, 2, 2}});
+    store.header(0).minfaces = store.header(1).minfaces = 1;
     form<Form51>().HScroll4->setValue(1);
     shapes& s = form<shapes>();
     int presses = 0;
-    s.Command9->onClick = [&presses, &s] {
+    const Handler combine = s.Command9->onClick;
+    s.Command9->onClick = [&presses, &s, combine] {
         ++presses;
         EXPECT_EQ(s.Text12->Text(), "0.1") << "the settings are written before the combine runs";
+        combine();
     };
     struct Case {
         const char* item;
@@ -966,6 +974,11 @@ TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
         EXPECT_EQ(s.Text13->Text(), "1");
         EXPECT_EQ(form<Form51>().CurrentPart(), 1);
         EXPECT_FALSE(s.isShown());
+        // Part 1 holds part 0's points and its own: 3 + 2, then 3 + 5 again with part 0 erased.
+        EXPECT_EQ(store.header(1).maxpoints, c.eraseAll ? 8 : 5);
+        EXPECT_EQ(store.header(1).maxfaces, c.eraseAll ? 3 : 2);
+        EXPECT_EQ(store.header(0).maxpoints, c.eraseAll ? 1 : 3);
+        EXPECT_EQ(store.face(1, 2).corner1pt, 4);
     }
     EXPECT_EQ(presses, 2);
 }
