@@ -220,14 +220,14 @@ void SelectFromViewButtonBar(int index) {
 }
 
 void ShiftProfilesFromEditPart() {
-    const Form5& precise = form<Form5>();
+    const EditParams& e = LoadPreciseEditSettings();
     ProfileShift shift;
-    shift.layerStart = precise.HScroll1->Value();
-    shift.layerEnd = precise.HScroll2->Value();
-    shift.pointStart = Val(precise.Text38->Text());
-    shift.pointEnd = Val(precise.Text39->Text());
-    shift.step = 1;
-    shift.part = precise.HScroll11->Value();
+    shift.layerStart = e.LayerStart;
+    shift.layerEnd = e.LayerEnd;
+    shift.pointStart = e.PointStart;
+    shift.pointEnd = e.PointEnd;
+    shift.step = e.Step;
+    shift.part = form<Form5>().HScroll11->Value();
     ShiftProfiles(program().store, shift);
     RedrawView();
 }

@@ -378,7 +378,30 @@ void Form36::ensureGlView() {
         const QPointF u = Picture1->fromPixel(std::floor(px), std::floor(py));
         Picture1->mouseUpAt(b, s, u.x(), u.y());
     };
+    glView_->onStranded = [this] { remakeStrandedSurface(); };
     raiseOverlays();
+}
+
+void Form36::remakeStrandedSurface() {
+    // Start-up prepares OpenGL before the main frame is first shown; that context cannot be shown on
+    // screen, so once the frame is up a new surface takes over the frame, the state and the place.
+    if (!glView_ || !glView_->strandedContext() || surfacesRemade_ >= 3) return;
+    ++surfacesRemade_;
+    ShadedGlView* old = glView_;
+    const bool shown = !old->isHidden();
+    const bool depthAndWinding = old->depthAndWindingSet();
+    const bool hadFrame = old->hasFrame();
+    ShadedFrame frame = old->frame();
+    glView_ = nullptr;
+    old->hide();
+    old->deleteLater();
+    ensureGlView();
+    // Shown first, the surface makes its context with the window's own; read back first, it would
+    // be stranded again.
+    showShadedSurface(shown);
+    if (!glView_->makeContext()) return;
+    if (depthAndWinding) glView_->setDepthAndWinding();
+    if (hadFrame) glView_->showFrame(std::move(frame));
 }
 
 void Form36::raiseOverlays() {

@@ -174,11 +174,13 @@ protected:
 private:
     bool shaded() const;
     void ensureGlView();
+    void remakeStrandedSurface();
     void showShadedSurface(bool on);
     void raiseOverlays();
     void forceView3D();
 
     ShadedGlView* glView_ = nullptr;
+    int surfacesRemade_ = 0;  // stranded surfaces replaced (a platform that never shares stops at a few)
     std::unique_ptr<WireframeCanvas> canvas_;
     bool redrawPending_ = false;
     QImage grayPicture_;

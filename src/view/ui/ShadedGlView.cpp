@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
 #include <QOpenGLVersionFunctionsFactory>
+#include <QWindow>
 #include <cmath>
 #include <utility>
 
@@ -71,6 +72,8 @@ bool ShadedGlView::makeContext() {
 bool ShadedGlView::hasContext() const { return !refused_ && isValid() && gl_ != nullptr; }
 
 void ShadedGlView::initializeGL() {
+    // The window composes the surface on screen only from a context that shares with its own.
+    sharedWithWindow_ = context()->shareContext() != nullptr;
     gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_1_1>(context());
     if (gl_ && !gl_->initializeOpenGLFunctions()) gl_ = nullptr;
     // The clear colour stays black; only its alpha is made opaque, so that the cleared background
@@ -112,6 +115,15 @@ QImage ShadedGlView::renderNow() {
         shownValid_ = !shown_.isNull();
     }
     return shown_;
+}
+
+void ShadedGlView::paintEvent(QPaintEvent* e) {
+    QOpenGLWidget::paintEvent(e);
+    QWindow* shownIn = window()->windowHandle();
+    if (!strandedContext() || strandedReported_ || !onStranded || !shownIn || !shownIn->isExposed()) return;
+    strandedReported_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { onStranded(); }, Qt::QueuedConnection);
 }
 
 void ShadedGlView::paintGL() {

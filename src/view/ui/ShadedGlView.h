@@ -52,6 +52,13 @@ public:
     std::function<void(int button, int shift, double px, double py)> onMouseMove;
     std::function<void(int button, int shift, double px, double py)> onMouseUp;
 
+    // Runs (from the event loop) when the surface is painted on screen with a context that cannot
+    // show there: one made before its window was first shown shares nothing with the window's own
+    // compositing and stays black on screen, though reading it back works. The owner makes a new
+    // surface in its place.
+    std::function<void()> onStranded;
+    bool strandedContext() const { return isValid() && !sharedWithWindow_; }
+
     // For tests: the next makeContext() answers as if the platform had no pixel format.
     static void refuseContextsForTesting(bool refuse);
 
@@ -59,6 +66,7 @@ protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -74,6 +82,8 @@ private:
     bool shownValid_ = false;
     bool depthAndWinding_ = false;
     bool refused_ = false;
+    bool sharedWithWindow_ = false;
+    bool strandedReported_ = false;
 };
 
 }  // namespace vx

@@ -1,10 +1,13 @@
 // The program's start-up: the state every run begins from, the limits of every selector, the tool
 // windows it creates and places, and the load steps that start-up relies on.
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QOpenGLContext>
+#include <QScreen>
+#include <QTest>
 #include <cmath>
 
 #include "ShellFixture.h"
@@ -19,9 +22,11 @@
 #include "files/ui/Dialog.h"
 #include "mesh/ui/freeface.h"
 #include "model/Program.h"
+#include "model/ui/Refresh.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 
 using namespace vx;
 
@@ -143,6 +148,53 @@ TEST_F(StartUpTest, ToolWindowsInTheColumnLeaveTheViewWindowUncovered) {
         EXPECT_LE(f->frameWidget()->geometry().right(), viewFrame.left() - 1) << name.toStdString();
     }
     EXPECT_GE(placed, 15);
+}
+
+// Start-up prepares OpenGL before the main frame is first shown; once the frame is up, a shaded model
+// must show on the screen itself, not only in the frame read back from OpenGL.
+TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
+    MDIForm1& frame = startProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.mainWindow()));
+    ModelStore& s = program().store;
+    // Three large faces through the origin, one in each plane, of material 0.
+    const double B = 3000;
+    const double corners[9][3] = {{-B, -B, 0}, {B, -B, 0},  {0, B, 0},  {-B, 0, -B}, {B, 0, -B},
+                                  {0, 0, B},   {0, -B, -B}, {0, B, -B}, {0, 0, B}};
+    for (int n = 1; n <= 9; ++n) {
+        PointRecord& p = s.point(0, n);
+        p.X = corners[n - 1][0], p.Y = corners[n - 1][1], p.Z = corners[n - 1][2];
+    }
+    for (int f = 1; f <= 3; ++f) {
+        FaceRecord& face = s.face(0, f);
+        face.corner1pt = 3 * f - 2, face.corner2pt = 3 * f - 1, face.corner3pt = 3 * f;
+        face.OnFlag = 1, face.group = 0;
+    }
+    s.header(0).minfaces = 1, s.header(0).maxfaces = 3, s.header(0).maxpoints = 9;
+    s.material(0).Kd[0] = 0.2, s.material(0).Kd[1] = 0.6, s.material(0).Kd[2] = 0.7;
+    RefreshFaceCorners();
+    RedrawView();
+
+    QWidget* picture = form<Form36>().Picture1;
+    const QRect onScreen(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+    auto colouredShare = [&] {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        int coloured = 0, all = 0;
+        for (int y = onScreen.top(); y < onScreen.bottom(); y += 8)
+            for (int x = onScreen.left(); x < onScreen.right(); x += 8, ++all)
+                if ((shot.pixel(x, y) & 0xFFFFFF) != 0) ++coloured;
+        return all ? double(coloured) / all : 0.0;
+    };
+    // The frame read back from OpenGL holds the model ...
+    const QImage readBack = form<Form36>().grabShadedView();
+    ASSERT_FALSE(readBack.isNull());
+    int colouredBack = 0;
+    for (int y = 0; y < readBack.height(); y += 8)
+        for (int x = 0; x < readBack.width(); x += 8)
+            if ((readBack.pixel(x, y) & 0xFFFFFF) != 0) ++colouredBack;
+    ASSERT_GT(colouredBack, 100);
+    // ... and so does the screen, once the toolkit has composed it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colouredShare() > 0.2; }, 5000))
+        << "share of coloured pixels on screen: " << colouredShare();
 }
 
 // Every selector limit that start-up writes, window by window.

@@ -333,10 +333,12 @@ protected:
 TEST_P(ButtonRedraws, CountAsTheButtonsRunTheirHandlers) {
     const RedrawCase& c = GetParam();
     Form36& v = view();
-    if (c.shaded)
+    if (c.shaded) {
         options().Option11->setValue(true);
-    else
+        PrepareShadedContext();  // as start-up leaves it
+    } else {
         options().Option5->setValue(true);
+    }
     v.HScroll1->setValue(c.panX);
     const ViewState before = state();
     const long redraws = RedrawCount();
