@@ -98,6 +98,12 @@ struct ObjSortedLines {
 // Pass 1 over the file's bytes (which must outlive the result). Fails with a CommandError naming the
 // line, or TooLargeError for a vector or face count beyond the spec's capacity.
 ObjSortedLines SortObjLines(std::string_view bytes, const ObjReadSpec& spec);
+// Pass 2 of one face line: its triangles (a row of more than three groups as its fan) appended to
+// `triangles`, each corner named as the spec says and resolved against the file's `vectorCount`
+// vector lines. Fails with a CommandError naming the line, or TooLargeError once `triangles` would
+// hold more than the spec's triangle capacity.
+void ReadObjFaceLine(const ObjKeptLine& line, const ObjReadSpec& spec, long long vectorCount,
+                     std::vector<ObjTriangle>& triangles);
 // Pass 2. Fails as pass 1 does; TooLargeError for more triangles than the spec's capacity.
 ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReadSpec& spec);
 // Both passes.

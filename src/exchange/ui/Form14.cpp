@@ -78,6 +78,30 @@ const std::vector<SelectorStep>& ObjTriangleCascade() {
     return steps;
 }
 
+const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeStart, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+        {S::SelectedVertex, T::Max, V::Points},
+        {S::SelectedVertex, T::Value, V::Zero},
+        {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},
+        {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},
+    };
+    return steps;
+}
+
 Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -241,6 +265,8 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Handlers
     Command26->onClick = [this] { ExportObjWithMaterials(); };
     Command25->onClick = [this] { ImportObjTriangles(); };
+    Command6->onClick = [this] { ImportObjUvs(); };
+    Command7->onClick = [this] { ImportObjUvsAsPart(); };
     HScroll2->onChange = [this] { SetImportScale(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { showChosenFile(*Text13); };
@@ -315,6 +341,45 @@ void Form14::ImportObjTriangles() {
     store.header(p).minpoints = 1;
     SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
     CenterPartOn(store, p, settings.pivot);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void Form14::ImportObjUvs() {
+    const std::string name = chooseFile("Open", "All Files (*.obj*)|*.obj*", false);
+    if (name.empty()) return;
+    Text13->setText(name);
+
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages);
+    if (!staged) return;
+    CommitObjUvs(program().store, p, *staged);
+}
+
+void Form14::ImportObjUvsAsPart() {
+    const std::string name = chooseFile("Open", "All Files (*.obj*)|*.obj*", false);
+    if (name.empty()) return;
+    Text13->setText(name);
+
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int p = vo.CurrentPart();
+    const std::optional<StagedUvLayout> staged =
+        LoadObjUvLayout(Text13->Text(), ImportScale(), *platform().messages);
+    if (!staged) return;
+
+    CommitUvLayout(store, p, *staged);
+    PartHeader& h = store.header(p);
+    h.minfaces = 1;
+    h.minpoints = 1;
+    ApplySelectorCascade(ObjUvLayoutCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
+    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    const std::string counts = PartCountsText(store, p);
+    Label1->setCaption(counts);
+    vo.Label3->setCaption(counts);
+    SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
+    PlaceUvLayout(store, p);
+    vo.HScroll5->setValue(store.header(p).maxfaces);
     RefreshFaceCorners();
     RedrawView();
 }

@@ -9,12 +9,15 @@
 #include "controls/Form.h"
 #include "exchange/ObjModelFile.h"
 #include "exchange/ObjTriangleImport.h"
+#include "exchange/ObjUvImport.h"
 #include "model/ui/SelectorCascade.h"
 
 namespace vx {
 
 // The order in which the other windows' selectors follow a triangle import.
 const std::vector<SelectorStep>& ObjTriangleCascade();
+// The order in which they follow a texture layout imported as a part.
+const std::vector<SelectorStep>& ObjUvLayoutCascade();
 
 class Form14 : public Form {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
     // Commands
     void ExportObjWithMaterials();  // "Export "
     void ImportObjTriangles();      // "Import"
+    void ImportObjUvs();            // "imports texture uv's"
+    void ImportObjUvsAsPart();      // "import texture uvs as part#"
     void SetImportScale();          // change of HScroll2
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
