@@ -105,7 +105,7 @@ long long wholeNumber(double v) {
 
 }  // namespace
 
-ObjSortedLines SortObjLines(std::string_view bytes, const ObjReadSpec& spec) {
+ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     ObjSortedLines out;
     std::vector<Group> groups;
     std::string_view bad;
@@ -124,7 +124,7 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReadSpec& spec) {
             fail(ErrUser, lineText(lineNumber) + " is longer than " + std::to_string(ObjMaxLineLength) +
                               " characters");
         const ObjLineRule* rule = nullptr;
-        for (const ObjLineRule& r : spec.rules) {
+        for (const ObjLineRule& r : reading.rules) {
             if (!r.tag.empty() && line.substr(0, r.tag.size()) == r.tag) {
                 rule = &r;
                 break;
@@ -135,19 +135,19 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReadSpec& spec) {
         const int vectorsBefore = static_cast<int>(out.vectors.size());
         if (rule->list == ObjList::Faces) {
             if (rule->onlyFaces && readGroups(text, groups, bad) != GroupProblem::None) continue;
-            if (static_cast<long long>(out.faces.size()) >= spec.triangleCapacity) throw TooLargeError();
+            if (static_cast<long long>(out.faces.size()) >= reading.triangleCapacity) throw TooLargeError();
             out.faces.push_back({text, rule, lineNumber, vectorsBefore});
         } else {
-            if (vectorsBefore >= spec.vectorCapacity) throw TooLargeError();
+            if (vectorsBefore >= reading.vectorCapacity) throw TooLargeError();
             out.vectors.push_back({text, rule, lineNumber, vectorsBefore});
         }
     }
     return out;
 }
 
-void ReadObjFaceLine(const ObjKeptLine& line, const ObjReadSpec& spec, long long vectorCount,
+void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles) {
-    const bool byTexture = spec.corner == ObjCornerNumber::Texture;
+    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
     std::vector<Group> groups;
     std::string_view bad;
     switch (readGroups(line.text, groups, bad)) {
@@ -170,9 +170,9 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReadSpec& spec, long long
         // A negative number counts back from the latest vector line above the face line.
         if (k < 0) k += line.vectorsBefore + 1;
         if (k < 1 || k > vectorCount)
-            fail(ErrSubscriptOutOfRange, lineText(line.lineNumber) + " names " + spec.vectorName + " " +
+            fail(ErrSubscriptOutOfRange, lineText(line.lineNumber) + " names " + reading.vectorName + " " +
                                              NumberText(named) + ", which the file does not hold (it holds " +
-                                             std::to_string(vectorCount) + " " + spec.vectorName + "s)");
+                                             std::to_string(vectorCount) + " " + reading.vectorName + "s)");
         const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
         ObjCorner c;
         c.vertex = byTexture ? other : static_cast<int32_t>(k);
@@ -180,14 +180,14 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReadSpec& spec, long long
         corners.push_back(c);
     }
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        if (static_cast<long long>(triangles.size()) >= spec.triangleCapacity) throw TooLargeError();
+        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) throw TooLargeError();
         triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
     }
 }
 
-ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReadSpec& spec) {
+ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading) {
     ObjLines out;
-    const int wanted = spec.numbersPerVector;
+    const int wanted = reading.numbersPerVector;
     out.numbersPerVector = wanted;
     out.numbers.reserve(sorted.vectors.size() * static_cast<size_t>(wanted > 0 ? wanted : 0));
     for (const ObjKeptLine& line : sorted.vectors) {
@@ -203,12 +203,12 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReadSpec& spe
 
     const long long vectorCount = static_cast<long long>(sorted.vectors.size());
     out.faceLines = static_cast<int>(sorted.faces.size());
-    for (const ObjKeptLine& line : sorted.faces) ReadObjFaceLine(line, spec, vectorCount, out.triangles);
+    for (const ObjKeptLine& line : sorted.faces) ReadObjFaceLine(line, reading, vectorCount, out.triangles);
     return out;
 }
 
-ObjLines ReadObjLines(std::string_view bytes, const ObjReadSpec& spec) {
-    return ReadSortedObjLines(SortObjLines(bytes, spec), spec);
+ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading) {
+    return ReadSortedObjLines(SortObjLines(bytes, reading), reading);
 }
 
 QString ObjVectorRecordPath(const QString& suffix) { return ProgramPath("vectors" + suffix + ".txt"); }
@@ -228,15 +228,15 @@ void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
     AtomicWriteLines(ObjFaceRecordPath(suffix), record(sorted.faces));
 }
 
-FileOutcome LoadObjFile(const std::string& name, const ObjReadSpec& spec, MessageService& messages,
+FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take) {
     return LoadBytesFile(
         name, messages,
         [&](const QByteArray& bytes) {
             const ObjSortedLines sorted =
-                SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), spec);
-            WriteObjRecordFiles(sorted, spec.recordSuffix);
-            take(ReadSortedObjLines(sorted, spec));
+                SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), reading);
+            WriteObjRecordFiles(sorted, reading.recordSuffix);
+            take(ReadSortedObjLines(sorted, reading));
         },
         [] {});
 }

@@ -47,7 +47,7 @@ struct ObjLineRule {
     bool recordTag = false;
 };
 
-struct ObjReadSpec {
+struct ObjReading {
     std::vector<ObjLineRule> rules;  // the first rule whose tag starts a line takes it
     int numbersPerVector = 3;
     ObjCornerNumber corner = ObjCornerNumber::Vertex;
@@ -57,7 +57,7 @@ struct ObjReadSpec {
     std::string vectorName = "point";      // what a vector line is, in the failure texts
 };
 
-// One corner of a triangle: the number that names a vector line (as the reader's spec says) resolved
+// One corner of a triangle: the number that names a vector line (as the reading names) resolved
 // to 1 .. the vector count; the other number as the file gives it (0 when the group has none).
 struct ObjCorner {
     int32_t vertex = 0;
@@ -96,18 +96,18 @@ struct ObjSortedLines {
 };
 
 // Pass 1 over the file's bytes (which must outlive the result). Fails with a CommandError naming the
-// line, or TooLargeError for a vector or face count beyond the spec's capacity.
-ObjSortedLines SortObjLines(std::string_view bytes, const ObjReadSpec& spec);
+// line, or TooLargeError for a vector or face count beyond the reading's capacity.
+ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading);
 // Pass 2 of one face line: its triangles (a row of more than three groups as its fan) appended to
-// `triangles`, each corner named as the spec says and resolved against the file's `vectorCount`
+// `triangles`, each corner named as the reading says and resolved against the file's `vectorCount`
 // vector lines. Fails with a CommandError naming the line, or TooLargeError once `triangles` would
-// hold more than the spec's triangle capacity.
-void ReadObjFaceLine(const ObjKeptLine& line, const ObjReadSpec& spec, long long vectorCount,
+// hold more than the reading's triangle capacity.
+void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles);
-// Pass 2. Fails as pass 1 does; TooLargeError for more triangles than the spec's capacity.
-ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReadSpec& spec);
+// Pass 2. Fails as pass 1 does; TooLargeError for more triangles than the reading's capacity.
+ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading);
 // Both passes.
-ObjLines ReadObjLines(std::string_view bytes, const ObjReadSpec& spec);
+ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading);
 
 // The record files of a reading, in the program folder: "vectors" + suffix + ".txt", "faces" +
 // suffix + ".txt". Each is replaced whole; one that cannot be written is left as it was.
@@ -119,7 +119,7 @@ void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix);
 // and read; then `take` checks and stages what it needs (it may fail as the passes do). The first
 // failure shows the read message with its reason, or TooLargeMessage, once, and the result is Failed.
 // An empty name is a cancel.
-FileOutcome LoadObjFile(const std::string& name, const ObjReadSpec& spec, MessageService& messages,
+FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take);
 
 }  // namespace vx

@@ -15,14 +15,14 @@ Point3 plus(const Point3& a, const Point3& b) { return Point3{a.X + b.X, a.Y + b
 
 }  // namespace
 
-ObjReadSpec ObjTriangleReadSpec(bool offFacesAsOn) {
-    ObjReadSpec spec;
-    spec.rules.push_back({"v ", ObjList::Vectors});
-    spec.rules.push_back({"f ", ObjList::Faces});
-    if (offFacesAsOn) spec.rules.push_back({"#f", ObjList::Faces, true});
-    spec.numbersPerVector = 3;
-    spec.corner = ObjCornerNumber::Vertex;
-    return spec;
+ObjReading ObjTriangleReading(bool offFacesAsOn) {
+    ObjReading reading;
+    reading.rules.push_back({"v ", ObjList::Vectors});
+    reading.rules.push_back({"f ", ObjList::Faces});
+    if (offFacesAsOn) reading.rules.push_back({"#f", ObjList::Faces, true});
+    reading.numbersPerVector = 3;
+    reading.corner = ObjCornerNumber::Vertex;
+    return reading;
 }
 
 std::optional<StagedObjPart> StageObjTriangles(const ModelStore& store, int part, const ObjLines& lines,
@@ -69,7 +69,7 @@ std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part,
                                               MessageService& messages) {
     std::optional<StagedObjPart> staged;
     const FileOutcome outcome = LoadObjFile(
-        name, ObjTriangleReadSpec(settings.offFacesAsOn), messages,
+        name, ObjTriangleReading(settings.offFacesAsOn), messages,
         [&](const ObjLines& lines) { staged = StageObjTriangles(store, part, lines, settings, name); });
     if (outcome != FileOutcome::Done) return std::nullopt;
     return staged;

@@ -23,7 +23,7 @@ struct ObjTriangleImportSettings {
 };
 
 // The lines the import keeps: "v " to the points, "f " (and "#f" when asked) to the faces.
-ObjReadSpec ObjTriangleReadSpec(bool offFacesAsOn);
+ObjReading ObjTriangleReading(bool offFacesAsOn);
 
 // A file read, scaled and checked, ready to replace a part.
 struct StagedObjPart {

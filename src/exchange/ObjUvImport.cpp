@@ -28,20 +28,20 @@ bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) &
 
 }  // namespace
 
-ObjReadSpec ObjUvReadSpec() {
-    ObjReadSpec spec;
-    spec.rules.push_back({"vt", ObjList::Vectors});
-    spec.rules.push_back({FaceTag, ObjList::Faces, false, true});
-    spec.numbersPerVector = 2;
-    spec.corner = ObjCornerNumber::Texture;
-    spec.recordSuffix = "1";
-    spec.vectorName = "texture coordinate";
-    return spec;
+ObjReading ObjUvReading() {
+    ObjReading reading;
+    reading.rules.push_back({"vt", ObjList::Vectors});
+    reading.rules.push_back({FaceTag, ObjList::Faces, false, true});
+    reading.numbersPerVector = 2;
+    reading.corner = ObjCornerNumber::Texture;
+    reading.recordSuffix = "1";
+    reading.vectorName = "texture coordinate";
+    return reading;
 }
 
 std::vector<UvTriangle> ParseUvFaceLine(std::string_view line, int vtBefore, int vtCount, int lineNumber) {
-    static const ObjReadSpec spec = ObjUvReadSpec();
-    const ObjLineRule& faceRule = spec.rules[1];
+    static const ObjReading reading = ObjUvReading();
+    const ObjLineRule& faceRule = reading.rules[1];
     if (line.substr(0, faceRule.tag.size()) != faceRule.tag)
         fail(ErrTypeMismatch, "line " + std::to_string(lineNumber) + " is not a face line");
     ObjKeptLine kept;
@@ -50,7 +50,7 @@ std::vector<UvTriangle> ParseUvFaceLine(std::string_view line, int vtBefore, int
     kept.lineNumber = lineNumber;
     kept.vectorsBefore = vtBefore;
     std::vector<ObjTriangle> triangles;
-    ReadObjFaceLine(kept, spec, vtCount, triangles);
+    ReadObjFaceLine(kept, reading, vtCount, triangles);
     return textureCorners(triangles);
 }
 
@@ -66,7 +66,7 @@ StagedObjUvs StageObjUvs(const ObjLines& lines) {
 
 std::optional<StagedObjUvs> LoadObjUvs(const std::string& name, MessageService& messages) {
     std::optional<StagedObjUvs> staged;
-    const FileOutcome outcome = LoadObjFile(name, ObjUvReadSpec(), messages,
+    const FileOutcome outcome = LoadObjFile(name, ObjUvReading(), messages,
                                             [&](const ObjLines& lines) { staged = StageObjUvs(lines); });
     if (outcome != FileOutcome::Done) return std::nullopt;
     return staged;
@@ -113,9 +113,8 @@ std::optional<StagedUvLayout> StageUvLayout(const ObjLines& lines, double scale)
 std::optional<StagedUvLayout> LoadObjUvLayout(const std::string& name, double scale,
                                               MessageService& messages) {
     std::optional<StagedUvLayout> staged;
-    const FileOutcome outcome = LoadObjFile(name, ObjUvReadSpec(), messages, [&](const ObjLines& lines) {
-        staged = StageUvLayout(lines, scale);
-    });
+    const FileOutcome outcome = LoadObjFile(
+        name, ObjUvReading(), messages, [&](const ObjLines& lines) { staged = StageUvLayout(lines, scale); });
     if (outcome != FileOutcome::Done) return std::nullopt;
     return staged;
 }

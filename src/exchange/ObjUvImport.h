@@ -26,7 +26,7 @@ using UvTriangle = std::array<int32_t, 3>;
 
 // The lines both texture readings keep: "vt" to the vectors (two numbers each), "f " to the faces,
 // whose corners are their texture numbers; recorded in vectors1.txt and faces1.txt.
-ObjReadSpec ObjUvReadSpec();
+ObjReading ObjUvReading();
 
 // The texture numbers of one face line ("f " and its groups "v/t" or "v/t/n"), one triangle per row:
 // three groups give one, more give the fan (t1, t2, t3), (t1, t3, t4), ... A negative number counts

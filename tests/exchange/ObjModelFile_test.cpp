@@ -329,7 +329,7 @@ TEST_F(ObjExportTest, TwoExportedPartsReadBackAsOnePart) {
     for (const bool offFacesAsOn : {false, true}) {
         ObjTriangleImportSettings settings;
         settings.offFacesAsOn = offFacesAsOn;
-        const ObjLines lines = ReadObjLines(out.str(), ObjTriangleReadSpec(offFacesAsOn));
+        const ObjLines lines = ReadObjLines(out.str(), ObjTriangleReading(offFacesAsOn));
         const auto staged = StageObjTriangles(store, 0, lines, settings, "/x/both.obj");
         ASSERT_TRUE(staged);
         std::vector<XYZ> points;

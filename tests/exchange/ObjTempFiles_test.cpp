@@ -175,12 +175,12 @@ TEST(ObjLineReader, AFileThatCannotBeReadIsRefusedWithItsReason) {
     FakeMessages messages;
     const std::string file = makeTempDir("objmissing") + "/none.obj";
     int taken = 0;
-    EXPECT_EQ(LoadObjFile(file, ObjTriangleReadSpec(false), messages, [&](const ObjLines&) { ++taken; }),
+    EXPECT_EQ(LoadObjFile(file, ObjTriangleReading(false), messages, [&](const ObjLines&) { ++taken; }),
               FileOutcome::Failed);
     EXPECT_EQ(taken, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, ReadFailureMessage(file, "file not found"));
-    EXPECT_EQ(LoadObjFile("", ObjTriangleReadSpec(false), messages, [&](const ObjLines&) { ++taken; }),
+    EXPECT_EQ(LoadObjFile("", ObjTriangleReading(false), messages, [&](const ObjLines&) { ++taken; }),
               FileOutcome::Cancelled);
     EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -188,13 +188,13 @@ TEST(ObjLineReader, AFileThatCannotBeReadIsRefusedWithItsReason) {
 // Readers of texture layouts name the texture number of each group as the corner: it is resolved
 // against their "vt" lines, and the vertex number comes as the file writes it.
 TEST(ObjLineReader, TextureCornersNameTheTextureLines) {
-    ObjReadSpec spec;
-    spec.rules = {{"vt", ObjList::Vectors}, {"f ", ObjList::Faces}};
-    spec.numbersPerVector = 2;
-    spec.corner = ObjCornerNumber::Texture;
-    spec.vectorName = "texture coordinate";
+    ObjReading reading;
+    reading.rules = {{"vt", ObjList::Vectors}, {"f ", ObjList::Faces}};
+    reading.numbersPerVector = 2;
+    reading.corner = ObjCornerNumber::Texture;
+    reading.vectorName = "texture coordinate";
     const std::string text = "v 1 2 3\nvt 0 0\nvt 1 0 0.5\nvt 1 1\nf 7/1 8/2/5 9/3\nf 1/-1 2/-2 3/-3 4/-1\n";
-    const ObjLines lines = ReadObjLines(text, spec);
+    const ObjLines lines = ReadObjLines(text, reading);
     EXPECT_EQ(lines.vectorCount(), 3);
     EXPECT_EQ(lines.numbers, (std::vector<double>{0, 0, 1, 0, 1, 1}));
     EXPECT_EQ(lines.faceLines, 2);
@@ -220,7 +220,7 @@ TEST(ObjLineReader, TextureCornersNameTheTextureLines) {
                              Refused{"vt 0 0\nf 1//1 1//1 1//1\n", "a corner without a texture number"},
                              Refused{"vt 0 0\nf 1/2 1/1 1/1\n", "names texture coordinate 2"}}) {
         try {
-            ReadObjLines(r.text, spec);
+            ReadObjLines(r.text, reading);
             ADD_FAILURE() << r.text << " was read";
         } catch (const CommandError& e) {
             EXPECT_NE(std::string(e.what()).find(r.reason), std::string::npos) << e.what();
@@ -229,14 +229,14 @@ TEST(ObjLineReader, TextureCornersNameTheTextureLines) {
 }
 
 TEST(ObjLineReader, CapacitiesCountVectorLinesAndTriangles) {
-    ObjReadSpec spec = ObjTriangleReadSpec(false);
-    spec.vectorCapacity = 4;
-    spec.triangleCapacity = 2;
-    EXPECT_NO_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4\n", spec));
-    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\n", spec), TooLargeError);
-    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4\nf 1 2 3\n", spec),
+    ObjReading reading = ObjTriangleReading(false);
+    reading.vectorCapacity = 4;
+    reading.triangleCapacity = 2;
+    EXPECT_NO_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4\n", reading));
+    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\n", reading), TooLargeError);
+    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4\nf 1 2 3\n", reading),
                  TooLargeError);
-    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4 1\n", spec), TooLargeError);
+    EXPECT_THROW(ReadObjLines("v 0 0 0\nv 0 0 0\nv 0 0 0\nv 0 0 0\nf 1 2 3 4 1\n", reading), TooLargeError);
 }
 
 // The kept lines go whole into the record files of the reader's suffix; the numbers come from memory,
@@ -249,13 +249,13 @@ TEST(ObjLineReader, KeptLinesAreRecordedWholeInTheProgramFolder) {
     writeRaw(
         QString::fromStdString(file),
         QByteArray::fromStdString("v 1 2 3\n" + longLine + "\r\nvt 1 1\nf 1/1 1/2 1/1\n#f 1/2 1/1 1/1\n"));
-    ObjReadSpec spec;
-    spec.rules = {{"vt", ObjList::Vectors}, {"f ", ObjList::Faces, false, true}};
-    spec.numbersPerVector = 2;
-    spec.corner = ObjCornerNumber::Texture;
-    spec.recordSuffix = "1";
+    ObjReading reading;
+    reading.rules = {{"vt", ObjList::Vectors}, {"f ", ObjList::Faces, false, true}};
+    reading.numbersPerVector = 2;
+    reading.corner = ObjCornerNumber::Texture;
+    reading.recordSuffix = "1";
     ObjLines read;
-    ASSERT_EQ(LoadObjFile(file, spec, messages, [&](const ObjLines& l) { read = l; }), FileOutcome::Done);
+    ASSERT_EQ(LoadObjFile(file, reading, messages, [&](const ObjLines& l) { read = l; }), FileOutcome::Done);
     EXPECT_EQ(read.vectorCount(), 2);
     EXPECT_EQ(read.numbers[1], 0.987654321098765);
     EXPECT_EQ(ObjVectorRecordPath("1"), ProgramPath("vectors1.txt"));
@@ -268,7 +268,7 @@ TEST(ObjLineReader, KeptLinesAreRecordedWholeInTheProgramFolder) {
     QFile::remove(ObjFaceRecordPath("1"));
     ASSERT_TRUE(QDir().mkpath(ObjFaceRecordPath("1")));
     read = ObjLines{};
-    EXPECT_EQ(LoadObjFile(file, spec, messages, [&](const ObjLines& l) { read = l; }), FileOutcome::Done);
+    EXPECT_EQ(LoadObjFile(file, reading, messages, [&](const ObjLines& l) { read = l; }), FileOutcome::Done);
     EXPECT_EQ(read.triangles.size(), 1u);
     EXPECT_TRUE(messages.shown.empty());
     QDir(ObjFaceRecordPath("1")).removeRecursively();

@@ -39,7 +39,7 @@ TEST_P(ObjPlacementTest, RefusesCoordinatesThatWouldNotBeFinite) {
     settings.scale = c.scale;
     settings.pivot = c.pivot;
     const auto staged =
-        StageObjTriangles(store, 0, ReadObjLines(c.text, ObjTriangleReadSpec(false)), settings, "three.obj");
+        StageObjTriangles(store, 0, ReadObjLines(c.text, ObjTriangleReading(false)), settings, "three.obj");
     EXPECT_EQ(staged.has_value(), c.staged);
 }
 

@@ -297,7 +297,7 @@ class UvLayoutPlacement : public StoreTest, public ::testing::WithParamInterface
 TEST_P(UvLayoutPlacement, PutsPointOneAtTheOriginOfItsPlane) {
     const LayoutCase& c = GetParam();
     const std::optional<StagedUvLayout> staged =
-        StageUvLayout(ReadObjLines(kLayout, ObjUvReadSpec()), Val(c.scaleText));
+        StageUvLayout(ReadObjLines(kLayout, ObjUvReading()), Val(c.scaleText));
     ASSERT_TRUE(staged);
     EXPECT_EQ(asCorners(staged->corners), (std::vector<Corners>{{1, 2, 3}}));
     CommitUvLayout(store, 0, *staged);
@@ -354,14 +354,15 @@ TEST_F(UvLayoutPlacement, CommitWritesThePointsCornersAndCountsOnly) {
 
 // A coordinate that would not be finite, scaled or moved, refuses the layout without a word.
 TEST(UvLayoutStaging, RefusesCoordinatesThatWouldNotBeFinite) {
-    const ObjReadSpec spec = ObjUvReadSpec();
+    const ObjReading reading = ObjUvReading();
     const double big = std::numeric_limits<double>::max();
-    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1 1\n", spec), 1e308)) << "the height overflows";
-    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1e308 0\nvt 1 0\n", spec), 10));
-    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1e308 0\nvt -1e308 0\n", spec), 1)) << "moved past the range";
+    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1 1\n", reading), 1e308)) << "the height overflows";
+    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1e308 0\nvt 1 0\n", reading), 10));
+    EXPECT_FALSE(StageUvLayout(ReadObjLines("vt 1e308 0\nvt -1e308 0\n", reading), 1))
+        << "moved past the range";
     EXPECT_FALSE(
-        StageUvLayout(ReadObjLines("vt 0 0\nvt 1 1\n", spec), std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_TRUE(StageUvLayout(ReadObjLines("vt 1e307 0\nvt -1e307 0\n", spec), 1));
-    EXPECT_TRUE(StageUvLayout(ReadObjLines("vt 1 -1\n", spec), big / 10));
-    EXPECT_THROW(StageUvLayout(ReadObjLines("v 1 1 1\n", spec), 1), CommandError) << "no texture rows";
+        StageUvLayout(ReadObjLines("vt 0 0\nvt 1 1\n", reading), std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(StageUvLayout(ReadObjLines("vt 1e307 0\nvt -1e307 0\n", reading), 1));
+    EXPECT_TRUE(StageUvLayout(ReadObjLines("vt 1 -1\n", reading), big / 10));
+    EXPECT_THROW(StageUvLayout(ReadObjLines("v 1 1 1\n", reading), 1), CommandError) << "no texture rows";
 }
