@@ -488,6 +488,26 @@ Frame::Frame(QWidget* parent, const QString& name, const std::string& caption)
     setObjectName(name);
 }
 
+void Frame::setBackColor(int colour) {
+    backColour_ = colour & 0xFFFFFF;
+    QPalette p = palette();
+    p.setColor(QPalette::Window,
+               QColor(backColour_ & 0xFF, (backColour_ >> 8) & 0xFF, (backColour_ >> 16) & 0xFF));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Frame::setCaptionMayClip(bool on) {
+    captionMayClip_ = on;
+    updateGeometry();
+}
+
+QSize Frame::minimumSizeHint() const {
+    // Without the caption's width the frame asks for what its contents need (the layout's margins
+    // already make room for the caption's height).
+    return captionMayClip_ && layout() ? QWidget::minimumSizeHint() : QGroupBox::minimumSizeHint();
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {

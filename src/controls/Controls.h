@@ -239,6 +239,17 @@ class Frame : public QGroupBox {
 public:
     Frame(QWidget* parent, const QString& name, const std::string& caption = "");
     std::string Caption() const { return title().toStdString(); }
+    // R + 256 G + 65536 B; -1 while the frame keeps the style's own background.
+    int BackColor() const { return backColour_; }
+    void setBackColor(int colour);
+    // A caption that may be cut off at the frame's right edge instead of widening it: for long
+    // captions in the narrow column beside the view. The caption itself stays whole.
+    void setCaptionMayClip(bool on);
+    QSize minimumSizeHint() const override;
+
+private:
+    int backColour_ = -1;
+    bool captionMayClip_ = false;
 };
 
 // List box: items 0..ListCount-1; ListIndex -1 when nothing is selected. Setting ListIndex from

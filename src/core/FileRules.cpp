@@ -294,6 +294,20 @@ std::string ItemReader::line() {
     return s;
 }
 
+std::string ItemReader::field() {
+    if (atEnd()) failPastEnd();
+    skipBlanks();
+    std::string item = takeUnquoted(true, false);
+    const size_t last = item.find_last_not_of(" \t");
+    item.erase(last == std::string::npos ? 0 : last + 1);
+    if (pos_ < data_.size() && data_[pos_] == ',') {
+        ++pos_;
+    } else {
+        skipLineEnd();
+    }
+    return item;
+}
+
 // ---- TextWriter ----
 
 void TextWriter::line(const std::string& text) {

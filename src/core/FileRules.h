@@ -96,6 +96,9 @@ FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
 //   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
 //   after it separates it from the next item as after a number).
 // - line(): the rest of the current line, whole.
+// - field(): the next item up to a comma or the line end, with the blanks and tabs around it dropped
+//   and nothing else looked at (quotes stay, blanks inside stay): the items of DXF files. An empty
+//   line reads as "".
 // After each item the reader passes the blanks behind it and one comma or line end.
 class ItemReader {
 public:
@@ -110,6 +113,7 @@ public:
     int32_t number32();  // the same for 32 bits
     std::string text();
     std::string line();
+    std::string field();
 
 private:
     std::string takeUnquoted(bool toComma, bool stopAtBlank);

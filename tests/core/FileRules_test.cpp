@@ -202,6 +202,19 @@ TEST(ItemReader, TextItemRules) {
     EXPECT_TRUE(in.atEnd());
 }
 
+TEST(ItemReader, FieldItemsEndAtACommaOrTheLineEndAndLoseTheBlanksAround) {
+    ItemReader in(std::string_view("  10\r\n\tlayer name \r\n\r\n\"q\" ,1.5,\nEOF"));
+    EXPECT_EQ(in.field(), "10");  // right-aligned group codes read like plain ones
+    EXPECT_EQ(in.field(), "layer name");
+    EXPECT_EQ(in.field(), "");       // an empty line
+    EXPECT_EQ(in.field(), "\"q\"");  // quotes are no part of the rule
+    EXPECT_EQ(in.field(), "1.5");
+    EXPECT_EQ(in.field(), "");  // between the last comma and the line end
+    EXPECT_EQ(in.field(), "EOF");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorNumberOf([&] { in.field(); }), ErrInputPastEnd);
+}
+
 TEST(ItemReader, LinesAreReadWhole) {
     ItemReader in(QByteArray("v 1, 2 3\r\nf 1 2 3\nlast"));
     EXPECT_EQ(in.line(), "v 1, 2 3");

@@ -50,6 +50,39 @@ inline void layFaces(vx::ModelStore& store, int part, const std::vector<Corners>
     store.header(part).maxfaces = static_cast<int16_t>(f);
 }
 
+// Points 1..n of the part take the pattern's 0s and 1s as their selection, and as their OnFlag too
+// when `onFlags` is set.
+inline void markPoints(vx::ModelStore& store, int part, const std::vector<int>& pattern, bool onFlags) {
+    for (size_t k = 0; k < pattern.size(); ++k) {
+        const int n = static_cast<int>(k) + 1;
+        store.selection(part, n) = static_cast<int16_t>(pattern[k]);
+        if (onFlags) store.point(part, n).OnFlag = static_cast<int16_t>(pattern[k]);
+    }
+}
+
+// A field of the records 1..count of a part, in order: the selection or OnFlag of points, the OnFlag
+// or group of faces.
+inline std::vector<int> selectionOf(const vx::ModelStore& store, int part, int count) {
+    std::vector<int> v;
+    for (int n = 1; n <= count; ++n) v.push_back(store.selection(part, n));
+    return v;
+}
+inline std::vector<int> pointOnFlagsOf(const vx::ModelStore& store, int part, int count) {
+    std::vector<int> v;
+    for (int n = 1; n <= count; ++n) v.push_back(store.point(part, n).OnFlag);
+    return v;
+}
+inline std::vector<int> faceOnFlagsOf(const vx::ModelStore& store, int part, int count) {
+    std::vector<int> v;
+    for (int f = 1; f <= count; ++f) v.push_back(store.face(part, f).OnFlag);
+    return v;
+}
+inline std::vector<int> faceGroupsOf(const vx::ModelStore& store, int part, int count) {
+    std::vector<int> v;
+    for (int f = 1; f <= count; ++f) v.push_back(store.face(part, f).group);
+    return v;
+}
+
 // A store with the start values in force after start-up.
 struct StoreTest : ::testing::Test {
     std::unique_ptr<vx::ModelStore> owned = std::make_unique<vx::ModelStore>();

@@ -321,7 +321,7 @@ void buildMainMenu(QMenuBar* bar) {
         form<specialeffects1>().Command10->press();
     });
     b.item(edit, "eraseoff", "Delete turned off Faces/points", DeleteOffFaces);
-    b.item(edit, "subdivideme", "Subdivide (tri)", kNotYetBound);  // SubdivideFaces
+    b.item(edit, "subdivideme", "Subdivide (tri)", SubdivideFaces);
     b.item(edit, "combineallme", "Combine all to Part#", [] { combineAll(false); });
     b.item(edit, "combineit2", "Combine all to Part#--Erase ", [] { combineAll(true); });
 
@@ -336,7 +336,7 @@ void buildMainMenu(QMenuBar* bar) {
         faces, "collapseit", "Combine all  to Part# (erase alll)", [] {}, {}, false, false);
     b.item(faces, "editfaces", "Edit Face/Vertex and Info", show(ref<editbyface>, 0, 10, S));
     b.item(faces, "freefacesme", "Freeface Edit/Create", show(ref<freeface>, 0, 10, S));
-    b.item(faces, "disjoinit", "Disjoin faces", kNotYetBound);  // DisjoinFaces
+    b.item(faces, "disjoinit", "Disjoin faces", DisjoinFaces);
     b.item(faces, "unfoldme", "Flat Pattern/Pick Faces ", show(ref<unfold>, 0, 10, S));
 
     QMenu* erase = b.menu(bar, "eraseme", "Erase |");

@@ -14,6 +14,7 @@
 #include "model/PartCopy.h"
 #include "model/Program.h"
 #include "model/Weld.h"
+#include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -105,10 +106,14 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Text46 = new TextBox(Frame9, "Text46", "0");
     Command6 = new CommandButton(Frame9, "Command6", "Add to  Part #");
     Command6->setToolTip("Copies currently chosen part to a selected part#  ---Adds to ");
+    // Below the frame's lower edge: never seen.
+    Command17 = new CommandButton(Frame9, "Command17", "copy to part # Disjoint faces");
+    Command17->hide();
     RowLayout(Frame9)
         .row("", {Label34, HScroll26, Text28})
         .row("", {Label39, HScroll31, Text46})
-        .row("", {Command44, Command6});
+        .row("", {Command44, Command6})
+        .full(Command17);
 
     Frame7 = new Frame(this, "Frame7", "Name parts #");
     Frame7->setToolTip("set/show the name for each part#");
@@ -177,6 +182,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     };
     Command44->onClick = [this] { CopyPartSlot(); };
     Command6->onClick = [this] { AppendPartSlot(); };
+    Command17->onClick = [] { CopyDisjointFaces(); };
     Command12->onClick = [this] { SetPartName(); };
     HScroll5->onChange = [this] { ShowPartName(); };
     Command14->onClick = [this] { SelectFacePoints(); };

@@ -40,7 +40,8 @@ public:
     Label* Label39;
     HScrollBar* HScroll31;  // "to Part #"
     TextBox* Text46;
-    CommandButton* Command6;  // "Add to  Part #": AppendPartSlot
+    CommandButton* Command6;   // "Add to  Part #": AppendPartSlot
+    CommandButton* Command17;  // hidden "copy to part # Disjoint faces": CopyDisjointFaces
 
     // "Name parts #"
     Frame* Frame7;

@@ -1,13 +1,16 @@
 #include "model/ui/PartCommands.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "controls/QtPlatform.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
+#include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/specialeffects1.h"
+#include "exchange/FaceRoundTrips.h"
 #include "faces/ui/unfold.h"
 #include "model/PartCopy.h"
 #include "model/Program.h"
@@ -79,6 +82,24 @@ void importProfiles(int first, int last) {
     RedrawView();
     SyncFaceEditSliders();
 }
+
+// After a rebuild of the faces of `target` (the current part, or the part that becomes it).
+void rebuildFaces(int target, const std::function<RoundTripOutcome()>& rebuild) {
+    const RoundTripOutcome made = rebuild();
+    if (!made.done) {
+        platform().messages->show(PartTooLargeMessage());
+        return;
+    }
+    Form51& vo = form<Form51>();
+    vo.HScroll4->setValue(target);
+    FollowRebuiltCounts(made.faces, made.points);
+    SyncFaceEditSliders();
+    RefreshFaceCorners();
+    RedrawView();
+    if (vo.Option1->Value()) vo.Option4->setValue(true);  // "Draw/Edit  Profile" gives way to "View 3D"
+}
+
+QString tempDxf() { return ProgramPath("temp.dxf"); }
 
 void changeFaces(FlagChange change, bool inRange) {
     Form51& vo = form<Form51>();
@@ -174,5 +195,24 @@ void CopyPartToBuffer() {
 void PastePartFromBuffer() { paste(CopyPlacement::Replace); }
 
 void PasteIntoPart() { paste(CopyPlacement::Append); }
+
+void DisjoinFaces() {
+    const int part = currentPart();
+    rebuildFaces(part, [part] { return DisjoinPartFaces(store(), part, part, tempDxf()); });
+}
+
+void ExplodeFacesViaDxf() { DisjoinFaces(); }
+
+void SubdivideFaces() {
+    const int part = currentPart();
+    const Point3 pivot = EditPivotFromWindow();
+    rebuildFaces(part, [part, pivot] { return SubdividePartFaces(store(), part, pivot, tempDxf()); });
+}
+
+void CopyDisjointFaces() {
+    const int source = currentPart();
+    const int target = form<specialeffects1>().HScroll31->Value();
+    rebuildFaces(target, [source, target] { return DisjoinPartFaces(store(), source, target, tempDxf()); });
+}
 
 }  // namespace vx

@@ -45,4 +45,14 @@ void CopyPartToBuffer();
 void PastePartFromBuffer();
 void PasteIntoPart();
 
+// The face rebuilds through temp.dxf (exchange/FaceRoundTrips.h), each followed by the range
+// selectors, the corner copies and a redraw; a profile view gives way to the 3D view. A rebuild too
+// large for a part slot is refused with the too-large message and changes nothing.
+void DisjoinFaces();        // "Disjoin faces"
+void ExplodeFacesViaDxf();  // the same, for the Unfold window's "Disjoin Faces"
+void SubdivideFaces();      // "Subdivide (tri)": then moved onto the edit pivot
+// Special Effects' hidden "copy to part # Disjoint faces": the current part's faces disjoined into
+// the part of its "to Part #" slider, which becomes the current part.
+void CopyDisjointFaces();
+
 }  // namespace vx

@@ -63,4 +63,20 @@ void SyncFaceEditSliders() {
     });
 }
 
+void FollowRebuiltCounts(int faces, int points) {
+    Form51& vo = form<Form51>();
+    vo.HScroll5->setMax(faces);
+    vo.HScroll5->setValue(faces);
+    vo.HScroll7->setMax(std::max(faces, 1));
+    vo.HScroll7->setValue(1);
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(points);
+    pe.HScroll25->setValue(points);
+    pe.HScroll20->setMax(points);
+    specialeffects5& eg = form<specialeffects5>();
+    eg.HScroll5->setMax(vo.HScroll5->Max());
+    eg.HScroll4->setMax(vo.HScroll5->Max());
+    eg.HScroll4->setValue(vo.HScroll5->Max());
+}
+
 }  // namespace vx

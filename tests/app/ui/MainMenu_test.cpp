@@ -133,7 +133,7 @@ const std::vector<Entry>& menuTable() {
         {"editit", "invertpts", "Invert pts", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "joinitall", "Join faces/points", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "eraseoff", "Delete turned off Faces/points", 0, Does::Model, "", "", 0, 0, L},
-        {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Later, "", "", 0, 0, L},
+        {"editit", "subdivideme", "Subdivide (tri)", 0, Does::Model, "", "", 0, 0, L},
         {"editit", "combineallme", "Combine all to Part#", 0, Does::Special, "", "", 0, 0, L},
         {"editit", "combineit2", "Combine all to Part#--Erase ", 0, Does::Special, "", "", 0, 0, L},
 
@@ -147,7 +147,7 @@ const std::vector<Entry>& menuTable() {
          false, false},
         {"editfaces2", "editfaces", "Edit Face/Vertex and Info", 0, Does::ShowAt, "editbyface", "", 0, 10, S},
         {"editfaces2", "freefacesme", "Freeface Edit/Create", 0, Does::ShowAt, "freeface", "", 0, 10, S},
-        {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Later, "", "", 0, 0, L},
+        {"editfaces2", "disjoinit", "Disjoin faces", 0, Does::Model, "", "", 0, 0, L},
         {"editfaces2", "unfoldme", "Flat Pattern/Pick Faces ", 0, Does::ShowAt, "unfold", "", 0, 10, S},
 
         {"eraseitya", "eraseor", "Erase all but Current Part", 0, Does::Model, "", "", 0, 0, L},
@@ -759,6 +759,46 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(form<Form5>().HScroll20->Value(), 1);
          }},
         {"profimportmeall", nullptr, [] { EXPECT_EQ(store().header(0).maxpoints, 4 + 37); }},
+        {"disjoinit",
+         [] {
+             RefreshFaceCorners();
+             store().face(0, 2).group = 9;
+             store().selection(0, 7) = 0;
+             form<Form51>().Option1->setValue(true);
+         },
+         [] {
+             // Each face on three points of its own; exactly the points made are counted and selected.
+             EXPECT_EQ(store().header(0).maxfaces, 2);
+             EXPECT_EQ(store().header(0).maxpoints, 6);
+             EXPECT_EQ(corners(0, 2), (std::array<int, 3>{4, 5, 6}));
+             EXPECT_EQ(store().point(0, 4).X, 3);
+             EXPECT_EQ(store().point(0, 6).Y, 4);
+             EXPECT_EQ(store().face(0, 2).group, 9);
+             EXPECT_EQ(store().selection(0, 6), 1);
+             EXPECT_EQ(store().selection(0, 7), 0);
+             EXPECT_EQ(form<Form51>().HScroll5->Max(), 2);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 6");
+             EXPECT_EQ(form<Form5>().PointRangeEnd(), 6);
+             EXPECT_TRUE(form<Form51>().Option4->Value()) << "the profile view gives way to the 3D view";
+         }},
+        {"subdivideme",
+         [] {
+             RefreshFaceCorners();
+             Form5& pe = form<Form5>();
+             pe.Text5->setText("10");
+             pe.Text9->setText("0");
+             pe.Text3->setText("0");
+         },
+         [] {
+             EXPECT_EQ(store().header(0).maxfaces, 6);
+             EXPECT_EQ(store().header(0).maxpoints, 18);
+             EXPECT_EQ(corners(0, 6), (std::array<int, 3>{16, 17, 18}));
+             EXPECT_EQ(store().point(0, 1).X, 10) << "point 1 on the pivot";
+             EXPECT_EQ(store().point(0, 3).X, 11) << "face 1's centroid, moved and rounded";
+             EXPECT_EQ(store().point(0, 3).Y, 1.33);
+             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 6 points 18");
+             EXPECT_EQ(form<Form51>().FaceRangeEnd(), 6);
+         }},
     };
 
     for (const Entry& e : menuTable()) {

@@ -1,5 +1,5 @@
-// Precise Edit and View Options inside the main frame: both stand in the column left of the view window
-// and show every control without scrolling sideways.
+// Precise Edit, View Options and Edit Geometry inside the main frame: each stands in the column left of
+// the view window and shows every control without scrolling sideways.
 #include <QDir>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -10,6 +10,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
 #include "support/CaseNames.h"
 #include "view/ui/Form51.h"
 
@@ -46,7 +47,8 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
-                                           ColumnCase{"ViewOptions", ref<Form51>}),
+                                           ColumnCase{"ViewOptions", ref<Form51>},
+                                           ColumnCase{"EditGeometry", ref<specialeffects5>}),
                          PrintedName());
 
 // Pictures of both windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -57,7 +59,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     MDIForm1& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
-    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>}}) {
+    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+                                ColumnCase{"specialeffects5", ref<specialeffects5>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
