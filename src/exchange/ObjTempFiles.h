@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,5 +122,17 @@ void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix);
 // An empty name is a cancel.
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take);
+
+// LoadObjFile for readers that stage what they read: `stage` turns the lines into a staged copy (or
+// nothing, for a silent refusal). Nothing after any refusal or a cancel.
+template <class Staged, class Stage>
+std::optional<Staged> LoadStagedObjFile(const std::string& name, const ObjReading& reading,
+                                        MessageService& messages, Stage stage) {
+    std::optional<Staged> staged;
+    const FileOutcome outcome =
+        LoadObjFile(name, reading, messages, [&](const ObjLines& lines) { staged = stage(lines); });
+    if (outcome != FileOutcome::Done) return std::nullopt;
+    return staged;
+}
 
 }  // namespace vx

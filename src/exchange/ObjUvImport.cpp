@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/FileRules.h"
+#include "exchange/ObjTriangleImport.h"
 
 namespace vx {
 
@@ -65,11 +66,8 @@ StagedObjUvs StageObjUvs(const ObjLines& lines) {
 }
 
 std::optional<StagedObjUvs> LoadObjUvs(const std::string& name, MessageService& messages) {
-    std::optional<StagedObjUvs> staged;
-    const FileOutcome outcome = LoadObjFile(name, ObjUvReading(), messages,
-                                            [&](const ObjLines& lines) { staged = StageObjUvs(lines); });
-    if (outcome != FileOutcome::Done) return std::nullopt;
-    return staged;
+    return LoadStagedObjFile<StagedObjUvs>(name, ObjUvReading(), messages,
+                                           [](const ObjLines& lines) { return StageObjUvs(lines); });
 }
 
 void CommitObjUvs(ModelStore& store, int part, const StagedObjUvs& staged) {
@@ -112,32 +110,12 @@ std::optional<StagedUvLayout> StageUvLayout(const ObjLines& lines, double scale)
 
 std::optional<StagedUvLayout> LoadObjUvLayout(const std::string& name, double scale,
                                               MessageService& messages) {
-    std::optional<StagedUvLayout> staged;
-    const FileOutcome outcome = LoadObjFile(
-        name, ObjUvReading(), messages, [&](const ObjLines& lines) { staged = StageUvLayout(lines, scale); });
-    if (outcome != FileOutcome::Done) return std::nullopt;
-    return staged;
+    return LoadStagedObjFile<StagedUvLayout>(
+        name, ObjUvReading(), messages, [&](const ObjLines& lines) { return StageUvLayout(lines, scale); });
 }
 
 void CommitUvLayout(ModelStore& store, int part, const StagedUvLayout& staged) {
-    int k = 0;
-    for (const Point3& p : staged.points) {
-        PointRecord& r = store.point(part, ++k);
-        r.X = p.X;
-        r.Y = p.Y;
-        r.Z = p.Z;
-        store.selection(part, k) = 1;
-    }
-    int f = 0;
-    for (const UvTriangle& t : staged.corners) {
-        FaceRecord& r = store.face(part, ++f);
-        r.corner1pt = t[0];
-        r.corner2pt = t[1];
-        r.corner3pt = t[2];
-    }
-    PartHeader& h = store.header(part);
-    h.maxpoints = static_cast<int16_t>(k);
-    h.maxfaces = static_cast<int16_t>(f);
+    WriteObjPointsAndCorners(store, part, staged.points, staged.corners);
 }
 
 void PlaceUvLayout(ModelStore& store, int part) {

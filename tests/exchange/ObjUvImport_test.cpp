@@ -24,13 +24,6 @@ using namespace vxtest;
 
 namespace {
 
-std::string repeated(const std::string& line, int times) {
-    std::string s;
-    s.reserve(line.size() * static_cast<size_t>(times));
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 std::vector<Corners> asCorners(const std::vector<UvTriangle>& triangles) {
     std::vector<Corners> out;
     for (const UvTriangle& t : triangles) out.push_back(Corners{t[0], t[1], t[2]});
@@ -146,14 +139,7 @@ TEST_P(UvFileTable, ReadsOrRefusesTheFile) {
 
     if (c.rows.empty()) {
         EXPECT_FALSE(staged);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        const std::string& text = messages.shown[0].text;
-        if (!c.refusal) {
-            EXPECT_EQ(text, TooLargeMessage(file));
-        } else {
-            EXPECT_EQ(text.rfind(ReadFailureMessage(file, ""), 0), 0u) << text;
-            EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
-        }
+        EXPECT_TRUE(showedRefusal(messages, file, c.refusal));
         return;
     }
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;

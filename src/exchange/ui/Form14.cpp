@@ -59,30 +59,15 @@ CommandButton* hiddenButton(QWidget* parent, const char* name, const char* capti
 
 }  // namespace
 
-const std::vector<SelectorStep>& ObjTriangleCascade() {
-    using S = Selector;
-    using T = SelectorSetting;
-    using V = CascadeValue;
-    static const std::vector<SelectorStep> steps = {
-        {S::FaceRangeEnd, T::Max, V::Faces},
-        {S::FaceRangeEnd, T::Value, V::Faces},
-        {S::FaceRangeStart, T::Max, V::Faces},
-        {S::PointRangeEnd, T::Max, V::Points},
-        {S::PointRangeStart, T::Max, V::Points},
-        {S::PointRangeEnd, T::Value, V::Points},
-        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
-        SelectorStep::run(SyncFaceEditSliders),
-    };
-    return steps;
-}
+namespace {
 
-const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+// The ranges of View Options, Precise Edit and Edit Geometry follow the new counts, each import's
+// Face Info/Edit steps after them.
+std::vector<SelectorStep> rangeSteps(std::initializer_list<SelectorStep> faceInfo) {
     using S = Selector;
     using T = SelectorSetting;
     using V = CascadeValue;
-    static const std::vector<SelectorStep> steps = {
+    std::vector<SelectorStep> steps = {
         {S::FaceRangeEnd, T::Max, V::Faces},
         {S::FaceRangeEnd, T::Value, V::Faces},
         {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
@@ -92,13 +77,30 @@ const std::vector<SelectorStep>& ObjUvLayoutCascade() {
         {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
         {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
         {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+    };
+    steps.insert(steps.end(), faceInfo);
+    return steps;
+}
+
+}  // namespace
+
+const std::vector<SelectorStep>& ObjTriangleCascade() {
+    static const std::vector<SelectorStep> steps = rangeSteps({SelectorStep::run(SyncFaceEditSliders)});
+    return steps;
+}
+
+const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    static const std::vector<SelectorStep> steps = rangeSteps({
         {S::SelectedVertex, T::Max, V::Points},
         {S::SelectedVertex, T::Value, V::Zero},
         {S::SelectedVertex, T::ShowMax},
         {S::SelectedFace, T::Max, V::Faces},
         {S::SelectedFace, T::Value, V::One},
         {S::SelectedFace, T::ShowMax},
-    };
+    });
     return steps;
 }
 

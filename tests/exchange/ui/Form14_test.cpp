@@ -44,11 +44,41 @@ protected:
         fake.files.answers.push_back(path);
         button->press();
     }
+    // Logs each change of the bar: its name, its value and what `seen` shows then.
+    void watch(ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
+        Handler original = bar->onChange;
+        bar->onChange = [this, bar, name, seen, original] {
+            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
+            if (original) original();
+        };
+    }
+    static std::function<std::string()> max(ScrollBar* bar) {
+        return [bar] { return std::to_string(bar->Max()); };
+    }
+    // From an empty part 1 in profile mode, logs the changes of the range selectors (with the
+    // maximum of their start) and of Face Info/Edit's point selector, which starts at 3 (its face
+    // selector at 2).
+    editbyface& watchCascade() {
+        options().HScroll4->setValue(1);
+        options().Option1->setValue(true);
+        editbyface& fe = form<editbyface>();
+        fe.VScroll1->setValue(3);
+        fe.VScroll2->setValue(2);
+        Form51& vo = options();
+        Form5& pe = precise();
+        specialeffects5& eg = form<specialeffects5>();
+        watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
+        watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
+        watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
+        watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
+        return fe;
+    }
     static Form14& obj() { return form<Form14>(); }
     static Form51& options() { return form<Form51>(); }
     static Form5& precise() { return form<Form5>(); }
 
     std::string dir;
+    std::vector<std::string> log;
 };
 
 // What a refused import must leave as it was.
@@ -343,27 +373,8 @@ TEST_F(ObjWindowTest, OtherViewModesStayAndOffFacesComeInWithTheOption) {
 // Each selector's change handler runs in step 9's order and sees the maxima set before it; the view
 // mode follows the whole cascade, the status line comes after it.
 TEST_F(ObjWindowTest, TheOtherWindowsFollowInTheCascadesOrder) {
-    options().HScroll4->setValue(1);  // an empty part
-    options().Option1->setValue(true);
-    editbyface& fe = form<editbyface>();
-    fe.VScroll1->setValue(3);
-    fe.VScroll2->setValue(2);
-    std::vector<std::string> log;
-    const auto watch = [&log](ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
-        Handler original = bar->onChange;
-        bar->onChange = [=, &log] {
-            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
-            if (original) original();
-        };
-    };
-    const auto max = [](ScrollBar* bar) { return [bar] { return std::to_string(bar->Max()); }; };
+    editbyface& fe = watchCascade();
     Form51& vo = options();
-    Form5& pe = precise();
-    specialeffects5& eg = form<specialeffects5>();
-    watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
-    watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
-    watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
-    watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
     watch(fe.VScroll2, "selected face, max", max(fe.VScroll2));
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
@@ -443,14 +454,7 @@ TEST_P(ObjImportRefusal, LeavesThePartAndTheWindowsAsTheyWere) {
         EXPECT_TRUE(fake.messages.shown.empty());
         return;
     }
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    const std::string& shown = fake.messages.shown[0].text;
-    if (!c.reason) {
-        EXPECT_EQ(shown, TooLargeMessage(file));
-    } else {
-        EXPECT_EQ(shown.rfind("Could not read " + file + ": ", 0), 0u) << shown;
-        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
-    }
+    EXPECT_TRUE(showedRefusal(fake.messages, file, c.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -643,27 +647,8 @@ TEST_F(ObjWindowTest, LayoutImportMakesAFlatPartAtHeightTen) {
 // The selectors' handlers run in the table's order, each seeing the maxima set before it, while the
 // points are scaled but not yet moved; the view mode follows, then the status texts.
 TEST_F(ObjWindowTest, TheLayoutImportsCascadeRunsInItsOrder) {
-    options().HScroll4->setValue(1);  // an empty part
-    options().Option1->setValue(true);
-    editbyface& fe = form<editbyface>();
-    fe.VScroll1->setValue(3);
-    fe.VScroll2->setValue(2);
-    std::vector<std::string> log;
-    const auto watch = [&log](ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
-        Handler original = bar->onChange;
-        bar->onChange = [=, &log] {
-            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
-            if (original) original();
-        };
-    };
-    const auto max = [](ScrollBar* bar) { return [bar] { return std::to_string(bar->Max()); }; };
+    editbyface& fe = watchCascade();
     Form51& vo = options();
-    Form5& pe = precise();
-    specialeffects5& eg = form<specialeffects5>();
-    watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
-    watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
-    watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
-    watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
     watch(fe.VScroll2, "selected face, vertex box", [&fe] { return fe.Text9->Text(); });
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
@@ -713,8 +698,6 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
     Form14& w = obj();
     w.Label1->setCaption("faces 1 points 3");
     precise();
-    std::string many;
-    for (int i = 0; i < 23001; ++i) many += "vt 0 0\n";
     struct Case {
         const char* name;
         std::string file;   // "": the dialog is cancelled
@@ -729,7 +712,7 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
          "a corner without a texture number"},
         {"a texture number beyond the rows", put("beyond.obj", "vt 0 0\nvt 1 1\nf 1/1 2/2 3/3\n"), "1",
          "names texture coordinate 3"},
-        {"too many rows", put("many.obj", many), "1", nullptr},
+        {"too many rows", put("many.obj", repeated("vt 0 0\n", 23001)), "1", nullptr},
         {"a scale beyond the doubles", put("huge.obj", kLayoutFile), "1e308", ""},
     };
     for (CommandButton* button : {w.Command6, w.Command7}) {
@@ -753,14 +736,7 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
                 EXPECT_TRUE(fake.messages.shown.empty());
                 continue;
             }
-            ASSERT_EQ(fake.messages.shown.size(), 1u);
-            const std::string& text = fake.messages.shown[0].text;
-            if (!c.shown) {
-                EXPECT_EQ(text, TooLargeMessage(c.file));
-            } else {
-                EXPECT_EQ(text.rfind("Could not read " + c.file + ": ", 0), 0u) << text;
-                EXPECT_NE(text.find(c.shown), std::string::npos) << text;
-            }
+            EXPECT_TRUE(showedRefusal(fake.messages, c.file, c.shown));
         }
     }
 }
