@@ -207,6 +207,12 @@ void ScrollBar::setMax(long long v) {
     moveInto(max_);
 }
 
+void ScrollBar::setMaxQuietly(long long v) {
+    max_ = checked16(v);
+    if (!inRange(value_)) value_ = max_;
+    syncToQt();
+}
+
 void ScrollBar::setMin(long long v) {
     const int16_t nv = checked16(v);
     if (nv == min_) return;
@@ -258,6 +264,8 @@ void TextBox::setText(const std::string& t) {
     text_ = t;
     syncing_ = true;
     QLineEdit::setText(QString::fromStdString(t));
+    // A number longer than the box shows its leading digits, unless the user is typing in it.
+    if (!hasFocus()) setCursorPosition(0);
     syncing_ = false;
     if (onChange) onChange();
 }

@@ -62,6 +62,9 @@ public:
     int LargeChange() const { return large_; }
     void setMin(long long v);
     void setMax(long long v);
+    // Like setMax, but a value beyond the new end moves there without running the change handler:
+    // for a window's load step giving its bars their working limits.
+    void setMaxQuietly(long long v);
     void setValue(long long v);
     void setSmallChange(long long v);
     void setLargeChange(long long v);

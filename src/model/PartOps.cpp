@@ -132,6 +132,15 @@ AreaEstimate EstimateArea(const ModelStore& store, int part) {
     return result;
 }
 
+void TakeProfilePoint(ModelStore& store, int part, long n, long k, long j) {
+    const ProfilePoint& from = store.profilePoint(k, j);
+    PointRecord& to = store.point(part, n);
+    to.X = from.X;
+    to.Y = from.Y;
+    to.Z = from.Z;
+    store.selection(part, n) = 1;
+}
+
 bool ImportProfilePoints(ModelStore& store, int part, int firstProfile, int lastProfile) {
     PartHeader& h = store.header(part);
     const long long start = std::max<long long>(h.maxpoints, 0) + 1;
@@ -144,14 +153,8 @@ bool ImportProfilePoints(ModelStore& store, int part, int firstProfile, int last
     if (start + total - 1 > MaxPointNumber) return false;
     int n = static_cast<int>(start);
     for (int j = firstProfile; j <= lastProfile; ++j)
-        for (int k = 0; k <= store.profileHeader(j).PointCount; ++k, ++n) {
-            const ProfilePoint& from = store.profilePoint(k, j);
-            PointRecord& to = store.point(part, n);
-            to.X = from.X;
-            to.Y = from.Y;
-            to.Z = from.Z;
-            store.selection(part, n) = 1;
-        }
+        for (int k = 0; k <= store.profileHeader(j).PointCount; ++k, ++n)
+            TakeProfilePoint(store, part, n, k, j);
     h.minfaces = 1;
     h.minpoints = 1;
     if (total > 0) h.maxpoints = static_cast<int16_t>(n - 1);

@@ -63,4 +63,7 @@ AreaEstimate EstimateArea(const ModelStore& store, int part);
 // outside the grid.
 bool ImportProfilePoints(ModelStore& store, int part, int firstProfile, int lastProfile);
 
+// Point n of the part takes the coordinates of profile point k of profile j and is selected.
+void TakeProfilePoint(ModelStore& store, int part, long n, long k, long j);
+
 }  // namespace vx

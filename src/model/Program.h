@@ -23,8 +23,9 @@ struct Program {
     Random rng;
     ShadedViewState shaded;
     int currentColour = 0;            // CurrentColour: the last pixel colour read from a picture
-    int meshPointCounter = 0;         // MeshPointCounter
-    int triangulationStart = 0;       // TriangulationStart
+    int16_t meshPointCounter = 0;     // MeshPointCounter: the next mesh point
+    int16_t triangulationStart = 0;   // TriangulationStart: the first point of the triangulation's box
+    int16_t triangleCount = 0;        // TriangleCount: the result of the last triangulation
     double dragDelta[3] = {0, 0, 0};  // DragDelta: dx, dy and a copy of dy of the last drag move
     int16_t dragActive = 0;           // DragAnchor: -1 while a button pressed on the view or a pad is held
     int16_t dragX = 0, dragY = 0;     // DragAnchor: the press position, rounded

@@ -247,9 +247,14 @@ TEST(TextBoxControl, TextSetFromCodeRunsChangeButNoKeyHandler) {
     t->setText("b");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(keyUps, 0);
+    t->setText("12.3456789012345678");
+    EXPECT_EQ(t->cursorPosition(), 0) << "a text set from code shows its start";
+    t->setText("b");
+    changes = 1;
     // Typing runs both.
     host.show();
     t->setFocus();
+    t->end(false);
     QTest::keyClick(t, Qt::Key_C);
     EXPECT_EQ(t->Text(), "bc");
     EXPECT_EQ(changes, 2);

@@ -37,6 +37,18 @@ inline void layPoints(vx::ModelStore& store, int part, const std::vector<XYZ>& p
     store.header(part).maxpoints = static_cast<int16_t>(n);
 }
 
+// Points 0..n-1 of profile j and its point count.
+inline void layProfile(vx::ModelStore& store, int j, const std::vector<XYZ>& points) {
+    int k = 0;
+    for (const XYZ& p : points) {
+        vx::ProfilePoint& r = store.profilePoint(k++, j);
+        r.X = p.x;
+        r.Y = p.y;
+        r.Z = p.z;
+    }
+    store.profileHeader(j).PointCount = static_cast<int16_t>(k);
+}
+
 // Faces 1..n of the part, on, and the face count.
 inline void layFaces(vx::ModelStore& store, int part, const std::vector<Corners>& faces) {
     int f = 0;

@@ -1,35 +1,519 @@
 #include "mesh/ui/specialeffects6.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "controls/Layout.h"
+#include "controls/QtPlatform.h"
+#include "core/Command.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "faces/ui/editbyface.h"
+#include "mesh/MeshPoints.h"
+#include "model/Program.h"
+#include "model/ui/Refresh.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+#include "view/ui/ShapeOutline.h"
 
 namespace vx {
 
+namespace {
+
+std::string num(long long v) { return IntText(v); }
+
+const char* const TesselateRefusedMessage =
+    "Too many points to triangulate: a mesh takes at most 22997 points and 7700 faces. The part was not "
+    "changed.";
+const char* const RandomCountRefusedMessage =
+    "\"# of Points\" takes at most 22997 points. Nothing was changed.";
+const char* const PointStoreFullMessage = "A part holds at most 23000 points. Nothing was changed.";
+const char* const CounterRefusedMessage =
+    "The point counter takes a whole number from -32768 to 32767. It was not changed.";
+
+CommandButton* button(QWidget* parent, const char* name, const char* caption, const char* tip = "") {
+    auto* b = new CommandButton(parent, name, caption);
+    if (*tip) b->setToolTip(tip);
+    return b;
+}
+
+// A slider with the box that shows its value, the box's start text the slider's value.
+HScrollBar* slider(QWidget* parent, const char* name, int min, int max, int value, TextBox*& box,
+                   const char* boxName) {
+    auto* s = new HScrollBar(parent, name, min, max, value);
+    box = new TextBox(parent, boxName, num(value));
+    return s;
+}
+
+void showValueIn(HScrollBar* s, TextBox* box) {
+    s->onChange = [s, box] { box->setText(num(s->Value())); };
+}
+
+Form51& viewOptions() { return form<Form51>(); }
+ModelStore& store() { return program().store; }
+
+}  // namespace
+
 specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) {
-    HScroll1 = new HScrollBar(this, "HScroll1", 0, 3, 0);
-    HScroll10 = new HScrollBar(this, "HScroll10", 0, 119, 0);
-    HScroll11 = new HScrollBar(this, "HScroll11", 0, 119, 0);
-    HScroll36 = new HScrollBar(this, "HScroll36", 0, 119, 0);
-    HScroll27 = new HScrollBar(this, "HScroll27", 0, 119, 0);
-    HScroll32 = new HScrollBar(this, "HScroll32", 0, 119, 0);
-    HScroll35 = new HScrollBar(this, "HScroll35", 0, 119, 0);
-    HScroll30 = new HScrollBar(this, "HScroll30", 0, 119, 0);
-    HScroll34 = new HScrollBar(this, "HScroll34", 0, 119, 0);
-    HScroll12 = new HScrollBar(this, "HScroll12", 0, 119, 0);
-    HScroll13 = new HScrollBar(this, "HScroll13", 0, 119, 0);
-    RowLayout(this)
-        .row("Part #", {HScroll1})
-        .row("", {HScroll10, HScroll11})
-        .row("", {HScroll36, HScroll27})
-        .row("", {HScroll32, HScroll35})
-        .row("", {HScroll30, HScroll34})
-        .row("", {HScroll12, HScroll13});
+    // "Create tesselated mesh obj"
+    Frame3 = new Frame(this, "Frame3", "Create tesselated mesh obj");
+    Command5 = button(Frame3, "Command5", "Reset Pos", "next point laid in the view is point 1 again");
+    Command7 = button(Frame3, "Command7", "Tesselate", "triangulates the points laid so far");
+    Check2 = new CheckBox(Frame3, "Check2", "Auto Tesselate", 1);
+    HScroll1 = slider(Frame3, "HScroll1", 0, 1, 0, Text1, "Text1");
+    HScroll2 = slider(Frame3, "HScroll2", -1200, 1200, 10, Text2, "Text2");
+    Label5 = new Label(Frame3, "Label5", "");
+    Label5->hide();
+    Check1 = new CheckBox(Frame3, "Check1", "checked=use elevation unchecked=use grayscale", 1);
+    Check1->hide();
+    RowLayout(Frame3)
+        .strip({Command5, Command7})
+        .line({Check2})
+        .caption("Part #")
+        .line({HScroll1, Text1})
+        .caption("Elevation")
+        .line({HScroll2, Text2});
+
+    // "Create randomized  mesh"
+    Frame1 = new Frame(this, "Frame1", "Create randomized  mesh");
+    Command2 = button(Frame1, "Command2", "Random Mesh");
+    Text6 = new TextBox(Frame1, "Text6", "100");
+    Text4 = new TextBox(Frame1, "Text4", "630");
+    Text5 = new TextBox(Frame1, "Text5", "630");
+    Command9 = button(Frame1, "Command9", "Rnd", "draws a new seed value");
+    Text20 = new TextBox(Frame1, "Text20", "12357974");
+    RowLayout(Frame1)
+        .caption("# of Points")
+        .line({Text6, Command2})
+        .line({new QLabel("X dir"), Text4, new QLabel("Y dir"), Text5})
+        .caption("Rnd Seed Value")
+        .line({Text20, Command9});
+
+    // "Create tesselated shape based on a range of profiles"
+    Frame5 = new Frame(this, "Frame5", "Create tesselated shape based on a range of profiles");
+    Frame5->setToolTip(Frame5->title());  // the caption is longer than the column is wide
+    HScroll10 = slider(Frame5, "HScroll10", 0, 62, 62, Text18, "Text18");
+    HScroll11 = slider(Frame5, "HScroll11", 0, 62, 0, Text19, "Text19");
+    Command4 = button(Frame5, "Command4", "Create from profiles (Top View Based)");
+    Command4->setText("Create from profiles\n(Top View Based)");  // two lines in the narrow column
+    RowLayout(Frame5)
+        .caption("Max")
+        .line({HScroll10, Text18})
+        .caption("Min")
+        .line({HScroll11, Text19})
+        .full(Command4);
+
+    // "Set Elev Range for Generate Tesselation Faces"
+    Frame6 = new Frame(this, "Frame6", "Set Elev Range for Generate Tesselation Faces");
+    Frame6->setToolTip(Frame6->title());
+    HScroll6 = slider(Frame6, "HScroll6", -1500, 1500, 1500, Text13, "Text13");
+    HScroll7 = slider(Frame6, "HScroll7", -1500, 1500, 0, Text14, "Text14");
+    HScroll8 = slider(Frame6, "HScroll8", -1500, 1500, 600, Text15, "Text15");
+    RowLayout(Frame6)
+        .caption("Max Elevation")
+        .line({HScroll6, Text13})
+        .caption("Min Elevation")
+        .line({HScroll7, Text14})
+        .caption("Elev Dist")
+        .line({HScroll8, Text15});
+
+    // "Elev (Z) Calc choices"
+    Frame8 = new Frame(this, "Frame8", "Elev (Z) Calc choices");
+    Option1 = new OptionButton(Frame8, "Option1", "no elev", true);
+    Option2 = new OptionButton(Frame8, "Option2", "elev range");
+    Option3 = new OptionButton(Frame8, "Option3", "elev radius");
+    Option4 = new OptionButton(Frame8, "Option4", "elev dist");
+    RowLayout(Frame8).row("", {Option1, Option2}).row("", {Option3, Option4});
+
+    // The point window and the temp slot
+    Frame11 = new Frame(this, "Frame11", "");
+    HScroll37 = new HScrollBar(Frame11, "HScroll37", 3, 1200, 3);
+    Text41 = new TextBox(Frame11, "Text41", "0");
+    HScroll38 = slider(Frame11, "HScroll38", 1, 1200, 1, Text42, "Text42");
+    HScroll38->setToolTip("first point of the triangulation's bounding box");
+    Command10 = button(Frame11, "Command10", "get pts info", "counts the current part's points");
+    Command11 = button(Frame11, "Command11", "Save to Temp");
+    Command12 = button(Frame11, "Command12", "Get from Temp");
+    RowLayout(Frame11)
+        .caption("Total Points")
+        .line({HScroll37, Text41})
+        .line({HScroll38, Text42})
+        .line({Command10})
+        .strip({Command11, Command12});
+
+    // The Tesselate/Grid switch
+    Frame10 = new Frame(this, "Frame10", "");
+    HScroll16 = new HScrollBar(Frame10, "HScroll16", 0, 1, 0);
+    HScroll16->setMinimumWidth(60);
+    RowLayout(Frame10).line({new QLabel("Tesselate "), HScroll16, new QLabel("Grid ")});
+
+    // "Create Grid": drawn over the tesselate frames while the switch stands on "Grid".
+    Frame2 = new Frame(this, "Frame2", "Create Grid");
+    Frame2->setAutoFillBackground(true);
+    Check3 = new CheckBox(Frame2, "Check3", "Auto Create", 0);
+    Command3 =
+        button(Frame2, "Command3", "Grid", "sets a group of faces based on mesh settings to the right");
+    HScroll12 = new HScrollBar(Frame2, "HScroll12", 0, 119, 10);
+    HScroll13 = new HScrollBar(Frame2, "HScroll13", 0, 119, 10);
+    HScroll36 = new HScrollBar(Frame2, "HScroll36", 0, 119, 0);
+    HScroll27 = new HScrollBar(Frame2, "HScroll27", 0, 119, 0);
+    HScroll32 = new HScrollBar(Frame2, "HScroll32", 0, 119, 0);
+    HScroll35 = new HScrollBar(Frame2, "HScroll35", 0, 119, 0);
+    HScroll30 = new HScrollBar(Frame2, "HScroll30", 0, 119, 0);
+    HScroll34 = new HScrollBar(Frame2, "HScroll34", 0, 119, 0);
+    RowLayout grid(Frame2);
+    grid.line({Check3, Command3})
+        .line({new QLabel("units X dir"), HScroll12})
+        .line({new QLabel("units Y dir"), HScroll13})
+        .caption("Z Dir Additive")
+        .line({new QLabel("Layer"), HScroll36})
+        .line({new QLabel("Profile #"), HScroll27})
+        .caption("X Dir Additive-General")
+        .line({new QLabel("Profile #"), HScroll32})
+        .caption("Z Dir Additive")
+        .line({new QLabel("Section"), HScroll35})
+        .line({new QLabel("Profile #"), HScroll30})
+        .caption("Y Dir Additive--General")
+        .line({new QLabel("Profile #"), HScroll34});
+    grid.grid()->setRowStretch(grid.grid()->rowCount(), 1);  // the rows stand at the top
+    Frame2->hide();
+
+    auto* tesselate = new QWidget(this);
+    RowLayout stack(tesselate);
+    stack.grid()->setContentsMargins(0, 0, 0, 0);
+    stack.full(Frame3).full(Frame1).full(Frame5).full(Frame6).full(Frame8).full(Frame11);
+    auto* window = new QGridLayout(this);
+    window->setContentsMargins(6, 6, 6, 6);
+    window->setVerticalSpacing(3);
+    window->addWidget(tesselate, 0, 0);
+    window->addWidget(Frame2, 0, 0);
+    window->addWidget(Frame10, 1, 0);
+    window->setRowStretch(2, 1);
+
+    // Hidden frames and the pad: nothing shows them.
+    Frame7 = new Frame(this, "Frame7", "");
+    Command6 = button(Frame7, "Command6", "pts=#of obj pts");
+    Command8 = button(Frame7, "Command8", "set # of pts");
+    Text16 = new TextBox(Frame7, "Text16", "10");
+    RowLayout(Frame7).line({Command6}).line({Command8, Text16});
+    Frame4 = new Frame(this, "Frame4", "Create a sided shape");
+    Command1 = button(Frame4, "Command1", "Sided Shape");
+    HScroll3 = slider(Frame4, "HScroll3", 3, 36, 6, Text10, "Text10");
+    HScroll4 = slider(Frame4, "HScroll4", 10, 400, 50, Text11, "Text11");
+    HScroll5 = slider(Frame4, "HScroll5", 10, 400, 50, Text12, "Text12");
+    RowLayout(Frame4)
+        .line({Command1})
+        .caption("# of sides")
+        .line({HScroll3, Text10})
+        .caption("X dia")
+        .line({HScroll4, Text11})
+        .caption("Y dia")
+        .line({HScroll5, Text12});
+    Frame9 = new Frame(this, "Frame9", "Frame9");
+    HScroll9 = slider(Frame9, "HScroll9", 0, 5000, 100, Text17, "Text17");
+    RowLayout(Frame9).line({HScroll9, Text17});
+    Picture4 = new PictureBox(this);
+    Picture4->setObjectName("Picture4");
+    Picture4->resize(4695 / 15, 4695 / 15);
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame7, Frame4, Frame9, Picture4}) w->hide();
+    // Long captions are cut at the column's edge rather than widening it.
+    for (Frame* f :
+         {Frame3, Frame1, Frame5, Frame6, Frame8, Frame11, Frame10, Frame2, Frame7, Frame4, Frame9})
+        f->setCaptionMayClip(true);
+
+    // Handlers
+    HScroll1->onChange = [this] {
+        Text1->setText(num(HScroll1->Value()));
+        viewOptions().HScroll4->setValue(HScroll1->Value());
+    };
+    HScroll2->onChange = [this] {
+        Text2->setText(num(HScroll2->Value()));
+        if (Check3->checked()) Command3->press();
+    };
+    showValueIn(HScroll6, Text13);
+    showValueIn(HScroll7, Text14);
+    showValueIn(HScroll8, Text15);
+    showValueIn(HScroll10, Text18);
+    showValueIn(HScroll11, Text19);
+    showValueIn(HScroll3, Text10);
+    showValueIn(HScroll4, Text11);
+    showValueIn(HScroll5, Text12);
+    HScroll16->onChange = [this] {
+        const bool grid = HScroll16->Value() == 1;
+        Frame2->setVisible(grid);
+        if (grid) Frame2->raise();
+    };
+    HScroll37->onChange = [this] { SetTotalPoints(); };
+    HScroll38->onChange = [this] { SetTriangulationStart(); };
+    HScroll9->onChange = [this] { SetFaceCount(); };
+    Command5->onClick = [this] { ResetMeshPosition(); };
+    Command7->onClick = [this] { TesselateMesh(); };
+    Command2->onClick = [this] { CreateRandomMesh(); };
+    Command4->onClick = [this] { CreateMeshFromProfiles(); };
+    Command9->onClick = [this] { DrawRandomSeed(); };
+    Command10->onClick = [this] { GetPointsInfo(); };
+    Command6->onClick = [this] { CountObjectPoints(); };
+    Command8->onClick = [this] { SetPointCounter(); };
+    Command1->onMouseDown = [this](int b, int, double, double) { CreateSidedShape(b); };
+    Picture4->onMouseDown = [this](int b, int, double x, double y) { MeshPadMouseDown(b, x, y); };
+    Picture4->onMouseMove = [this](int, int, double x, double y) { MeshPadMouseMove(x, y); };
+
+    setSizeTwips(4155, 9870);
 }
 
 void specialeffects6::load() {
     HScroll1->setMax(1);
-    for (HScrollBar* s : {HScroll10, HScroll11, HScroll36, HScroll27, HScroll32, HScroll35, HScroll30,
-                          HScroll34, HScroll12, HScroll13})
+    HScroll10->setMax(36);
+    HScroll11->setMax(36);
+    for (HScrollBar* s :
+         {HScroll36, HScroll27, HScroll32, HScroll35, HScroll30, HScroll34, HScroll12, HScroll13})
         s->setMax(36);
+}
+
+ElevationFilter specialeffects6::ReadElevationFilter() const {
+    ElevationFilter f;
+    f.test = Option2->Value()   ? ElevationTest::Range
+             : Option3->Value() ? ElevationTest::Radius
+             : Option4->Value() ? ElevationTest::Distance
+                                : ElevationTest::None;
+    f.MaxElevation = HScroll6->Value();
+    f.MinElevation = HScroll7->Value();
+    f.ElevDist = HScroll8->Value();
+    return f;
+}
+
+void specialeffects6::showCounter() { Text41->setText(num(program().meshPointCounter)); }
+
+// The Precise Edit point range over `count` points, the start at 1.
+void specialeffects6::setPointRange(int count) {
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(count);
+    pe.HScroll25->setValue(count);
+    pe.HScroll20->setMax(std::max(count, 1));
+    pe.HScroll20->setValue(1);
+}
+
+void specialeffects6::TesselateMesh() {
+    Program& prog = program();
+    const int p = viewOptions().CurrentPart();
+    const int c = prog.meshPointCounter;
+    if (c > 2) {
+        const std::optional<int16_t> t =
+            TriangulatePoints(prog.store, p, c - 1, prog.triangulationStart, ReadElevationFilter());
+        if (!t) {
+            platform().messages->show(TesselateRefusedMessage);
+            return;
+        }
+        form<Form36>().Picture1->Cls();
+        prog.triangleCount = *t;
+    } else {
+        // Fewer than two points triangulate to nothing.
+        prog.triangleCount = 0;
+    }
+    const int triangles = prog.triangleCount;
+    const int points = std::max(c - 1, 0);
+    Label5->setCaption("Total Triangles " + num(triangles));
+    Form51& vo = viewOptions();
+    vo.HScroll5->setMax(triangles);
+    vo.HScroll5->setValue(triangles);
+    vo.HScroll7->setMax(triangles);
+    PartHeader& h = prog.store.header(p);
+    h.maxfaces = static_cast<int16_t>(triangles);
+    h.minfaces = 1;
+    setPointRange(points);
+    h.minpoints = 1;
+    h.maxpoints = static_cast<int16_t>(points);
+    RefreshPartCounters();
+    editbyface& fe = form<editbyface>();
+    fe.VScroll2->setMax(h.maxfaces);
+    fe.VScroll2->setValue(1);
+    fe.Text10->setText(num(fe.VScroll2->Max()));
+    SwitchOnCounted(prog.store, p, points, triangles);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void specialeffects6::MeshCreatorCloseout(OptionButton* viewOption) {
+    Program& prog = program();
+    const int p = viewOptions().CurrentPart();
+    PartHeader& h = prog.store.header(p);
+    const int faces = h.maxfaces;
+    const int points = std::max(prog.meshPointCounter - 1, 0);
+    Label5->setCaption("Total Triangles " + num(faces));
+    Form51& vo = viewOptions();
+    vo.HScroll5->setMax(faces);
+    vo.HScroll5->setValue(faces);
+    setPointRange(points);
+    h.minfaces = 1;
+    h.minpoints = 1;
+    h.maxpoints = static_cast<int16_t>(points);
+    viewOption->setValue(true);
+    RefreshFaceCorners();
+    RedrawView();
+    SyncFaceEditSliders();
+}
+
+void specialeffects6::CreateRandomMesh() {
+    Program& prog = program();
+    const RandomPointCount count = ReadRandomPointCount(Text6->Text());
+    if (count.raisedToThree) Text6->setText("3");
+    if (count.refused) {
+        platform().messages->show(RandomCountRefusedMessage);
+        return;
+    }
+    prog.rng.reset();
+    prog.rng.seed(Val(Text20->Text()));
+    prog.meshPointCounter = static_cast<int16_t>(count.count + 1);
+    showCounter();
+    RandomMesh mesh;
+    mesh.part = viewOptions().CurrentPart();
+    mesh.count = count.count;
+    mesh.xmax = Val(Text4->Text());
+    mesh.ymax = Val(Text5->Text());
+    mesh.z = MeshPointElevation();
+    WriteRandomPoints(prog.store, mesh, prog.rng);
+    if (AutoTesselate()) Command7->press();
+    MeshCreatorCloseout(viewOptions().Option5);
+}
+
+void specialeffects6::CreateMeshFromProfiles() {
+    const bool finished = runCommand([this] {
+        if (Val(Text6->Text()) < 3) Text6->setText("3");
+        Program& prog = program();
+        const int copied = CopyProfileRangePoints(prog.store, viewOptions().CurrentPart(), HScroll11->Value(),
+                                                  HScroll10->Value());
+        prog.meshPointCounter = static_cast<int16_t>(copied + 1);
+        if (AutoTesselate()) Command7->press();
+        MeshCreatorCloseout(viewOptions().Option3);
+    });
+    if (!finished) SyncFaceEditSliders();
+}
+
+void specialeffects6::ResetMeshPosition() { program().meshPointCounter = 1; }
+
+void specialeffects6::GetPointsInfo() {
+    CountObjectPoints();
+    showCounter();
+}
+
+void specialeffects6::CountObjectPoints() {
+    const int points = store().header(viewOptions().CurrentPart()).maxpoints;
+    program().meshPointCounter = static_cast<int16_t>(std::max(points, 0) + 1);
+}
+
+void specialeffects6::SetPointCounter() {
+    const double v = std::nearbyint(Val(Text16->Text()));
+    if (!(v >= INT16_MIN && v <= INT16_MAX)) {
+        platform().messages->show(CounterRefusedMessage);
+        return;
+    }
+    program().meshPointCounter = static_cast<int16_t>(v);
+}
+
+void specialeffects6::DrawRandomSeed() {
+    Text20->setText(num(static_cast<long long>(Int(program().rng.next() * 14000))));
+}
+
+void specialeffects6::SetTotalPoints() {
+    Program& prog = program();
+    const int n = HScroll37->Value();
+    Text41->setText(num(n));
+    prog.meshPointCounter = static_cast<int16_t>(n + 1);
+    SelectPointWindow(prog.store, viewOptions().CurrentPart(), prog.triangulationStart,
+                      prog.triangulationStart + n - 1);
+    RedrawView();
+}
+
+void specialeffects6::SetTriangulationStart() {
+    Program& prog = program();
+    const int s = HScroll38->Value();
+    Text42->setText(num(s));
+    SelectPointWindow(prog.store, viewOptions().CurrentPart(), prog.triangulationStart, HScroll37->Value());
+    RedrawView();
+    prog.triangulationStart = static_cast<int16_t>(s);
+}
+
+void specialeffects6::AfterMeshPointClicked(int laidPoint) {
+    // A point laid by hand joins the next triangulation, whatever the point window left on it.
+    if (ModelStore::validPoint(laidPoint)) store().selection(viewOptions().CurrentPart(), laidPoint) = 1;
+    Label5->setCaption("totalpoints; " + num(laidPoint));
+    showCounter();
+    if (AutoTesselate()) Command7->press();
+}
+
+void specialeffects6::SetFaceCount() {
+    const int faces = HScroll9->Value();
+    Text17->setText(num(faces));
+    PartHeader& h = store().header(viewOptions().CurrentPart());
+    h.maxfaces = static_cast<int16_t>(faces);
+    Form51& vo = viewOptions();
+    vo.HScroll5->setMax(faces);
+    vo.HScroll5->setValue(faces);
+    vo.HScroll7->setMax(faces);
+    editbyface& fe = form<editbyface>();
+    fe.VScroll2->setMax(h.maxfaces);
+    fe.VScroll2->setValue(1);
+}
+
+void specialeffects6::CreateSidedShape(int button) {
+    Program& prog = program();
+    Form5& pe = form<Form5>();
+    SidedShape shape;
+    shape.part = viewOptions().CurrentPart();
+    shape.sides = HScroll3->Value();
+    shape.xRadius = HScroll4->Value();
+    shape.yRadius = HScroll5->Value();
+    shape.centreX = pe.PivotX();
+    shape.centreY = pe.PivotY();
+    shape.z = MeshPointElevation();
+    shape.base = button == 2 ? 0 : prog.meshPointCounter;
+    const std::optional<int> next = WriteSidedShape(prog.store, shape);
+    if (!next) {
+        platform().messages->show(PointStoreFullMessage);
+        return;
+    }
+    prog.meshPointCounter = static_cast<int16_t>(*next);
+    if (AutoTesselate()) Command7->press();
+    MeshCreatorCloseout(viewOptions().Option5);
+}
+
+void specialeffects6::MeshPadMouseDown(int button, double x, double y) {
+    Program& prog = program();
+    const int point = button == 2 ? 1 : prog.meshPointCounter;
+    if (!ModelStore::validPoint(point)) {
+        platform().messages->show(PointStoreFullMessage);
+        return;
+    }
+    Form51& vo = viewOptions();
+    if (!vo.Option5->Value()) vo.Option5->setValue(true);
+    Form36& view = form<Form36>();
+    PointRecord& r = prog.store.point(vo.CurrentPart(), point);
+    r.X = Int(x) - view.HScroll1->Value();
+    r.Y = Int(y) - view.VScroll1->Value();
+    r.Z = 300;
+    prog.store.selection(vo.CurrentPart(), point) = 1;
+    Label5->setCaption("totalpoints; " + num(point));
+    if (button == 1) prog.meshPointCounter = static_cast<int16_t>(point + 1);
+    if (button == 2) prog.meshPointCounter = 1;
+    Command7->press();
+}
+
+void specialeffects6::MeshPadMouseMove(double x, double y) {
+    ShapeOutline* area = form<Form36>().Shape5;
+    area->setShape(ShapeOutline::CircleShape);
+    area->setWidth(12);
+    area->setHeight(12);
+    area->setLeft(x - 6);
+    area->setTop(y + 6);
+}
+
+void specialeffects6::NegateShapePoint(long point) {
+    NegatePoint(store(), viewOptions().CurrentPart(), point);
 }
 
 }  // namespace vx

@@ -18,16 +18,6 @@ namespace {
 
 ModelStore& store() { return program().store; }
 
-// The face-range selectors of View Options take the new count; with `startAtOne` the range starts
-// at face 1 (at 0 for a part without faces, the lowest its selector admits).
-void setFaceRange(int count, bool startAtOne) {
-    Form51& vo = form<Form51>();
-    vo.HScroll5->setMax(count);
-    vo.HScroll7->setMax(count);
-    vo.HScroll5->setValue(count);
-    if (startAtOne) vo.HScroll7->setValue(std::min(count, 1));
-}
-
 // Edit Geometry's face selectors; its end handler reselects the points of the face range.
 void setEditFaceRange(int count) {
     specialeffects5& eg = form<specialeffects5>();
@@ -42,7 +32,7 @@ void build(int part, const std::function<int()>& write) {
     silently([&] {
         const int count = write();
         StoreBuiltFaceCount(store(), part, count);
-        setFaceRange(count, true);
+        SetFaceRangeSelectors(count, true);
         setEditFaceRange(count);
         RefreshFaceCorners();
     });
@@ -50,6 +40,14 @@ void build(int part, const std::function<int()>& write) {
 }
 
 }  // namespace
+
+void SetFaceRangeSelectors(int count, bool startAtOne) {
+    Form51& vo = form<Form51>();
+    vo.HScroll5->setMax(count);
+    vo.HScroll7->setMax(count);
+    vo.HScroll5->setValue(count);
+    if (startAtOne) vo.HScroll7->setValue(std::min(count, 1));
+}
 
 void BuildLayeredFaces() {
     revolveprof& rp = form<revolveprof>();
@@ -71,7 +69,7 @@ void BuildExtrudedFaces(const StartCorners& start) {
     silently([&] {
         const int count = WriteExtrudedFaces(store(), part, layers, start);
         // This builder leaves the range start alone and writes the header after the selectors.
-        setFaceRange(count, false);
+        SetFaceRangeSelectors(count, false);
         setEditFaceRange(count);
         StoreBuiltFaceCount(store(), part, count);
         RefreshFaceCorners();

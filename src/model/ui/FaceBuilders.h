@@ -15,4 +15,8 @@ void BuildProfileRangeFaces();
 void BuildExtrudedFaces(const StartCorners& start);
 void BuildSectionFaces(const StartCorners& start);
 
+// The View Options face-range selectors over `count` faces, the end at the count; with `startAtOne`
+// the start at face 1 (0 for a part without faces, the lowest its selector admits).
+void SetFaceRangeSelectors(int count, bool startAtOne);
+
 }  // namespace vx

@@ -1,7 +1,9 @@
 #pragma once
-// Revolve Profile: the lathe settings, the section count and the layer limits that other windows share.
+// Revolve Profile: the lathe settings, the section count and the layer limits that other windows
+// share, the revolve itself and the joining of ring ends.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "sweep/Revolve.h"
 
 namespace vx {
 
@@ -15,37 +17,150 @@ public:
     int RevolveSections() const { return HScroll10->Value(); }
     int LayersLimit() const { return HScroll22->Value(); }
 
+    // Frame "Simple Revolve".
+    Frame* Frame1;
     OptionButton* Option2;     // "Auto Revolve"
     OptionButton* Option4;     // "Manual Revolve"
-    CommandButton* Command15;  // "Revolve Profile"
-    CommandButton* Command18;  // "Join Ends" (hidden)
-    CheckBox* Check2;          // SeamlessRevolve
+    CommandButton* Command15;  // "Revolve Profile": RevolveProfile
+    CheckBox* Check9;          // "Cap End"
+    CheckBox* Check7;          // "Top Cap"
+    CheckBox* Check1;          // "Match ends"
+    CheckBox* Check10;         // "Cap Start"
+    CheckBox* Check6;          // "Bottom cap"
+    CheckBox* Check2;          // "seemless": SeamlessRevolve
+    CommandButton* Command18;  // "Join Ends" (hidden): JoinRevolvedEnds
+    CheckBox* Check8;          // "Auto Join Ends" (hidden)
     CheckBox* Check4;          // the hidden seam switch of the face builders
+    CheckBox* Check5;          // "Generate Profiles" (hidden; nothing reads it)
+    // The hidden section editor: fields of the section record chosen by "Section".
+    HScrollBar* HScroll7;  // "Section"
+    TextBox* Text2;
+    HScrollBar* HScroll12;  // "Move X"
+    TextBox* Text14;
+    HScrollBar* HScroll14;  // "Move Y"
+    TextBox* Text15;
+    HScrollBar* HScroll18;  // "Move Z"
+    TextBox* Text16;
+    HScrollBar* HScroll19;  // "Angle "
+    TextBox* Text17;
+    HScrollBar* HScroll40;  // "mult X"
+    TextBox* Text37;
+    HScrollBar* HScroll41;  // "Mult Y"
+    TextBox* Text38;
+    HScrollBar* HScroll44;  // sets both multipliers
+    // The hidden layer editor: the bending fields of the record chosen by "Layer".
+    HScrollBar* HScroll27;  // "Layer"
+    TextBox* Text26;
+    HScrollBar* HScroll25;  // "Move X"
+    TextBox* Text19;
+    HScrollBar* HScroll23;  // "Move Y"
+    TextBox* Text10;
+    HScrollBar* HScroll26;  // "Move Z"
+    TextBox* Text20;
+    HScrollBar* HScroll28;  // "Mult X"
+    TextBox* Text21;
+    HScrollBar* HScroll30;  // "Mult Y"
+    TextBox* Text23;
+    HScrollBar* HScroll45;  // sets both bending multipliers
+    HScrollBar* HScroll38;  // "Angle X"
+    TextBox* Text35;
+    HScrollBar* HScroll37;  // "Angle Y"
+    TextBox* Text32;
+    HScrollBar* HScroll39;  // "Angle Z"
+    TextBox* Text36;
+    HScrollBar* HScroll24;  // "Angle Decay"
+    TextBox* Text25;
+    Frame* Frame3;          // the hidden "options" frame
+    HScrollBar* HScroll43;  // shows (1) or hides (0) "General Positioning"
+    HScrollBar* HScroll29;  // nothing reads it
+    TextBox* Text22;
 
-    HScrollBar* HScroll21;  // part number
-    HScrollBar* HScroll20;  // profile number
-    HScrollBar* HScroll22;  // LayersLimit (hidden)
-    HScrollBar* HScroll10;  // RevolveSections
-    HScrollBar* HScroll47;  // layers end
-    HScrollBar* HScroll48;  // layers start
-    HScrollBar* HScroll3;   // RevolveLayerRange end (hidden)
-    HScrollBar* HScroll6;   // RevolveLayerRange start (hidden)
-    HScrollBar* HScroll9;   // RevolvePointRange end (hidden)
-    HScrollBar* HScroll11;  // RevolvePointRange start (hidden)
+    // Frame "Simple Revolve Settings".
+    Frame* Frame5;
+    HScrollBar* HScroll21;  // "Part #"
     TextBox* Text4;
+    HScrollBar* HScroll20;  // "Profile #"
     TextBox* Text18;
+    HScrollBar* HScroll22;  // LayersLimit (hidden)
+    Label* Label26;         // "Layers Limit " (hidden)
+    Label* Label56;         // shows LayersLimit (hidden)
+    HScrollBar* HScroll10;  // "Sections": RevolveSections
     TextBox* Text8;
+    HScrollBar* HScroll4;  // "Degrees Per Section", in hundredths
     TextBox* Text9;
+    CheckBox* Check14;      // "Reg Spa Z"
+    HScrollBar* HScroll42;  // its height per layer
+    TextBox* Text39;
+    HScrollBar* HScroll15;  // "Petals X Dir"
+    TextBox* Text46;
+    HScrollBar* HScroll13;  // "Petals Y Dir"
+    TextBox* Text11;
+    HScrollBar* HScroll8;  // "Petal Amp", in tenths
+    TextBox* Text5;
+    HScrollBar* HScroll1;  // "Corkscrew Scale"
+    TextBox* Text1;
+    HScrollBar* HScroll5;  // "Spiral Scale", in tenths
+    TextBox* Text3;
+    HScrollBar* HScroll46;  // "Degree Decay", in tenths (shown only)
+    TextBox* Text40;
+    HScrollBar* HScroll47;  // "Layers End" of the RevolveLayerWindow
     TextBox* Text41;
+    HScrollBar* HScroll48;  // "Layers Start" of the RevolveLayerWindow
     TextBox* Text42;
-    TextBox* Text34;
-    TextBox* Text33;
-    TextBox* Text6;
-    TextBox* Text7;
-    Label* Label56;
+    HScrollBar* HScroll49;  // "Sections out of ("
+    TextBox* Text44;
+    HScrollBar* HScroll50;  // "Sections total"
+    TextBox* Text47;
+    TextBox* Text43;  // "Incr Amount (reciprical of 60)" (hidden)
 
+    // Frame "General Positioning": the general fields of the current profile.
+    Frame* Frame2;
+    HScrollBar* HScroll32;  // "Gen Move X"
+    TextBox* Text27;
+    HScrollBar* HScroll33;  // "Gen Move Y"
+    TextBox* Text28;
+    HScrollBar* HScroll31;  // "Gen Move Z"
+    TextBox* Text24;
+    HScrollBar* HScroll17;  // "Multiply X", in hundredths
+    TextBox* Text13;
+    HScrollBar* HScroll2;  // "Multiply Y", in hundredths
+    TextBox* Text45;
+    HScrollBar* HScroll51;  // sets the three multipliers
+    HScrollBar* HScroll16;  // "Multiply Z", in hundredths
+    TextBox* Text12;
+    HScrollBar* HScroll35;  // "Gen Angle Z"
+    TextBox* Text30;
+    HScrollBar* HScroll34;  // "Gen Angle Y"
+    TextBox* Text29;
+    HScrollBar* HScroll36;  // "Gen Angle X"
+    TextBox* Text31;
+    // Hidden state holders.
+    HScrollBar* HScroll3;  // RevolveLayerRange end
+    TextBox* Text34;
+    HScrollBar* HScroll6;  // RevolveLayerRange start
+    TextBox* Text33;
+    HScrollBar* HScroll9;  // RevolvePointRange end
+    TextBox* Text6;
+    HScrollBar* HScroll11;  // RevolvePointRange start
+    TextBox* Text7;
+
+    // Handlers with more than one step.
     void SetRevolveSections();
     void SetRevolveLayersLimit();
+    void SetSectionFraction();  // "Sections out of ("
+    void SelectRevolvePart();   // "Part #"
+
+    // Copies the window's settings (and the pivot) into the program's EditParams.
+    void ReadRevolveSettings();
+    // The lathe's settings as one revolve reads them: the EditParams just filled and the window.
+    RevolveSettings SweepSettings() const;
+
+    void RevolveProfile();    // "Revolve Profile"
+    void JoinRevolvedEnds();  // "Join Ends"
+
+    // Procedures that no control reaches.
+    void WalkProfilesAndRedraw();
+    void ClampProfileHeights();  // to the hidden bending "Move Z"
 
 private:
     void autoRevolve();

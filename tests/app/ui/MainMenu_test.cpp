@@ -22,6 +22,7 @@
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
@@ -106,11 +107,9 @@ const std::vector<Entry>& menuTable() {
         {"shortcutit", "rev1", "Shaded view", Qt::Key_F9, Does::ShadedView, "Form51", "Command2", 0, 0, L},
         {"shortcutit", "triviewitme", "Tri View", Qt::Key_F11, Does::Select, "Form51", "Option16", 0, 0, L},
         {"shortcutit", "revolveit1", "Revolve", 0, Does::Later, "", "", 0, 0, L, false, false},
-        {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Press, "revolveprof", "Command15", 0, 0, L,
-         false, false},
+        {"shortcutit", "revolve2", "Revolve-petals", 0, Does::Model, "", "", 0, 0, L, false, false},
         {"shortcutit", "revolve3", "Revolve prof--col circle", 0, Does::Later, "", "", 0, 0, L, false, false},
-        {"shortcutit", "joinit", "Join Ends", 0, Does::Press, "revolveprof", "Command18", 0, 0, L, false,
-         false},
+        {"shortcutit", "joinit", "Join Ends", 0, Does::Model, "", "", 0, 0, L, false, false},
 
         {"editprofme", "formulait", "Draw/Edit Profile", 0, Does::ShowAt, "Formulas", "", 0, 10, H},
         {"editprofme", "editprofpri", "More Edit Options", 0, Does::ShowAt, "Formulas3frm", "", 0, 10, H},
@@ -418,6 +417,21 @@ TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
     action("triangleobj")->trigger();
     EXPECT_TRUE(form<Form51>().Option3->Value());
     EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
+}
+
+TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
+    unloadForm<specialeffects6>();
+    processDeletes();
+    action("triangleobj")->trigger();
+    specialeffects6& mesh = form<specialeffects6>();
+    ASSERT_TRUE(mesh.isShown());
+    QTest::mouseClick(mesh.Command2, Qt::LeftButton);  // "Random Mesh"
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    EXPECT_EQ(h.maxpoints, 100);
+    EXPECT_EQ(program().meshPointCounter, 101);
+    EXPECT_GT(h.maxfaces, 150);
+    EXPECT_EQ(h.maxfaces, program().triangleCount);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
 }
 
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
@@ -749,6 +763,8 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
          }},
         {"importprofiles",
          [] {
+             for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+                 pivot->setText("0");
              store().profileHeader(0).PointCount = 2;
              store().profilePoint(1, 0).X = 42;
          },
@@ -798,6 +814,35 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(store().point(0, 3).Y, 1.33);
              EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 6 points 18");
              EXPECT_EQ(form<Form51>().FaceRangeEnd(), 6);
+         }},
+        {"revolve2",
+         [] {
+             for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+                 pivot->setText("0");
+             store().profileHeader(0).PointCount = 2;
+             store().profilePoint(0, 0).X = 10;
+             store().profilePoint(1, 0).X = 10;
+             store().profilePoint(1, 0).Z = 10;
+         },
+         [] {
+             // Two profile points revolved by the 31 sections of the start-up: rings of 32 points.
+             EXPECT_EQ(store().header(0).maxpoints, 96);
+             EXPECT_EQ(store().header(0).maxfaces, 63);
+             EXPECT_NEAR(store().point(0, 33).X, 10, 1e-9);
+             EXPECT_NEAR(store().point(0, 33).Z, 10, 1e-9);
+             EXPECT_EQ(form<Form5>().HScroll25->Value(), 96);
+         }},
+        {"joinit",
+         [] {
+             form<Form5>().HScroll5->setMax(119);
+             form<Form5>().HScroll5->setValue(2);
+         },
+         [] {
+             // Layers of two points: each layer's last point takes its first's place.
+             EXPECT_EQ(store().point(0, 2).X, 0);
+             EXPECT_EQ(store().point(0, 4).X, 0);
+             EXPECT_EQ(store().point(0, 4).Y, 4);
+             EXPECT_EQ(store().face(0, 2).CornerCoords[0], 0) << "the corner copies follow";
          }},
     };
 

@@ -71,6 +71,13 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     EXPECT_EQ(rv.Text8->Text(), "31");
     EXPECT_EQ(rv.Text9->Text(), "11.6129032258065");
     EXPECT_EQ(rv.Text6->Text(), "31");
+    // The load lowers the layer bars to 36 without running their handlers.
+    EXPECT_EQ(rv.Text43->Text(), "1");
+    EXPECT_EQ(rv.Text34->Text(), "62");
+    EXPECT_EQ(rv.Text41->Text(), "119");
+    EXPECT_EQ(prog.store.profileHeader(0).NumberOfLayers, 12);
+    for (CheckBox* c : rv.findChildren<CheckBox*>())
+        EXPECT_EQ(c->Value(), 0) << c->objectName().toStdString();
     EXPECT_FALSE(rv.Option2->Value()) << "Auto Revolve is off, so nothing was revolved";
     EXPECT_EQ(prog.store.header(0).maxpoints, 0);
     EXPECT_EQ(prog.store.header(0).maxfaces, 0);

@@ -1,5 +1,5 @@
-// Precise Edit, View Options and Edit Geometry inside the main frame: each stands in the column left of
-// the view window and shows every control without scrolling sideways.
+// The tool windows inside the main frame: each stands in the column left of the view window
+// and shows every control without scrolling sideways.
 #include <QDir>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -11,7 +11,9 @@
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;
@@ -48,10 +50,12 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                          ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
                                            ColumnCase{"ViewOptions", ref<Form51>},
-                                           ColumnCase{"EditGeometry", ref<specialeffects5>}),
+                                           ColumnCase{"EditGeometry", ref<specialeffects5>},
+                                           ColumnCase{"RevolveProfile", ref<revolveprof>},
+                                           ColumnCase{"CreateMesh", ref<specialeffects6>}),
                          PrintedName());
 
-// Pictures of both windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
+// Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
 TEST_F(ShellTest, ToolColumnScreenshots) {
     const char* folder = std::getenv("VEXTORIN_SCREENSHOTS");
     if (!folder || !*folder) GTEST_SKIP() << "set VEXTORIN_SCREENSHOTS to a folder to take the pictures";
@@ -59,8 +63,10 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     MDIForm1& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
-    for (const ColumnCase& c : {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-                                ColumnCase{"specialeffects5", ref<specialeffects5>}}) {
+    for (const ColumnCase& c :
+         {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
+          ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
+          ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

@@ -292,7 +292,7 @@ TEST_F(EditProfileWindow, PointRangeStartSetsTheRevolveLayerStartAndRevolvesWhen
     Formulas& f = editProfile();
     revolveprof& rp = form<revolveprof>();
     int revolves = 0;
-    probe(rp.Command15->onClick, revolves);
+    rp.Command15->onClick = [&revolves] { ++revolves; };
     EXPECT_EQ(redrawsOf([&] { f.HScroll23->setValue(5); }), 1);
     EXPECT_EQ(f.Text28->Text(), "5");
     EXPECT_EQ(rp.HScroll6->Value(), 5);

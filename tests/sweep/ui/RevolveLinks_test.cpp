@@ -30,6 +30,7 @@ TEST_F(RevolveLinks, SectionsSetTheFaceBuilderAndThePointsPerLayer) {
         EXPECT_EQ(rp().Text8->Text(), std::to_string(c.sections));
         EXPECT_EQ(rp().Text9->Text(), c.degrees);
         EXPECT_EQ(rp().HScroll9->Value(), c.sections);
+        EXPECT_EQ(rp().Text6->Text(), std::to_string(c.sections));
         EXPECT_EQ(form<freeface>().HScroll11->Value(), c.ptsPerLayer);
         EXPECT_EQ(form<freeface>().HScroll2->Value(), c.faces);
         EXPECT_EQ(program().store.profileHeader(7).PtsPerLayerMinus1, c.sections);
@@ -41,7 +42,7 @@ TEST_F(RevolveLinks, SectionsSetTheFaceBuilderAndThePointsPerLayer) {
 TEST_F(RevolveLinks, EverySharedSliderRevolvesAgainOnlyWithAutoRevolve) {
     options().HScroll3->setValue(2);
     int revolves = 0;
-    probe(rp().Command15->onClick, revolves);
+    rp().Command15->onClick = [&revolves] { ++revolves; };  // the presses, not the revolves they run
     struct Case {
         const char* name;
         HScrollBar* slider;
