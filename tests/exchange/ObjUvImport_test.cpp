@@ -38,7 +38,7 @@ struct FaceLineCase {
     const char* line;
     int vtBefore;
     std::vector<Corners> rows;      // expected
-    const char* refusal = nullptr;  // a piece of the failure's text
+    const char* refusal = nullptr;  // words of the failure's text
 };
 
 void PrintTo(const FaceLineCase& c, std::ostream* os) { *os << c.name; }
@@ -110,7 +110,7 @@ struct UvFileCase {
     std::string text;  // "<none>": no file at all
     std::vector<UvRow> rows;
     std::vector<Corners> faces;
-    const char* refusal = nullptr;  // a piece of the read message; null with no rows: too large
+    const char* refusal = nullptr;  // words of the read message; null with no rows: too large
 };
 
 void PrintTo(const UvFileCase& c, std::ostream* os) { *os << c.name; }

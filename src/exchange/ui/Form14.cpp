@@ -310,6 +310,13 @@ std::string Form14::chooseFile(const char* title, const char* filter, bool save)
     return name;
 }
 
+bool Form14::chooseImportFile(const char* filter) {
+    const std::string name = chooseFile("Open", filter, false);
+    if (name.empty()) return false;
+    Text13->setText(name);
+    return true;
+}
+
 void Form14::ExportObjWithMaterials() {
     const std::string name = chooseFile("Export wavefront format obj", "All Files (*.obj*)|*.obj*", true);
     if (name.empty()) return;
@@ -318,9 +325,7 @@ void Form14::ExportObjWithMaterials() {
 }
 
 void Form14::ImportObjTriangles() {
-    const std::string name = chooseFile("Open", "All Files (*.obj)|*.obj", false);
-    if (name.empty()) return;
-    Text13->setText(name);
+    if (!chooseImportFile("All Files (*.obj)|*.obj")) return;
 
     ModelStore& store = program().store;
     Form51& vo = form<Form51>();
@@ -348,9 +353,7 @@ void Form14::ImportObjTriangles() {
 }
 
 void Form14::ImportObjUvs() {
-    const std::string name = chooseFile("Open", "All Files (*.obj*)|*.obj*", false);
-    if (name.empty()) return;
-    Text13->setText(name);
+    if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
 
     const int p = form<Form51>().CurrentPart();
     const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages);
@@ -359,9 +362,7 @@ void Form14::ImportObjUvs() {
 }
 
 void Form14::ImportObjUvsAsPart() {
-    const std::string name = chooseFile("Open", "All Files (*.obj*)|*.obj*", false);
-    if (name.empty()) return;
-    Text13->setText(name);
+    if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
 
     ModelStore& store = program().store;
     Form51& vo = form<Form51>();

@@ -117,6 +117,8 @@ public:
 private:
     // Shows the window's file dialog; the chosen name (also kept as the dialog's name), "" on cancel.
     std::string chooseFile(const char* title, const char* filter, bool save);
+    // The imports' open dialog; the chosen name goes into the path box. False when cancelled.
+    bool chooseImportFile(const char* filter);
     void showChosenFile(TextBox& box);
 };
 

@@ -702,7 +702,7 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
         const char* name;
         std::string file;   // "": the dialog is cancelled
         const char* scale;  // of the layout import
-        const char* shown;  // a piece of the message; null: the too-large message; "": none
+        const char* shown;  // words of the message; null: the too-large message; "": none
     };
     const std::vector<Case> cases = {
         {"cancelled", "", "1", ""},
