@@ -189,6 +189,13 @@ void ScrollBar::setValue(long long v) {
     if (onChange) onChange();
 }
 
+void ScrollBar::showValue(long long v) {
+    const int16_t nv = checked16(v);
+    if (!inRange(nv)) failInvalidValue("scroll bar value");
+    value_ = nv;
+    syncToQt();
+}
+
 void ScrollBar::moveInto(int movedEnd) {
     if (inRange(value_)) {
         syncToQt();

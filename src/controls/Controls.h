@@ -66,6 +66,8 @@ public:
     // for a window's load step giving its bars their working limits.
     void setMaxQuietly(long long v);
     void setValue(long long v);
+    // Sets the value for display only: the change handler does not run.
+    void showValue(long long v);
     void setSmallChange(long long v);
     void setLargeChange(long long v);
     bool inRange(long long v) const;

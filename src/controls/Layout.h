@@ -9,7 +9,23 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "controls/Controls.h"
+#include "core/Numbers.h"
+
 namespace vx {
+
+// A command button with its tool tip (none when the tip is null or empty).
+inline CommandButton* TipButton(QWidget* parent, const char* name, const char* caption,
+                                const char* tip = nullptr) {
+    auto* b = new CommandButton(parent, QString::fromLatin1(name), caption);
+    if (tip && *tip) b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+// The slider's change handler writes its value into the box as a whole number.
+inline void ShowValueIn(ScrollBar* s, TextBox* box) {
+    s->onChange = [s, box] { box->setText(IntText(s->Value())); };
+}
 
 // A grid of rows: each row a caption (may be empty) followed by controls.
 class RowLayout {

@@ -170,6 +170,11 @@ void FlipSelectedPoints(ModelStore& store, const PointWalk& walk, FlipMode mode)
     });
 }
 
+void RotatePointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py,
+                      double pz) {
+    Turn(planeOf(rotation, false), degrees, px, py, pz).apply(point);
+}
+
 void TurnPointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py, double pz) {
     Turn(planeOf(rotation, true), degrees, px, py, pz).apply(point);
 }

@@ -90,6 +90,10 @@ void ProgressiveRotation(ModelStore& store, const EditParams& params, const Poin
 void FlipSelectedPoints(ModelStore& store, const PointWalk& walk, FlipMode mode);
 
 // Turns one point by `degrees` about the line parallel to the axis through (px, py, pz), in the sense of
+// RotateSelectedPoints. Used by the rotating drags.
+void RotatePointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py, double pz);
+
+// Turns one point by `degrees` about the line parallel to the axis through (px, py, pz), in the sense of
 // the progressive rotation. Used by the layer sweep.
 void TurnPointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py, double pz);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "edit/AreaPick.h"
 #include "edit/PointTransforms.h"
 
 namespace vx {
@@ -28,30 +29,14 @@ void turnOn(ModelStore& store, int part, int n) {
     store.point(part, n).OnFlag = 1;
 }
 
+PointWalk pointRange(const GeometryToolParams& p) {
+    return PointWalk{p.CurrentPart, p.PointRangeStart, p.PointRangeEnd};
+}
+
 // Calls visit(n) for the points of the PointRange.
 template <class Visit>
 void forPointRange(const GeometryToolParams& p, Visit&& visit) {
-    WalkPointRange(PointWalk{p.CurrentPart, p.PointRangeStart, p.PointRangeEnd}, 1, visit);
-}
-
-// The view coordinates of a point in a plane of the view; false in the modes that are no plane.
-bool viewCoordinates(ViewMode mode, const PointRecord& r, double& h, double& v) {
-    switch (mode) {
-        case ViewMode::Top:
-            h = r.X;
-            v = r.Y;
-            return true;
-        case ViewMode::Front:
-            h = r.X;
-            v = r.Z;
-            return true;
-        case ViewMode::Side:
-            h = r.Z;
-            v = r.Y;
-            return true;
-        default:
-            return false;
-    }
+    WalkPointRange(pointRange(p), 1, visit);
 }
 
 }  // namespace
@@ -114,33 +99,18 @@ void SelectPointsByAxisRange(ModelStore& store, const GeometryToolParams& p, int
 }
 
 void PickPointsInSphere(ModelStore& store, const GeometryToolParams& p, double radius) {
-    const Point3& c = p.Pivot;
-    forPointRange(p, [&](int n) {
-        const PointRecord& r = store.point(p.CurrentPart, n);
-        const double d =
-            std::sqrt((r.X - c.X) * (r.X - c.X) + (r.Y - c.Y) * (r.Y - c.Y) + (r.Z - c.Z) * (r.Z - c.Z));
-        if (d <= radius) turnOn(store, p.CurrentPart, n);
-    });
+    PickWithinSphere(store, pointRange(p), LeftMouse, p.Pivot, radius);
 }
 
 void PickPointsInCircle(ModelStore& store, const GeometryToolParams& p, ViewMode mode, double centreH,
                         double centreV, double radius) {
-    const double ch = static_cast<float>(centreH), cv = static_cast<float>(centreV);
-    forPointRange(p, [&](int n) {
-        double h = 0, v = 0;
-        if (!viewCoordinates(mode, store.point(p.CurrentPart, n), h, v)) return;
-        if (std::sqrt((h - ch) * (h - ch) + (v - cv) * (v - cv)) <= radius) turnOn(store, p.CurrentPart, n);
-    });
+    PickWithinCircle(store, pointRange(p), LeftMouse, mode, static_cast<float>(centreH),
+                     static_cast<float>(centreV), radius);
 }
 
 void PickPointsInRectangle(ModelStore& store, const GeometryToolParams& p, ViewMode mode,
                            const ViewRectangle& r) {
-    forPointRange(p, [&](int n) {
-        double h = 0, v = 0;
-        if (!viewCoordinates(mode, store.point(p.CurrentPart, n), h, v)) return;
-        const float a = static_cast<float>(h), b = static_cast<float>(v);
-        if (r.left <= a && a <= r.right && r.low <= b && b <= r.high) turnOn(store, p.CurrentPart, n);
-    });
+    PickWithinBounds(store, pointRange(p), LeftMouse, mode, r.left, r.right, r.low, r.high);
 }
 
 }  // namespace vx

@@ -61,10 +61,11 @@ int WriteLayeredFaces(ModelStore& store, const LayerGrid& grid) {
     const long long w = s + 1;
     long long first[3] = {1, 2, s + 2};
     long long second[3] = {2, s + 3, s + 2};
+    const long long open = grid.openStep < 0 ? s : grid.openStep;
     TriangleRun run(store, grid.part, 1, 2, first, second);
     bool going = true;
     for (int r = 0; going && r < grid.layers; ++r)
-        for (long long i = 0; going && i <= s; ++i) going = run.step(i == s && !grid.seam);
+        for (long long i = 0; going && i <= s; ++i) going = run.step(i == open && !grid.seam);
     return countWithin(2 * w * (static_cast<long long>(grid.layers) - 1) - 1);
 }
 

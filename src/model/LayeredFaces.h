@@ -14,11 +14,15 @@ struct LayerGrid {
     int sections = 0;   // RevolveSections
     int layers = 0;     // LayersLimit
     bool seam = false;  // the hidden seam switch: the last step of a row closes its quad
+    // The step of every row that gives the degenerate pair while the seam switch is off; -1 for the
+    // row's last step. The face builder's hidden layered builder takes its row length from a box of
+    // its own but keeps this step at the revolve's section count.
+    int openStep = -1;
 };
 
-// Writes two faces for every step of every row; the last step of a row gives two degenerate faces
-// (all three corners point 1) unless the seam switch is on. The count covers the faces between rows
-// 0..layers-1 except the very last one: 2 (sections + 1) (layers - 1) - 1, kept within 0..7700.
+// Writes two faces for every step of every row; the last step of a row (or `openStep`) gives two
+// degenerate faces (all three corners point 1) unless the seam switch is on. The count covers the faces
+// between rows 0..layers-1 except the very last one: 2 (sections + 1) (layers - 1) - 1, kept within 0..7700.
 int WriteLayeredFaces(ModelStore& store, const LayerGrid& grid);
 
 // Profiles first..last copied into the part as rows, profile 0 first, each row as wide as the last

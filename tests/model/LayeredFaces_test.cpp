@@ -60,6 +60,19 @@ TEST_F(LayeredFaces, TheSeamSwitchClosesTheLastQuadOfEachRow) {
     EXPECT_EQ(corners(0, 8), (Corners{5, 9, 8}));
 }
 
+TEST_F(LayeredFaces, TheDegeneratePairStepCanLieElsewhereInTheRow) {
+    LayerGrid grid{0, 3, 2, false};
+    grid.openStep = 1;
+    EXPECT_EQ(WriteLayeredFaces(store, grid), 7);
+    EXPECT_EQ(faces(0, 1, 8), (std::vector<Corners>{{1, 2, 5}, {2, 6, 5}, kDegenerate, kDegenerate, {3, 4, 7},
+                                                    {4, 8, 7}, {4, 5, 8}, {5, 9, 8}}));
+    grid.openStep = 31;  // beyond the row: every step closes its quad
+    markFaces(0);
+    WriteLayeredFaces(store, grid);
+    EXPECT_EQ(corners(0, 3), (Corners{2, 3, 6}));
+    EXPECT_EQ(corners(0, 8), (Corners{5, 9, 8}));
+}
+
 TEST_F(LayeredFaces, TheLargestGridTheSelectorsAllow) {
     const int count = WriteLayeredFaces(store, LayerGrid{0, 36, 36, false});
     EXPECT_EQ(count, 2589);

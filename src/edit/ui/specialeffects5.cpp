@@ -13,6 +13,7 @@
 #include "core/ProgramFolder.h"
 #include "edit/FaceTools.h"
 #include "edit/PointTransforms.h"
+#include "edit/ui/EditGeometryPads.h"
 #include "edit/ui/Form5.h"
 #include "exchange/FaceRoundTrips.h"
 #include "faces/ui/editbyface.h"
@@ -303,6 +304,7 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
 
     Picture1->onDblClick = [this] { MovePartToPivot(); };
     Picture4->onDblClick = [this] { ResetEditPivot(); };
+    AttachEditGeometryPads(*this);
 }
 
 void specialeffects5::load() {

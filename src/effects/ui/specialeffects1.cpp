@@ -127,6 +127,22 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Label7->setToolTip("part number to name");
     RowLayout(Frame7).row("", {Text7, Command12}).row("", {HScroll5, Text8, Label7});
 
+    Frame15 = new Frame(this, "Frame15", "Organic Distortion");
+    HScroll12 = new HScrollBar(Frame15, "HScroll12", -100, 100, 10);
+    Text14 = new TextBox(Frame15, "Text14", "1");
+    Text14->setToolTip("Amount of Effect Strenght A lower number= more A higher number = Less Effect");
+    Check8 = new CheckBox(Frame15, "Check8", "Enable Distortion ", 0);
+    Check8->setToolTip("Enable effect checkbox");
+    Option1 = new OptionButton(Frame15, "Option1", "XYZ", true);
+    Option1->setToolTip("Effect in XYZ dir");
+    Option2 = new OptionButton(Frame15, "Option2", "XY");
+    Option2->setToolTip("Effect in XY dir");
+    Option3 = new OptionButton(Frame15, "Option3", "XZ");
+    Option3->setToolTip("Effect in XZ dir");
+    Option4 = new OptionButton(Frame15, "Option4", "YZ");
+    Option4->setToolTip("Effect in YZ dir");
+    RowLayout(Frame15).row("", {HScroll12, Text14}).full(Check8).strip({Option1, Option2, Option3, Option4});
+
     Frame* conjoin = hiddenFrame(this, "Frame11", "Conjoin ");
     Command13 = new CommandButton(conjoin, "Command13", "Conjoin triangles");
     Command14 = new CommandButton(conjoin, "Command14", "Command14");
@@ -163,6 +179,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
         .full(Frame5)
         .full(Frame9)
         .full(Frame7)
+        .full(Frame15)
         .full(conjoin)
         .full(byDistance)
         .full(offsets)
@@ -192,6 +209,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     HScroll7->onChange = [this] { Text9->setText(num(HScroll7->Value())); };
     HScroll8->onChange = [this] { Text10->setText(num(HScroll8->Value())); };
     HScroll4->onChange = [this] { Text6->setText(num(HScroll4->Value())); };
+    HScroll12->onChange = [this] { Text14->setText(NumberText(HScroll12->Value() / 10.0)); };
 }
 
 void specialeffects1::load() {

@@ -51,6 +51,16 @@ public:
     TextBox* Text8;
     Label* Label7;
 
+    // "Organic Distortion": read only by the view's point drag.
+    Frame* Frame15;
+    HScrollBar* HScroll12;  // the strength, written into Text14 as a tenth of the value
+    TextBox* Text14;        // the strength
+    CheckBox* Check8;       // "Enable Distortion "
+    OptionButton* Option1;  // "XYZ": distance in space
+    OptionButton* Option2;  // "XY"
+    OptionButton* Option3;  // "XZ"
+    OptionButton* Option4;  // "YZ"
+
     // Hidden frames that no control reaches.
     CommandButton* Command13;  // "Conjoin triangles": ConjoinTriangles
     CommandButton* Command14;  // SelectFacePoints

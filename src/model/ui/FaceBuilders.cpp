@@ -56,6 +56,13 @@ void BuildLayeredFaces() {
     build(grid.part, [&grid] { return WriteLayeredFaces(store(), grid); });
 }
 
+void BuildLayeredFacesOver(int sections) {
+    revolveprof& rp = form<revolveprof>();
+    LayerGrid grid{form<Form51>().CurrentPart(), sections, rp.LayersLimit(), rp.Check4->Value() == 1};
+    grid.openStep = rp.RevolveSections();
+    build(grid.part, [&grid] { return WriteLayeredFaces(store(), grid); });
+}
+
 void BuildProfileRangeFaces() {
     Formulas3frm& me = form<Formulas3frm>();
     const ProfileRangeRows rows{form<Form51>().CurrentPart(), me.HScroll1->Value(), me.HScroll2->Value(),

@@ -8,6 +8,9 @@ namespace vx {
 // Rows of RevolveSections + 1 points, LayersLimit rows (the revolve window's selectors and its
 // hidden seam switch).
 void BuildLayeredFaces();
+// The same over rows of `sections` + 1 points, the layer count, the seam switch and the step of the
+// degenerate pair (RevolveSections) still from the revolve window.
+void BuildLayeredFacesOver(int sections);
 // Rows of the profiles of the More Edit of Profile window's face profile range ("Additive Faces"
 // appends).
 void BuildProfileRangeFaces();

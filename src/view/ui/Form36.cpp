@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "controls/QtPlatform.h"
@@ -28,6 +30,7 @@
 #include "view/Renderers.h"
 #include "view/ShadedDrag.h"
 #include "view/ShadedScene.h"
+#include "view/ViewMouse.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
@@ -470,56 +473,253 @@ int Form36::ViewPixel(double x, double y) {
 
 // ---- Mouse on the view
 
-void Form36::ViewMouseDown(int button, int shift, double x, double y) {
-    (void)shift;
-    // The picture shows the last drag move before the press reads it.
-    FlushPendingRedraw();
+namespace {
+
+constexpr int CtrlKey = 2;
+constexpr int AltKey = 4;
+constexpr int CtrlAltKeys = 6;
+
+// The model coordinate under the cursor: the position rounded down less the pan.
+double underCursor(double position, int pan) { return Int(static_cast<float>(position)) - pan; }
+
+}  // namespace
+
+DragState Form36::Drag() {
     Program& prog = program();
-    auto setAnchor = [&] {
-        prog.dragActive = -1;
-        prog.dragX = DragAnchorCoordinate(x);
-        prog.dragY = DragAnchorCoordinate(y);
-    };
-    if (shaded()) {
-        Picture1->setAutoRedraw(false);
-        if (glView_) glView_->setDepthAndWinding();
-        setAnchor();
-    }
-    setAnchor();
-
-    // The colour under the cursor names the point (or profile point) drawn there.
-    const int c = ViewPixel(x, y);
-    prog.currentColour = c;
-    const int red = c & 0xFF;
-    const int green = (c >> 8) & 0xFF;
-    const int blue = (c >> 16) & 0xFF;
-    if (red >= 100 && red <= 125 && green >= 100 && green <= 136 && blue >= 100 && blue <= 225) {
-        PickedProfilePoint = green - 100;
-    }
-    const int v = c > 23000 ? 23000 : c;
-    Label16->setCaption(std::to_string(v));
-    if (form<Form51>().Option1->Value()) Label16->setCaption(std::to_string(PickedProfilePoint));
-    (void)button;
-
-    RefreshFaceCorners();
-    RedrawView();
-    setAnchor();
+    return DragState{prog.dragActive, prog.dragX, prog.dragY, prog.dragDelta};
 }
 
-void Form36::ViewDragEdit(int button, int shift, double x, double y) {
+int Form36::PickedPoint(int limit) const { return CheckedPickedPoint(Val(Label16->Caption()), limit); }
+
+AreaPickSettings Form36::ReadAreaPickSettings() {
+    AreaPickSettings s;
+    Form5& pe = form<Form5>();
+    s.walk = PointWalk{form<Form51>().CurrentPart(), pe.PointRangeStart(), pe.PointRangeEnd()};
+    s.viewMode = CurrentViewMode();
+    s.panX = HScroll1->Value();
+    s.panY = VScroll1->Value();
+    specialeffects5& eg = form<specialeffects5>();
+    s.shape = eg.PickAreaIsCircle() ? PickShape::Circle
+                                    : (eg.Option3->Value() ? PickShape::Rectangle : PickShape::None);
+    s.size = eg.PickAreaSize();
+    return s;
+}
+
+PickOutline Form36::PickAreaOutline() const {
+    return PickOutline{Shape5->Shape(), Shape5->Left(), Shape5->Top(), Shape5->Width(), Shape5->Height()};
+}
+
+void Form36::SetPickAreaOutline(const PickOutline& o) {
+    Shape5->setShape(o.shape);
+    Shape5->setWidth(o.width);
+    Shape5->setHeight(o.height);
+    Shape5->setLeft(o.left);
+    Shape5->setTop(o.top);
+}
+
+void Form36::SetPivotFromCursor(const PlaneAxes& a, double h, double v) {
+    Form5& pe = form<Form5>();
+    TextBox* boxes[3] = {pe.Text5, pe.Text9, pe.Text3};
+    boxes[a.h]->setText(NumberText(h));
+    boxes[a.v]->setText(NumberText(v));
+}
+
+void Form36::RunSelectionDrag(DragEdit edit, const DragConstants& k, int button, int shift, double x,
+                              double y) {
     Program& prog = program();
-    if (Option1->Value() && shaded() && prog.dragActive != 0) {
-        ShadedNavigationStep(prog.shaded.angles, prog.shaded.offset, prog.dragX, prog.dragY, button, shift,
-                             static_cast<float>(x), static_cast<float>(y));
-    }
-    if (prog.dragActive != 0) {
+    Form5& pe = form<Form5>();
+    DragScene scene;
+    scene.walk = PointWalk{form<Form51>().CurrentPart(), pe.PointRangeStart(), pe.PointRangeEnd()};
+    scene.editEnabled = form<specialeffects5>().EditDragEnabled();
+    scene.pivot = Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
+    scene.outline = PickAreaOutline();
+    DragState drag = Drag();
+    const DragEvent e{button, shift, static_cast<float>(x), static_cast<float>(y)};
+    const DragOutcome out = StepSelectionDrag(edit, k, drag, e, prog.store, scene, prog.editParams);
+    if (out.outlinePlaced) SetPickAreaOutline(scene.outline);
+    TextBox* boxes[3] = {pe.Text5, pe.Text9, pe.Text3};
+    const double pivot[3] = {scene.pivot.X, scene.pivot.Y, scene.pivot.Z};
+    for (int i = 0; i < 3; ++i)
+        if (out.pivotMoved[i]) boxes[i]->setText(NumberText(pivot[i]));
+    if (out.redraw) {
         RefreshFaceCorners();
         RedrawSoon();
     }
 }
 
+void Form36::pickArea(int button, int shift, double x, double y) {
+    PickOutline outline = PickAreaOutline();
+    PickPointsInArea(program().store, ReadAreaPickSettings(), outline, button, shift, static_cast<float>(x),
+                     static_cast<float>(y));
+    SetPickAreaOutline(outline);
+}
+
+void Form36::layMeshPoint(int button, double x, double y) {
+    Program& prog = program();
+    specialeffects6& mesh = form<specialeffects6>();
+    const std::optional<MeshClick> click = LayMeshPoint(
+        prog.store, form<Form51>().CurrentPart(), prog.meshPointCounter, button, static_cast<float>(x),
+        static_cast<float>(y), HScroll1->Value(), VScroll1->Value(), mesh.MeshPointElevation());
+    if (!click) return;  // no point beyond the store: the press lays nothing
+    prog.meshPointCounter = click->counter;
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(click->counter - 1);
+    pe.HScroll25->setValue(pe.HScroll25->Max());
+    mesh.AfterMeshPointClicked(click->point);
+}
+
+void Form36::layProfilePoint(int button, int shift, double x, double y) {
+    Program& prog = program();
+    ModelStore& store = prog.store;
+    const int j = form<Form51>().CurrentProfile();
+    const int panX = HScroll1->Value(), panY = VScroll1->Value();
+    if (button == 1 && shift != 1) {
+        const int k = ProfileClickIndex(store, j);
+        Formulas& f = form<Formulas>();
+        LayProfilePoint(store, j, k, ReadProfileViewPlane(), static_cast<float>(x), static_cast<float>(y),
+                        panX, panY, f.HScroll28->Value());
+        f.HScroll27->setValue(k);
+        store.profileHeader(j).PointCount = static_cast<int16_t>(k + 1);
+    }
+    CapProfilePointCount(store, j);
+    prog.clickPoint[0] = static_cast<float>(x) - static_cast<float>(panX);
+    prog.clickPoint[1] = static_cast<float>(y) - static_cast<float>(panY);
+}
+
+void Form36::ViewMouseDown(int button, int shift, double x, double y) {
+    // The picture shows the last drag move before the press reads it.
+    FlushPendingRedraw();
+    Program& prog = program();
+    DragState drag = Drag();
+    if (shaded()) {
+        Picture1->setAutoRedraw(false);
+        if (glView_) glView_->setDepthAndWinding();
+        PressDrag(drag, x, y);
+    }
+    if (Option10->Value()) {
+        pickArea(button, shift, x, y);
+        RedrawView();
+    }
+    PressDrag(drag, x, y);
+
+    // The colour under the cursor names the point (or profile point) drawn there.
+    const int c = ViewPixel(x, y);
+    prog.currentColour = c;
+    const int shown = DecodePickColour(c, CurrentViewMode() == ViewMode::Profile, PickedProfilePoint);
+    Label16->setCaption(std::to_string(shown));
+
+    if (CurrentViewMode() == ViewMode::Tesselated) layMeshPoint(button, x, y);
+    if (CurrentViewMode() == ViewMode::Profile) layProfilePoint(button, shift, x, y);
+
+    RefreshFaceCorners();
+    RedrawView();
+    PressDrag(drag, x, y);
+}
+
+void Form36::dragProfilePoint(int button, int shift, double x, double y) {
+    const double h = underCursor(x, HScroll1->Value()), v = underCursor(y, VScroll1->Value());
+    Picture1->setDrawWidth(1);
+    const ProfileViewPlane plane = ReadProfileViewPlane();
+    DragProfilePoint(program().store, form<Form51>().CurrentProfile(), PickedProfilePoint, plane, button,
+                     shift, h, v);
+    PlaneAxes a;
+    if (shift == CtrlAltKeys && ProfilePlaneAxes(plane, a)) {
+        SetPivotFromCursor(a, h, v);
+        RedrawSoon();
+    }
+}
+
+void Form36::dragPickedPoint(int button, int shift, double x, double y) {
+    Program& prog = program();
+    ModelStore& store = prog.store;
+    Form5& pe = form<Form5>();
+    const int part = form<Form51>().CurrentPart();
+    const int p = PickedPoint(pe.HScroll25->Max());
+    DragState drag = Drag();
+    MeasureDrag(drag, static_cast<float>(x), static_cast<float>(y));
+    const double* delta = prog.dragDelta;
+    if (Option1->Value()) {
+        const double h = underCursor(x, HScroll1->Value()), v = underCursor(y, VScroll1->Value());
+        DragPickedPoint(store, part, p, form<Form51>().CurrentProfile(), PickedProfilePoint,
+                        CurrentViewMode(), button, shift, h, v, delta);
+    }
+    const PointRecord& moved = store.point(part, p);
+    const Point3 centre{moved.X, moved.Y, moved.Z};
+    if (pe.MirrorPointMove()) MoveMirrorPoint(store, part, p, pe.PointsPerLayer(), button, shift, delta);
+    specialeffects1& fx = form<specialeffects1>();
+    if (fx.Check8->checked()) {
+        const DistortionAxes axes = fx.Option2->Value()   ? DistortionAxes::XY
+                                    : fx.Option3->Value() ? DistortionAxes::XZ
+                                    : fx.Option4->Value() ? DistortionAxes::YZ
+                                                          : DistortionAxes::XYZ;
+        DistortAroundPoint(store, part, p, pe.PointRangeEnd(), axes, Val(fx.Text14->Text()), button, delta,
+                           centre);
+    }
+    RefreshFaceCorners();
+    RedrawSoon();
+}
+
+void Form36::ViewDragEdit(int button, int shift, double x, double y) {
+    Program& prog = program();
+    // Shaded navigation: the anchor follows the cursor.
+    if (Option1->Value() && shaded() && prog.dragActive != 0) {
+        ShadedNavigationStep(prog.shaded.angles, prog.shaded.offset, prog.dragX, prog.dragY, button, shift,
+                             static_cast<float>(x), static_cast<float>(y));
+    }
+    if (CurrentViewMode() == ViewMode::Profile) dragProfilePoint(button, shift, x, y);
+
+    // The pivot from the cursor in the flat views.
+    const double h = underCursor(x, HScroll1->Value()), v = underCursor(y, VScroll1->Value());
+    PlaneAxes a;
+    if (shift == CtrlAltKeys && FlatViewAxes(CurrentViewMode(), a)) {
+        SetPivotFromCursor(a, h, v);
+        RedrawSoon();
+    }
+
+    // The pick outline: Ctrl centres it on the cursor, Alt sizes it from the picture's top-left corner.
+    if (shift == CtrlKey) {
+        PickOutline o = PickAreaOutline();
+        CentreOutline(o, ViewDrag, static_cast<float>(x), static_cast<float>(y));
+        SetPickAreaOutline(o);
+    }
+    if (shift == AltKey) {
+        // A captured drag that left the picture sizes the outline to nothing, never below.
+        Shape5->setWidth(std::max(0.0, Int(static_cast<float>(x))));
+        Shape5->setHeight(std::max(0.0, Int(-static_cast<float>(y))));
+    }
+
+    // Readouts of the model position under the cursor; in the profile view a guide line from the last
+    // click to the cursor.
+    const ViewMode mode = CurrentViewMode();
+    if (mode == ViewMode::Profile || mode == ViewMode::Top || mode == ViewMode::Front ||
+        mode == ViewMode::Side) {
+        Label4->setCaption(NumberText(h));
+        Label5->setCaption(NumberText(v));
+    }
+    if (mode == ViewMode::Profile) {
+        Picture1->setDrawWidth(1);
+        Picture1->setForeColor(Rgb(150, 150, 150));
+        if (form<Form51>().Check15->checked()) {
+            // The line goes over the picture as the redraws asked for so far leave it.
+            FlushPendingRedraw();
+            Picture1->Line(prog.clickPoint[0] + HScroll1->Value(), prog.clickPoint[1] + VScroll1->Value(), x,
+                           y);
+        }
+    }
+
+    if (prog.dragActive != 0) dragPickedPoint(button, shift, x, y);
+
+    // The edit mode's transform of the selection.
+    if (Option7->Value()) RunSelectionDrag(DragEdit::Move, ViewDrag, button, shift, x, y);
+    if (Option8->Value()) RunSelectionDrag(DragEdit::Rotate, ViewDrag, button, shift, x, y);
+    if (Option9->Value()) RunSelectionDrag(DragEdit::Scale, ViewDrag, button, shift, x, y);
+    if (Option10->Value()) RunSelectionDrag(DragEdit::PickArea, ViewDrag, button, shift, x, y);
+    if (Option11->Value()) RunSelectionDrag(DragEdit::MoveOrigin, ViewDrag, button, shift, x, y);
+}
+
 void Form36::EndViewDrag(int, int, double, double) {
-    program().dragActive = 0;
+    DragState drag = Drag();
+    ReleaseDrag(drag);
     FlushPendingRedraw();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "edit/DragEngine.h"
 
 namespace vx {
 
@@ -87,6 +88,27 @@ public:
     void ViewMouseDown(int button, int shift, double x, double y);
     void ViewDragEdit(int button, int shift, double x, double y);
     void EndViewDrag(int button, int shift, double x, double y);
+
+    // The picked-point caption read as a point number: its number when it lies within 0..limit (and
+    // within the store), otherwise 0. Every reader that indexes the store with it goes through here.
+    int PickedPoint(int limit) const;
+
+    // What the view and the Edit Geometry pads share of the mouse editing.
+    // The drag state of the program, as the drag engine takes it.
+    static DragState Drag();
+    // The settings of an area pick as the windows hold them now (part, point range, view mode, pan,
+    // Edit Geometry's pick shape and size).
+    AreaPickSettings ReadAreaPickSettings();
+    // The pick outline Shape5 as a pick reads it, and the outline a pick or drag left.
+    PickOutline PickAreaOutline() const;
+    void SetPickAreaOutline(const PickOutline& outline);
+    // The EditPivot from a cursor position in a flat plane: coordinate a.h takes h and a.v takes v,
+    // written into the Precise Edit pivot boxes (which run no handler).
+    void SetPivotFromCursor(const PlaneAxes& a, double h, double v);
+    // One mouse move of a selection drag on a drag surface: reads the point range, the pivot and the
+    // outline, runs the drag engine's step with the surface's constants, writes back the pivot and the
+    // outline, and queues the refresh and redraw the step asks for.
+    void RunSelectionDrag(DragEdit edit, const DragConstants& k, int button, int shift, double x, double y);
 
     // Handlers of the buttons.
     void SetViewPanX();
@@ -172,6 +194,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void pickArea(int button, int shift, double x, double y);
+    void layMeshPoint(int button, double x, double y);
+    void layProfilePoint(int button, int shift, double x, double y);
+    void dragProfilePoint(int button, int shift, double x, double y);
+    void dragPickedPoint(int button, int shift, double x, double y);
     bool shaded() const;
     void ensureGlView();
     void remakeStrandedSurface();

@@ -8,9 +8,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,16 +20,19 @@
 #include "ShellFixture.h"
 #include "core/Command.h"
 #include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ui/shapes.h"
+#include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "support/FileHelpers.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -434,6 +439,26 @@ TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMe
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
 }
 
+TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
+    unloadForm<freeface>();
+    processDeletes();
+    action("freefacesme")->trigger();
+    freeface& builder = form<freeface>();
+    ASSERT_TRUE(builder.isShown());
+    // Four layers of five points with twelve faces: the side cap at the start adds two.
+    form<revolveprof>().HScroll10->setValue(4);
+    form<revolveprof>().HScroll22->setValue(4);
+    const int part = form<Form51>().CurrentPart();
+    PartHeader& h = program().store.header(part);
+    h.maxfaces = 12;
+    h.maxpoints = 20;
+    QTest::mouseClick(builder.Command6, Qt::LeftButton);  // "Side Cap (start)"
+    EXPECT_EQ(h.maxfaces, 14);
+    EXPECT_EQ(program().store.face(part, 13).corner2pt, 6);
+    EXPECT_EQ(program().store.face(part, 14).corner3pt, 16);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 14 points 20");
+}
+
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
     unloadForm<Form36>();
     processDeletes();
@@ -475,6 +500,59 @@ TEST_F(MainMenuTest, PreciseEditEntryOpensAWindowThatEditsTheCurrentPart) {
     pe.HScroll20->setValue(12);
     QTest::mouseClick(pe.Command53, Qt::RightButton);  // move "X" by "Move amnt"
     EXPECT_EQ(store.point(0, 12).X, 5);
+}
+
+// A real mouse drag on the pad of the window "Edit " shows moves the selected point: the first move
+// makes the pad 20 by 20 units, the press anchors there, and a left drag moves x by the pad units
+// moved and y against them.
+TEST_F(MainMenuTest, EditEntryShowsThePadThatDragsTheSelection) {
+    ModelStore& store = program().store;
+    store.header(0).maxpoints = 1;
+    store.point(0, 1).X = 10;
+    store.point(0, 1).Y = 20;
+    store.point(0, 1).Z = 30;
+    store.selection(0, 1) = 1;
+    Form5& pe = form<Form5>();
+    pe.HScroll25->setMax(1);
+    pe.HScroll25->setValue(1);
+    pe.HScroll20->setValue(1);
+    action("special5")->trigger();
+    specialeffects5& eg = form<specialeffects5>();
+    ASSERT_TRUE(eg.isShown());
+    ASSERT_TRUE(eg.Option7->Value()) << "the pad moves points at first";
+    PictureBox* pad = eg.Picture1;
+    const auto send = [pad](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), pad->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(pad, &e);
+    };
+    send(QEvent::MouseMove, QPoint(40, 40), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(pad->ScaleWidth(), 20);
+    const QPointF from = pad->toPixel(5, 9), to = pad->toPixel(9, 6);
+    send(QEvent::MouseButtonPress, from.toPoint(), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to.toPoint(), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to.toPoint(), Qt::LeftButton, Qt::NoButton);
+    const QPointF moved = pad->fromPixel(to.toPoint().x(), to.toPoint().y());
+    ASSERT_EQ(program().dragX, 5);
+    ASSERT_EQ(program().dragY, 9);
+    EXPECT_NEAR(store.point(0, 1).X, 10 + moved.x() - 5, 1e-4);
+    EXPECT_NEAR(store.point(0, 1).Y, 20 - (moved.y() - 9), 1e-4);
+    EXPECT_EQ(store.point(0, 1).Z, 30);
+    EXPECT_EQ(program().dragActive, 0);
+}
+
+// After "Draw tesselated" a left click on the view lays the next mesh point at the cursor.
+TEST_F(MainMenuTest, DrawTesselatedEntryLetsAClickLayAMeshPoint) {
+    program().meshPointCounter = 1;
+    action("tessie")->trigger();
+    Form36& view = form<Form36>();
+    const QPoint at = view.Picture1->toPixel(310, -410).toPoint();
+    QTest::mouseClick(view.Picture1, Qt::LeftButton, Qt::NoModifier, at);
+    const QPointF user = view.Picture1->fromPixel(at.x(), at.y());
+    const PointRecord& p = program().store.point(form<Form51>().CurrentPart(), 1);
+    EXPECT_EQ(p.X, std::floor(user.x()) - view.HScroll1->Value());
+    EXPECT_EQ(p.Y, std::floor(user.y()) - view.VScroll1->Value());
+    EXPECT_EQ(program().meshPointCounter, 2);
+    EXPECT_EQ(program().store.header(form<Form51>().CurrentPart()).maxpoints, 1);
 }
 
 TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ShellFixture.h"
+#include "mesh/ui/freeface.h"
 #include "view/ui/Form51.h"
 
 using namespace vx;
@@ -26,4 +27,7 @@ TEST_F(ShellScreenshots, MainFrameAfterStartUp) {
     form<Form51>().Option4->setValue(true);
     QTest::qWait(100);
     EXPECT_TRUE(main->grab().save(QString(folder) + "/frame-3dview.png"));
+    form<freeface>().showForm();
+    QTest::qWait(100);
+    EXPECT_TRUE(main->grab().save(QString(folder) + "/frame-freeface.png"));
 }

@@ -11,6 +11,7 @@
 #include "app/ui/ShellFixture.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/revolveprof.h"
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                                            ColumnCase{"ViewOptions", ref<Form51>},
                                            ColumnCase{"EditGeometry", ref<specialeffects5>},
                                            ColumnCase{"RevolveProfile", ref<revolveprof>},
-                                           ColumnCase{"CreateMesh", ref<specialeffects6>}),
+                                           ColumnCase{"CreateMesh", ref<specialeffects6>},
+                                           ColumnCase{"FaceBuilder", ref<freeface>}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -66,7 +68,7 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     for (const ColumnCase& c :
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
           ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
-          ColumnCase{"specialeffects6", ref<specialeffects6>}}) {
+          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

@@ -9,8 +9,10 @@
 #include "controls/QtPlatform.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/specialeffects1.h"
 #include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
+#include "mesh/ui/specialeffects6.h"
 #include "model/Program.h"
 #include "profile/ui/Formulas.h"
 #include "support/FakePlatform.h"
@@ -34,6 +36,8 @@ inline void UnloadViewWindows() {
     vx::unloadForm<vx::unfold>();
     vx::unloadForm<vx::Formulas>();
     vx::unloadForm<vx::revolveprof>();
+    vx::unloadForm<vx::specialeffects6>();
+    vx::unloadForm<vx::specialeffects1>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
