@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/FileRules.h"
+#include "support/FakePlatform.h"
 
 namespace vxtest {
 
@@ -48,6 +50,29 @@ inline void writeRaw(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Whether `messages` showed exactly one message, the one a refused load of `file` shows:
+// TooLargeMessage when `reason` is null, otherwise the read message with a reason that holds `reason`.
+inline ::testing::AssertionResult showedRefusal(const FakeMessages& messages, const std::string& file,
+                                                const char* reason) {
+    if (messages.shown.size() != 1)
+        return ::testing::AssertionFailure() << messages.shown.size() << " messages shown";
+    const std::string& text = messages.shown[0].text;
+    const std::string readPrefix = vx::ReadFailureMessage(file, "");
+    const bool ok =
+        reason ? text.rfind(readPrefix, 0) == 0 && text.find(reason, readPrefix.size()) != std::string::npos
+               : text == vx::TooLargeMessage(file);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown: " << text;
+}
+
+// The text of `line` written `times` times, for files of many lines.
+inline std::string repeated(const std::string& line, int times) {
+    std::string s;
+    s.reserve(line.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i) s += line;
+    return s;
 }
 
 }  // namespace vxtest

@@ -2,6 +2,7 @@
 #include "app/ui/MainMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
+#include "support/FileHelpers.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
@@ -620,6 +622,31 @@ TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
     EXPECT_EQ(store.header(1).maxpoints, 3);
     EXPECT_EQ(store.header(1).maxfaces, 1);
     EXPECT_EQ(store.header(1).PartName, file);
+    EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+}
+
+// The window's texture buttons read a layout's rows into the part's texture tables, and make the
+// layout a flat part of its own.
+TEST_F(MainMenuTest, ObjEntryReachesTheTextureImports) {
+    ModelStore& store = program().store;
+    action("saveobj")->trigger();
+    Form14& w = form<Form14>();
+    const std::string file = (ProgramPath("objs") + "/layout.obj").toStdString();
+    ASSERT_TRUE(QDir().mkpath(ProgramPath("objs")));
+    writeRaw(QString::fromStdString(file), "vt 0 0\nvt 0.5 0\nvt 0.5 1\nf 1/1 2/2 3/3\n");
+    fake.files.answers.push_back(file);
+    w.Command6->press();
+    EXPECT_EQ(store.header(0).UvCount, 3);
+    EXPECT_EQ(store.header(0).UvFaceCount, 1);
+    EXPECT_EQ(store.point(0, 3).V, 1);
+
+    fake.files.answers.push_back(file);
+    w.Command7->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store.header(0).maxpoints, 3);
+    EXPECT_EQ(store.header(0).maxfaces, 1);
+    EXPECT_EQ(store.point(0, 3).Y, 1);
+    EXPECT_EQ(store.point(0, 3).Z, 10);
     EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
 }
 
