@@ -76,6 +76,27 @@ protected:
     static Form14& obj() { return form<Form14>(); }
     static Form51& options() { return form<Form51>(); }
     static Form5& precise() { return form<Form5>(); }
+    // Precise Edit with the EditPivot at (10, 20, 30).
+    static Form5& pivotAt10_20_30() {
+        Form5& pe = precise();
+        pe.Text5->setText("10");
+        pe.Text9->setText("20");
+        pe.Text3->setText("30");
+        return pe;
+    }
+    static XYZ pointAt(int part, int n) {
+        const PointRecord& p = store().point(part, n);
+        return XYZ{p.X, p.Y, p.Z};
+    }
+    // The counts and name of an imported part.
+    static void expectImported(int part, const std::string& name, int points, int faces) {
+        const PartHeader& h = store().header(part);
+        EXPECT_EQ(h.PartName, name);
+        EXPECT_EQ(h.maxpoints, points);
+        EXPECT_EQ(h.maxfaces, faces);
+        EXPECT_EQ(h.minpoints, 1);
+        EXPECT_EQ(h.minfaces, 1);
+    }
 
     std::string dir;
     std::vector<std::string> log;
@@ -297,10 +318,7 @@ TEST_F(ObjWindowTest, ImportScalesAndPlacesTheFileIntoTheCurrentPart) {
     options().HScroll4->setValue(1);
     for (int f = 1; f <= 3; ++f) store().face(1, f).group = 7;
     options().Option1->setValue(true);  // Draw/Edit  Profile
-    Form5& pe = precise();
-    pe.Text5->setText("10");
-    pe.Text9->setText("20");
-    pe.Text3->setText("30");
+    Form5& pe = pivotAt10_20_30();
     Form14& w = obj();
     w.Text4->setText("2");
     const std::string file = put("quad.obj", "v 1 2 3\nv 2 2 3\nv 1 4 3\nv 1 2 7\nf 1 2 3\nf 1 2 3 4\n");
@@ -310,16 +328,8 @@ TEST_F(ObjWindowTest, ImportScalesAndPlacesTheFileIntoTheCurrentPart) {
     EXPECT_GT(redraws.take(), 0);
 
     EXPECT_EQ(w.Text13->Text(), file);
-    const PartHeader& h = store().header(1);
-    EXPECT_EQ(h.PartName, file);
-    EXPECT_EQ(h.maxpoints, 4);
-    EXPECT_EQ(h.maxfaces, 3);
-    EXPECT_EQ(h.minpoints, 1);
-    EXPECT_EQ(h.minfaces, 1);
-    const auto at = [](int n) {
-        const PointRecord& p = store().point(1, n);
-        return XYZ{p.X, p.Y, p.Z};
-    };
+    expectImported(1, file, 4, 3);
+    const auto at = [](int n) { return pointAt(1, n); };
     EXPECT_EQ(at(1), (XYZ{10, 20, 30}));
     EXPECT_EQ(at(2), (XYZ{12, 20, 30}));
     EXPECT_EQ(at(3), (XYZ{10, 20, 34}));
@@ -686,18 +696,52 @@ TEST_F(ObjWindowTest, LayoutImportKeepsTheFlagsBelowTheFaceRange) {
     EXPECT_TRUE(options().Option5->Value());
 }
 
+namespace {
+
+// A part of three points and one face with texture data, the status line and the face range set.
+class ObjRefusalTest : public ObjWindowTest {
+protected:
+    void SetUp() override {
+        ObjWindowTest::SetUp();
+        lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
+        store().header(0).UvCount = 2;
+        store().header(0).UvFaceCount = 1;
+        store().face(0, 1).UvCorner3 = 2;
+        store().face(0, 1).OnFlag = 0;
+        options().HScroll5->setMax(1);
+        options().HScroll5->setValue(1);
+        obj().Label1->setCaption("faces 1 points 3");
+        precise();
+    }
+    // Chooses `file` ("": cancels) with the button: the path box takes the name, and the part, the
+    // status line and the selectors stay; `shown` is a piece of the one message shown (null: the
+    // too-large message; "": none).
+    void expectRefusal(CommandButton* button, const std::string& file, const char* shown) {
+        Form14& w = obj();
+        w.Text13->setText("before");
+        const PartSnapshot before = PartSnapshot::of(0);
+        fake.messages.shown.clear();
+        RedrawCounter redraws;
+        choose(button, file);
+
+        EXPECT_EQ(w.Text13->Text(), file.empty() ? "before" : file);
+        EXPECT_TRUE(PartSnapshot::of(0) == before);
+        EXPECT_EQ(redraws.take(), 0);
+        EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+        EXPECT_EQ(options().HScroll5->Max(), 1);
+        if (shown && !*shown)
+            EXPECT_TRUE(fake.messages.shown.empty());
+        else
+            EXPECT_TRUE(showedRefusal(fake.messages, file, shown));
+    }
+};
+
+}  // namespace
+
 // Every refusal of either import leaves the part, the status line and the selectors as they were
 // and shows at most one message; cancelling the dialog also keeps the path box.
-TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
-    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
-    store().header(0).UvCount = 2;
-    store().header(0).UvFaceCount = 1;
-    store().face(0, 1).UvCorner3 = 2;
-    options().HScroll5->setMax(1);
-    options().HScroll5->setValue(1);
+TEST_F(ObjRefusalTest, TextureImportRefusalsChangeNothing) {
     Form14& w = obj();
-    w.Label1->setCaption("faces 1 points 3");
-    precise();
     struct Case {
         const char* name;
         std::string file;   // "": the dialog is cancelled
@@ -720,23 +764,8 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
             // The scale only matters to the layout; the texture import reads the huge file.
             if (button == w.Command6 && std::string(c.scale) != "1") continue;
             SCOPED_TRACE(button->objectName().toStdString() + ": " + c.name);
-            w.Text13->setText("before");
             w.Text4->setText(c.scale);
-            const PartSnapshot before = PartSnapshot::of(0);
-            fake.messages.shown.clear();
-            RedrawCounter redraws;
-            choose(button, c.file);
-
-            EXPECT_EQ(w.Text13->Text(), c.file.empty() ? "before" : c.file);
-            EXPECT_TRUE(PartSnapshot::of(0) == before);
-            EXPECT_EQ(redraws.take(), 0);
-            EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
-            EXPECT_EQ(options().HScroll5->Max(), 1);
-            if (c.shown && !*c.shown) {
-                EXPECT_TRUE(fake.messages.shown.empty());
-                continue;
-            }
-            EXPECT_TRUE(showedRefusal(fake.messages, c.file, c.shown));
+            expectRefusal(button, c.file, c.shown);
         }
     }
 }
@@ -761,10 +790,7 @@ TEST_F(ObjWindowTest, SlashGroupImportScalesPlacesAndCountsThePart) {
     options().HScroll7->setMax(4);
     options().HScroll7->setValue(2);  // faces below 2 keep their flags
     log.clear();
-    Form5& pe = precise();
-    pe.Text5->setText("10");
-    pe.Text9->setText("20");
-    pe.Text3->setText("30");
+    pivotAt10_20_30();
     obj().Text4->setText("0.5");
     const std::string file =
         put("bryce.obj",
@@ -782,17 +808,9 @@ TEST_F(ObjWindowTest, SlashGroupImportScalesPlacesAndCountsThePart) {
     EXPECT_EQ(asked.startFolder, ProgramPath("objs").toStdString());
     EXPECT_EQ(obj().Text13->Text(), file);
 
-    const PartHeader& h = store().header(1);
-    EXPECT_EQ(h.PartName, file);
-    EXPECT_EQ(h.maxpoints, 4);
-    EXPECT_EQ(h.maxfaces, 3) << "the quad gives two faces, the off face none";
-    EXPECT_EQ(h.minpoints, 1);
-    EXPECT_EQ(h.minfaces, 1);
-    EXPECT_EQ(h.UvCount, 9);
-    const auto at = [](int n) {
-        const PointRecord& p = store().point(1, n);
-        return XYZ{p.X, p.Y, p.Z};
-    };
+    expectImported(1, file, 4, 3);  // the quad gives two faces, the off face none
+    EXPECT_EQ(store().header(1).UvCount, 9);
+    const auto at = [](int n) { return pointAt(1, n); };
     // File points (x, z, y) halved: (1, 3, 2), (2, 3, 2), (1, 3, 4), (1, 5, 2); offset (9, 17, 28).
     EXPECT_EQ(at(1), (XYZ{10, 20, 30}));
     EXPECT_EQ(at(2), (XYZ{11, 20, 30}));
@@ -977,17 +995,8 @@ TEST_F(ObjWindowTest, ThreeNumberTextureImportChangesTheTextureTablesOnly) {
 }
 
 // A file that cannot be read leaves the part and the windows as they were and says so once.
-TEST_F(ObjWindowTest, SlashAndThreeNumberImportRefusalsChangeNothing) {
-    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
-    store().header(0).UvCount = 2;
-    store().header(0).UvFaceCount = 1;
-    store().face(0, 1).UvCorner3 = 2;
-    store().face(0, 1).OnFlag = 0;
-    options().HScroll5->setMax(1);
-    options().HScroll5->setValue(1);
+TEST_F(ObjRefusalTest, SlashAndThreeNumberImportRefusalsChangeNothing) {
     Form14& w = obj();
-    w.Label1->setCaption("faces 1 points 3");
-    precise();
     struct Case {
         const char* name;
         std::string file;     // "": the dialog is cancelled
@@ -1013,23 +1022,7 @@ TEST_F(ObjWindowTest, SlashAndThreeNumberImportRefusalsChangeNothing) {
     for (CommandButton* button : {w.Command1, w.Command17, w.Command16}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(button->objectName().toStdString() + ": " + c.name);
-            w.Text13->setText("before");
-            const PartSnapshot before = PartSnapshot::of(0);
-            fake.messages.shown.clear();
-            RedrawCounter redraws;
-            choose(button, c.file);
-
-            EXPECT_EQ(w.Text13->Text(), c.file.empty() ? "before" : c.file);
-            EXPECT_TRUE(PartSnapshot::of(0) == before);
-            EXPECT_EQ(redraws.take(), 0);
-            EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
-            EXPECT_EQ(options().HScroll5->Max(), 1);
-            const char* shown = button == w.Command1 && c.slashes ? c.slashes : c.shown;
-            if (shown && !*shown) {
-                EXPECT_TRUE(fake.messages.shown.empty());
-                continue;
-            }
-            EXPECT_TRUE(showedRefusal(fake.messages, c.file, shown));
+            expectRefusal(button, c.file, button == w.Command1 && c.slashes ? c.slashes : c.shown);
         }
     }
 }
