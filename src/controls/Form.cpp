@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/Command.h"
+#include "core/Errors.h"
 
 namespace vx {
 
@@ -162,6 +163,19 @@ void WindowRegistry::adopt(Form* f) {
     // Registered before its load step runs, so a reference made during the load finds this window.
     // A failure of the load step reaches the command that referred to the window.
     f->load();
+}
+
+void WindowRegistry::setMaker(const QString& name, std::function<Form*()> make) {
+    makers_[name] = std::move(make);
+}
+
+Form& WindowRegistry::open(const QString& name) {
+    if (Form* f = find(name)) return *f;
+    auto it = makers_.find(name);
+    if (it == makers_.end()) fail(ErrObjectNotAvailable, "No window " + name.toStdString());
+    Form* f = it->second();
+    adopt(f);
+    return *f;
 }
 
 void WindowRegistry::unload(const QString& name) {

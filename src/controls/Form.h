@@ -78,12 +78,19 @@ public:
     void unload(const QString& name);
     std::vector<QString> openNames() const;
 
+    // Windows that a lower room shows without including them (the About box from a tool window):
+    // the shell gives their makers, and open() creates such a window, running its load step, on its
+    // first use. A name that is neither open nor given a maker fails the running command.
+    void setMaker(const QString& name, std::function<Form*()> make);
+    Form& open(const QString& name);
+
     // The main frame's client area for child windows (null: children show as top-level windows).
     void setMdiHost(QMdiArea* area) { host_ = area; }
     QMdiArea* mdiHost() const { return host_; }
 
 private:
     std::map<QString, QPointer<Form>> open_;
+    std::map<QString, std::function<Form*()>> makers_;
     QPointer<QMdiArea> host_;
 };
 
@@ -97,6 +104,12 @@ T& form() {
     T* f = new T();
     reg.adopt(f);
     return *f;
+}
+
+// Lets lower rooms open the window of type T by its name (WindowRegistry::open).
+template <class T>
+void registerWindowMaker() {
+    windows().setMaker(QString::fromLatin1(T::Name), [] { return new T(); });
 }
 
 template <class T>

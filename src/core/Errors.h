@@ -8,6 +8,7 @@ namespace vx {
 
 // Error numbers as the program reports them to its own handlers.
 enum ErrorNumber : int {
+    ErrInvalidCall = 5,
     ErrOverflow = 6,
     ErrOutOfMemory = 7,
     ErrSubscriptOutOfRange = 9,
@@ -20,6 +21,7 @@ enum ErrorNumber : int {
     ErrFileAccess = 75,
     ErrInvalidProperty = 380,
     ErrObjectNotAvailable = 91,
+    ErrNoSuchMember = 438,
     ErrUser = 1000,
 };
 

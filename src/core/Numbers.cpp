@@ -306,6 +306,17 @@ double Int(double value) { return std::floor(value); }
 
 double Fix(double value) { return std::trunc(value); }
 
+double Checked(double value) {
+    if (!std::isfinite(value)) failOverflow();
+    return value;
+}
+
+double Power(double base, double exponent) {
+    if (base < 0 && exponent != std::trunc(exponent)) fail(ErrInvalidCall, "Invalid procedure call");
+    if (base == 0 && exponent < 0) fail(ErrDivisionByZero, "Division by zero");
+    return Checked(std::pow(base, exponent));
+}
+
 int16_t CInt(double value) {
     if (!std::isfinite(value)) failOverflow();
     const double r = roundToWhole(value);

@@ -48,6 +48,15 @@ int16_t CInt(double value);
 int32_t CLng(double value);
 int16_t ToInt16(long long value);
 
+// The value itself when it is a finite double; a result that overflowed (an infinity) or has no
+// value (NaN) fails the running command with an overflow.
+double Checked(double value);
+
+// base raised to exponent, as the program's power operator: a negative base with a non-integral
+// exponent, and 0 with a negative exponent, have no power and fail the running command; a result
+// beyond the doubles fails with an overflow.
+double Power(double base, double exponent);
+
 // The number text: at most 15 significant digits, '.' as the decimal point, no trailing zeros, no
 // point for whole values, "0." before the point of a value between -1 and 1, no leading blank.
 // Magnitudes from 1E+15 up and below 1E-04 take the exponent form ("1.5E+16", "2E-05").

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "exchange/DxfWriter.h"
 
 namespace vx {
 
@@ -16,21 +17,10 @@ void WriteFace3dHeader(TextWriter& out) {
 
 void WriteFace3dEntity(TextWriter& out, const std::string& layer, int colour, const Point3& c1,
                        const Point3& c2, const Point3& c3) {
-    out.line("3DFACE");
-    out.integer(8);
-    out.line(layer);
-    out.integer(62);
-    out.integer(colour);
+    WriteDxfEntityStart(out, "3DFACE", layer, colour);
     const Point3* corners[4] = {&c1, &c2, &c3, &c3};
-    for (int k = 0; k < 4; ++k) {
-        out.integer(10 + k);
-        out.line(NumberText(corners[k]->X));
-        out.integer(20 + k);
-        out.line(NumberText(corners[k]->Y));
-        out.integer(30 + k);
-        out.line(NumberText(corners[k]->Z));
-    }
-    out.integer(0);
+    for (int k = 0; k < 4; ++k) WriteDxfPoint(out, k, *corners[k]);
+    WriteDxfEntityEnd(out);
 }
 
 void WriteFace3dTrailer(TextWriter& out) {

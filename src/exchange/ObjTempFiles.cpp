@@ -145,6 +145,46 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     return out;
 }
 
+void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
+                     std::vector<ObjTriangle>& triangles) {
+    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
+    std::vector<Group> groups;
+    std::string_view bad;
+    switch (readGroups(line.text, groups, bad)) {
+        case GroupProblem::None:
+            break;
+        case GroupProblem::TooFewGroups:
+            fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds fewer than 3 corners");
+        case GroupProblem::NotAGroup:
+            fail(ErrTypeMismatch,
+                 lineText(line.lineNumber) + " holds " + quoted(bad) + ", which is not a corner");
+    }
+    std::vector<ObjCorner> corners;
+    corners.reserve(groups.size());
+    for (const Group& g : groups) {
+        if (byTexture && !g.hasTexture)
+            fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds " + quoted(g.text) +
+                                      ", a corner without a texture number");
+        const double named = byTexture ? g.texture : g.vertex;
+        long long k = wholeNumber(named);
+        // A negative number counts back from the latest vector line above the face line.
+        if (k < 0) k += line.vectorsBefore + 1;
+        if (k < 1 || k > vectorCount)
+            fail(ErrSubscriptOutOfRange, lineText(line.lineNumber) + " names " + reading.vectorName + " " +
+                                             NumberText(named) + ", which the file does not hold (it holds " +
+                                             std::to_string(vectorCount) + " " + reading.vectorName + "s)");
+        const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
+        ObjCorner c;
+        c.vertex = byTexture ? other : static_cast<int32_t>(k);
+        c.texture = byTexture ? static_cast<int32_t>(k) : other;
+        corners.push_back(c);
+    }
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) throw TooLargeError();
+        triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
+    }
+}
+
 ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading) {
     ObjLines out;
     const int wanted = reading.numbersPerVector;
@@ -162,47 +202,8 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
     }
 
     const long long vectorCount = static_cast<long long>(sorted.vectors.size());
-    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
     out.faceLines = static_cast<int>(sorted.faces.size());
-    std::vector<Group> groups;
-    std::vector<ObjCorner> corners;
-    for (const ObjKeptLine& line : sorted.faces) {
-        std::string_view bad;
-        switch (readGroups(line.text, groups, bad)) {
-            case GroupProblem::None:
-                break;
-            case GroupProblem::TooFewGroups:
-                fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds fewer than 3 corners");
-            case GroupProblem::NotAGroup:
-                fail(ErrTypeMismatch,
-                     lineText(line.lineNumber) + " holds " + quoted(bad) + ", which is not a corner");
-        }
-        corners.clear();
-        for (const Group& g : groups) {
-            if (byTexture && !g.hasTexture)
-                fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds " + quoted(g.text) +
-                                          ", a corner without a texture number");
-            const double named = byTexture ? g.texture : g.vertex;
-            long long k = wholeNumber(named);
-            // A negative number counts back from the latest vector line above the face line.
-            if (k < 0) k += line.vectorsBefore + 1;
-            if (k < 1 || k > vectorCount)
-                fail(ErrSubscriptOutOfRange,
-                     lineText(line.lineNumber) + " names " + reading.vectorName + " " + NumberText(named) +
-                         ", which the file does not hold (it holds " + std::to_string(vectorCount) + " " +
-                         reading.vectorName + "s)");
-            const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
-            ObjCorner c;
-            c.vertex = byTexture ? other : static_cast<int32_t>(k);
-            c.texture = byTexture ? static_cast<int32_t>(k) : other;
-            corners.push_back(c);
-        }
-        for (size_t i = 1; i + 1 < corners.size(); ++i) {
-            if (static_cast<long long>(out.triangles.size()) >= reading.triangleCapacity)
-                throw TooLargeError();
-            out.triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
-        }
-    }
+    for (const ObjKeptLine& line : sorted.faces) ReadObjFaceLine(line, reading, vectorCount, out.triangles);
     return out;
 }
 

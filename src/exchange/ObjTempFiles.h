@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,12 @@ struct ObjSortedLines {
 // Pass 1 over the file's bytes (which must outlive the result). Fails with a CommandError naming the
 // line, or TooLargeError for a vector or face count beyond the reading's capacity.
 ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading);
+// Pass 2 of one face line: its triangles (a row of more than three groups as its fan) appended to
+// `triangles`, each corner named as the reading says and resolved against the file's `vectorCount`
+// vector lines. Fails with a CommandError naming the line, or TooLargeError once `triangles` would
+// hold more than the reading's triangle capacity.
+void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
+                     std::vector<ObjTriangle>& triangles);
 // Pass 2. Fails as pass 1 does; TooLargeError for more triangles than the reading's capacity.
 ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading);
 // Both passes.
@@ -115,5 +122,17 @@ void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix);
 // An empty name is a cancel.
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take);
+
+// LoadObjFile for readers that stage what they read: `stage` turns the lines into a staged copy (or
+// nothing, for a silent refusal). Nothing after any refusal or a cancel.
+template <class Staged, class Stage>
+std::optional<Staged> LoadStagedObjFile(const std::string& name, const ObjReading& reading,
+                                        MessageService& messages, Stage stage) {
+    std::optional<Staged> staged;
+    const FileOutcome outcome =
+        LoadObjFile(name, reading, messages, [&](const ObjLines& lines) { staged = stage(lines); });
+    if (outcome != FileOutcome::Done) return std::nullopt;
+    return staged;
+}
 
 }  // namespace vx

@@ -67,35 +67,53 @@ std::optional<StagedObjPart> StageObjTriangles(const ModelStore& store, int part
 std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part, const std::string& name,
                                               const ObjTriangleImportSettings& settings,
                                               MessageService& messages) {
-    std::optional<StagedObjPart> staged;
-    const FileOutcome outcome = LoadObjFile(
+    return LoadStagedObjFile<StagedObjPart>(
         name, ObjTriangleReading(settings.offFacesAsOn), messages,
-        [&](const ObjLines& lines) { staged = StageObjTriangles(store, part, lines, settings, name); });
-    if (outcome != FileOutcome::Done) return std::nullopt;
-    return staged;
+        [&](const ObjLines& lines) { return StageObjTriangles(store, part, lines, settings, name); });
 }
 
-void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
     int k = 0;
-    for (const Point3& p : staged.points) {
+    for (const Point3& p : points) {
         PointRecord& r = store.point(part, ++k);
         r.X = p.X;
         r.Y = p.Y;
         r.Z = p.Z;
         store.selection(part, k) = 1;
     }
+}
+
+namespace {
+void WriteCorners(ModelStore& store, int part, const std::vector<std::array<int32_t, 3>>& corners) {
     int f = 0;
-    for (const auto& c : staged.corners) {
+    for (const auto& c : corners) {
         FaceRecord& r = store.face(part, ++f);
         r.corner1pt = c[0];
         r.corner2pt = c[1];
         r.corner3pt = c[2];
-        r.OnFlag = 1;
     }
+}
+}  // namespace
+
+void WriteObjPointsAndCorners(ModelStore& store, int part, const std::vector<Point3>& points,
+                              const std::vector<std::array<int32_t, 3>>& corners) {
+    PlaceSelectedPoints(store, part, points);
+    WriteCorners(store, part, corners);
     PartHeader& h = store.header(part);
-    h.maxfaces = static_cast<int16_t>(f);
-    h.maxpoints = static_cast<int16_t>(k);
-    h.PartName = staged.name;
+    h.maxfaces = static_cast<int16_t>(corners.size());
+    h.maxpoints = static_cast<int16_t>(points.size());
+}
+
+void CommitObjTriangleRecords(ModelStore& store, int part, const StagedObjPart& staged) {
+    PlaceSelectedPoints(store, part, staged.points);
+    WriteCorners(store, part, staged.corners);
+    for (int f = 1; f <= static_cast<int>(staged.corners.size()); ++f) store.face(part, f).OnFlag = 1;
+}
+
+void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {
+    WriteObjPointsAndCorners(store, part, staged.points, staged.corners);
+    for (int f = 1; f <= static_cast<int>(staged.corners.size()); ++f) store.face(part, f).OnFlag = 1;
+    store.header(part).PartName = staged.name;
 }
 
 void SwitchOnFaceRange(ModelStore& store, int part, int first, int last) {

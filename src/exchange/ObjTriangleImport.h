@@ -46,6 +46,15 @@ std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part,
                                               const ObjTriangleImportSettings& settings,
                                               MessageService& messages);
 
+// Points 1..N of the part take the coordinates and are selected; nothing else changes.
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points);
+// Points 1..N (selected) and faces 1..F (corners, on) of the staged part; nothing else.
+void CommitObjTriangleRecords(ModelStore& store, int part, const StagedObjPart& staged);
+// Points 1..N of the part (selected) and the corners of faces 1..F, with maxpoints N and maxfaces F;
+// nothing else of the part changes.
+void WriteObjPointsAndCorners(ModelStore& store, int part, const std::vector<Point3>& points,
+                              const std::vector<std::array<int32_t, 3>>& corners);
+
 // Replaces the part by the staged one: points 1..N (selected), faces 1..F (corners, on), maxpoints,
 // maxfaces and the name. Groups, texture data, the points' OnFlag and the records above the new
 // counts stay.

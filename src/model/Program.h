@@ -30,7 +30,8 @@ struct Program {
     int16_t dragActive = 0;           // DragAnchor: -1 while a button pressed on the view or a pad is held
     int16_t dragX = 0, dragY = 0;     // DragAnchor: the press position, rounded
     EditParams editParams;            // the last parameters loaded for a point operation
-    float clickPoint[2] = {0, 0};     // ClickPoint: the model position of the last press in the profile view
+    double clickPoint[2] = {0, 0};    // ClickPoint: the model position of the last press in the profile view or a drawing picture
+    int16_t profileDrawCounter = 0;   // ProfileDrawCounter: the next profile point a click fills
 };
 
 Program& program();

@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "sweep/Turns.h"
 
 namespace vx {
 
@@ -14,25 +15,14 @@ struct Point3 {
     double X, Y, Z;
 };
 
-// A reflecting turn of the pair (a, b) about (ca, cb): it mirrors b about the centre at angle 0.
-void reflectTurn(double& a, double& b, double ca, double cb, double degrees) {
-    const double g = degrees * DegToRad;
-    const double da = a - ca, db = b - cb;
-    a = std::sin(g) * db + std::cos(g) * da;
-    b = std::sin(g) * da - std::cos(g) * db;
-    a = a + ca;
-    b = b + cb;
-}
-
 // The general positioning of one ring point: multipliers, the three reflecting turns about the
 // pivot (about z, y and x), the moves, and z negated, which together undo the mirrorings.
 Point3 placeGenerally(Point3 p, const ProfileHeader& h, double px, double py, double pz) {
     p.X = p.X * h.GeneralMultX;
     p.Y = p.Y * h.GeneralMultY;
     p.Z = p.Z * h.GeneralMultZ;
-    reflectTurn(p.X, p.Y, px, py, h.GeneralAngleZ);
-    reflectTurn(p.X, p.Z, px, pz, h.GeneralAngleY);
-    reflectTurn(p.Z, p.Y, pz, py, h.GeneralAngleX);
+    ReflectTurnGroup(p.X, p.Y, p.Z, TurnCentre{px, py, pz},
+                     TurnAngles{h.GeneralAngleZ, h.GeneralAngleY, h.GeneralAngleX});
     p.X = p.X + h.GeneralMoveX;
     p.Y = p.Y + h.GeneralMoveY;
     p.Z = p.Z + h.GeneralMoveZ;

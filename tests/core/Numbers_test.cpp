@@ -173,6 +173,21 @@ TEST(Numbers, WholeNumberConversionsRoundHalfEvenAndCheckTheRange) {
     EXPECT_EQ(errorNumberOf([] { CLng(std::nan("")); }), ErrOverflow);
 }
 
+TEST(Numbers, PowersWithoutAValueAndOverflowsFail) {
+    EXPECT_EQ(Power(4, 0.5), 2);
+    EXPECT_EQ(Power(-2, 3), -8);
+    EXPECT_EQ(Power(-100, 0), 1);
+    EXPECT_EQ(Power(0, 0), 1);
+    EXPECT_EQ(Power(0, 2), 0);
+    EXPECT_EQ(errorNumberOf([] { Power(-100, 0.25); }), ErrInvalidCall);
+    EXPECT_EQ(errorNumberOf([] { Power(0, -1); }), ErrDivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { Power(10, 400); }), ErrOverflow);
+
+    EXPECT_EQ(Checked(-1e308), -1e308);
+    EXPECT_EQ(errorNumberOf([] { Checked(1e308 * 10); }), ErrOverflow);
+    EXPECT_EQ(errorNumberOf([] { Checked(std::nan("")); }), ErrOverflow);
+}
+
 TEST(Numbers, NumberText) {
     struct Case {
         double value;

@@ -26,19 +26,6 @@ using namespace vxtest;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
-        if (end == std::string::npos) break;
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 class ObjExportTest : public StoreTest {
 protected:
     std::vector<std::string> model(const ObjExportSettings& s, const std::string& path = "/x/car.obj") {

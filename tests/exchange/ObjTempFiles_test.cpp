@@ -24,13 +24,6 @@ using namespace vxtest;
 
 namespace {
 
-std::string repeated(const std::string& line, int times) {
-    std::string s;
-    s.reserve(line.size() * static_cast<size_t>(times));
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 const std::string kTriangle = "v 1 2 3\nv 4 5 6\nv 7 8 9\n";  // points (1,3,2), (4,6,5), (7,9,8)
 
 struct LineCase {
@@ -77,14 +70,7 @@ TEST_P(ObjLineTable, ReadsOrRefusesTheFile) {
 
     if (c.refusal || c.tooLarge) {
         EXPECT_FALSE(staged);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        const std::string& text = messages.shown[0].text;
-        if (c.tooLarge) {
-            EXPECT_EQ(text, TooLargeMessage(file));
-        } else {
-            EXPECT_EQ(text.rfind(ReadFailureMessage(file, ""), 0), 0u) << text;
-            EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
-        }
+        EXPECT_TRUE(showedRefusal(messages, file, c.tooLarge ? nullptr : c.refusal));
         return;
     }
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;

@@ -10,6 +10,7 @@
 
 #include "core/Random.h"
 #include "model/Store.h"
+#include "support/FileHelpers.h"
 
 namespace vxtest {
 
@@ -208,22 +209,6 @@ inline ::testing::AssertionResult sameModel(const ModelStore& a, const ModelStor
                    << "number " << k << " differs: " << na[k] << " vs " << nb[k];
     if (everyText(a) != everyText(b)) return ::testing::AssertionFailure() << "a name differs";
     return ::testing::AssertionSuccess();
-}
-
-// The lines of a written file (CR LF ends); the last line end closes the last line.
-inline std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
 }
 
 // The lines from..to-1 joined back with CR LF ends.

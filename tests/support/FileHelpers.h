@@ -1,13 +1,18 @@
 #pragma once
-// Small helpers shared by the logic tests: the error number a step fails with, and raw file access.
+// Small helpers shared by the logic tests: the error number a step fails with, raw file access and
+// the lines of a written text.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Errors.h"
+#include "core/FileRules.h"
+#include "support/FakePlatform.h"
 
 namespace vxtest {
 
@@ -27,10 +32,47 @@ inline QByteArray contentsOf(const QString& path) {
     return f.readAll();
 }
 
+// The lines of a written text, each of which must end with CR LF.
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 inline void writeRaw(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Whether `messages` showed exactly one message, the one a refused load of `file` shows:
+// TooLargeMessage when `reason` is null, otherwise the read message with a reason that holds `reason`.
+inline ::testing::AssertionResult showedRefusal(const FakeMessages& messages, const std::string& file,
+                                                const char* reason) {
+    if (messages.shown.size() != 1)
+        return ::testing::AssertionFailure() << messages.shown.size() << " messages shown";
+    const std::string& text = messages.shown[0].text;
+    const std::string readPrefix = vx::ReadFailureMessage(file, "");
+    const bool ok =
+        reason ? text.rfind(readPrefix, 0) == 0 && text.find(reason, readPrefix.size()) != std::string::npos
+               : text == vx::TooLargeMessage(file);
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown: " << text;
+}
+
+// The text of `line` written `times` times, for files of many lines.
+inline std::string repeated(const std::string& line, int times) {
+    std::string s;
+    s.reserve(line.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i) s += line;
+    return s;
 }
 
 }  // namespace vxtest

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/MainMenu.h"
+#include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -47,6 +48,7 @@ MDIForm1::MDIForm1() : Form(Name, "Vextorin2 Trimo", false) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(main_);
     windows().setMdiHost(area_);
+    registerWindowMaker<frmAbout>();
     buildMainMenu(main_->menuBar());
     resize(1024, 768);
 }
@@ -238,6 +240,7 @@ void StartMainFrame(MDIForm1& frame) {
     prog.shaded.angles[2] = 45;
     // 13.
     prog.meshPointCounter = 1;
+    prog.profileDrawCounter = 0;
     applyPartDefaults(store, 0);
     applyPartDefaults(store, 1);
     // 14. The view window and View Options shown, View Options in front.

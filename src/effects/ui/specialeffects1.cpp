@@ -11,6 +11,7 @@
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
+#include "files/ui/PartMerges.h"
 #include "model/PartCopy.h"
 #include "model/Program.h"
 #include "model/Weld.h"
@@ -154,7 +155,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Text1 = new TextBox(byDistance, "Text1", "0");
     RowLayout(byDistance).row("Part # to copy", {HScroll6, Text1}).full(Command16);
 
-    Frame* offsets = hiddenFrame(this, "Frame3", "");
+    Frame* offsets = hiddenFrame(this, "Frame1", "");
     HScroll1 = new HScrollBar(offsets, "HScroll1", 0, 12, 1);
     Text2 = new TextBox(offsets, "Text2", "1");
     HScroll7 = new HScrollBar(offsets, "HScroll7", 0, MaxPointNumber, 0);
@@ -168,10 +169,13 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
         .row("Faces Offset", {HScroll8, Text10})
         .full(Check4);
 
-    Frame* combine = hiddenFrame(this, "Frame1", "Copy and Paste Curent Part # to new part# (combine)");
-    HScroll4 = new HScrollBar(combine, "HScroll4", 0, 40, 0);
-    Text6 = new TextBox(combine, "Text6", "0");
-    RowLayout(combine).row("Part# to combine to", {HScroll4, Text6});
+    Frame3 = hiddenFrame(this, "Frame3", "Copy and Paste Curent Part # to new part# (combine)");
+    Frame3->setToolTip("Combines current chosen part into chosen part# (cut/paste)");
+    HScroll4 = new HScrollBar(Frame3, "HScroll4", 0, 40, 0);
+    Text6 = new TextBox(Frame3, "Text6", "0");
+    Command9 = new CommandButton(Frame3, "Command9", "Combine Parts");
+    Command9->setToolTip("combines a chosen part # to current part--like unto copy part #");
+    RowLayout(Frame3).row("Part# to combine to", {HScroll4, Text6}).full(Command9);
 
     RowLayout(this)
         .row("Bulge profiles", {HScroll13, HScroll14})
@@ -183,7 +187,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
         .full(conjoin)
         .full(byDistance)
         .full(offsets)
-        .full(combine);
+        .full(Frame3);
 
     HScroll3->onChange = [this] { SetCombineDistance(); };
     Command10->onClick = [this] { CombinePoints(); };
@@ -210,6 +214,8 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     HScroll8->onChange = [this] { Text10->setText(num(HScroll8->Value())); };
     HScroll4->onChange = [this] { Text6->setText(num(HScroll4->Value())); };
     HScroll12->onChange = [this] { Text14->setText(NumberText(HScroll12->Value() / 10.0)); };
+    // Any mouse button runs the combine.
+    Command9->onMouseDown = [this](int, int, double, double) { CombineParts(HScroll4->Value()); };
 }
 
 void specialeffects1::load() {

@@ -74,8 +74,10 @@ public:
     HScrollBar* HScroll8;  // "Faces Offset"
     TextBox* Text10;
     CheckBox* Check4;      // "Points"
+    Frame* Frame3;         // "Copy and Paste Curent Part # to new part# (combine)"
     HScrollBar* HScroll4;  // "Part# to combine to"
     TextBox* Text6;
+    CommandButton* Command9;  // "Combine Parts" (mouse-down, any button): CombineParts
 
     int WeldDistance() const { return HScroll3->Value(); }
     void SetCombineDistance();

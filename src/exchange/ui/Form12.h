@@ -1,7 +1,13 @@
 #pragma once
-// Import/Export Dxf: DXF export and import.
+// Import/Export  Dxf: a top-level tool window holding the DXF import and export options, one button
+// per DXF command, and the settings those commands read (colour, group, thickness, import scale, the
+// file path and the counts line). Closing it discards its settings.
+#include <QFrame>
+#include <string>
+
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "exchange/DxfExports.h"
 
 namespace vx {
 
@@ -10,9 +16,87 @@ class Form12 : public Form {
 public:
     static constexpr const char* Name = "Form12";
     Form12();
+    void load() override;
 
+    // The window's one file dialog: it keeps the name chosen last in any of its dialogs.
+    struct FileDialogState {
+        std::string FileName = "*.dxf";
+        std::string InitDir;
+    };
+    FileDialogState CommonDialog1;
+
+    // The settings, as the window's commands read them.
+    int DxfColour() const { return HScroll1->Value(); }
+    int DxfGroup() const { return HScroll4->Value(); }
+    std::string DxfThickness() const { return Text3->Text(); }
+    double DxfImportScale() const;  // Text4 read as its leading number
+    std::string DxfFilePath() const { return Text6->Text(); }
+    DxfExportSettings ExportSettings() const;
+
+    // An export button's command: the dialog as the command prepares it; a cancel ends it; the chosen
+    // name goes to DxfFilePath and the file is written there as a whole (a failure shows the write
+    // message and keeps an earlier file).
+    void RunExport(DxfExport command);
+    // The hidden "Save dxf wireframe": the profile-grid faces of the Precise Edit layer and point
+    // ranges, to DxfFilePath without a dialog.
+    void SaveProfileGridFaces();
+
+    // Procedures that no event reaches, given the slider value or box they would have used.
+    void OpenGroupBoxFile();  // opens the file Text5 names for reading and closes it
+    void ShowValueInGroupBox(int sliderValue);
+    void ShowValue(int sliderValue, TextBox& box);
+    void ShowValueAndSetLayerStart(int sliderValue, TextBox& box);
+    void ShowValueAndSetPointStart(int sliderValue, TextBox& box);
+    void ShowChosenFile(TextBox& box);
+
+    // Frame "Import Dxf"
+    Frame* Frame1;
+    HScrollBar* HScroll5;  // import scale x 10
+    TextBox* Text4;        // DxfImportScale
+    Label* Label12;        // "Import Scale"
     HScrollBar* HScroll6;  // part number
     TextBox* Text7;
+    Label* Label8;             // "Part#"
+    CommandButton* Command12;  // "Import (tri)"
+    CommandButton* Command13;  // "Import (quad)"
+    CommandButton* Command2;   // "Import DXF mesh"
+    Label* Label1;             // DxfCountsText
+
+    // Frame "Export as DXF   "
+    Frame* Frame2;
+    HScrollBar* HScroll1;  // DxfColour
+    TextBox* Text1;
+    Label* Label4;             // "DXF Color"
+    CommandButton* Command32;  // "Export Tri"
+    CommandButton* Command4;   // " Export Subdivided"
+    Label* Label3;             // "Export Currently Selected Part# "
+    Label* Label5;             // ">>"
+    CommandButton* Command21;  // "Export dxf mesh"
+    Label* Label2;             // hidden "Acad Layer Number"
+    HScrollBar* HScroll2;      // hidden layer number
+    TextBox* Text2;            // hidden
+    CommandButton* Command6;   // "Export Profiles as Wireframe DXF"
+    CommandButton* Command5;   // "Save dxfpoints"
+    QFrame* Shape1;
+    QFrame* Shape2;
+    CommandButton* Command7;  // "Export as DXF Solid (Planar object)"
+    Label* Label6;            // "Thickness>>>"
+    TextBox* Text3;           // DxfThickness
+    HScrollBar* HScroll3;
+    CommandButton* Command1;  // "Export By Selected Group"
+    HScrollBar* HScroll4;     // DxfGroup
+    TextBox* Text5;
+    Label* Label7;            // "Group#"
+    CommandButton* Command9;  // hidden "Save dxf wireframe"
+
+    // Never seen: the file path and the folder and file lists.
+    TextBox* Text6;  // DxfFilePath
+    DirListBox* Dir1;
+    FileListBox* File1;
+
+private:
+    // Shows the window's file dialog as the command prepares it; the chosen name, "" on cancel.
+    std::string chooseFile(const DxfExportDialog& dialog);
 };
 
 }  // namespace vx

@@ -59,22 +59,48 @@ CommandButton* hiddenButton(QWidget* parent, const char* name, const char* capti
 
 }  // namespace
 
-const std::vector<SelectorStep>& ObjTriangleCascade() {
+namespace {
+
+// The ranges of View Options, Precise Edit and Edit Geometry follow the new counts, each import's
+// Face Info/Edit steps after them.
+std::vector<SelectorStep> rangeSteps(std::initializer_list<SelectorStep> faceInfo) {
     using S = Selector;
     using T = SelectorSetting;
     using V = CascadeValue;
-    static const std::vector<SelectorStep> steps = {
+    std::vector<SelectorStep> steps = {
         {S::FaceRangeEnd, T::Max, V::Faces},
         {S::FaceRangeEnd, T::Value, V::Faces},
-        {S::FaceRangeStart, T::Max, V::Faces},
+        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
         {S::PointRangeEnd, T::Max, V::Points},
         {S::PointRangeStart, T::Max, V::Points},
         {S::PointRangeEnd, T::Value, V::Points},
         {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
         {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
         {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
-        SelectorStep::run(SyncFaceEditSliders),
     };
+    steps.insert(steps.end(), faceInfo);
+    return steps;
+}
+
+}  // namespace
+
+const std::vector<SelectorStep>& ObjTriangleCascade() {
+    static const std::vector<SelectorStep> steps = rangeSteps({SelectorStep::run(SyncFaceEditSliders)});
+    return steps;
+}
+
+const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    static const std::vector<SelectorStep> steps = rangeSteps({
+        {S::SelectedVertex, T::Max, V::Points},
+        {S::SelectedVertex, T::Value, V::Zero},
+        {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},
+        {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},
+    });
     return steps;
 }
 
@@ -241,6 +267,8 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Handlers
     Command26->onClick = [this] { ExportObjWithMaterials(); };
     Command25->onClick = [this] { ImportObjTriangles(); };
+    Command6->onClick = [this] { ImportObjUvs(); };
+    Command7->onClick = [this] { ImportObjUvsAsPart(); };
     HScroll2->onChange = [this] { SetImportScale(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { showChosenFile(*Text13); };
@@ -282,6 +310,13 @@ std::string Form14::chooseFile(const char* title, const char* filter, bool save)
     return name;
 }
 
+bool Form14::chooseImportFile(const char* filter) {
+    const std::string name = chooseFile("Open", filter, false);
+    if (name.empty()) return false;
+    Text13->setText(name);
+    return true;
+}
+
 void Form14::ExportObjWithMaterials() {
     const std::string name = chooseFile("Export wavefront format obj", "All Files (*.obj*)|*.obj*", true);
     if (name.empty()) return;
@@ -290,9 +325,7 @@ void Form14::ExportObjWithMaterials() {
 }
 
 void Form14::ImportObjTriangles() {
-    const std::string name = chooseFile("Open", "All Files (*.obj)|*.obj", false);
-    if (name.empty()) return;
-    Text13->setText(name);
+    if (!chooseImportFile("All Files (*.obj)|*.obj")) return;
 
     ModelStore& store = program().store;
     Form51& vo = form<Form51>();
@@ -315,6 +348,41 @@ void Form14::ImportObjTriangles() {
     store.header(p).minpoints = 1;
     SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
     CenterPartOn(store, p, settings.pivot);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void Form14::ImportObjUvs() {
+    if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
+
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages);
+    if (!staged) return;
+    CommitObjUvs(program().store, p, *staged);
+}
+
+void Form14::ImportObjUvsAsPart() {
+    if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
+
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int p = vo.CurrentPart();
+    const std::optional<StagedUvLayout> staged =
+        LoadObjUvLayout(Text13->Text(), ImportScale(), *platform().messages);
+    if (!staged) return;
+
+    CommitUvLayout(store, p, *staged);
+    PartHeader& h = store.header(p);
+    h.minfaces = 1;
+    h.minpoints = 1;
+    ApplySelectorCascade(ObjUvLayoutCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
+    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    const std::string counts = PartCountsText(store, p);
+    Label1->setCaption(counts);
+    vo.Label3->setCaption(counts);
+    SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
+    PlaceUvLayout(store, p);
+    vo.HScroll5->setValue(store.header(p).maxfaces);
     RefreshFaceCorners();
     RedrawView();
 }

@@ -9,12 +9,15 @@
 #include "controls/Form.h"
 #include "exchange/ObjModelFile.h"
 #include "exchange/ObjTriangleImport.h"
+#include "exchange/ObjUvImport.h"
 #include "model/ui/SelectorCascade.h"
 
 namespace vx {
 
 // The order in which the other windows' selectors follow a triangle import.
 const std::vector<SelectorStep>& ObjTriangleCascade();
+// The order in which they follow a texture layout imported as a part.
+const std::vector<SelectorStep>& ObjUvLayoutCascade();
 
 class Form14 : public Form {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
     // Commands
     void ExportObjWithMaterials();  // "Export "
     void ImportObjTriangles();      // "Import"
+    void ImportObjUvs();            // "imports texture uv's"
+    void ImportObjUvsAsPart();      // "import texture uvs as part#"
     void SetImportScale();          // change of HScroll2
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
@@ -112,6 +117,8 @@ public:
 private:
     // Shows the window's file dialog; the chosen name (also kept as the dialog's name), "" on cancel.
     std::string chooseFile(const char* title, const char* filter, bool save);
+    // The imports' open dialog; the chosen name goes into the path box. False when cancelled.
+    bool chooseImportFile(const char* filter);
     void showChosenFile(TextBox& box);
 };
 

@@ -4,6 +4,7 @@
 
 #include "controls/Layout.h"
 #include "core/Numbers.h"
+#include "files/ui/PartMerges.h"
 #include "view/ui/Form51.h"
 
 namespace vx {
@@ -22,6 +23,8 @@ shapes::shapes() : Form(Name, ".obj parts", true) {
 
     HScroll1->onChange = [this] { SetImportScale(); };
     HScroll2->onChange = [this] { SetImportPart(); };
+    Command9->onClick = [this] { CombineAllParts(Check2->checked()); };
+    Command6->onClick = [] { CenterCurrentLoadedPart(); };
 }
 
 void shapes::SetImportScale() { Text12->setText(NumberText(HScroll1->Value() / 10.0)); }

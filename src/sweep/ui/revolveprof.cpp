@@ -9,11 +9,11 @@
 #include "core/Numbers.h"
 #include "edit/LayerTools.h"
 #include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
 #include "mesh/ui/freeface.h"
 #include "model/Program.h"
 #include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
+#include "sweep/ui/SeamWeld.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 
@@ -269,6 +269,12 @@ revolveprof::revolveprof() : Form(Name, "Revolve Profile", true) {
     Text43 = new TextBox(Frame5, "Text43", "1");
     Text43->setToolTip("Incr Amount (reciprical of 60)");
     Text43->hide();
+    // The read-out labels of the click recorder lie outside the window's visible area.
+    Label23 = new Label(Frame5, "Label23", "Mult X");
+    Label47 = new Label(Frame5, "Label47", "Incr Amount (reciprical of 60)");
+    Label14 = new Label(Frame5, "Label14", "Points End");
+    Label39 = new Label(Frame5, "Label39", "mult X");
+    for (Label* l : {Label23, Label47, Label14, Label39}) l->hide();
 
     // Frame "General Positioning": the multiplier boxes' own tooltips.
     Text13->setToolTip("affects size of  obj when revolved in z dir");
@@ -308,6 +314,8 @@ revolveprof::revolveprof() : Form(Name, "Revolve Profile", true) {
     // Handlers of more than one step.
     Command15->onClick = [this] { RevolveProfile(); };
     Command18->onClick = [this] { JoinRevolvedEnds(); };
+    Text2->onChange = [this] { Text2Change(); };
+    Text37->onChange = [this] { Text37Change(); };
     HScroll21->onChange = [this] { SelectRevolvePart(); };
     HScroll20->onChange = [this] {
         Text18->setText(num(HScroll20->Value()));
@@ -499,16 +507,8 @@ void revolveprof::RevolveProfile() {
     if (Check8->checked()) Command18->press();
     if (Check1->checked()) Command18->press();
 
-    if (Check2->checked()) {
-        // The seam weld: the last point of every ring lies on its first.
-        specialeffects1& se = form<specialeffects1>();
-        se.HScroll3->setValue(2);
-        se.Command10->press();
-        PartHeader& welded = store.header(part);
-        welded.PtsPerLayerMinus1 = ToInt16(welded.PtsPerLayerMinus1 - 1);
-        pe.HScroll5->setMax(36);
-        pe.HScroll5->setValue(welded.PtsPerLayerMinus1 + 1);
-    }
+    // The seam weld: the last point of every ring lies on its first.
+    if (Check2->checked()) WeldSweptSeam(part);
     RedrawView();
 }
 
@@ -519,7 +519,10 @@ void revolveprof::JoinRevolvedEnds() {
     RedrawView();
 }
 
-void revolveprof::WalkProfilesAndRedraw() { RedrawView(); }
+void revolveprof::WalkProfilesAndRedraw() {
+    WalkProfileGrid(program().store);
+    RedrawView();
+}
 
 void revolveprof::ClampProfileHeights() {
     vx::ClampProfileHeights(program().store, HScroll26->Value());

@@ -3,9 +3,19 @@
 // share, the revolve itself and the joining of ring ends.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "sweep/GridSections.h"
+#include "sweep/PointerReadout.h"
 #include "sweep/Revolve.h"
+#include "sweep/RingProfiles.h"
+#include "sweep/Targets.h"
 
 namespace vx {
+
+// The selector R and the panels P1..P6 that SelectRevolvePanel shows and hides.
+struct RevolvePanels {
+    Target* selector = nullptr;
+    Target* panels[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+};
 
 class revolveprof : public Form {
     Q_OBJECT
@@ -166,9 +176,86 @@ public:
     void WalkProfilesAndRedraw();
     void ClampProfileHeights();  // to the hidden bending "Move Z"
 
+    // Small procedures. The targets W, W2, S, T, R and P1..P6 are handed in; the program hands
+    // none, so each of these ends at its first use of one.
+    void ShowAboutBox();
+    void ShowViewWindow();
+    void ShowPreciseEdit();
+    void ShowOtherWindow1(Target* w = nullptr);
+    void ShowOtherWindow2(Target* w = nullptr);
+    void ShowOtherWindow3(Target* w = nullptr);
+    void ShowOtherWindow4(Target* w = nullptr);
+    void ShowOtherWindow5(Target* w = nullptr);
+    void ShowOtherWindow6(Target* w = nullptr);
+    void ShowOtherWindow7(Target* w = nullptr);
+    void ShowOtherWindow8(Target* w = nullptr);
+    void ShowOtherWindow9(Target* w = nullptr);
+    void SetOtherVisible1(Target* w = nullptr);
+    void SetOtherVisible2(Target* w = nullptr);
+    void SetOtherVisible3(Target* w = nullptr);
+    void SetOtherVisible4(Target* w = nullptr);
+    void SetOtherVisible5(Target* w = nullptr);
+    void PressCommand7AndShow1(Target* w = nullptr);
+    void PressCommand7AndShow2(Target* w = nullptr);
+    void PressCommand15AndCommand9(Target* w = nullptr, Target* w2 = nullptr);
+    void PressCommand1AndShow(Target* w = nullptr);
+    void PressCommand18AndStep(Target* w = nullptr);
+    void MirrorSliderToText1(Target* s = nullptr, Target* t = nullptr);
+    void MirrorSliderToText2(Target* s = nullptr, Target* t = nullptr);
+    void SelectRevolvePanel(const RevolvePanels& targets = {});
+    void ApplyRevolvePreset1();
+    void ApplyRevolvePreset2();
+    void ApplyRevolvePreset3();
+    void ApplyRevolvePreset4();
+    void SetUnusedFlag();
+    void Text2Change();   // empty change handler of the hidden "Section" box
+    void Text37Change();  // empty change handler of the hidden "mult X" box
+
+    // Ring sweeps into the profile grid; the scaled ring reads its scales by name from `source`.
+    void PetalRingProfiles();
+    void PetalRingProfilesGrowing();
+    void PetalRingProfilesXOnly();
+    void PetalRingProfilesPower();
+    void PetalRingProfilesLayered();
+    void ProfileZSpacing();
+    void ScaledRingProfiles(Target* source = nullptr);
+
+    // Section tools of the profile grid; `source` gives values by name, `v` the switch of the copy.
+    void CopyHeightsByName(Target* source = nullptr);
+    void CopyHeightsOrSpaceByName(Target* source = nullptr);
+    void CopyHeightsToPartProfile(Target* v = nullptr);
+    void FoldHeightsIntoY();
+    void SpreadProfileZeroHeights();
+    void FloorProfileHeights();  // to the hidden bending "Move Z"
+    void CorkscrewProfileHeights();
+    void FlatProfileGrid();
+    void FlatProfileGridTransposed();
+    void CollapseProfilePoints();
+    void RedrawOnly1();
+    void RedrawOnly2();
+    void RedrawOnly3();
+    void ReadSectionToolSettings(Target* source = nullptr);  // reads, changes nothing
+
+    // The profile click recorder of a drawing picture and its pointer read-out; the picture and the
+    // window whose "Command4" a right click presses are handed in.
+    void RecordProfileClick(int Button, int Shift, double X, double Y, DrawingPicture* picture = nullptr,
+                            Target* buttonWindow = nullptr);
+    void ShowPointerReadout(int Button, int Shift, double X, double Y, DrawingPicture* picture = nullptr);
+    Label* Label23;  // pointer x (hidden)
+    Label* Label47;  // pointer y (hidden)
+    Label* Label14;  // distance from the last click (hidden)
+    Label* Label39;  // direction from the last click (hidden)
+
+    // What the ring sweeps and the section tools read of this window and Precise Edit.
+    RingSweepParams ringSweepParams() const;
+    GridToolParams gridToolParams() const;
+
 private:
     void autoRevolve();
     void showSections();  // the section count in the boxes and the sliders that follow it
+    void readGridRanges(GridRanges& r) const;
+    void runRingMember(RingMember member);
+    void applyPreset(int sections, int layer, int hundredthDegrees);
 };
 
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include "effects/ui/Specialeffects3.h"
 #include "effects/ui/specialeffects1.h"
 #include "faces/ui/editbyface.h"
+#include "files/ui/PartMerges.h"
 #include "materials/ui/material.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
@@ -122,6 +123,8 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     Command16->hide();
     Command1 = new CommandButton(this, "Command1", "Center");
     Command1->hide();
+    Command2 = new CommandButton(this, "Command2", "Collapse into part#");
+    Command2->hide();
 
     // Angle, offset and zoom buttons along the picture's left edge.
     int y = 30;
@@ -227,6 +230,7 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     VScroll1->onChange = [this] { SetViewPanY(); };
     VScroll2->onChange = [this] { MirrorViewPanY(); };
     Command16->onClick = [this] { RenderShadedView(); };
+    Command2->onClick = [] { CollapseIntoPart(); };
 
     Picture1->onMouseDown = [this](int b, int s, double px, double py) { ViewMouseDown(b, s, px, py); };
     Picture1->onMouseMove = [this](int b, int s, double px, double py) { ViewDragEdit(b, s, px, py); };

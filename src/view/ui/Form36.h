@@ -150,6 +150,7 @@ public:
 
     CommandButton* Command16;  // hidden: renders the shaded view
     CommandButton* Command1;   // hidden "Center"
+    CommandButton* Command2;   // hidden "Collapse into part#": CollapseIntoPart
     CommandButton* Command29;  // angle "X"
     CommandButton* Command28;  // angle "Y"
     CommandButton* Command27;  // angle "Z"

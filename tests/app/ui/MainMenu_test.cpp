@@ -2,6 +2,7 @@
 #include "app/ui/MainMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,9 +19,11 @@
 
 #include "ShellFixture.h"
 #include "core/Command.h"
+#include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
@@ -30,8 +33,11 @@
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
+#include "model/Refresh.h"
 #include "model/ui/Refresh.h"
 #include "support/TestFolder.h"
+#include "support/FileHelpers.h"
+#include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
@@ -489,6 +495,22 @@ TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
     EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
 }
 
+TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfile) {
+    for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+        pivot->setText("0");
+    layProfile(program().store, 0, {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}});
+    action("extrudeme")->trigger();
+    Form55& ex = form<Form55>();
+    ASSERT_TRUE(ex.isShown());
+    ex.HScroll24->setValue(5);
+    QTest::mouseClick(ex.Command30, Qt::LeftButton);  // "Extrude"
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    EXPECT_EQ(h.maxpoints, 20);
+    EXPECT_EQ(h.maxfaces, 2 * 4 * 4 - 1);
+    EXPECT_EQ(program().store.point(0, 20).Y, 40);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
+}
+
 TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
     unloadForm<specialeffects6>();
     processDeletes();
@@ -667,6 +689,31 @@ TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
     EXPECT_EQ(store.header(1).maxpoints, 3);
     EXPECT_EQ(store.header(1).maxfaces, 1);
     EXPECT_EQ(store.header(1).PartName, file);
+    EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+}
+
+// The window's texture buttons read a layout's rows into the part's texture tables, and make the
+// layout a flat part of its own.
+TEST_F(MainMenuTest, ObjEntryReachesTheTextureImports) {
+    ModelStore& store = program().store;
+    action("saveobj")->trigger();
+    Form14& w = form<Form14>();
+    const std::string file = (ProgramPath("objs") + "/layout.obj").toStdString();
+    ASSERT_TRUE(QDir().mkpath(ProgramPath("objs")));
+    writeRaw(QString::fromStdString(file), "vt 0 0\nvt 0.5 0\nvt 0.5 1\nf 1/1 2/2 3/3\n");
+    fake.files.answers.push_back(file);
+    w.Command6->press();
+    EXPECT_EQ(store.header(0).UvCount, 3);
+    EXPECT_EQ(store.header(0).UvFaceCount, 1);
+    EXPECT_EQ(store.point(0, 3).V, 1);
+
+    fake.files.answers.push_back(file);
+    w.Command7->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store.header(0).maxpoints, 3);
+    EXPECT_EQ(store.header(0).maxfaces, 1);
+    EXPECT_EQ(store.point(0, 3).Y, 1);
+    EXPECT_EQ(store.point(0, 3).Z, 10);
     EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
 }
 
@@ -991,12 +1038,20 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
 }
 
 TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    layFaces(store, 0, {{1, 2, 3}});
+    layPoints(store, 1, {{0, 0, 0}, {1, 0, 0}});
+    layFaces(store, 1, {{1, 2, 2}});
+    store.header(0).minfaces = store.header(1).minfaces = 1;
     form<Form51>().HScroll4->setValue(1);
     shapes& s = form<shapes>();
     int presses = 0;
-    s.Command9->onClick = [&presses, &s] {
+    const Handler combine = s.Command9->onClick;
+    s.Command9->onClick = [&presses, &s, combine] {
         ++presses;
         EXPECT_EQ(s.Text12->Text(), "0.1") << "the settings are written before the combine runs";
+        combine();
     };
     struct Case {
         const char* item;
@@ -1013,8 +1068,39 @@ TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
         EXPECT_EQ(s.Text13->Text(), "1");
         EXPECT_EQ(form<Form51>().CurrentPart(), 1);
         EXPECT_FALSE(s.isShown());
+        // Part 1 holds part 0's points and its own: 3 + 2, then 3 + 5 again with part 0 erased.
+        EXPECT_EQ(store.header(1).maxpoints, c.eraseAll ? 8 : 5);
+        EXPECT_EQ(store.header(1).maxfaces, c.eraseAll ? 3 : 2);
+        EXPECT_EQ(store.header(0).maxpoints, c.eraseAll ? 1 : 3);
+        EXPECT_EQ(store.face(1, 2).corner1pt, 4);
     }
     EXPECT_EQ(presses, 2);
+}
+
+TEST_F(MainMenuTest, DxfEntryOpensTheWindowWhoseExportTriWritesTheOnFaces) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{0, 0, 0}, {3, 0, 0}, {0, 4, 0}});
+    layFaces(store, 0, {{1, 2, 3}, {3, 2, 1}});
+    store.face(0, 2).OnFlag = 0;
+    store.header(0).minfaces = 1;
+    store.header(1).maxfaces = 0;
+    RefreshFaceCornersOf(store, 0);
+    action("dxfsave")->trigger();
+    Form12& w = form<Form12>();
+    ASSERT_TRUE(w.isShown());
+    const std::string name = ProgramPath("dxf/menu.dxf").toStdString();
+    fake.files.answers = {name};
+    w.Command32->press();
+    QFile f(QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 8 + 30 + 1) << "one entity and the frame, each line ended";
+    const char* expected[] = {"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "modelobj0", "62", "1",
+                              "10", "0",       "20", "0",        "30", "0",      "11", "3",         "21", "0",
+                              "31", "0",       "12", "0",        "22", "4",      "32", "0",         "13", "0",
+                              "23", "4",       "33", "0",        "0",  "ENDSEC", "0",  "EOF"};
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(lines[static_cast<int>(i)].trimmed(), expected[i]) << i;
 }
 
 // The view window's pictures and the clipboard.

@@ -14,6 +14,7 @@
 #include "app/ui/helpme.h"
 #include "core/FileRules.h"
 #include "support/TestFolder.h"
+#include "sweep/ui/revolveprof.h"
 
 using namespace vx;
 
@@ -316,6 +317,20 @@ TEST_F(AboutTest, CaptionTextsAndHiddenSystemInfo) {
     std::string value = "stale";
     EXPECT_FALSE(about.GetKeyValue(0, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));
     EXPECT_EQ(value, "");
+}
+
+TEST_F(AboutTest, TheRevolveWindowShowsTheOneAboutBox) {
+    program().profileDrawCounter = 7;
+    startProgram();
+    EXPECT_EQ(program().profileDrawCounter, 0) << "start-up resets the click recorder";
+    revolveprof& revolve = form<revolveprof>();
+    revolve.ShowAboutBox();
+    ASSERT_TRUE(isOpen<frmAbout>());
+    frmAbout* first = &form<frmAbout>();
+    EXPECT_TRUE(first->isShown());
+    revolve.ShowAboutBox();
+    EXPECT_EQ(&form<frmAbout>(), first);
+    EXPECT_TRUE(first->isShown());
 }
 
 TEST_F(AboutTest, EnterAndEscapeClose) {

@@ -14,6 +14,7 @@
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
+#include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form51.h"
 
@@ -31,6 +32,13 @@ void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.window; }
 template <class T>
 Form& ref() {
     return form<T>();
+}
+
+// The extrude window with its second page ("More Options") turned up.
+Form& extrudeSecondPage() {
+    Form55& f = form<Form55>();
+    f.HScroll53->setValue(1);
+    return f;
 }
 
 class ToolColumn : public ShellTest, public ::testing::WithParamInterface<ColumnCase> {};
@@ -54,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                                            ColumnCase{"EditGeometry", ref<specialeffects5>},
                                            ColumnCase{"RevolveProfile", ref<revolveprof>},
                                            ColumnCase{"CreateMesh", ref<specialeffects6>},
-                                           ColumnCase{"FaceBuilder", ref<freeface>}),
+                                           ColumnCase{"FaceBuilder", ref<freeface>},
+                                           ColumnCase{"ExtrudeProfile", ref<Form55>},
+                                           ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -68,7 +78,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     for (const ColumnCase& c :
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
           ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
-          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>}}) {
+          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>},
+          ColumnCase{"form55", ref<Form55>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

@@ -44,11 +44,41 @@ protected:
         fake.files.answers.push_back(path);
         button->press();
     }
+    // Logs each change of the bar: its name, its value and what `seen` shows then.
+    void watch(ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
+        Handler original = bar->onChange;
+        bar->onChange = [this, bar, name, seen, original] {
+            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
+            if (original) original();
+        };
+    }
+    static std::function<std::string()> max(ScrollBar* bar) {
+        return [bar] { return std::to_string(bar->Max()); };
+    }
+    // From an empty part 1 in profile mode, logs the changes of the range selectors (with the
+    // maximum of their start) and of Face Info/Edit's point selector, which starts at 3 (its face
+    // selector at 2).
+    editbyface& watchCascade() {
+        options().HScroll4->setValue(1);
+        options().Option1->setValue(true);
+        editbyface& fe = form<editbyface>();
+        fe.VScroll1->setValue(3);
+        fe.VScroll2->setValue(2);
+        Form51& vo = options();
+        Form5& pe = precise();
+        specialeffects5& eg = form<specialeffects5>();
+        watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
+        watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
+        watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
+        watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
+        return fe;
+    }
     static Form14& obj() { return form<Form14>(); }
     static Form51& options() { return form<Form51>(); }
     static Form5& precise() { return form<Form5>(); }
 
     std::string dir;
+    std::vector<std::string> log;
 };
 
 // What a refused import must leave as it was.
@@ -79,14 +109,16 @@ struct PartSnapshot {
         for (size_t f = 0; f < faces.size(); ++f) {
             const FaceRecord &a = faces[f], &b = o.faces[f];
             if (a.corner1pt != b.corner1pt || a.corner2pt != b.corner2pt || a.corner3pt != b.corner3pt ||
-                a.OnFlag != b.OnFlag || a.group != b.group || a.UvCorner1 != b.UvCorner1)
+                a.OnFlag != b.OnFlag || a.group != b.group || a.UvCorner1 != b.UvCorner1 ||
+                a.UvCorner2 != b.UvCorner2 || a.UvCorner3 != b.UvCorner3)
                 return false;
             for (int i = 0; i < 9; ++i)
                 if (a.CornerCoords[i] != b.CornerCoords[i]) return false;
         }
         const PartHeader &a = header, &b = o.header;
         return a.minfaces == b.minfaces && a.maxfaces == b.maxfaces && a.maxpoints == b.maxpoints &&
-               a.minpoints == b.minpoints && a.PartName == b.PartName && a.UvCount == b.UvCount;
+               a.minpoints == b.minpoints && a.PartName == b.PartName && a.UvCount == b.UvCount &&
+               a.UvFaceCount == b.UvFaceCount;
     }
 };
 
@@ -341,27 +373,8 @@ TEST_F(ObjWindowTest, OtherViewModesStayAndOffFacesComeInWithTheOption) {
 // Each selector's change handler runs in step 9's order and sees the maxima set before it; the view
 // mode follows the whole cascade, the status line comes after it.
 TEST_F(ObjWindowTest, TheOtherWindowsFollowInTheCascadesOrder) {
-    options().HScroll4->setValue(1);  // an empty part
-    options().Option1->setValue(true);
-    editbyface& fe = form<editbyface>();
-    fe.VScroll1->setValue(3);
-    fe.VScroll2->setValue(2);
-    std::vector<std::string> log;
-    const auto watch = [&log](ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
-        Handler original = bar->onChange;
-        bar->onChange = [=, &log] {
-            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
-            if (original) original();
-        };
-    };
-    const auto max = [](ScrollBar* bar) { return [bar] { return std::to_string(bar->Max()); }; };
+    editbyface& fe = watchCascade();
     Form51& vo = options();
-    Form5& pe = precise();
-    specialeffects5& eg = form<specialeffects5>();
-    watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
-    watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
-    watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
-    watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
     watch(fe.VScroll2, "selected face, max", max(fe.VScroll2));
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
@@ -441,14 +454,7 @@ TEST_P(ObjImportRefusal, LeavesThePartAndTheWindowsAsTheyWere) {
         EXPECT_TRUE(fake.messages.shown.empty());
         return;
     }
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    const std::string& shown = fake.messages.shown[0].text;
-    if (!c.reason) {
-        EXPECT_EQ(shown, TooLargeMessage(file));
-    } else {
-        EXPECT_EQ(shown.rfind("Could not read " + file + ": ", 0), 0u) << shown;
-        EXPECT_NE(shown.find(c.reason), std::string::npos) << shown;
-    }
+    EXPECT_TRUE(showedRefusal(fake.messages, file, c.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -517,5 +523,220 @@ TEST_F(ObjWindowTest, HiddenCommandsAndUnboundProceduresCalledDirectly) {
         TextBox box(nullptr, "box", "");
         p.call(box);
         EXPECT_EQ(box.Text(), p.text) << p.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The texture imports
+
+namespace {
+
+// Four rows and two faces, as the export writes one part with its texture numbers.
+const char* const kUvFile =
+    "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 0.5 0\nvt 0.5 0.5\nvt 0 0.5\n"
+    "f 1/1 2/2 3/3\n#f 1/4 2/3 3/2\nf 1/1 3/3 4/4\n";
+
+// Three rows and one face.
+const char* const kLayoutFile = "vt 0.5 0.5\nvt 1 0.5\nvt 1 1\nf 1/1 2/2 3/3\n";
+
+}  // namespace
+
+TEST_F(ObjWindowTest, TextureImportFillsTheTextureTablesOnly) {
+    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}, {3, 2, 1}, {2, 2, 2}});
+    for (int k = 1; k <= 5; ++k) store().selection(0, k) = 0;
+    store().face(0, 3).UvCorner1 = 9;
+    store().header(0).PartName = "part";
+    obj().Label1->setCaption("status");
+    const int faceRangeMax = options().HScroll5->Max();
+    RedrawCounter redraws;
+    const std::string file = put("exported.obj", kUvFile);
+    choose(obj().Command6, file);
+
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    const FileDialogRequest& asked = fake.files.requests[0];
+    EXPECT_EQ(asked.title, "Open");
+    EXPECT_EQ(asked.startFolder, ProgramPath("objs").toStdString());
+    EXPECT_EQ(asked.filter, "All Files (*.obj*)|*.obj*");
+    EXPECT_FALSE(asked.save);
+    EXPECT_EQ(obj().Text13->Text(), file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    const PartHeader& h = store().header(0);
+    EXPECT_EQ(h.UvCount, 4);
+    EXPECT_EQ(h.UvFaceCount, 2) << "the off face is not a row";
+    EXPECT_EQ(store().point(0, 3).U, 0.5);
+    EXPECT_EQ(store().point(0, 4).V, 0.5);
+    const FaceRecord &r1 = store().face(0, 1), &r2 = store().face(0, 2);
+    EXPECT_EQ((Corners{r1.UvCorner1, r1.UvCorner2, r1.UvCorner3}), (Corners{1, 2, 3}));
+    EXPECT_EQ((Corners{r2.UvCorner1, r2.UvCorner2, r2.UvCorner3}), (Corners{1, 3, 4}));
+    EXPECT_EQ(store().face(0, 3).UvCorner1, 9);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(store().selection(0, k), 1) << k;
+    EXPECT_EQ(store().selection(0, 5), 0);
+
+    // Geometry, counts, name, windows and view stay.
+    EXPECT_EQ(h.maxpoints, 3);
+    EXPECT_EQ(h.maxfaces, 3);
+    EXPECT_EQ(h.PartName, "part");
+    EXPECT_EQ(store().point(0, 2).X, 6);
+    EXPECT_EQ(corners(0, 2), (std::array<int, 3>{3, 2, 1}));
+    EXPECT_EQ(obj().Label1->Caption(), "status");
+    EXPECT_EQ(options().HScroll5->Max(), faceRangeMax);
+    EXPECT_EQ(redraws.take(), 0);
+}
+
+TEST_F(ObjWindowTest, LayoutImportMakesAFlatPartAtHeightTen) {
+    lay(1, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}}, {{1, 2, 3}, {3, 2, 1}});
+    store().face(1, 1).group = 4;
+    store().face(1, 1).UvCorner2 = 3;
+    store().point(1, 2).U = 0.75;
+    store().header(1).UvCount = 7;
+    store().header(1).PartName = "kept";
+    store().selection(1, 4) = 0;
+    options().HScroll4->setValue(1);
+    options().Option1->setValue(true);  // profile mode
+    obj().Text4->setText("100");
+    RedrawCounter redraws;
+    const std::string file = put("layout.obj", kLayoutFile);
+    choose(obj().Command7, file);
+
+    EXPECT_TRUE(fake.messages.shown.empty());
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    EXPECT_EQ(fake.files.requests[0].filter, "All Files (*.obj*)|*.obj*");
+    EXPECT_EQ(obj().Text13->Text(), file);
+    const PartHeader& h = store().header(1);
+    EXPECT_EQ(h.maxpoints, 3);
+    EXPECT_EQ(h.maxfaces, 1);
+    EXPECT_EQ(h.minpoints, 1);
+    EXPECT_EQ(h.minfaces, 1);
+    std::vector<XYZ> points;
+    for (int k = 1; k <= 3; ++k)
+        points.push_back(XYZ{store().point(1, k).X, store().point(1, k).Y, store().point(1, k).Z});
+    EXPECT_EQ(points, (std::vector<XYZ>{{0, 0, 10}, {50, 0, 10}, {50, 50, 10}}));
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(store().selection(1, k), 1) << k;
+    EXPECT_EQ(store().point(1, 4).X, 8) << "records beyond the new points stay";
+    EXPECT_EQ(corners(1, 1), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(store().face(1, 1).OnFlag, 1);
+    EXPECT_EQ(store().face(1, 1).CornerCoords[3], 50) << "corner copies follow the placed points";
+    EXPECT_EQ(store().face(1, 1).CornerCoords[8], 10);
+    EXPECT_EQ(obj().Label1->Caption(), "faces 1 points 3");
+    EXPECT_EQ(options().Label3->Caption(), "faces 1 points 3");
+    EXPECT_TRUE(options().Option4->Value()) << "out of profile mode into View 3D";
+    EXPECT_GT(redraws.take(), 0);
+
+    // Name, groups and texture tables stay.
+    EXPECT_EQ(h.PartName, "kept");
+    EXPECT_EQ(h.UvCount, 7);
+    EXPECT_EQ(store().face(1, 1).group, 4);
+    EXPECT_EQ(store().face(1, 1).UvCorner2, 3);
+    EXPECT_EQ(store().point(1, 2).U, 0.75);
+
+    // The selectors follow: face range and point range end at the last, Face Info/Edit shows point 0
+    // and face 1.
+    EXPECT_EQ(options().FaceRangeEnd(), 1);
+    EXPECT_EQ(options().HScroll7->Max(), 1);
+    EXPECT_EQ(precise().HScroll25->Value(), 3);
+    EXPECT_EQ(precise().HScroll20->Max(), 3);
+    EXPECT_EQ(form<specialeffects5>().HScroll4->Value(), 1);
+    editbyface& fe = form<editbyface>();
+    EXPECT_EQ(fe.VScroll1->Value(), 0);
+    EXPECT_EQ(fe.Text9->Text(), "3");
+    EXPECT_EQ(fe.VScroll2->Value(), 1);
+    EXPECT_EQ(fe.Text10->Text(), "1");
+}
+
+// The selectors' handlers run in the table's order, each seeing the maxima set before it, while the
+// points are scaled but not yet moved; the view mode follows, then the status texts.
+TEST_F(ObjWindowTest, TheLayoutImportsCascadeRunsInItsOrder) {
+    editbyface& fe = watchCascade();
+    Form51& vo = options();
+    watch(fe.VScroll2, "selected face, vertex box", [&fe] { return fe.Text9->Text(); });
+    Handler view3d = vo.Option4->onClick;
+    vo.Option4->onClick = [&] {
+        log.push_back("View 3D, status '" + obj().Label1->Caption() + "', point 2 x " +
+                      NumberText(store().point(1, 2).X));
+        view3d();
+    };
+    obj().Text4->setText("2");
+    choose(obj().Command7, put("quad.obj", "vt 1 0\nvt 2 0\nvt 2 2\nvt 1 2\nvt 0 0\nf 1/1 2/2 3/3 4/4\n"));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
+                                        "edit face end, start max 2 2", "selected vertex, max 0 5",
+                                        "selected face, vertex box 1 5", "View 3D, status '', point 2 x 4"}));
+    EXPECT_EQ(obj().Label1->Caption(), "faces 2 points 5");
+    EXPECT_EQ(store().point(1, 2).X, 2);
+    EXPECT_EQ(store().point(1, 5).X, -2);
+}
+
+TEST_F(ObjWindowTest, LayoutImportKeepsTheFlagsBelowTheFaceRange) {
+    lay(0, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}});
+    store().face(0, 1).OnFlag = 0;
+    store().face(0, 2).OnFlag = 0;
+    options().HScroll5->setMax(3);
+    options().HScroll5->setValue(3);
+    options().HScroll7->setMax(3);
+    options().HScroll7->setValue(2);
+    options().Option5->setValue(true);  // top view stays
+    choose(obj().Command7,
+           put("layout.obj", "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\nf 1/1 3/3 4/4\n"));
+    EXPECT_EQ(store().header(0).maxfaces, 3);
+    EXPECT_EQ(options().FaceRangeStart(), 2);
+    EXPECT_EQ(store().face(0, 1).OnFlag, 0);
+    EXPECT_EQ(store().face(0, 2).OnFlag, 1);
+    EXPECT_EQ(store().face(0, 3).OnFlag, 1);
+    EXPECT_TRUE(options().Option5->Value());
+}
+
+// Every refusal of either import leaves the part, the status line and the selectors as they were
+// and shows at most one message; cancelling the dialog also keeps the path box.
+TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
+    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
+    store().header(0).UvCount = 2;
+    store().header(0).UvFaceCount = 1;
+    store().face(0, 1).UvCorner3 = 2;
+    options().HScroll5->setMax(1);
+    options().HScroll5->setValue(1);
+    Form14& w = obj();
+    w.Label1->setCaption("faces 1 points 3");
+    precise();
+    struct Case {
+        const char* name;
+        std::string file;   // "": the dialog is cancelled
+        const char* scale;  // of the layout import
+        const char* shown;  // words of the message; null: the too-large message; "": none
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", "", "1", ""},
+        {"a missing file", dir + "/missing.obj", "1", "file not found"},
+        {"no texture rows", put("rows.obj", "v 0 0 0\nv 1 1 1\n"), "1", "no texture coordinate line"},
+        {"a face without texture numbers", put("plain.obj", "vt 0 0\nvt 1 1\nvt 1 0\nf 1 2 3\n"), "1",
+         "a corner without a texture number"},
+        {"a texture number beyond the rows", put("beyond.obj", "vt 0 0\nvt 1 1\nf 1/1 2/2 3/3\n"), "1",
+         "names texture coordinate 3"},
+        {"too many rows", put("many.obj", repeated("vt 0 0\n", 23001)), "1", nullptr},
+        {"a scale beyond the doubles", put("huge.obj", kLayoutFile), "1e308", ""},
+    };
+    for (CommandButton* button : {w.Command6, w.Command7}) {
+        for (const Case& c : cases) {
+            // The scale only matters to the layout; the texture import reads the huge file.
+            if (button == w.Command6 && std::string(c.scale) != "1") continue;
+            SCOPED_TRACE(button->objectName().toStdString() + ": " + c.name);
+            w.Text13->setText("before");
+            w.Text4->setText(c.scale);
+            const PartSnapshot before = PartSnapshot::of(0);
+            fake.messages.shown.clear();
+            RedrawCounter redraws;
+            choose(button, c.file);
+
+            EXPECT_EQ(w.Text13->Text(), c.file.empty() ? "before" : c.file);
+            EXPECT_TRUE(PartSnapshot::of(0) == before);
+            EXPECT_EQ(redraws.take(), 0);
+            EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+            EXPECT_EQ(options().HScroll5->Max(), 1);
+            if (c.shown && !*c.shown) {
+                EXPECT_TRUE(fake.messages.shown.empty());
+                continue;
+            }
+            EXPECT_TRUE(showedRefusal(fake.messages, c.file, c.shown));
+        }
     }
 }
