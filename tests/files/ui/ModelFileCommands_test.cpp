@@ -3,7 +3,9 @@
 // the revolve window, and the files and cancels that change nothing.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <memory>
 #include <string>
@@ -402,99 +404,182 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-struct TruncatedCase {
+enum class FileKind { Project, QuickSave, ProfileSet, Texture };
+// What is wrong with the file: its last line cut off, a first count beyond the store's capacity, no
+// file at all, or a folder in its place.
+enum class Damage { CutShort, OverCapacity, Missing, Folder };
+
+struct RefusedCase {
     const char* what;
-    // Writes the whole file from `model` and returns its name; the test then cuts its last line off.
-    std::string (*write)(const ModelStore& model, const std::string& dir);
-    void (*load)(ModelFileCommands& t, const std::string& name);
+    FileKind kind;
+    Damage damage;
 };
 
-void PrintTo(const TruncatedCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
 
-class TruncatedFile : public ModelFileCommands, public ::testing::WithParamInterface<TruncatedCase> {};
-
-std::string writeWith(const std::string& name, const std::function<FileOutcome(FakeMessages&)>& save) {
-    FakeMessages quiet;
-    EXPECT_EQ(save(quiet), FileOutcome::Done);
-    return name;
-}
+class RefusedFile : public ModelFileCommands, public ::testing::WithParamInterface<RefusedCase> {
+public:
+    // Writes the whole file of `kind` from `model` and returns its name.
+    std::string writeWhole(FileKind kind, const ModelStore& model) const {
+        FakeMessages quiet;
+        std::string name;
+        FileOutcome saved = FileOutcome::Failed;
+        switch (kind) {
+            case FileKind::Project:
+                name = path("bad.prj");
+                saved = SaveProjectFile(model, name, quiet);
+                break;
+            case FileKind::QuickSave:
+                name = QuickSavePath().toStdString();
+                saved = SaveQuickSave(model, quiet);
+                break;
+            case FileKind::ProfileSet:
+                name = path("bad.txt");
+                saved = SaveProfileSetFile(model, name, quiet);
+                break;
+            case FileKind::Texture:
+                name = path("bad.tex");
+                saved = SaveTextureUvFile(model, name, quiet);
+                break;
+        }
+        EXPECT_EQ(saved, FileOutcome::Done);
+        return name;
+    }
+    void load(FileKind kind, const std::string& name) {
+        switch (kind) {
+            case FileKind::Project:
+                choose(form<Form31>().Command15, name);
+                break;
+            case FileKind::QuickSave:
+                QuickGetModel();
+                break;
+            case FileKind::ProfileSet:
+                choose(form<frmsaveprof>().Command2, name);
+                break;
+            case FileKind::Texture:
+                choose(form<Form31>().Command11, name);
+                break;
+        }
+    }
+};
 
 }  // namespace
 
-TEST_P(TruncatedFile, ChangesNothingAndShowsOneMessage) {
-    const TruncatedCase& c = GetParam();
+TEST_P(RefusedFile, ChangesNothingAndShowsOneMessage) {
+    const RefusedCase& c = GetParam();
     auto file = fileModel(3, 4, 5, 6);
     fillProfiles(*file, 1);
     file->header(0).UvCount = 4;
     file->header(1).UvFaceCount = 2;
-    const std::string name = c.write(*file, dir);
+    const std::string name = writeWhole(c.kind, *file);
+    const QString qname = QString::fromStdString(name);
     std::vector<std::string> lines = linesOf(fileText(name));
     ASSERT_GT(lines.size(), 1u);
-    writeRaw(QString::fromStdString(name), QByteArray::fromStdString(joinLines(lines, 0, lines.size() - 1)));
+    std::string reason;
+    switch (c.damage) {
+        case Damage::CutShort:
+            lines.pop_back();
+            writeRaw(qname, QByteArray::fromStdString(joinLines(lines, 0, lines.size())));
+            reason = "the file ends at line ";
+            break;
+        case Damage::OverCapacity:
+            // The first item of a project and of a texture file is a count of a part's table.
+            lines[0] = c.kind == FileKind::Texture ? " 23001 " : "23001 1";
+            writeRaw(qname, QByteArray::fromStdString(joinLines(lines, 0, lines.size())));
+            break;
+        case Damage::Missing:
+            ASSERT_TRUE(QFile::remove(qname));
+            reason = "file not found";
+            break;
+        case Damage::Folder:
+            ASSERT_TRUE(QFile::remove(qname));
+            ASSERT_TRUE(QDir().mkpath(qname));
+            reason = "it is a folder";
+            break;
+    }
 
     partOneCurrentAndSelectorsMoved();
+    // A current profile below 4 that "Q get" would raise after a complete read.
+    store().profileHeader(form<Form51>().CurrentProfile()).PtsPerLayerMinus1 = 2;
     const std::vector<int> selectors = selectorValues();  // (opens the windows first)
     const std::vector<double> model = everyNumber(store());
     const std::string counts = form<Form51>().Label3->Caption();
     const long redraws = RedrawCount();
 
-    c.load(*this, name);
+    load(c.kind, name);
 
     EXPECT_EQ(everyNumber(store()), model);
-    EXPECT_EQ(selectorValues(), selectors);
+    EXPECT_EQ(selectorValues(), selectors) << "neither the selectors nor the section count move";
     EXPECT_EQ(form<Form51>().Label3->Caption(), counts);
     EXPECT_EQ(RedrawCount(), redraws);
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + name + ": the file ends at line ", 0),
-              0u);
+    EXPECT_TRUE(showedRefusal(fake.messages, name, reason.empty() ? nullptr : reason.c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, TruncatedFile,
-    ::testing::Values(
-        TruncatedCase{
-            "project",
-            [](const ModelStore& m, const std::string& d) {
-                const std::string n = d + "/cut.prj";
-                return writeWith(n, [&](FakeMessages& q) { return SaveProjectFile(m, n, q); });
-            },
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command15, n); }},
-        TruncatedCase{"quick save",
-                      [](const ModelStore& m, const std::string&) {
-                          return writeWith(QuickSavePath().toStdString(),
-                                           [&](FakeMessages& q) { return SaveQuickSave(m, q); });
-                      },
-                      [](ModelFileCommands&, const std::string&) { QuickGetModel(); }},
-        TruncatedCase{
-            "profile set",
-            [](const ModelStore& m, const std::string& d) {
-                const std::string n = d + "/cut.txt";
-                return writeWith(n, [&](FakeMessages& q) { return SaveProfileSetFile(m, n, q); });
-            },
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command2, n); }},
-        TruncatedCase{
-            "texture coordinates",
-            [](const ModelStore& m, const std::string& d) {
-                const std::string n = d + "/cut.tex";
-                return writeWith(n, [&](FakeMessages& q) { return SaveTextureUvFile(m, n, q); });
-            },
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command11, n); }}),
+    Files, RefusedFile,
+    ::testing::Values(RefusedCase{"project cut short", FileKind::Project, Damage::CutShort},
+                      RefusedCase{"project over capacity", FileKind::Project, Damage::OverCapacity},
+                      RefusedCase{"project that is a folder", FileKind::Project, Damage::Folder},
+                      RefusedCase{"quick save cut short", FileKind::QuickSave, Damage::CutShort},
+                      RefusedCase{"quick save over capacity", FileKind::QuickSave, Damage::OverCapacity},
+                      RefusedCase{"no quick save", FileKind::QuickSave, Damage::Missing},
+                      RefusedCase{"profile set cut short", FileKind::ProfileSet, Damage::CutShort},
+                      RefusedCase{"missing profile set", FileKind::ProfileSet, Damage::Missing},
+                      RefusedCase{"texture file cut short", FileKind::Texture, Damage::CutShort},
+                      RefusedCase{"texture file over capacity", FileKind::Texture, Damage::OverCapacity}),
     PrintedName());
 
-TEST_F(ModelFileCommands, QuickGetWithoutAQuickSaveChangesNothing) {
-    QFile::remove(QuickSavePath());
-    const int profile = form<Form51>().CurrentProfile();
-    store().profileHeader(profile).PtsPerLayerMinus1 = 2;
+namespace {
+
+struct SaveFailureCase {
+    const char* what;
+    void (*save)(ModelFileCommands& t, const std::string& name);
+    bool redraws;        // the project and profile-set saves redraw whatever the outcome
+    bool quick = false;  // the quick save, whose name is fixed
+};
+
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.what; }
+
+class FailedSave : public ModelFileCommands, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+}  // namespace
+
+// A save that cannot replace the file (here a folder stands where the file would go) keeps what was
+// there, changes nothing and says so once.
+TEST_P(FailedSave, KeepsWhatWasThereAndShowsTheWriteMessage) {
+    const SaveFailureCase& c = GetParam();
+    const std::string name = c.quick ? QuickSavePath().toStdString() : path("taken");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(name) + "/inside"));
+    RedrawView();  // the view windows are open
     const std::vector<double> model = everyNumber(store());
     const long redraws = RedrawCount();
-    QuickGetModel();
-    EXPECT_EQ(everyNumber(store()), model) << "the profile's count is not raised either";
-    EXPECT_EQ(form<revolveprof>().HScroll10->Value(), 31);
-    EXPECT_EQ(RedrawCount(), redraws);
+
+    c.save(*this, name);
+
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(name) + "/inside").isDir());
+    EXPECT_EQ(everyNumber(store()), model);
+    EXPECT_EQ(RedrawCount() - redraws, c.redraws ? 1 : 0);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text,
-              ReadFailureMessage(QuickSavePath().toStdString(), "file not found"));
+    EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not write " + name + ": ", 0), 0u)
+        << fake.messages.shown[0].text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FailedSave,
+    ::testing::Values(
+        SaveFailureCase{
+            "project",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command14, n); }, true},
+        SaveFailureCase{
+            "texture file",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command9, n); }, false},
+        SaveFailureCase{
+            "profile set",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command1, n); },
+            true},
+        SaveFailureCase{"quick save", [](ModelFileCommands&, const std::string&) { QuickSaveModel(); }, false,
+                        true}),
+    PrintedName());
 
 TEST_F(ModelFileCommands, TextureFileOfBothPartsWhateverTheCurrentPart) {
     form<Form51>().HScroll4->setValue(1);
