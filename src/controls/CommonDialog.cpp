@@ -1,5 +1,6 @@
 #include "controls/CommonDialog.h"
 
+#include "controls/Controls.h"
 #include "controls/QtPlatform.h"
 #include "core/Platform.h"
 
@@ -23,6 +24,12 @@ std::string CommonDialog::show(bool save) {
     const std::string name = platform().files->choose(request);
     if (!name.empty()) FileName = name;
     return name;
+}
+
+bool CommonDialog::into(TextBox& box, const std::string& name) {
+    if (name.empty()) return false;
+    box.setText(name);
+    return true;
 }
 
 }  // namespace vx

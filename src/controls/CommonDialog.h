@@ -7,6 +7,8 @@
 
 namespace vx {
 
+class TextBox;
+
 class CommonDialog {
 public:
     std::string InitDir;
@@ -20,9 +22,14 @@ public:
     // Shows the dialog; the chosen full path, or "" when the user cancelled (FileName then stays).
     std::string ShowOpen() { return show(false); }
     std::string ShowSave() { return show(true); }
+    // Shows the dialog and puts a chosen name into the window's file-name box; false (the box as it
+    // was) when the user cancelled.
+    bool ShowOpenInto(TextBox& box) { return into(box, show(false)); }
+    bool ShowSaveInto(TextBox& box) { return into(box, show(true)); }
 
 private:
     std::string show(bool save);
+    static bool into(TextBox& box, const std::string& name);
 };
 
 }  // namespace vx

@@ -63,18 +63,14 @@ void Form31::load() {
 
 void Form31::SaveProject() {
     prepare(CommonDialog1, "projects", "Save project (.prj file)", ProjectFilter, "*.prj");
-    const std::string name = CommonDialog1.ShowSave();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowSaveInto(*Text1)) return;
     SaveProjectFile(program().store, Text1->Text(), *platform().messages);
     RedrawView();
 }
 
 void Form31::OpenProject() {
     prepare(CommonDialog1, "projects", "Open Project (.prj file)", ProjectFilter, nullptr);
-    const std::string name = CommonDialog1.ShowOpen();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowOpenInto(*Text1)) return;
     if (LoadProjectFile(program().store, Text1->Text(), *platform().messages) != FileOutcome::Done) return;
     FollowLoadedParts(CascadeValue::Zero, EmptyPointMax::Zero);
     ShowLoadedSectionCount();
@@ -83,17 +79,13 @@ void Form31::OpenProject() {
 
 void Form31::SaveTextureUvs() {
     prepare(CommonDialog1, "textures", "Save texture file (.tex file)", TextureFilter, "*.tex");
-    const std::string name = CommonDialog1.ShowSave();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowSaveInto(*Text1)) return;
     SaveTextureUvFile(program().store, Text1->Text(), *platform().messages);
 }
 
 void Form31::OpenTextureUvs() {
     prepare(CommonDialog1, "textures", "Open texture file (.tex file)", TextureFilter, nullptr);
-    const std::string name = CommonDialog1.ShowOpen();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowOpenInto(*Text1)) return;
     LoadTextureUvFile(program().store, Text1->Text(), *platform().messages);
 }
 

@@ -30,18 +30,14 @@ frmsaveprof::frmsaveprof() : Form(Name, "Save/Open profile", false) {
 
 void frmsaveprof::SaveProfiles() {
     CommonDialog1.prepare(profilesFolder(), "Save profiles (.txt file)", ProfileSetFilter, "*.txt");
-    const std::string name = CommonDialog1.ShowSave();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowSaveInto(*Text1)) return;
     SaveProfileSetFile(program().store, Text1->Text(), *platform().messages);
     RedrawView();
 }
 
 void frmsaveprof::OpenProfiles() {
     CommonDialog1.prepare(profilesFolder(), "Open Profiles (.txt file)", ProfileSetFilter);
-    const std::string name = CommonDialog1.ShowOpen();
-    if (name.empty()) return;
-    Text1->setText(name);
+    if (!CommonDialog1.ShowOpenInto(*Text1)) return;
     if (LoadProfileSetFile(program().store, Text1->Text(), *platform().messages) != FileOutcome::Done) return;
     ShowLoadedSectionCount();
     RedrawView();
