@@ -136,6 +136,7 @@ bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
 }
 
 Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
+    CommonDialog1.FileName = "*.obj";
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Frame "Import".
@@ -333,15 +334,8 @@ ObjExportSettings Form14::ExportSettings() const {
 }
 
 std::string Form14::chooseFile(const char* title, const char* filter, bool save) {
-    FileDialogRequest request;
-    request.title = title;
-    request.startFolder = ProgramPath("objs").toStdString();
-    request.filter = filter;
-    request.defaultName = CommonDialog1.FileName;
-    request.save = save;
-    const std::string name = platform().files->choose(request);
-    if (!name.empty()) CommonDialog1.FileName = name;
-    return name;
+    CommonDialog1.prepare(ProgramPath("objs").toStdString(), title, filter);
+    return save ? CommonDialog1.ShowSave() : CommonDialog1.ShowOpen();
 }
 
 bool Form14::chooseImportFile(const char* filter) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "exchange/ObjModelFile.h"
@@ -53,11 +54,7 @@ public:
     void load() override;
 
     // The window's file dialog: it keeps the name chosen last in any of its dialogs.
-    struct FileDialogState {
-        std::string FileName = "*.obj";
-        std::string InitDir;
-    };
-    FileDialogState CommonDialog1;
+    CommonDialog CommonDialog1;
 
     // ObjFileSettings, as the window's commands read them.
     std::string ObjFilePath() const { return Text13->Text(); }

@@ -48,6 +48,8 @@ long long valueOf(CascadeValue value, const CascadeCounts& counts) {
             return counts.faces;
         case CascadeValue::Points:
             return counts.points;
+        case CascadeValue::PointsAtLeastOne:
+            return counts.points < 1 ? 1 : counts.points;
         case CascadeValue::FaceRangeEndMax:
             return SelectorBar(Selector::FaceRangeEnd).Max();
         case CascadeValue::Zero:

@@ -29,9 +29,10 @@ enum class SelectorSetting {
 };
 
 enum class CascadeValue {
-    Faces,            // the new face count
-    Points,           // the new point count
-    FaceRangeEndMax,  // the maximum the View Options face-range end has by then
+    Faces,             // the new face count
+    Points,            // the new point count
+    PointsAtLeastOne,  // the new point count, 1 for a part without points
+    FaceRangeEndMax,   // the maximum the View Options face-range end has by then
     Zero,
     One,
 };
