@@ -79,10 +79,15 @@ void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class PartLoadTest : public PartLibraryFixture, public ::testing::WithParamInterface<LoadCase> {};
 
+// "Get Shape" of the file picked in the list; the TXT window lists no OBJ files, so there the name
+// is typed into the path box and the part takes no name from the list.
 void getShapeWith(PartLibraryWindow& w, int part) {
     w.HScroll2->setValue(part);
     w.Command12->press();
-    pickFile(w, "wing.obj");
+    if (w.kind() == PartLibraryKind::Obj)
+        pickFile(w, "wing.obj");
+    else
+        w.Text11->setText(w.File1->Path() + "/wing.obj");
     w.Command2->press();
 }
 
@@ -123,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"get shape part 0", 0, [](int p) { getShapeWith(form<shapes>(), p); }, 3, "wing.obj"},
         LoadCase{"get shape part 1", 1, [](int p) { getShapeWith(form<shapes>(), p); }, 3, "wing.obj"},
         // The TXT window's hidden "Get Shape" does not restore the face range.
-        LoadCase{"txt window get shape", 1, [](int p) { getShapeWith(form<shapes2>(), p); }, 1, "wing.obj"},
+        LoadCase{"txt window get shape", 1, [](int p) { getShapeWith(form<shapes2>(), p); }, 1, ""},
         LoadCase{"preset part 1 while its slider shows 0", 1,
                  [](int p) {
                      Dialog& d = form<Dialog>();
