@@ -27,23 +27,6 @@ using V = CascadeValue;
 ModelStore& store() { return program().store; }
 MessageService& messages() { return *platform().messages; }
 
-// After a part file was read: the face range to its faces, the point range to its points, and Edit
-// Geometry's face range to the face range's end.
-const std::vector<SelectorStep>& ObjPartRangeCascade() {
-    static const std::vector<SelectorStep> steps = {
-        {S::FaceRangeEnd, T::Max, V::Faces},
-        {S::FaceRangeEnd, T::Value, V::Faces},
-        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::PointRangeEnd, T::Max, V::Points},
-        {S::PointRangeStart, T::Max, V::Points},
-        {S::PointRangeEnd, T::Value, V::Points},
-        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
-    };
-    return steps;
-}
-
 // Face Info/Edit at point 1 and face 1 of the loaded part, its boxes showing the counts.
 const std::vector<SelectorStep>& ObjPartFaceInfoCascade() {
     static const std::vector<SelectorStep> steps = {
@@ -101,7 +84,7 @@ void getObjPartFrom(const std::string& path, const std::string& name, double sca
     CommitObjPartGeometry(store(), p, *staged);
     const CascadeCounts read{static_cast<int>(staged->corners.size()),
                              static_cast<int>(staged->points.size())};
-    ApplySelectorCascade(ObjPartRangeCascade(), read);
+    ApplySelectorCascade(ImportRangeSteps(), read);
     if (vo.Option1->Value()) vo.Option4->setValue(true);
     CommitPartCounts(store(), p, read.points, read.faces);
     SetLoadedFaceState(store(), p, vo.FaceRangeStart(), vo.FaceRangeEnd());
