@@ -59,21 +59,10 @@ CommandButton* hiddenButton(QWidget* parent, const char* name, const char* capti
 
 }  // namespace
 
+// The ranges of View Options, Precise Edit and Edit Geometry follow the new counts, each import's
+// Face Info/Edit steps after them.
 std::vector<SelectorStep> ObjRangeCascade(std::initializer_list<SelectorStep> faceInfo) {
-    using S = Selector;
-    using T = SelectorSetting;
-    using V = CascadeValue;
-    std::vector<SelectorStep> steps = {
-        {S::FaceRangeEnd, T::Max, V::Faces},
-        {S::FaceRangeEnd, T::Value, V::Faces},
-        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::PointRangeEnd, T::Max, V::Points},
-        {S::PointRangeStart, T::Max, V::Points},
-        {S::PointRangeEnd, T::Value, V::Points},
-        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
-    };
+    std::vector<SelectorStep> steps = ImportRangeSteps();
     steps.insert(steps.end(), faceInfo);
     return steps;
 }

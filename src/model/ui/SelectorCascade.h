@@ -56,6 +56,10 @@ struct SelectorStep {
     }
 };
 
+// The ranges after a part was read in: the View Options face range and the Precise Edit point range
+// to the new counts, Edit Geometry's face range to the face range's end.
+const std::vector<SelectorStep>& ImportRangeSteps();
+
 // The selector itself (its window is created when it is not open).
 ScrollBar& SelectorBar(Selector selector);
 
