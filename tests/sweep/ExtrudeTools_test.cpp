@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,23 +33,9 @@ protected:
 
     // Every number of the profile grid and of part slot 0, bit for bit.
     std::vector<uint64_t> everything() {
-        std::vector<uint64_t> out;
-        auto add = [&out](const void* p, size_t n) {
-            std::vector<uint64_t> words((n + 7) / 8);
-            std::memcpy(words.data(), p, n);
-            out.insert(out.end(), words.begin(), words.end());
-        };
-        for (int j = 0; j <= MaxProfileNumber; ++j) {
-            add(&store().profileHeader(j), sizeof(ProfileHeader));
-            for (int k = 0; k <= MaxProfilePoint; ++k) add(&record(k, j), sizeof(ProfilePoint));
-        }
-        for (int n = 0; n <= MaxPointNumber; ++n) {
-            add(&store().point(0, n), sizeof(PointRecord));
-            out.push_back(static_cast<uint64_t>(store().selection(0, n)));
-        }
-        const PartHeader& h = store().header(0);
-        for (int16_t v : {h.maxpoints, h.minpoints, h.maxfaces, h.minfaces})
-            out.push_back(static_cast<uint64_t>(v));
+        std::vector<uint64_t> out = vxtest::ProfileGridBits(store());
+        const std::vector<uint64_t> part = vxtest::PartBits(store(), 0, MaxPointNumber);
+        out.insert(out.end(), part.begin(), part.end());
         return out;
     }
 
