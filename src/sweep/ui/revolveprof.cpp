@@ -358,7 +358,7 @@ void revolveprof::load() {
 }
 
 void revolveprof::autoRevolve() {
-    if (Option2->Value()) Command15->press();
+    if (Option2->Value() && autoRevolveHolds_ == 0) Command15->press();
 }
 
 void revolveprof::showSections() {

@@ -164,6 +164,19 @@ public:
     void SetSectionFraction();  // "Sections out of ("
     void SelectRevolvePart();   // "Part #"
 
+    // While a hold lives, the change steps run everything but the revolve that "Auto Revolve" adds:
+    // for the commands that set the layer grid over points they lay themselves.
+    class AutoRevolveHold {
+    public:
+        explicit AutoRevolveHold(revolveprof& w) : w_(w) { ++w_.autoRevolveHolds_; }
+        ~AutoRevolveHold() { --w_.autoRevolveHolds_; }
+        AutoRevolveHold(const AutoRevolveHold&) = delete;
+        AutoRevolveHold& operator=(const AutoRevolveHold&) = delete;
+
+    private:
+        revolveprof& w_;
+    };
+
     // Copies the window's settings (and the pivot) into the program's EditParams.
     void ReadRevolveSettings();
     // The lathe's settings as one revolve reads them: the EditParams just filled and the window.
@@ -251,6 +264,7 @@ public:
     GridToolParams gridToolParams() const;
 
 private:
+    int autoRevolveHolds_ = 0;
     void autoRevolve();
     void showSections();  // the section count in the boxes and the sliders that follow it
     void readGridRanges(GridRanges& r) const;

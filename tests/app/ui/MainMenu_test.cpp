@@ -509,6 +509,11 @@ TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfil
     EXPECT_EQ(h.maxfaces, 2 * 4 * 4 - 1);
     EXPECT_EQ(program().store.point(0, 20).Y, 40);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
+
+    // "Reg Spa" of the y moves under "Auto Extrude": each section lies 10 further along y.
+    ex.Check1->setValue(1);
+    QTest::mouseClick(ex.Command34, Qt::LeftButton);
+    EXPECT_EQ(program().store.point(0, 20).Y, 80);
 }
 
 TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
