@@ -358,7 +358,18 @@ void revolveprof::load() {
 }
 
 void revolveprof::autoRevolve() {
-    if (Option2->Value()) Command15->press();
+    if (Option2->Value() && !holdAutoRevolve_) Command15->press();
+}
+
+void revolveprof::SetGridSectionsAndLayers(int sections, int layers) {
+    struct Hold {
+        bool& flag;
+        bool was;
+        explicit Hold(bool& f) : flag(f), was(f) { flag = true; }
+        ~Hold() { flag = was; }
+    } hold(holdAutoRevolve_);
+    HScroll10->setValue(sections);
+    HScroll22->setValue(layers);
 }
 
 void revolveprof::SetRevolveSections() {

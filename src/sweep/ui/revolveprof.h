@@ -159,6 +159,9 @@ public:
     void SetRevolveLayersLimit();
     void SetSectionFraction();  // "Sections out of ("
     void SelectRevolvePart();   // "Part #"
+    // Sets the section count, then the layer limit, as the grid mesh lays its rows out: their
+    // handlers run, but Auto Revolve does not rebuild the part from the profile meanwhile.
+    void SetGridSectionsAndLayers(int sections, int layers);
 
     // Copies the window's settings (and the pivot) into the program's EditParams.
     void ReadRevolveSettings();
@@ -248,6 +251,7 @@ public:
 
 private:
     void autoRevolve();
+    bool holdAutoRevolve_ = false;  // while the grid mesh sets the section count and layer limit
     void readGridRanges(GridRanges& r) const;
     void runRingMember(RingMember member);
     void applyPreset(int sections, int layer, int hundredthDegrees);
