@@ -361,6 +361,12 @@ void revolveprof::autoRevolve() {
     if (Option2->Value() && autoRevolveHolds_ == 0) Command15->press();
 }
 
+void revolveprof::SetGridSectionsAndLayers(int sections, int layers) {
+    const AutoRevolveHold hold(*this);
+    HScroll10->setValue(sections);
+    HScroll22->setValue(layers);
+}
+
 void revolveprof::showSections() {
     const int s = HScroll10->Value();
     Text8->setText(num(s));

@@ -163,6 +163,9 @@ public:
     void SetRevolveLayersLimit();
     void SetSectionFraction();  // "Sections out of ("
     void SelectRevolvePart();   // "Part #"
+    // Sets the section count, then the layer limit, as the grid mesh lays its rows out: their
+    // handlers run, but Auto Revolve does not rebuild the part from the profile meanwhile.
+    void SetGridSectionsAndLayers(int sections, int layers);
 
     // While a hold lives, the change steps run everything but the revolve that "Auto Revolve" adds:
     // for the commands that set the layer grid over points they lay themselves.
