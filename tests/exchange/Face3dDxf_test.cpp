@@ -138,14 +138,14 @@ std::vector<ReadCase> readCases() {
              trailer(),
          1,
          {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}},
-        {"colour 10 shifts the coordinates",
+        {"colour 10 reads like any other colour",
          header() + entity(A, B, C, 10) + trailer(),
          1,
-         {{10, 20, 30}, {11, 21, 31}, {12, 22, 32}}},
-        {"a layer named 10 shifts them too",
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"a layer named 10 reads like any other layer",
          header() + entity(A, B, C, 1, "10") + trailer(),
          1,
-         {{62, 10, 20}, {30, 11, 21}, {31, 12, 22}}},
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"items separated by commas",
          "0,SECTION,2,ENTITIES,0\r\n3DFACE,8,x,62,1,10,1,20,2,30,3,11,4,21,5,31,6,12,7,22,8,32,9,13,7,23,8,"
          "33,9,0\r\n" +
@@ -159,21 +159,25 @@ std::vector<ReadCase> readCases() {
              trailer(),
          1,
          {{0, 2.5, 0}, {1, 1, 1}, {2, 2, 2}}},
-        {"an entity of another name is read by position",
-         header() + lines({"LINE", "8",  "x", "10", "1", "20", "2", "30", "3", "11", "4", "21", "5", "31",
-                           "6",    "12", "7", "22", "8", "32", "9", "13", "7", "23", "8", "33", "9", "0"}) +
-             trailer(),
-         1,
+        {"an entity of another name between faces is passed over",
+         header() + entity(A, B, C) +
+             lines({"LINE", "8", "x", "62", "10", "10", "9", "20", "9", "30", "9", "11", "9", "21", "9", "31",
+                    "9", "0"}) +
+             entity(C, B, A) + trailer(),
+         2,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"scale multiplies every value",
          header() + one + trailer(),
          1,
          {{-2, -4, -6}, {-8, -10, -12}, {-14, -16, -18}},
          -2.0},
-        {"no 10 within 17 items",
-         header() + lines(std::vector<std::string>(17, "x")) +
-             lines({"1", "20", "2", "30", "3", "11", "4", "21", "5", "31", "6", "12",
-                    "7", "22", "8", "32", "9", "13", "7", "23", "8", "33", "9", "0"}) +
+        {"EOF without ENDSEC ends the entities",
+         header() + one + lines({"EOF"}),
+         1,
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"other codes between the corners",
+         header() + lines({"3DFACE", "8", "x",  "5", "1F", "10", "1",  "20", "2",  "30", "3",  "70", "0",
+                           "11",     "4", "21", "5", "31", "6",  "12", "7",  "22", "8",  "32", "9",  "0"}) +
              trailer(),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
@@ -184,13 +188,13 @@ class Face3dReading : public Face3dTest, public ::testing::WithParamInterface<Re
 
 TEST_P(Face3dReading, TakesTheItemsByTheLayoutsRules) {
     const ReadCase& c = GetParam();
-    store.face(1, 2).corner1pt = 77;  // a face beyond the count keeps its record
+    store.face(1, 3).corner1pt = 77;  // a face beyond the count keeps its record
     EXPECT_EQ(read(c.text, c.scale), c.faces);
     EXPECT_EQ(store.header(1).maxfaces, c.faces);
     EXPECT_EQ(store.header(1).maxpoints, 3 * c.faces);
     for (size_t k = 0; k < c.firstFace.size(); ++k)
         EXPECT_TRUE(same(corner(1, static_cast<int>(k)), c.firstFace[k])) << "corner " << k + 1;
-    EXPECT_EQ(store.face(1, 2).corner1pt, 77);
+    EXPECT_EQ(store.face(1, 3).corner1pt, 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Face3dReading, ::testing::ValuesIn(readCases()), PrintedName());
