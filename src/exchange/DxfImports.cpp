@@ -70,17 +70,6 @@ void CommitDxfTriangles(ModelStore& store, int part, const std::vector<Face3dTri
     store.header(part).PartName = partName;
 }
 
-void PlaceDxfTriangles(ModelStore& store, int part, const Point3& pivot) {
-    const PointRecord& first = store.point(part, 1);
-    const double dx = pivot.X - first.X, dy = pivot.Y - first.Y, dz = pivot.Z - first.Z;
-    for (int n = 1; n <= MaxPointNumber; ++n) {
-        PointRecord& p = store.point(part, n);
-        p.X = RoundHalfEven(p.X + dx, 2);
-        p.Y = RoundHalfEven(p.Y + dy, 2);
-        p.Z = RoundHalfEven(p.Z + dz, 2);
-    }
-}
-
 void CommitDxfQuadFaces(ModelStore& store, int part, const std::vector<Face3dTriangle>& faces,
                         const std::string& partName) {
     if (3 * faces.size() > static_cast<size_t>(MaxPointNumber)) failRange("DXF quad faces");

@@ -46,8 +46,7 @@ std::vector<Point3> CornerPointsOf(const std::vector<Face3dTriangle>& faces);
 // "Import (tri)": faces and points as StoreFace3dFaces makes them, and the part's name.
 void CommitDxfTriangles(ModelStore& store, int part, const std::vector<Face3dTriangle>& faces,
                         const std::string& partName);
-// Every point record 1..23000 moved by pivot - point 1 and rounded to 2 decimals, halves to even.
-void PlaceDxfTriangles(ModelStore& store, int part, const Point3& pivot);
+// Its placement is CenterPartOnRounded.
 
 // "Import (quad)": the faces' corner copies, on, the counts (maxfaces 2Q, maxpoints 6Q, both from 1)
 // and the part's name; the points and the faces' corner numbers come later.

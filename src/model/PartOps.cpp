@@ -106,6 +106,17 @@ void CenterPartOn(ModelStore& store, int part, const Point3& pivot) {
     }
 }
 
+void CenterPartOnRounded(ModelStore& store, int part, const Point3& pivot) {
+    const PointRecord& first = store.point(part, 1);
+    const double dx = pivot.X - first.X, dy = pivot.Y - first.Y, dz = pivot.Z - first.Z;
+    for (int n = 1; n <= MaxPointNumber; ++n) {
+        PointRecord& p = store.point(part, n);
+        p.X = RoundHalfEven(p.X + dx, 2);
+        p.Y = RoundHalfEven(p.Y + dy, 2);
+        p.Z = RoundHalfEven(p.Z + dz, 2);
+    }
+}
+
 namespace {
 bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 Point3 plus(const Point3& a, const Point3& b) { return Point3{a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }

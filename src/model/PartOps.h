@@ -43,6 +43,8 @@ inline void ChangeAllPointFlags(ModelStore& store, int part, FlagChange change) 
 
 // Moves points 1..23000 of the part by pivot - point 1, so point 1 lies on the pivot.
 void CenterPartOn(ModelStore& store, int part, const Point3& pivot);
+// CenterPartOn, then every coordinate of points 1..23000 rounded to 2 decimals, halves to even.
+void CenterPartOnRounded(ModelStore& store, int part, const Point3& pivot);
 // Whether CenterPartOn, run after points 1..N of the part took `points`, would leave every coordinate
 // finite: the new points and the offset, and every other record that was finite before.
 bool CenteringStaysFinite(const ModelStore& store, int part, const std::vector<Point3>& points,

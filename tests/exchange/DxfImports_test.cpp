@@ -9,6 +9,7 @@
 
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "exchange/DxfText.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
@@ -18,14 +19,6 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-std::string lines(const std::vector<std::string>& items) {
-    std::string s;
-    for (const std::string& i : items) s += i + "\r\n";
-    return s;
-}
-
-std::string header() { return lines({"0", "SECTION", "2", "ENTITIES", "0"}); }
-std::string trailer() { return lines({"ENDSEC", "0", "EOF"}); }
 // A 3DFACE with four corners, or three when `fourth` is false.
 std::string quad(const Point3 (&c)[4], bool fourth = true) {
     std::vector<std::string> items = {"3DFACE", "8", "0", "62", "7"};
@@ -36,7 +29,7 @@ std::string quad(const Point3 (&c)[4], bool fourth = true) {
             items.push_back(NumberText(v));
         }
     items.push_back("0");
-    return lines(items);
+    return dxfLines(items);
 }
 
 const Point3 Square[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
@@ -54,28 +47,28 @@ std::vector<EndCase> endCases() {
     const std::string one = quad(Square);
     const std::string cut = one.substr(0, one.find("21"));
     return {
-        {"written file", header() + one + one + trailer(), Face3dCorners1234, Face3dEnd::Complete, 2},
+        {"written file", dxfHeader() + one + one + dxfTrailer(), Face3dCorners1234, Face3dEnd::Complete, 2},
         {"ENDSEC then another section then EOF",
-         header() + one + lines({"ENDSEC", "0", "SECTION", "2", "OBJECTS", "0", "ENDSEC", "0", "EOF"}),
+         dxfHeader() + one + dxfLines({"ENDSEC", "0", "SECTION", "2", "OBJECTS", "0", "ENDSEC", "0", "EOF"}),
          Face3dCorners1234, Face3dEnd::Complete, 1},
-        {"no ENTITIES", lines({"0", "SECTION", "2", "BLOCKS", "0", "ENDSEC", "0", "EOF"}), Face3dCorners123,
-         Face3dEnd::NoEntities, 0},
-        {"ENDSEC without EOF", header() + one + lines({"ENDSEC", "0"}), Face3dCorners123, Face3dEnd::NoEof,
-         1},
-        {"cut inside an entity", header() + one + cut, Face3dCorners123, Face3dEnd::CutEntity, 1},
-        {"EOF inside an entity", header() + one + cut + lines({"EOF"}), Face3dCorners123,
+        {"no ENTITIES", dxfLines({"0", "SECTION", "2", "BLOCKS", "0", "ENDSEC", "0", "EOF"}),
+         Face3dCorners123, Face3dEnd::NoEntities, 0},
+        {"ENDSEC without EOF", dxfHeader() + one + dxfLines({"ENDSEC", "0"}), Face3dCorners123,
+         Face3dEnd::NoEof, 1},
+        {"cut inside an entity", dxfHeader() + one + cut, Face3dCorners123, Face3dEnd::CutEntity, 1},
+        {"EOF inside an entity", dxfHeader() + one + cut + dxfLines({"EOF"}), Face3dCorners123,
          Face3dEnd::CutEntity, 1},
-        {"a three-corner face where four are needed", header() + quad(Square, false) + trailer(),
+        {"a three-corner face where four are needed", dxfHeader() + quad(Square, false) + dxfTrailer(),
          Face3dCorners1234, Face3dEnd::MissingCorner, 0},
-        {"a three-corner face where three are needed", header() + quad(Square, false) + trailer(),
+        {"a three-corner face where three are needed", dxfHeader() + quad(Square, false) + dxfTrailer(),
          Face3dCorners123, Face3dEnd::Complete, 1},
         {"a face lacking one value",
-         header() +
-             lines({"3DFACE", "10", "1", "20", "2", "11", "1", "21", "1", "31", "1", "12", "1", "22", "1",
-                    "32", "1", "0"}) +
-             trailer(),
+         dxfHeader() +
+             dxfLines({"3DFACE", "10", "1", "20", "2", "11", "1", "21", "1", "31", "1", "12", "1", "22", "1",
+                       "32", "1", "0"}) +
+             dxfTrailer(),
          Face3dCorners123, Face3dEnd::MissingCorner, 0},
-        {"one entity beyond the cap", header() + one + one + one + trailer(), Face3dCorners123,
+        {"one entity beyond the cap", dxfHeader() + one + one + one + dxfTrailer(), Face3dCorners123,
          Face3dEnd::TooMany, 2},
     };
 }
@@ -130,7 +123,7 @@ TEST_F(DxfPlacementTest, TrianglesAreRoundedQuadsAreNot) {
     store.point(1, 23000).X = 5.5;
     store.point(1, 23000).OnFlag = 0;
     store.selection(1, 23000) = 0;
-    PlaceDxfTriangles(store, 1, Point3{0, 0, 0});
+    CenterPartOnRounded(store, 1, Point3{0, 0, 0});
     EXPECT_EQ(points(1), (std::vector<XYZ>{{0, 0, 0}, {1.12, 0.5, 0}, {0, 0.01, 4}}));
     EXPECT_EQ(store.point(1, 23000).X, 4.5);
     EXPECT_EQ(store.selection(1, 23000), 0) << "the triangle placement selects nothing";

@@ -349,7 +349,7 @@ void Form12::ImportDxfTriangles() {
     CommitDxfTriangles(store, p, faces, File1->FileName());
     const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
     ApplySelectorCascade(DxfTriangleCascade(), counts);
-    PlaceDxfTriangles(store, p, pivot);
+    CenterPartOnRounded(store, p, pivot);
     RefreshFaceCorners();
     RedrawView();
     ApplySelectorCascade(DxfTriangleRecascade(), counts);
