@@ -5,9 +5,11 @@
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
 #include "files/ProjectFile.h"
+#include "files/Reports.h"
 #include "files/TextureUvFile.h"
 #include "files/ui/LoadedModel.h"
 #include "model/Program.h"
+#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 
 namespace vx {
@@ -22,6 +24,7 @@ void prepare(CommonDialog& dialog, const char* folder, const char* title, const 
 
 constexpr const char* ProjectFilter = "All Files (*.prj)|*.prj";
 constexpr const char* TextureFilter = "All Files (*.tex)|*.tex";
+constexpr const char* ReportFilter = "All Files (*.txt)|*.txt";
 
 }  // namespace
 
@@ -50,6 +53,8 @@ Form31::Form31() : Form(Name, "Save /Open Project ", false) {
     Command15->onClick = [this] { OpenProject(); };
     Command9->onClick = [this] { SaveTextureUvs(); };
     Command11->onClick = [this] { OpenTextureUvs(); };
+    Command12->onClick = [this] { ExportObjInfoAllParts(); };
+    Command13->onClick = [this] { ExportObjInfoPart(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     Dir2->onChange = [this] { File2->setPath(Dir2->Path()); };
     File1->onClick = [this] { Text1->setText(Dir1->Path() + "/" + File1->FileName()); };
@@ -87,6 +92,19 @@ void Form31::OpenTextureUvs() {
     prepare(CommonDialog1, "textures", "Open texture file (.tex file)", TextureFilter, nullptr);
     if (!CommonDialog1.ShowOpenInto(*Text1)) return;
     LoadTextureUvFile(program().store, Text1->Text(), *platform().messages);
+}
+
+void Form31::ExportObjInfoAllParts() {
+    prepare(CommonDialog1, "objinfo", "Export Obj info --All Part#'s(.txt file)", ReportFilter, "*.txt");
+    SaveLinesFile(CommonDialog1.ShowSave(), *platform().messages,
+                  [](TextWriter& out) { WriteObjInfoAllParts(program().store, out); });
+}
+
+void Form31::ExportObjInfoPart() {
+    prepare(CommonDialog1, "objinfo", "Export Obj info --Single Part#-- (.txt file)", ReportFilter, "*.txt");
+    const int part = form<Form51>().CurrentPart();
+    SaveLinesFile(CommonDialog1.ShowSave(), *platform().messages,
+                  [part](TextWriter& out) { WriteObjInfoPart(program().store, part, out); });
 }
 
 void Form31::ShowValueA(const ScrollBar& source, TextBox& target) { target.setText(IntText(source.Value())); }

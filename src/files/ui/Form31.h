@@ -27,6 +27,9 @@ public:
     void OpenProject();     // "Open Project"
     void SaveTextureUvs();  // "Save Texture UV maps"
     void OpenTextureUvs();  // "Open Texture UV maps"
+    // The face info reports; the chosen path is used as it is, Text1 keeps its name.
+    void ExportObjInfoAllParts();  // "export obj info (all Part#s)": parts 0 and 1 and their totals
+    void ExportObjInfoPart();      // "export part info (chosen part#)": the current part alone
 
     // Procedures that no event reaches, given the slider and the box they would have used: each shows
     // the slider's value in the box.

@@ -4,6 +4,7 @@
 #include "controls/QtPlatform.h"
 #include "core/ProgramFolder.h"
 #include "files/ProfileSection.h"
+#include "files/Reports.h"
 #include "files/ui/LoadedModel.h"
 #include "model/Program.h"
 #include "view/ui/Redraw.h"
@@ -13,6 +14,15 @@ namespace vx {
 namespace {
 constexpr const char* ProfileSetFilter = "All Files (*.txt)|*.txt";
 std::string profilesFolder() { return ProgramPath("profiles").toStdString(); }
+
+// A profile report into a file the user names; the name goes into the window's file-name box.
+void exportReport(CommonDialog& dialog, TextBox& box, void (*write)(const ModelStore&, TextWriter&)) {
+    dialog.prepare(ProgramPath("profinfo").toStdString(), "Export profile info (.txt file)", ProfileSetFilter,
+                   "*.txt");
+    if (!dialog.ShowSaveInto(box)) return;
+    SaveLinesFile(box.Text(), *platform().messages,
+                  [write](TextWriter& out) { write(program().store, out); });
+}
 }  // namespace
 
 frmsaveprof::frmsaveprof() : Form(Name, "Save/Open profile", false) {
@@ -26,6 +36,8 @@ frmsaveprof::frmsaveprof() : Form(Name, "Save/Open profile", false) {
 
     Command1->onClick = [this] { SaveProfiles(); };
     Command2->onClick = [this] { OpenProfiles(); };
+    Command3->onClick = [this] { ExportParametricProfileInfo(); };
+    Command4->onClick = [this] { ExportProfileInfo(); };
 }
 
 void frmsaveprof::SaveProfiles() {
@@ -41,6 +53,12 @@ void frmsaveprof::OpenProfiles() {
     if (LoadProfileSetFile(program().store, Text1->Text(), *platform().messages) != FileOutcome::Done) return;
     ShowLoadedSectionCount();
     RedrawView();
+}
+
+void frmsaveprof::ExportProfileInfo() { exportReport(CommonDialog1, *Text1, WriteProfileInfoReport); }
+
+void frmsaveprof::ExportParametricProfileInfo() {
+    exportReport(CommonDialog1, *Text1, WriteParametricProfileReport);
 }
 
 }  // namespace vx

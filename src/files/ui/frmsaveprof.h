@@ -20,6 +20,9 @@ public:
 
     void SaveProfiles();  // "Save"
     void OpenProfiles();  // "Open"
+    // The profile reports; the chosen path goes into Text1.
+    void ExportProfileInfo();            // "export prof info "
+    void ExportParametricProfileInfo();  // "export prof info--- parametric"
 
     CommandButton* Command2;  // "Open"
     CommandButton* Command1;  // "Save"

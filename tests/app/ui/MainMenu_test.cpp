@@ -30,14 +30,14 @@
 #include "files/ui/shapes.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
-#include "profile/ui/Formulas.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
-#include "support/TestFolder.h"
+#include "profile/ui/Formulas.h"
 #include "support/FileHelpers.h"
+#include "support/TestFolder.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
@@ -458,6 +458,36 @@ TEST_F(MainMenuTest, FileEntriesSaveAndOpenThroughTheirDialogs) {
         fake.files.answers.push_back(name);
         action(p.open)->trigger();
         EXPECT_EQ(p.field, 1.25);
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(MainMenuTest, ReportEntriesWriteTheirReports) {
+    ModelStore& store = program().store;
+    store.header(1).maxfaces = 1;
+    const double corners[9] = {0, 0, 0, 3, 0, 0, 3, 4, 0};
+    std::copy(corners, corners + 9, store.face(1, 1).CornerCoords);
+    store.profileHeader(3).PointCount = 1;
+    store.profilePoint(1, 3).Z = 2.5;
+    form<Form51>().HScroll4->setValue(1);
+    const std::string dir = vxtest::makeTempDir("menureports");
+    struct Report {
+        const char* item;
+        const char* line;  // a line only this report holds
+    };
+    for (const Report& r :
+         {Report{"exportinfo", "Total Sqr Units in all Parts#'s= 6"},
+          Report{"exportobjinfo2", "Total Part# Face Parimiters Length = 12"},
+          Report{"exportprofinfome",
+                 "profile pt# 1 Xloc:0 YLoc:0 ZLoc:2.5  Line Length to next point is: 2.5 or N/A"},
+          Report{"exportprofpara", "Parametric info for extrude operation:  "}}) {
+        SCOPED_TRACE(r.item);
+        const std::string name = dir + "/" + r.item + ".txt";
+        fake.files.answers.push_back(name);
+        action(r.item)->trigger();
+        const std::vector<std::string> lines =
+            linesOf(contentsOf(QString::fromStdString(name)).toStdString());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), r.line), lines.end());
     }
     EXPECT_TRUE(fake.messages.shown.empty());
 }

@@ -21,6 +21,7 @@
 #include "files/ModelFiles.h"
 #include "files/ProfileSection.h"
 #include "files/ProjectFile.h"
+#include "files/Reports.h"
 #include "files/TextureUvFile.h"
 #include "files/ui/Form31.h"
 #include "files/ui/QuickSave.h"
@@ -399,7 +400,16 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"save profiles", [] { return form<frmsaveprof>().Command1; }, "Save profiles (.txt file)",
                    "profiles", "All Files (*.txt)|*.txt", "*.txt"},
         DialogCase{"open profiles", [] { return form<frmsaveprof>().Command2; }, "Open Profiles (.txt file)",
-                   "profiles", "All Files (*.txt)|*.txt", "last.txt"}),
+                   "profiles", "All Files (*.txt)|*.txt", "last.txt"},
+        DialogCase{"face report of all parts", [] { return form<Form31>().Command12; },
+                   "Export Obj info --All Part#'s(.txt file)", "objinfo", "All Files (*.txt)|*.txt", "*.txt"},
+        DialogCase{"face report of the current part", [] { return form<Form31>().Command13; },
+                   "Export Obj info --Single Part#-- (.txt file)", "objinfo", "All Files (*.txt)|*.txt",
+                   "*.txt"},
+        DialogCase{"profile report", [] { return form<frmsaveprof>().Command4; },
+                   "Export profile info (.txt file)", "profinfo", "All Files (*.txt)|*.txt", "*.txt"},
+        DialogCase{"parametric profile report", [] { return form<frmsaveprof>().Command3; },
+                   "Export profile info (.txt file)", "profinfo", "All Files (*.txt)|*.txt", "*.txt"}),
     PrintedName());
 
 namespace {
@@ -578,7 +588,21 @@ INSTANTIATE_TEST_SUITE_P(
             [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command1, n); },
             true},
         SaveFailureCase{"quick save", [](ModelFileCommands&, const std::string&) { QuickSaveModel(); }, false,
-                        true}),
+                        true},
+        SaveFailureCase{
+            "face report of all parts",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command12, n); }, false},
+        SaveFailureCase{
+            "face report of the current part",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command13, n); }, false},
+        SaveFailureCase{
+            "profile report",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command4, n); },
+            false},
+        SaveFailureCase{
+            "parametric profile report",
+            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command3, n); },
+            false}),
     PrintedName());
 
 TEST_F(ModelFileCommands, TextureFileOfBothPartsWhateverTheCurrentPart) {
@@ -625,6 +649,55 @@ TEST_F(ModelFileCommands, ProfileSetIsTheProfileSectionOfAProjectLineForLine) {
     ASSERT_EQ(set.size(), static_cast<size_t>(ProfileSectionLines));
     const size_t start = 4 + 4 * (3 + 2) + 2 + (4 + 5);
     EXPECT_EQ(std::vector<std::string>(project.begin() + start, project.begin() + start + set.size()), set);
+}
+
+// The reports replace the file chosen, change nothing and redraw nothing; the face reports leave the
+// project window's file-name box alone, the profile reports put the chosen path into theirs.
+TEST_F(ModelFileCommands, ReportsReplaceTheChosenFile) {
+    partOneCurrentAndSelectorsMoved();
+    layPart(store(), 0, 3, 4, 0);
+    fillProfiles(store(), 0);
+    for (int j = 0; j <= MaxProfileNumber; ++j)
+        store().profileHeader(j).PointCount = static_cast<int16_t>(j % 5);
+    RedrawView();  // the view windows are open
+    const std::string text1 = form<Form31>().Text1->Text();
+    const std::vector<double> model = everyNumber(store());
+    const long redraws = RedrawCount();
+    struct Report {
+        CommandButton* button;
+        std::string file;
+        std::function<void(TextWriter&)> write;
+    };
+    const std::vector<Report> reports = {
+        {form<Form31>().Command12, path("all.txt"),
+         [this](TextWriter& o) { WriteObjInfoAllParts(store(), o); }},
+        {form<Form31>().Command13, path("part.txt"),
+         [this](TextWriter& o) { WriteObjInfoPart(store(), 1, o); }},
+        {form<frmsaveprof>().Command4, path("prof.txt"),
+         [this](TextWriter& o) { WriteProfileInfoReport(store(), o); }},
+        {form<frmsaveprof>().Command3, path("para.txt"),
+         [this](TextWriter& o) { WriteParametricProfileReport(store(), o); }}};
+    for (const Report& r : reports) {
+        SCOPED_TRACE(r.file);
+        writeRaw(QString::fromStdString(r.file), "an older file that is longer than nothing");
+        choose(r.button, r.file);
+        TextWriter expected;
+        r.write(expected);
+        EXPECT_EQ(fileText(r.file), expected.str());
+    }
+    EXPECT_NE(fileText(path("part.txt")).find("Part # 1-"), std::string::npos);
+    EXPECT_EQ(fileText(path("part.txt")).find("Part # 0-"), std::string::npos) << "the current part alone";
+    EXPECT_EQ(form<Form31>().Text1->Text(), text1);
+    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), path("para.txt"));
+    EXPECT_EQ(everyNumber(store()), model);
+    EXPECT_EQ(RedrawCount(), redraws);
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // A cancel leaves the file there as it was.
+    const std::string before = fileText(path("prof.txt"));
+    form<frmsaveprof>().Command4->press();
+    EXPECT_EQ(fileText(path("prof.txt")), before);
+    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), path("para.txt"));
 }
 
 TEST_F(ModelFileCommands, HiddenListsAndBoxes) {
