@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
 
@@ -18,15 +19,15 @@ using namespace vxtest;
 
 namespace {
 
-using Corners = std::array<double, 9>;
+using CornerCopies = std::array<double, 9>;
 
-const Corners Right345 = {0, 0, 0, 3, 0, 0, 3, 4, 0};
+const CornerCopies Right345 = {0, 0, 0, 3, 0, 0, 3, 4, 0};
 // Sides of exactly 0.125 and 0.375 (the third is 0.395...).
-const Corners EighthSides = {0, 0, 0, 0.125, 0, 0, 0.125, 0.375, 0};
+const CornerCopies EighthSides = {0, 0, 0, 0.125, 0, 0, 0.125, 0.375, 0};
 // On one line: the sides round to 0.33, 0.33 and 0.67, which no triangle has.
-const Corners Collinear = {0, 0, 0, 0.334, 0, 0, 0.668, 0, 0};
+const CornerCopies Collinear = {0, 0, 0, 0.334, 0, 0, 0.668, 0, 0};
 
-void addFace(ModelStore& s, int part, const Corners& c, int onFlag = 1, int firstPoint = 7) {
+void addFace(ModelStore& s, int part, const CornerCopies& c, int onFlag = 1, int firstPoint = 7) {
     PartHeader& h = s.header(part);
     ++h.maxfaces;
     FaceRecord& r = s.face(part, h.maxfaces);
@@ -100,7 +101,7 @@ namespace {
 
 struct FaceCase {
     const char* what;
-    Corners corners;
+    CornerCopies corners;
     int onFlag;
     const char* stateLine;  // "" for none
     std::array<const char*, 3> sides;
@@ -207,19 +208,15 @@ namespace {
 
 constexpr int Laid = 5;  // the profile the cases lay out
 
-void layProfile(ModelStore& s, int j, int pointCount, const std::vector<std::array<double, 3>>& points) {
+// The points laid from 0 and a point count of its own.
+void layProfile(ModelStore& s, int j, int pointCount, const std::vector<XYZ>& points) {
+    vxtest::layProfile(s, j, points);
     s.profileHeader(j).PointCount = static_cast<int16_t>(pointCount);
-    for (size_t k = 0; k < points.size(); ++k) {
-        ProfilePoint& p = s.profilePoint(static_cast<long>(k), j);
-        p.X = points[k][0];
-        p.Y = points[k][1];
-        p.Z = points[k][2];
-    }
 }
 
 // Points 0..36 along x, one apart.
-std::vector<std::array<double, 3>> straightLine() {
-    std::vector<std::array<double, 3>> v;
+std::vector<XYZ> straightLine() {
+    std::vector<XYZ> v;
     for (int k = 0; k <= MaxProfilePoint; ++k) v.push_back({double(k), 0, 0});
     return v;
 }
@@ -271,7 +268,7 @@ namespace {
 struct PointCountCase {
     const char* what;
     int pointCount;
-    std::vector<std::array<double, 3>> points;
+    std::vector<XYZ> points;
     std::vector<std::string> expected;  // the point lines of the laid profile; empty: see count
     size_t count;
     const char* last;  // the last point line, when there is one
