@@ -518,6 +518,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     angleBox(Text25, &ProfilePoint::AngleZ);
 
     Command30->onClick = [this] { ExtrudeProfile(); };
+    connectPointCommands();
 
     setSizeTwips(4260, 10380);
 }
