@@ -5,29 +5,16 @@
 // when the walk ends at the store's last point.
 #include <vector>
 
-#include "core/Command.h"
-#include "model/PartFixture.h"
-#include "profile/ui/ProfileWindowFixture.h"
 #include "sweep/FlattenPlane.h"
+#include "sweep/ui/ExtrudeToolsFixture.h"
 
 using namespace vx;
 
 namespace vxtest {
 namespace {
 
-constexpr int Part = 1;
-constexpr int Profile = 3;
-
-struct ExtrudePointCommands : ProfileWindowFixture {
-    void SetUp() override {
-        ProfileWindowFixture::SetUp();
-        options().HScroll4->setValue(Part);
-        options().HScroll3->setValue(Profile);
-    }
-    static Form55& ex() { return form<Form55>(); }
+struct ExtrudePointCommands : ExtrudeToolsFixture {
     static Form5& pe() { return form<Form5>(); }
-    static ModelStore& store() { return program().store; }
-    static bool run(const std::function<void()>& fn) { return runCommand(fn); }
     static XYZ at(int n) {
         const PointRecord& p = store().point(Part, n);
         return XYZ{p.X, p.Y, p.Z};
