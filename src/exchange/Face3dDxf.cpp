@@ -31,77 +31,115 @@ void WriteFace3dTrailer(TextWriter& out) {
 
 namespace {
 
-// The items of one reading; "EOF" and the end of the items both end it.
-class Face3dItems {
-public:
-    explicit Face3dItems(ItemReader& in) : in_(in) {}
-    // The next item; false when the reading has ended.
-    bool next(std::string& item) {
-        if (ended_) return false;
-        if (in_.atEnd()) return end(false);
-        item = in_.field();
-        if (item == "EOF") return end(true);
+// A group code item as a whole number; -1 for an item that is none.
+int groupCode(const std::string& item) {
+    if (item.empty() || item.size() > 6) return -1;
+    int code = 0;
+    for (char ch : item) {
+        if (ch < '0' || ch > '9') return -1;
+        code = code * 10 + (ch - '0');
+    }
+    return code;
+}
+
+// One 3DFACE being read: which coordinates it gave.
+struct OpenFace {
+    Face3dQuad quad;
+    unsigned given[4] = {0, 0, 0, 0};  // per corner: bit 0 x, bit 1 y, bit 2 z
+
+    void take(int code, const std::string& value, double scale) {
+        const int axis = code / 10 - 1, k = code % 10;  // 10..13 x, 20..23 y, 30..33 z
+        double* coords[3] = {&quad.corner[k].X, &quad.corner[k].Y, &quad.corner[k].Z};
+        *coords[axis] = Val(value) * scale;
+        given[k] |= 1u << axis;
+    }
+    bool has(unsigned neededCorners) const {
+        for (int k = 0; k < 4; ++k)
+            if ((neededCorners >> k & 1u) && given[k] != 7u) return false;
         return true;
     }
-    bool ended() const { return ended_; }
-    bool metEnd() const { return metEnd_; }
-    void endAt(bool metEnd) { end(metEnd); }
-
-private:
-    bool end(bool metEnd) {
-        ended_ = true;
-        metEnd_ = metEnd;
-        return false;
-    }
-    ItemReader& in_;
-    bool ended_ = false;
-    bool metEnd_ = false;
 };
+
+bool isCornerCode(int code) { return code >= 10 && code <= 33 && code % 10 <= 3; }
 
 }  // namespace
 
-Face3dEntities ParseFace3dDxf(ItemReader& in, double scale, int maxTriangles) {
-    Face3dEntities result;
-    Face3dItems items(in);
-    std::string item;
-    // Up to "ENTITIES", then the item that opens the first entity. ("EOF" counts here only as the
-    // end of the items: the header holds none.)
-    do {
-        if (!items.next(item)) return result;
-    } while (item != "ENTITIES");
-    std::string current;
-    if (!items.next(current)) return result;
-
-    while (current != "ENDSEC") {
-        if (static_cast<int>(result.triangles.size()) >= maxTriangles) return result;
-        for (int k = 0; k < 17; ++k) {
-            if (!items.next(item)) {
-                result.reachedEnd = items.metEnd();
-                return result;
-            }
-            if (item == "10") break;
-        }
-        Face3dTriangle t;
-        for (int c = 0; c < 3; ++c) {
-            double* values[3] = {&t.corner[c].X, &t.corner[c].Y, &t.corner[c].Z};
-            for (int v = 0; v < 3; ++v) {
-                if (c + v > 0 && !items.next(item)) break;  // the group code before the value
-                if (!items.next(item)) break;
-                *values[v] = Val(item) * scale;
-            }
-        }
-        for (int k = 0; k < 6 && !items.ended(); ++k) items.next(item);
-        if (items.ended()) {
-            result.reachedEnd = items.metEnd();
-            return result;
-        }
-        result.triangles.push_back(t);
-        if (!items.next(current)) {
-            result.reachedEnd = items.metEnd();
-            return result;
-        }
+Face3dQuads ReadFace3dQuads(ItemReader& in, unsigned neededCorners, double scale, int maxEntities) {
+    Face3dQuads result;
+    const auto end = [&](Face3dEnd how) {
+        result.end = how;
+        result.line = in.lineNumber();
+        return result;
+    };
+    bool found = false;
+    while (!found) {
+        if (in.atEnd()) return end(Face3dEnd::NoEntities);
+        found = in.field() == "ENTITIES";
     }
-    result.reachedEnd = true;
+    // From here on: pairs of a code and its value. `open` is the 3DFACE being read, if any; `inside`
+    // tells whether any entity is being read.
+    bool inside = false, isFace = false;
+    OpenFace open;
+    const auto closeEntity = [&]() -> bool {
+        if (!isFace) return true;
+        if (!open.has(neededCorners)) return false;
+        result.quads.push_back(open.quad);
+        return true;
+    };
+    for (;;) {
+        if (in.atEnd()) return end(inside ? Face3dEnd::CutEntity : Face3dEnd::NoEof);
+        const std::string codeItem = in.field();
+        if (codeItem == "EOF") return end(inside ? Face3dEnd::CutEntity : Face3dEnd::Complete);
+        if (in.atEnd()) return end(inside ? Face3dEnd::CutEntity : Face3dEnd::NoEof);
+        const std::string value = in.field();
+        const int code = groupCode(codeItem);
+        if (code != 0) {
+            if (value == "EOF") return end(inside ? Face3dEnd::CutEntity : Face3dEnd::Complete);
+            if (isFace && isCornerCode(code)) open.take(code, value, scale);
+            continue;
+        }
+        if (!closeEntity()) return end(Face3dEnd::MissingCorner);
+        if (static_cast<int>(result.quads.size()) > maxEntities) {
+            result.quads.pop_back();
+            return end(Face3dEnd::TooMany);
+        }
+        if (value == "EOF") return end(Face3dEnd::Complete);
+        if (value == "ENDSEC") break;
+        inside = true;
+        isFace = value == "3DFACE";
+        open = OpenFace{};
+    }
+    while (!in.atEnd())
+        if (in.field() == "EOF") return end(Face3dEnd::Complete);
+    return end(Face3dEnd::NoEof);
+}
+
+std::string Face3dEndReason(const Face3dQuads& read) {
+    const std::string at = " (line " + IntText(read.line) + ")";
+    switch (read.end) {
+        case Face3dEnd::Complete:
+            return "";
+        case Face3dEnd::NoEntities:
+            return "the file holds no ENTITIES section";
+        case Face3dEnd::NoEof:
+            return "the file ends before EOF" + at;
+        case Face3dEnd::CutEntity:
+            return "the file ends inside an entity" + at;
+        case Face3dEnd::MissingCorner:
+            return "a 3DFACE entity lacks a corner" + at;
+        case Face3dEnd::TooMany:
+            return "more 3DFACE entities than a part holds";
+    }
+    return "";
+}
+
+Face3dEntities ParseFace3dDxf(ItemReader& in, double scale, int maxTriangles) {
+    const Face3dQuads read = ReadFace3dQuads(in, Face3dCorners123, scale, maxTriangles);
+    Face3dEntities result;
+    result.reachedEnd = read.end == Face3dEnd::Complete;
+    result.triangles.reserve(read.quads.size());
+    for (const Face3dQuad& q : read.quads)
+        result.triangles.push_back({{q.corner[0], q.corner[1], q.corner[2]}});
     return result;
 }
 

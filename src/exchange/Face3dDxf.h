@@ -30,20 +30,52 @@ void WriteFace3dEntity(TextWriter& out, const std::string& layer, int colour, co
                        const Point3& c2, const Point3& c3);
 void WriteFace3dTrailer(TextWriter& out);
 
-struct Face3dEntities {
-    std::vector<Face3dTriangle> triangles;  // the complete entities, in file order
-    bool reachedEnd = false;  // the reading met "EOF" or "ENDSEC" (not the end of the items or the cap)
+// How a reading of 3DFACE entities ended.
+enum class Face3dEnd {
+    Complete,       // "EOF" at an entity boundary (directly or after "ENDSEC")
+    NoEntities,     // the file holds no item "ENTITIES"
+    NoEof,          // the items ran out outside any entity before an item "EOF"
+    CutEntity,      // the file ends, or an "EOF" stands, inside an entity
+    MissingCorner,  // a 3DFACE lacks a coordinate of a corner the reading needs
+    TooMany,        // more 3DFACE entities than the reading takes
 };
 
-// Reads the entities of a file by the layout's item rules (ItemReader::field): items up to
-// "ENTITIES" and one more are passed; then, until the item that ends an entity is "ENDSEC", each
-// entity is found by a scan of at most 17 items for the item "10" (after 17 items the reader goes on
-// as if it had found it); the next 17 items hold x, y, z of corners 1 to 3 at every second place
-// (the group codes between are not looked at), six items of the fourth corner are passed and one
-// item more ends the entity. An item "EOF" anywhere ends the reading; an entity cut short does not
-// count. Values are read leniently (their leading number, 0 without one) and multiplied by `scale`.
-// A file that runs out of items ends the reading with the entities completed so far; at most
-// `maxTriangles` entities are read.
+// The four corners of one 3DFACE entity, scaled, in the file's own axes; a corner the entity does
+// not give stays at 0.
+struct Face3dQuad {
+    Point3 corner[4];
+};
+
+struct Face3dQuads {
+    std::vector<Face3dQuad> quads;  // the complete 3DFACE entities, in file order
+    Face3dEnd end = Face3dEnd::Complete;
+    int line = 0;  // the line the reading ended on
+};
+
+// The corners a reading needs, as bits: corner k (0..3) is bit k.
+constexpr unsigned Face3dCorners123 = 0x7, Face3dCorners1234 = 0xF, Face3dCorners124 = 0xB;
+
+// The entity loop of the layout. Items (ItemReader::field) are passed up to "ENTITIES"; from there
+// on they are read as pairs of a group code and its value. A code 0 closes the entity before it and
+// names the next one; inside a 3DFACE the values of the codes 10 to 13, 20 to 23 and 30 to 33 are
+// its corners' x, y and z, taken leniently (their leading number, 0 without one) and multiplied by
+// `scale`; every other code (layer, colour, flags) and every entity of another name is passed over.
+// The reading ends at an item "EOF" and at "ENDSEC" in an entity's name place, after which only an
+// "EOF" is looked for. At most `maxEntities` 3DFACE entities are taken: one more ends the reading
+// as TooMany. The quads read before any ending are kept.
+Face3dQuads ReadFace3dQuads(ItemReader& in, unsigned neededCorners, double scale, int maxEntities);
+
+// The reason text of an ending other than Complete, for the read message.
+std::string Face3dEndReason(const Face3dQuads& read);
+
+struct Face3dEntities {
+    std::vector<Face3dTriangle> triangles;  // the complete entities, in file order
+    bool reachedEnd =
+        false;  // the reading met "EOF" at an entity boundary (not the end of the items or the cap)
+};
+
+// The entity loop for triangles (corners 1 to 3 of every 3DFACE), for the readers that take what a
+// file holds: an ending of any kind keeps the entities completed before it.
 Face3dEntities ParseFace3dDxf(ItemReader& in, double scale, int maxTriangles = Face3dMaxFaces);
 
 // Triangle k becomes face k of the slot with the points 3k - 2, 3k - 1 and 3k as its corners: the

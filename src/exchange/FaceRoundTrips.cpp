@@ -88,14 +88,7 @@ RoundTripOutcome SubdividePartFaces(ModelStore& store, int part, const Point3& p
     }
     const RoundTripOutcome outcome = trip.finish(store, part, tempFile);
 
-    const PointRecord& first = store.point(part, 1);
-    const double dx = pivot.X - first.X, dy = pivot.Y - first.Y, dz = pivot.Z - first.Z;
-    for (int n = 1; n <= MaxPointNumber; ++n) {
-        PointRecord& p = store.point(part, n);
-        p.X = RoundHalfEven(p.X + dx, 2);
-        p.Y = RoundHalfEven(p.Y + dy, 2);
-        p.Z = RoundHalfEven(p.Z + dz, 2);
-    }
+    CenterPartOnRounded(store, part, pivot);
     return outcome;
 }
 

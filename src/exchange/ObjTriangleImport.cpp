@@ -11,8 +11,6 @@ namespace {
 
 bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
-Point3 plus(const Point3& a, const Point3& b) { return Point3{a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-
 }  // namespace
 
 ObjReading ObjTriangleReading(bool offFacesAsOn) {
@@ -47,20 +45,7 @@ std::optional<StagedObjPart> StageObjTriangles(const ModelStore& store, int part
 
     // The placement moves every record of the slot by the same offset: refuse when that would leave
     // a coordinate that was finite without a finite value.
-    const Point3& first = staged.points.front();
-    const Point3 offset{settings.pivot.X - first.X, settings.pivot.Y - first.Y, settings.pivot.Z - first.Z};
-    if (!finite(offset)) return std::nullopt;
-    for (const Point3& p : staged.points)
-        if (!finite(plus(p, offset))) return std::nullopt;
-    for (int n = count + 1; n <= MaxPointNumber; ++n) {
-        const PointRecord& r = store.point(part, n);
-        const Point3 old{r.X, r.Y, r.Z};
-        const Point3 moved = plus(old, offset);
-        if ((std::isfinite(old.X) && !std::isfinite(moved.X)) ||
-            (std::isfinite(old.Y) && !std::isfinite(moved.Y)) ||
-            (std::isfinite(old.Z) && !std::isfinite(moved.Z)))
-            return std::nullopt;
-    }
+    if (!CenteringStaysFinite(store, part, staged.points, settings.pivot)) return std::nullopt;
     return staged;
 }
 

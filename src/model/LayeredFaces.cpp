@@ -34,7 +34,6 @@ public:
     }
 
     int secondNumber() const { return b_; }
-    long long firstCounter(int i) const { return first_[i]; }
 
 private:
     void write(int f, const long long corners[3], bool degenerate) {
@@ -85,21 +84,25 @@ int WriteProfileRangeFaces(ModelStore& store, const ProfileRangeRows& rows) {
     return countWithin(run.secondNumber() - 2);
 }
 
-int WriteExtrudedFaces(ModelStore& store, int part, int layers, const StartCorners& start) {
-    long long first[3] = {1, 2, start.c1};
-    long long second[3] = {2, start.c2, start.c3};
-    TriangleRun run(store, part, 1, 2, first, second);
-    for (int l = 0; l < layers && run.step(true); ++l) {
-    }
-    return countWithin(run.firstCounter(2));
-}
-
-int WriteSectionFaces(ModelStore& store, int part, const StartCorners& start) {
-    long long first[3] = {1, 2, start.c1};
-    long long second[3] = {2, start.c2, start.c3};
-    TriangleRun run(store, part, 1, 2, first, second);
-    run.step(true);
-    return countWithin(static_cast<long long>(start.c1) + 1);
+int WriteRowFaces(ModelStore& store, int part, int points, int width) {
+    if (width < 2 || points < 2 * width) return 0;
+    const int rows = points / width;
+    int f = 0;
+    auto face = [&](int32_t c1, int32_t c2, int32_t c3) {
+        FaceRecord& r = store.face(part, ++f);
+        r.corner1pt = c1;
+        r.corner2pt = c2;
+        r.corner3pt = c3;
+        r.OnFlag = 1;
+    };
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int i = 0; i + 1 < width; ++i) {
+            if (f + 2 >= MaxFaceNumber) return f;
+            const int32_t k = r * width + i + 1;
+            face(k, k + 1, k + width);
+            face(k + 1, k + width + 1, k + width);
+        }
+    return f;
 }
 
 void StoreBuiltFaceCount(ModelStore& store, int part, int count) {

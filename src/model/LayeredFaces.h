@@ -38,17 +38,12 @@ struct ProfileRangeRows {
 // written (with `additive` it includes the faces that were there), within 0..7700.
 int WriteProfileRangeFaces(ModelStore& store, const ProfileRangeRows& rows);
 
-// Start counters of the two builders that no control reaches: the first triangle starts from
-// (1, 2, c1), the second from (2, c2, c3).
-struct StartCorners {
-    int c1 = 0, c2 = 0, c3 = 0;
-};
-
-// One step per layer, every face written ends degenerate. The count is the first triangle's third
-// counter after the loop (c1 + layers when nothing stops it), within 0..7700.
-int WriteExtrudedFaces(ModelStore& store, int part, int layers, const StartCorners& start);
-// A single step: faces 1 and 2, both degenerate; the count is c1 + 1, within 0..7700.
-int WriteSectionFaces(ModelStore& store, int part, const StartCorners& start);
+// Rows of `width` points numbered from point 1 row after row, as many whole rows as `points` holds:
+// every quad between consecutive rows gives two triangles, (k, k + 1, k + w) and
+// (k + 1, k + w + 1, k + w), numbered from face 1 and switched on; no quad joins a row's last point
+// to the next row's first. No face refers to a point above `points`; fewer than two rows give none.
+// Writing stops before face 7700. Returns the number of faces written.
+int WriteRowFaces(ModelStore& store, int part, int points, int width);
 
 // minfaces 0 and maxfaces = count: with minfaces 0 face 0 joins the part's face range.
 void StoreBuiltFaceCount(ModelStore& store, int part, int count);

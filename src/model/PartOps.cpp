@@ -106,6 +106,44 @@ void CenterPartOn(ModelStore& store, int part, const Point3& pivot) {
     }
 }
 
+void CenterPartOnRounded(ModelStore& store, int part, const Point3& pivot) {
+    const PointRecord& first = store.point(part, 1);
+    const double dx = pivot.X - first.X, dy = pivot.Y - first.Y, dz = pivot.Z - first.Z;
+    for (int n = 1; n <= MaxPointNumber; ++n) {
+        PointRecord& p = store.point(part, n);
+        p.X = RoundHalfEven(p.X + dx, 2);
+        p.Y = RoundHalfEven(p.Y + dy, 2);
+        p.Z = RoundHalfEven(p.Z + dz, 2);
+    }
+}
+
+namespace {
+bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+Point3 plus(const Point3& a, const Point3& b) { return Point3{a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+}  // namespace
+
+bool CenteringStaysFinite(const ModelStore& store, int part, const std::vector<Point3>& points,
+                          const Point3& pivot) {
+    for (const Point3& p : points)
+        if (!finite(p)) return false;
+    const PointRecord& r1 = store.point(part, 1);
+    const Point3 first = points.empty() ? Point3{r1.X, r1.Y, r1.Z} : points.front();
+    const Point3 offset{pivot.X - first.X, pivot.Y - first.Y, pivot.Z - first.Z};
+    if (!finite(offset)) return false;
+    for (const Point3& p : points)
+        if (!finite(plus(p, offset))) return false;
+    for (int n = static_cast<int>(points.size()) + 1; n <= MaxPointNumber; ++n) {
+        const PointRecord& r = store.point(part, n);
+        const Point3 old{r.X, r.Y, r.Z};
+        const Point3 moved = plus(old, offset);
+        if ((std::isfinite(old.X) && !std::isfinite(moved.X)) ||
+            (std::isfinite(old.Y) && !std::isfinite(moved.Y)) ||
+            (std::isfinite(old.Z) && !std::isfinite(moved.Z)))
+            return false;
+    }
+    return true;
+}
+
 void CollapseOffFaces(ModelStore& store, int part) {
     ChangeAllPointFlags(store, part, FlagChange::On);
     for (int f = 1; f <= MaxFaceNumber; ++f) {

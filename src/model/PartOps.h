@@ -3,6 +3,7 @@
 // edit pivot, collapsing the faces that are off, the area estimate and the profile imports. Several
 // run over every record of a slot (faces 1..7700, points 1..23000), not over the part's counts.
 #include <string>
+#include <vector>
 
 #include "model/Store.h"
 
@@ -42,6 +43,12 @@ inline void ChangeAllPointFlags(ModelStore& store, int part, FlagChange change) 
 
 // Moves points 1..23000 of the part by pivot - point 1, so point 1 lies on the pivot.
 void CenterPartOn(ModelStore& store, int part, const Point3& pivot);
+// CenterPartOn, then every coordinate of points 1..23000 rounded to 2 decimals, halves to even.
+void CenterPartOnRounded(ModelStore& store, int part, const Point3& pivot);
+// Whether CenterPartOn, run after points 1..N of the part took `points`, would leave every coordinate
+// finite: the new points and the offset, and every other record that was finite before.
+bool CenteringStaysFinite(const ModelStore& store, int part, const std::vector<Point3>& points,
+                          const Point3& pivot);
 
 // The first steps of "Delete turned off Faces/points": every point 1..23000 on and selected, every
 // face 1..7700 that is off collapsed onto point 1 (its flag, group and corner copies stay). The weld

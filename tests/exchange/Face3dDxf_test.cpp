@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FileRules.h"
+#include "exchange/DxfText.h"
 #include "model/PartFixture.h"
 #include "model/Refresh.h"
 #include "support/CaseNames.h"
@@ -17,14 +18,6 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-std::string lines(const std::vector<std::string>& items) {
-    std::string s;
-    for (const std::string& i : items) s += i + "\r\n";
-    return s;
-}
-
-std::string header() { return lines({"0", "SECTION", "2", "ENTITIES", "0"}); }
-std::string trailer() { return lines({"ENDSEC", "0", "EOF"}); }
 std::string entity(const Point3& a, const Point3& b, const Point3& c, int colour = 1,
                    const std::string& layer = "3dface") {
     TextWriter w;
@@ -59,7 +52,7 @@ TEST_F(Face3dTest, TwoFacePartIsWrittenLineByLineAndReadBackAsTheSameFaces) {
         WriteFace3dEntity(w, "modelobj0", 7, {c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {c[6], c[7], c[8]});
     }
     WriteFace3dTrailer(w);
-    const std::string expected = lines({
+    const std::string expected = dxfLines({
         "0",  "SECTION",   "2",  "ENTITIES", "0",  "3DFACE", "8",  "modelobj0", "62", "7",  "10", "0",
         "20", "0",         "30", "0",        "11", "1.5",    "21", "0",         "31", "0",  "12", "0",
         "22", "2",         "32", "-3",       "13", "0",      "23", "2",         "33", "-3", "0",  "3DFACE",
@@ -96,7 +89,7 @@ TEST_F(Face3dTest, AFileWithoutEntitiesHasEightLinesAndReadsAsNoFace) {
     TextWriter w;
     WriteFace3dHeader(w);
     WriteFace3dTrailer(w);
-    EXPECT_EQ(w.str(), lines({"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
+    EXPECT_EQ(w.str(), dxfLines({"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
     ItemReader in{std::string_view(w.str())};
     const Face3dEntities read = ParseFace3dDxf(in, 1.0);
     EXPECT_TRUE(read.triangles.empty());
@@ -118,63 +111,68 @@ std::vector<ReadCase> readCases() {
     const std::string one = entity(A, B, C);
     std::string partial = one.substr(0, one.find("21"));
     return {
-        {"no ENTITIES item", lines({"0", "SECTION", "2", "BLOCKS", "0", "EOF"}), 0, {}},
+        {"no ENTITIES item", dxfLines({"0", "SECTION", "2", "BLOCKS", "0", "EOF"}), 0, {}},
         {"EOF inside the second entity",
-         header() + one + partial + lines({"EOF"}),
+         dxfHeader() + one + partial + dxfLines({"EOF"}),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
-        {"items run out before EOF", header() + one + partial, 1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"items run out before EOF", dxfHeader() + one + partial, 1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"right-aligned group codes",
-         lines({"  0", "SECTION", "  2", "ENTITIES", "  0", "3DFACE", "  8", "0",   " 62", "     1",
-                " 10", "1.0",     " 20", "2.0",      " 30", "3.0",    " 11", "4.0", " 21", "5.0",
-                " 31", "6.0",     " 12", "7.0",      " 22", "8.0",    " 32", "9.0", " 13", "7.0",
-                " 23", "8.0",     " 33", "9.0",      "  0", "ENDSEC", "  0", "EOF"}),
+         dxfLines({"  0", "SECTION", "  2", "ENTITIES", "  0", "3DFACE", "  8", "0",   " 62", "     1",
+                   " 10", "1.0",     " 20", "2.0",      " 30", "3.0",    " 11", "4.0", " 21", "5.0",
+                   " 31", "6.0",     " 12", "7.0",      " 22", "8.0",    " 32", "9.0", " 13", "7.0",
+                   " 23", "8.0",     " 33", "9.0",      "  0", "ENDSEC", "  0", "EOF"}),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"four distinct corners give the first three",
-         lines({"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "q",  "62", "1", "10", "0",
-                "20", "0",       "30", "0",        "11", "10",     "21", "0",  "31", "0", "12", "10",
-                "22", "10",      "32", "0",        "13", "0",      "23", "10", "33", "0", "0"}) +
-             trailer(),
+         dxfLines({"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "q",  "62", "1", "10", "0",
+                   "20", "0",       "30", "0",        "11", "10",     "21", "0",  "31", "0", "12", "10",
+                   "22", "10",      "32", "0",        "13", "0",      "23", "10", "33", "0", "0"}) +
+             dxfTrailer(),
          1,
          {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}},
-        {"colour 10 shifts the coordinates",
-         header() + entity(A, B, C, 10) + trailer(),
+        {"colour 10 reads like any other colour",
+         dxfHeader() + entity(A, B, C, 10) + dxfTrailer(),
          1,
-         {{10, 20, 30}, {11, 21, 31}, {12, 22, 32}}},
-        {"a layer named 10 shifts them too",
-         header() + entity(A, B, C, 1, "10") + trailer(),
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"a layer named 10 reads like any other layer",
+         dxfHeader() + entity(A, B, C, 1, "10") + dxfTrailer(),
          1,
-         {{62, 10, 20}, {30, 11, 21}, {31, 12, 22}}},
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"items separated by commas",
          "0,SECTION,2,ENTITIES,0\r\n3DFACE,8,x,62,1,10,1,20,2,30,3,11,4,21,5,31,6,12,7,22,8,32,9,13,7,23,8,"
          "33,9,0\r\n" +
-             trailer(),
+             dxfTrailer(),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"unreadable values read as 0",
-         lines({"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "x", "62", "1", "10", "abc",
-                "20", "2.5kg",   "30", "",         "11", "1",      "21", "1", "31", "1", "12", "2",
-                "22", "2",       "32", "2",        "13", "2",      "23", "2", "33", "2", "0"}) +
-             trailer(),
+         dxfLines({"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "x", "62", "1", "10", "abc",
+                   "20", "2.5kg",   "30", "",         "11", "1",      "21", "1", "31", "1", "12", "2",
+                   "22", "2",       "32", "2",        "13", "2",      "23", "2", "33", "2", "0"}) +
+             dxfTrailer(),
          1,
          {{0, 2.5, 0}, {1, 1, 1}, {2, 2, 2}}},
-        {"an entity of another name is read by position",
-         header() + lines({"LINE", "8",  "x", "10", "1", "20", "2", "30", "3", "11", "4", "21", "5", "31",
-                           "6",    "12", "7", "22", "8", "32", "9", "13", "7", "23", "8", "33", "9", "0"}) +
-             trailer(),
-         1,
+        {"an entity of another name between faces is passed over",
+         dxfHeader() + entity(A, B, C) +
+             dxfLines({"LINE", "8", "x", "62", "10", "10", "9", "20", "9", "30", "9", "11", "9", "21", "9",
+                       "31", "9", "0"}) +
+             entity(C, B, A) + dxfTrailer(),
+         2,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         {"scale multiplies every value",
-         header() + one + trailer(),
+         dxfHeader() + one + dxfTrailer(),
          1,
          {{-2, -4, -6}, {-8, -10, -12}, {-14, -16, -18}},
          -2.0},
-        {"no 10 within 17 items",
-         header() + lines(std::vector<std::string>(17, "x")) +
-             lines({"1", "20", "2", "30", "3", "11", "4", "21", "5", "31", "6", "12",
-                    "7", "22", "8", "32", "9", "13", "7", "23", "8", "33", "9", "0"}) +
-             trailer(),
+        {"EOF without ENDSEC ends the entities",
+         dxfHeader() + one + dxfLines({"EOF"}),
+         1,
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"other codes between the corners",
+         dxfHeader() +
+             dxfLines({"3DFACE", "8", "x",  "5", "1F", "10", "1",  "20", "2",  "30", "3",  "70", "0",
+                       "11",     "4", "21", "5", "31", "6",  "12", "7",  "22", "8",  "32", "9",  "0"}) +
+             dxfTrailer(),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
     };
@@ -184,21 +182,21 @@ class Face3dReading : public Face3dTest, public ::testing::WithParamInterface<Re
 
 TEST_P(Face3dReading, TakesTheItemsByTheLayoutsRules) {
     const ReadCase& c = GetParam();
-    store.face(1, 2).corner1pt = 77;  // a face beyond the count keeps its record
+    store.face(1, 3).corner1pt = 77;  // a face beyond the count keeps its record
     EXPECT_EQ(read(c.text, c.scale), c.faces);
     EXPECT_EQ(store.header(1).maxfaces, c.faces);
     EXPECT_EQ(store.header(1).maxpoints, 3 * c.faces);
     for (size_t k = 0; k < c.firstFace.size(); ++k)
         EXPECT_TRUE(same(corner(1, static_cast<int>(k)), c.firstFace[k])) << "corner " << k + 1;
-    EXPECT_EQ(store.face(1, 2).corner1pt, 77);
+    EXPECT_EQ(store.face(1, 3).corner1pt, 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Face3dReading, ::testing::ValuesIn(readCases()), PrintedName());
 
 TEST_F(Face3dTest, ReadingStopsAtTheCapWithTheFacesBeforeIt) {
-    std::string text = header();
+    std::string text = dxfHeader();
     for (int k = 0; k < 3; ++k) text += entity(A, B, C);
-    text += trailer();
+    text += dxfTrailer();
     ItemReader in{std::string_view(text)};
     const Face3dEntities read = ParseFace3dDxf(in, 1.0, 2);
     EXPECT_EQ(read.triangles.size(), 2u);

@@ -64,8 +64,10 @@ TEST_F(LayeredFaces, TheDegeneratePairStepCanLieElsewhereInTheRow) {
     LayerGrid grid{0, 3, 2, false};
     grid.openStep = 1;
     EXPECT_EQ(WriteLayeredFaces(store, grid), 7);
-    EXPECT_EQ(faces(0, 1, 8), (std::vector<Corners>{{1, 2, 5}, {2, 6, 5}, kDegenerate, kDegenerate, {3, 4, 7},
-                                                    {4, 8, 7}, {4, 5, 8}, {5, 9, 8}}));
+    EXPECT_EQ(
+        faces(0, 1, 8),
+        (std::vector<Corners>{
+            {1, 2, 5}, {2, 6, 5}, kDegenerate, kDegenerate, {3, 4, 7}, {4, 8, 7}, {4, 5, 8}, {5, 9, 8}}));
     grid.openStep = 31;  // beyond the row: every step closes its quad
     markFaces(0);
     WriteLayeredFaces(store, grid);
@@ -162,16 +164,38 @@ TEST_F(LayeredFaces, AnEmptyProfileRange) {
     EXPECT_EQ(corners(0, 1), (Corners{-7, -7, -7}));
 }
 
-TEST_F(LayeredFaces, BuildersThatNoControlReachesWriteOnlyDegenerateFaces) {
-    EXPECT_EQ(WriteExtrudedFaces(store, 0, 3, StartCorners{10, 20, 30}), 13);
-    EXPECT_EQ(faces(0, 1, 6), std::vector<Corners>(6, kDegenerate));
-    EXPECT_EQ(corners(0, 7), (Corners{-7, -7, -7}));
+TEST_F(LayeredFaces, RowFacesJoinConsecutiveRowsWithoutClosingThem) {
+    // Three rows of three points; a tenth point starts a row that is not whole and gets no face.
+    EXPECT_EQ(WriteRowFaces(store, 0, 10, 3), 8);
+    const std::vector<Corners> expected = {
+        {1, 2, 4}, {2, 5, 4}, {2, 3, 5}, {3, 6, 5}, {4, 5, 7}, {5, 8, 7}, {5, 6, 8}, {6, 9, 8},
+    };
+    EXPECT_EQ(faces(0, 1, 8), expected);
+    EXPECT_EQ(corners(0, 9), (Corners{-7, -7, -7}));
+    EXPECT_EQ(corners(0, 0), (Corners{-7, -7, -7}));
+    for (int f = 1; f <= 8; ++f) {
+        EXPECT_EQ(store.face(0, f).OnFlag, 1) << f;
+        EXPECT_EQ(store.face(0, f).group, 9) << "the group stays " << f;
+    }
+}
 
-    markFaces(0);
-    EXPECT_EQ(WriteSectionFaces(store, 0, StartCorners{10, 20, 30}), 11);
-    EXPECT_EQ(faces(0, 1, 2), std::vector<Corners>(2, kDegenerate));
-    EXPECT_EQ(corners(0, 3), (Corners{-7, -7, -7}));
-    EXPECT_EQ(WriteSectionFaces(store, 0, StartCorners{9000, 0, 0}), 7700) << "capped";
+TEST_F(LayeredFaces, RowFacesNeedTwoRowsOfTwoPoints) {
+    struct Case {
+        const char* name;
+        int points, width;
+    };
+    for (const Case& c : {Case{"one row", 5, 3}, Case{"one column", 6, 1}, Case{"no width", 6, 0},
+                          Case{"no points", 0, 3}, Case{"negative", -4, 2}}) {
+        EXPECT_EQ(WriteRowFaces(store, 0, c.points, c.width), 0) << c.name;
+        EXPECT_EQ(corners(0, 1), (Corners{-7, -7, -7})) << c.name;
+    }
+}
+
+TEST_F(LayeredFaces, RowFacesStopBeforeFace7700) {
+    markFaces(1);
+    EXPECT_EQ(WriteRowFaces(store, 1, 37 * 120, 37), 7698);
+    EXPECT_EQ(corners(1, 7698), (Corners{3956, 3993, 3992}));
+    EXPECT_EQ(corners(1, 7699), (Corners{-7, -7, -7})) << "never reached";
 }
 
 TEST_F(LayeredFaces, TheStoredCountOpensTheRangeAtFaceZero) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -22,6 +24,45 @@ struct XYZ {
 };
 inline std::ostream& operator<<(std::ostream& os, const XYZ& p) {
     return os << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+}
+
+// Every number of the profile grid, bit for bit: for checks that a refused command changed nothing.
+inline std::vector<uint64_t> ProfileGridBits(const vx::ModelStore& store) {
+    std::vector<uint64_t> out;
+    auto add = [&out](const void* p, size_t n) {
+        std::vector<uint64_t> words((n + 7) / 8);
+        std::memcpy(words.data(), p, n);
+        out.insert(out.end(), words.begin(), words.end());
+    };
+    for (int j = 0; j <= vx::MaxProfileNumber; ++j) {
+        add(&store.profileHeader(j), sizeof(vx::ProfileHeader));
+        for (int k = 0; k <= vx::MaxProfilePoint; ++k)
+            add(&store.profilePoint(k, j), sizeof(vx::ProfilePoint));
+    }
+    return out;
+}
+
+// Points and faces 0..last of a part (coordinates, selection, corners) and its header, bit for bit.
+inline std::vector<uint64_t> PartBits(const vx::ModelStore& store, int part, int last) {
+    std::vector<uint64_t> out;
+    auto add = [&out](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        out.push_back(b);
+    };
+    for (int n = 0; n <= last; ++n) {
+        const vx::PointRecord& p = store.point(part, n);
+        for (double v : {p.X, p.Y, p.Z}) add(v);
+        out.push_back(static_cast<uint64_t>(store.selection(part, n)));
+    }
+    for (int f = 0; f <= last && f <= vx::MaxFaceNumber; ++f) {
+        const vx::FaceRecord& r = store.face(part, f);
+        for (int32_t c : {r.corner1pt, r.corner2pt, r.corner3pt}) out.push_back(static_cast<uint64_t>(c));
+    }
+    const vx::PartHeader& h = store.header(part);
+    for (int16_t v : {h.minfaces, h.maxfaces, h.maxpoints, h.minpoints, h.LayerCount, h.PtsPerLayerMinus1})
+        out.push_back(static_cast<uint64_t>(v));
+    return out;
 }
 
 // Points 1..n of the part, selected, and the point count.

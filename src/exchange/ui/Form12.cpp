@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/QtPlatform.h"
 #include "core/Errors.h"
@@ -12,8 +13,11 @@
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
+#include "exchange/DxfImports.h"
 #include "model/Program.h"
+#include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
 
 namespace vx {
 
@@ -71,7 +75,105 @@ QFrame* outline(QWidget* parent, const char* name, int left, int top, int width,
     return s;
 }
 
+// DxfCountsText and the PartCountsText of View Options: the CurrentPart's counts.
+void ShowDxfCounts() {
+    const std::string counts = PartCountsText(program().store, form<Form51>().CurrentPart());
+    form<Form12>().Label1->setCaption(counts);
+    form<Form51>().Label3->setCaption(counts);
+}
+
+// A 3DFACE import leaves a profile view for the 3D view.
+void LeaveProfileView() {
+    Form51& vo = form<Form51>();
+    if (vo.Option1->Value()) vo.Option4->setValue(true);
+}
+
+Point3 EditPivot() {
+    const Form5& pe = form<Form5>();
+    return Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
+}
+
+const char* const DxfFilter = "All Files (*.dxf*)|*.dxf*";
+
+using S = Selector;
+using T = SelectorSetting;
+using V = CascadeValue;
+
 }  // namespace
+
+const std::vector<SelectorStep>& DxfTriangleCascade() {
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},     {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::Faces},   {S::FaceRangeStart, T::ValueInRange, V::One},
+        {S::PointRangeEnd, T::Max, V::Points},   {S::PointRangeEnd, T::Value, V::Points},
+        {S::PointRangeStart, T::Max, V::Points}, {S::EditFaceRangeStart, T::Max, V::Faces},
+        {S::EditFaceRangeEnd, T::Max, V::Faces}, {S::EditFaceRangeEnd, T::Value, V::Faces},
+        {S::SelectedVertex, T::Max, V::Points},  {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},     {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},           SelectorStep::run(ShowDxfCounts),
+    };
+    return steps;
+}
+
+const std::vector<SelectorStep>& DxfTriangleRecascade() {
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},       {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::EditFaceRangeStart, T::Max, V::Faces}, {S::EditFaceRangeEnd, T::Max, V::Faces},
+        {S::EditFaceRangeEnd, T::Value, V::Faces}, {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},   SelectorStep::run(ShowDxfCounts),
+        {S::UnfoldFace1, T::Max, V::Faces},        {S::UnfoldFace2, T::Max, V::Faces},
+        {S::UnfoldFace3, T::Max, V::Faces},
+    };
+    return steps;
+}
+
+const std::vector<SelectorStep>& DxfQuadCascade() {
+    static const std::vector<SelectorStep> steps = {
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        {S::PointRangeStart, T::Max, V::Points},
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::Faces},
+        {S::FaceRangeStart, T::ValueInRange, V::One},
+        {S::EditFaceRangeStart, T::Max, V::Faces},
+        {S::EditFaceRangeEnd, T::Max, V::Faces},
+        {S::EditFaceRangeEnd, T::Value, V::Faces},
+        {S::SelectedVertex, T::Max, V::Points},
+        {S::SelectedVertex, T::ValueInRange, V::One},
+        {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},
+        {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},
+        SelectorStep::run(ShowDxfCounts),
+    };
+    return steps;
+}
+
+const std::vector<SelectorStep>& PolyfaceCascade() {
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::Faces},
+        {S::FaceRangeStart, T::Value, V::Zero},
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        {S::PointRangeStart, T::Max, V::Points},
+        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+        {S::SelectedVertex, T::Max, V::Points},
+        {S::SelectedVertex, T::Value, V::Zero},
+        {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},
+        {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},
+        SelectorStep::run(ShowDxfCounts),
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::PointRangeEnd, T::Value, V::Points},
+    };
+    return steps;
+}
 
 Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
     CommonDialog1.FileName = "*.dxf";
@@ -103,6 +205,8 @@ Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
                "Import 3d quads and turns them into triangles (usefull for Acad objs)", 1200, 720, 975, 615);
     Command2 = button(Frame1, "Command2", "Import DXF mesh", "", 2280, 720, 975, 615);
     Label1 = label(Frame1, "Label1", "", 3480, 840, 3975, 255);
+    Command3 = button(Frame1, "Command3", "Import Mesh", "", 7080, 120, 855, 615);
+    Command3->hide();
 
     // Frame "Export as DXF   "
     Frame2 = at(new Frame(this, "Frame2", "Export as DXF   "), 0, 1440, 7335, 3495);
@@ -178,6 +282,11 @@ Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
     Command6->onClick = [this] { RunExport(DxfExport::ProfileWireframe); };
     Command7->onClick = [this] { RunExport(DxfExport::Solids); };
     Command9->onClick = [this] { SaveProfileGridFaces(); };
+    Command12->onClick = [this] { ImportDxfTriangles(); };
+    Command13->onClick = [this] { ImportDxfQuads(); };
+    Command2->onClick = [this] { ImportPolyfaceMesh(); };
+    Command21->onClick = [this] { ExportPolyfaceMesh(); };
+    Command3->onClick = [this] { ImportMesh(); };
 }
 
 void Form12::load() {
@@ -196,10 +305,10 @@ DxfExportSettings Form12::ExportSettings() const {
     return s;
 }
 
-std::string Form12::chooseFile(const DxfExportDialog& dialog) {
+std::string Form12::chooseFile(const DxfExportDialog& dialog, bool save) {
     CommonDialog1.prepare(ProgramPath(QString::fromLatin1(dialog.folder)).toStdString(), dialog.title,
                           dialog.filter, dialog.presetName ? "*.dxf" : nullptr);
-    return CommonDialog1.ShowSave();
+    return save ? CommonDialog1.ShowSave() : CommonDialog1.ShowOpen();
 }
 
 void Form12::RunExport(DxfExport command) {
@@ -210,6 +319,98 @@ void Form12::RunExport(DxfExport command) {
     const ModelStore& store = program().store;
     SaveLinesFile(DxfFilePath(), *platform().messages,
                   [&](TextWriter& out) { WriteDxfExport(command, store, settings, out); });
+}
+
+bool Form12::chooseImportFile(const char* folder) {
+    const std::string name = chooseFile(DxfExportDialog{folder, "Open", DxfFilter, false}, false);
+    if (name.empty()) return false;
+    Text6->setText(name);
+    return true;
+}
+
+void Form12::ImportDxfTriangles() {
+    if (!chooseImportFile("dxf")) return;
+    ModelStore& store = program().store;
+    const int p = form<Form51>().CurrentPart();
+    const Point3 pivot = EditPivot();
+    const auto quads = LoadFace3dQuads(DxfFilePath(), Face3dCorners123, DxfImportScale(), Face3dMaxFaces,
+                                       *platform().messages);
+    if (!quads) return;
+    const std::vector<Face3dTriangle> faces = DxfTriangleFaces(*quads);
+    if (!CenteringStaysFinite(store, p, CornerPointsOf(faces), pivot)) return;
+
+    CommitDxfTriangles(store, p, faces, File1->FileName());
+    const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
+    ApplySelectorCascade(DxfTriangleCascade(), counts);
+    CenterPartOnRounded(store, p, pivot);
+    RefreshFaceCorners();
+    RedrawView();
+    ApplySelectorCascade(DxfTriangleRecascade(), counts);
+    LeaveProfileView();
+}
+
+void Form12::ImportDxfQuads() {
+    if (!chooseImportFile("dxfquad")) return;
+    ModelStore& store = program().store;
+    const int p = form<Form51>().CurrentPart();
+    const Point3 pivot = EditPivot();
+    const auto quads = LoadFace3dQuads(DxfFilePath(), Face3dCorners1234, DxfImportScale(), DxfQuadMaxEntities,
+                                       *platform().messages);
+    if (!quads) return;
+    const std::vector<Face3dTriangle> faces = DxfQuadFaces(*quads);
+    if (!CenteringStaysFinite(store, p, CornerPointsOf(faces), pivot)) return;
+
+    CommitDxfQuadFaces(store, p, faces, File1->FileName());
+    ApplySelectorCascade(DxfQuadCascade(),
+                         CascadeCounts{store.header(p).maxfaces, store.header(p).maxpoints});
+    MakeDxfQuadPoints(store, p);
+    PlaceDxfQuads(store, p, pivot);
+    RefreshFaceCorners();
+    RedrawView();
+    LeaveProfileView();
+}
+
+void Form12::ImportPolyfaceMesh() {
+    if (!chooseImportFile("dxfmesh")) return;
+    ModelStore& store = program().store;
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedPolyface> staged = LoadPolyfaceMesh(DxfFilePath(), *platform().messages);
+    if (!staged) return;
+
+    CommitPolyfaceMesh(store, p, *staged);
+    const int faces = store.header(p).maxfaces, points = store.header(p).maxpoints;
+    ApplySelectorCascade(PolyfaceCascade(), CascadeCounts{faces, points});
+    ChangePointFlags(store, p, FlagChange::On, 1, points);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void Form12::ExportPolyfaceMesh() {
+    const std::string name = chooseFile(DxfExportDialog{"dxfmesh", "Export Dxf Mesh", DxfFilter, true});
+    if (name.empty()) return;
+    Text6->setText(name);
+    const int p = form<Form51>().CurrentPart();
+    const ModelStore& store = program().store;
+    SaveLinesFile(DxfFilePath(), *platform().messages,
+                  [&](TextWriter& out) { WritePolyfaceMesh(store, p, out); });
+}
+
+void Form12::ImportMesh() {
+    ModelStore& store = program().store;
+    const int p = form<Form51>().CurrentPart();
+    const auto quads = LoadFace3dQuads(DxfFilePath(), Face3dCorners124, DxfImportScale(), Face3dMaxFaces,
+                                       *platform().messages);
+    if (!quads) return;
+    const std::vector<Face3dTriangle> faces = DxfMeshFaces(*quads);
+    for (const Point3& c : CornerPointsOf(faces))
+        if (!std::isfinite(c.X) || !std::isfinite(c.Y) || !std::isfinite(c.Z)) return;
+    StoreFace3dFaces(store, p, faces);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void Form12::WriteOldPolyface() {
+    SaveLinesFile(DxfFilePath(), *platform().messages, [](TextWriter& out) { WriteOldProfilePolyface(out); });
 }
 
 void Form12::SaveProfileGridFaces() {

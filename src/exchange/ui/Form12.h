@@ -9,8 +9,17 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "exchange/DxfExports.h"
+#include "model/ui/SelectorCascade.h"
 
 namespace vx {
+
+// The orders in which the other windows' selectors follow the DXF imports: "Import (tri)" after its
+// reading and again after its placement, "Import (quad)" before it makes its points, and the
+// polyface mesh import after its reading. Each ends with the counts texts.
+const std::vector<SelectorStep>& DxfTriangleCascade();
+const std::vector<SelectorStep>& DxfTriangleRecascade();
+const std::vector<SelectorStep>& DxfQuadCascade();
+const std::vector<SelectorStep>& PolyfaceCascade();
 
 class Form12 : public Form {
     Q_OBJECT
@@ -34,6 +43,20 @@ public:
     // name goes to DxfFilePath and the file is written there as a whole (a failure shows the write
     // message and keeps an earlier file).
     void RunExport(DxfExport command);
+    // The imports into the CurrentPart: the dialog, a cancel ends it; the chosen name goes to
+    // DxfFilePath and the file is read whole; a refusal shows at most one message and changes
+    // nothing else.
+    void ImportDxfTriangles();  // "Import (tri)"
+    void ImportDxfQuads();      // "Import (quad)"
+    void ImportPolyfaceMesh();  // "Import DXF mesh"
+    // "Export dxf mesh": the CurrentPart as a polyface mesh.
+    void ExportPolyfaceMesh();
+    // The hidden "Import Mesh": the DxfFilePath file's 3DFACEs, each a face of its corners 1, 2 and
+    // 4 scaled by DxfImportScale, into the CurrentPart from point 1 and face 1; then a redraw.
+    void ImportMesh();
+    // The older polyface writer no event reaches: its opening lines, to DxfFilePath.
+    void WriteOldPolyface();
+
     // The hidden "Save dxf wireframe": the profile-grid faces of the Precise Edit layer and point
     // ranges, to DxfFilePath without a dialog.
     void SaveProfileGridFaces();
@@ -58,6 +81,7 @@ public:
     CommandButton* Command13;  // "Import (quad)"
     CommandButton* Command2;   // "Import DXF mesh"
     Label* Label1;             // DxfCountsText
+    CommandButton* Command3;   // hidden "Import Mesh"
 
     // Frame "Export as DXF   "
     Frame* Frame2;
@@ -93,7 +117,9 @@ public:
 
 private:
     // Shows the window's file dialog as the command prepares it; the chosen name, "" on cancel.
-    std::string chooseFile(const DxfExportDialog& dialog);
+    std::string chooseFile(const DxfExportDialog& dialog, bool save = true);
+    // The open dialog of an import; the chosen name is in DxfFilePath. False on cancel.
+    bool chooseImportFile(const char* folder);
 };
 
 }  // namespace vx

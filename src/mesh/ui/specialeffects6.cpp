@@ -14,8 +14,12 @@
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
 #include "mesh/MeshPoints.h"
+#include "model/PartCopy.h"
 #include "model/Program.h"
+#include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
+#include "model/ui/SelectorCascade.h"
+#include "sweep/ui/revolveprof.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
@@ -56,6 +60,31 @@ void showValueIn(HScrollBar* s, TextBox* box) {
 
 Form51& viewOptions() { return form<Form51>(); }
 ModelStore& store() { return program().store; }
+
+void showPartCounts() {
+    viewOptions().Label3->setCaption(PartCountsText(store(), viewOptions().CurrentPart()));
+}
+
+// After the grid or the temp slot replaced the current part: the face-range end, Edit Geometry's
+// face sliders, the point-range end, the counts text and the Unfold sliders, in this order.
+void FollowReplacedPart() {
+    const PartHeader& h = store().header(viewOptions().CurrentPart());
+    using S = Selector;
+    using V = CascadeValue;
+    constexpr SelectorSetting Max = SelectorSetting::Max, Value = SelectorSetting::Value;
+    ApplySelectorCascade({{S::FaceRangeEnd, Max, V::Faces},
+                          {S::FaceRangeEnd, Value, V::FaceRangeEndMax},
+                          {S::EditFaceRangeStart, Max, V::FaceRangeEndMax},
+                          {S::EditFaceRangeEnd, Max, V::FaceRangeEndMax},
+                          {S::EditFaceRangeEnd, Value, V::FaceRangeEndMax},
+                          {S::PointRangeEnd, Max, V::Points},
+                          {S::PointRangeEnd, Value, V::Points},
+                          SelectorStep::run(showPartCounts),
+                          {S::UnfoldFace1, Max, V::FaceRangeEndMax},
+                          {S::UnfoldFace2, Max, V::FaceRangeEndMax},
+                          {S::UnfoldFace3, Max, V::FaceRangeEndMax}},
+                         CascadeCounts{h.maxfaces, h.maxpoints});
+}
 
 }  // namespace
 
@@ -158,28 +187,63 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     Check3 = new CheckBox(Frame2, "Check3", "Auto Create", 0);
     Command3 =
         button(Frame2, "Command3", "Grid", "sets a group of faces based on mesh settings to the right");
-    HScroll12 = new HScrollBar(Frame2, "HScroll12", 0, 119, 10);
-    HScroll13 = new HScrollBar(Frame2, "HScroll13", 0, 119, 10);
-    HScroll36 = new HScrollBar(Frame2, "HScroll36", 0, 119, 0);
-    HScroll27 = new HScrollBar(Frame2, "HScroll27", 0, 119, 0);
-    HScroll32 = new HScrollBar(Frame2, "HScroll32", 0, 119, 0);
-    HScroll35 = new HScrollBar(Frame2, "HScroll35", 0, 119, 0);
-    HScroll30 = new HScrollBar(Frame2, "HScroll30", 0, 119, 0);
-    HScroll34 = new HScrollBar(Frame2, "HScroll34", 0, 119, 0);
+    HScroll12 = slider(Frame2, "HScroll12", 0, 119, 10, Text7, "Text7");
+    HScroll13 = slider(Frame2, "HScroll13", 0, 119, 10, Text3, "Text3");
+    HScroll14 = slider(Frame2, "HScroll14", 0, 110, 40, Text8, "Text8");
+    HScroll15 = slider(Frame2, "HScroll15", 0, 110, 40, Text9, "Text9");
+    HScroll17 = slider(Frame2, "HScroll17", -600, 600, 0, Text24, "Text24");
+    HScroll18 = slider(Frame2, "HScroll18", -200, 200, 0, Text25, "Text25");
+    HScroll19 = slider(Frame2, "HScroll19", -200, 200, 0, Text26, "Text26");
+    HScroll20 = slider(Frame2, "HScroll20", -1200, 1200, -1, Text27, "Text27");
+    HScroll21 = slider(Frame2, "HScroll21", -200, 200, 1, Text29, "Text29");
+    HScroll22 = slider(Frame2, "HScroll22", -600, 600, 0, Text21, "Text21");
+    HScroll23 = slider(Frame2, "HScroll23", -200, 200, 0, Text22, "Text22");
+    HScroll24 = slider(Frame2, "HScroll24", -200, 200, 0, Text23, "Text23");
+    HScroll25 = slider(Frame2, "HScroll25", -1200, 1200, -1, Text28, "Text28");
+    HScroll26 = slider(Frame2, "HScroll26", -200, 200, 1, Text30, "Text30");
+    HScroll36 = slider(Frame2, "HScroll36", 0, 119, 0, Text40, "Text40");
+    HScroll27 = slider(Frame2, "HScroll27", 0, 119, 0, Text31, "Text31");
+    HScroll28 = slider(Frame2, "HScroll28", -1000, 1000, 0, Text32, "Text32");
+    HScroll32 = slider(Frame2, "HScroll32", 0, 119, 0, Text36, "Text36");
+    HScroll31 = slider(Frame2, "HScroll31", -1000, 1000, 0, Text35, "Text35");
+    HScroll35 = slider(Frame2, "HScroll35", 0, 119, 0, Text39, "Text39");
+    HScroll30 = slider(Frame2, "HScroll30", 0, 119, 0, Text34, "Text34");
+    HScroll29 = slider(Frame2, "HScroll29", -1000, 1000, 0, Text33, "Text33");
+    HScroll34 = slider(Frame2, "HScroll34", 0, 119, 0, Text38, "Text38");
+    HScroll33 = slider(Frame2, "HScroll33", -1000, 1000, 0, Text37, "Text37");
     RowLayout grid(Frame2);
     grid.line({Check3, Command3})
-        .line({new QLabel("units X dir"), HScroll12})
-        .line({new QLabel("units Y dir"), HScroll13})
+        .row("units X dir", {HScroll12, Text7})
+        .row("units Y dir", {HScroll13, Text3})
+        .row("Spacing X", {HScroll14, Text8})
+        .row("Spacing Y", {HScroll15, Text9})
+        .caption("X Dir")
+        .row("Ampl  ", {HScroll17, Text24})
+        .row("Tilt", {HScroll18, Text25})
+        .row("Curve", {HScroll19, Text26})
+        .row("Offset", {HScroll20, Text27})
+        .row("Freq", {HScroll21, Text29})
+        .caption("Y Dir")
+        .row("Aml", {HScroll22, Text21})
+        .row("Tilt", {HScroll23, Text22})
+        .row("Curve", {HScroll24, Text23})
+        .row("Offset", {HScroll25, Text28})
+        .row("Freq", {HScroll26, Text30})
         .caption("Z Dir Additive")
-        .line({new QLabel("Layer"), HScroll36})
-        .line({new QLabel("Profile #"), HScroll27})
+        .row("Layer", {HScroll36, Text40})
+        .row("Profile #", {HScroll27, Text31})
+        .row("Mult Amnt", {HScroll28, Text32})
         .caption("X Dir Additive-General")
-        .line({new QLabel("Profile #"), HScroll32})
+        .row("Profile #", {HScroll32, Text36})
+        .row("Mult Amnt", {HScroll31, Text35})
         .caption("Z Dir Additive")
-        .line({new QLabel("Section"), HScroll35})
-        .line({new QLabel("Profile #"), HScroll30})
+        .row("Section", {HScroll35, Text39})
+        .row("Profile #", {HScroll30, Text34})
+        .row("Mult Amnt", {HScroll29, Text33})
         .caption("Y Dir Additive--General")
-        .line({new QLabel("Profile #"), HScroll34});
+        .row("Profile #", {HScroll34, Text38})
+        .row("Mult Amnt", {HScroll33, Text37});
+    grid.grid()->setColumnStretch(1, 1);
     grid.grid()->setRowStretch(grid.grid()->rowCount(), 1);  // the rows stand at the top
     Frame2->hide();
 
@@ -233,7 +297,7 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
     };
     HScroll2->onChange = [this] {
         Text2->setText(num(HScroll2->Value()));
-        if (Check3->checked()) Command3->press();
+        autoCreate();
     };
     showValueIn(HScroll6, Text13);
     showValueIn(HScroll7, Text14);
@@ -248,6 +312,39 @@ specialeffects6::specialeffects6() : Form(Name, "Create mesh/tesselated", true) 
         Frame2->setVisible(grid);
         if (grid) Frame2->raise();
     };
+    // The grid's sliders: the box first, a multiplier then into its record, then "Auto Create".
+    for (auto [bar, box] : std::initializer_list<std::pair<HScrollBar*, TextBox*>>{
+             {HScroll12, Text7},  {HScroll13, Text3},  {HScroll14, Text8},  {HScroll15, Text9},
+             {HScroll17, Text24}, {HScroll18, Text25}, {HScroll19, Text26}, {HScroll20, Text27},
+             {HScroll21, Text29}, {HScroll22, Text21}, {HScroll23, Text22}, {HScroll24, Text23},
+             {HScroll25, Text28}, {HScroll26, Text30}, {HScroll36, Text40}, {HScroll27, Text31},
+             {HScroll32, Text36}, {HScroll35, Text39}, {HScroll30, Text34}, {HScroll34, Text38}}) {
+        bar->onChange = [this, bar = bar, box = box] {
+            box->setText(num(bar->Value()));
+            autoCreate();
+        };
+    }
+    struct Multiplier {
+        HScrollBar* bar;
+        TextBox* box;
+        double ProfilePoint::*field;
+        HScrollBar* index;
+        HScrollBar* profile;
+    };
+    for (const Multiplier& m :
+         {Multiplier{HScroll28, Text32, &ProfilePoint::AdditiveMult1Z, HScroll36, HScroll27},
+          Multiplier{HScroll29, Text33, &ProfilePoint::AdditiveMult2Z, HScroll35, HScroll30},
+          Multiplier{HScroll31, Text35, &ProfilePoint::AdditiveMult1X, HScroll36, HScroll32},
+          Multiplier{HScroll33, Text37, &ProfilePoint::AdditiveMult2Y, HScroll35, HScroll34}}) {
+        m.bar->onChange = [this, m] {
+            m.box->setText(NumberText(m.bar->Value() / 100.0));
+            store().profilePoint(m.index->Value(), m.profile->Value()).*m.field = Val(m.box->Text());
+            autoCreate();
+        };
+    }
+    Command3->onClick = [this] { CreateGridMesh(); };
+    Command11->onClick = [this] { SavePartToTemp(); };
+    Command12->onClick = [this] { GetPartFromTemp(); };
     HScroll37->onChange = [this] { SetTotalPoints(); };
     HScroll38->onChange = [this] { SetTriangulationStart(); };
     HScroll9->onChange = [this] { SetFaceCount(); };
@@ -510,6 +607,73 @@ void specialeffects6::MeshPadMouseMove(double x, double y) {
     area->setHeight(12);
     area->setLeft(x - 6);
     area->setTop(y + 6);
+}
+
+void specialeffects6::autoCreate() {
+    if (Check3->checked()) Command3->press();
+}
+
+GridMesh specialeffects6::ReadGridMesh() const {
+    GridMesh g;
+    g.part = viewOptions().CurrentPart();
+    auto v = [](const TextBox* box) { return Val(box->Text()); };
+    g.nx = v(Text7);
+    g.ny = v(Text3);
+    g.sx = v(Text8);
+    g.oX = v(Text27);
+    g.oY = v(Text28);
+    g.fX = v(Text29);
+    g.fY = v(Text30);
+    g.sy = v(Text9);
+    g.aY = v(Text21);
+    g.tY = v(Text22);
+    g.cY = v(Text23);
+    g.aX = v(Text24);
+    g.tX = v(Text25);
+    g.cX = v(Text26);
+    g.elevation = MeshPointElevation();
+    g.pX = HScroll27->Value();
+    g.pY = HScroll30->Value();
+    g.gX = HScroll32->Value();
+    g.gY = HScroll34->Value();
+    g.mX = v(Text35);
+    g.mY = v(Text37);
+    return g;
+}
+
+void specialeffects6::CreateGridMesh() {
+    Program& prog = program();
+    const GridMesh grid = ReadGridMesh();
+    // A size the model has no room for leaves everything as it was.
+    const std::optional<GridLayout> layout = WriteGridMeshPoints(prog.store, grid);
+    if (!layout) return;
+    prog.meshPointCounter = static_cast<int16_t>(layout->points + 1);
+    form<revolveprof>().SetGridSectionsAndLayers(layout->sections, layout->layers);
+    BuildLayeredFaces();
+    PartHeader& h = prog.store.header(grid.part);
+    h.maxpoints = layout->points;
+    RefreshFaceCorners();
+    RedrawView();
+    SyncFaceEditSliders();
+    FollowReplacedPart();
+    Form5& pe = form<Form5>();
+    pe.HScroll5->setMax(119);
+    pe.HScroll5->setValue(h.PtsPerLayerMinus1 + 1);
+}
+
+void specialeffects6::SavePartToTemp() {
+    CopyPartRecords(store(),
+                    PartCopy{viewOptions().CurrentPart(), TempPartSlot, CopyPlacement::Replace, false});
+}
+
+void specialeffects6::GetPartFromTemp() {
+    if (!CopyPartRecords(store(),
+                         PartCopy{TempPartSlot, viewOptions().CurrentPart(), CopyPlacement::Replace, false}))
+        return;
+    RefreshFaceCorners();
+    SyncFaceEditSliders();
+    FollowReplacedPart();
+    RedrawView();
 }
 
 void specialeffects6::NegateShapePoint(long point) {

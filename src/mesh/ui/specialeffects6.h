@@ -5,6 +5,7 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "mesh/GridMesh.h"
 #include "mesh/Triangulation.h"
 
 namespace vx {
@@ -39,6 +40,13 @@ public:
     // Tesselated" and moved the counter on: selects the point, shows it and the counter, and
     // triangulates while "Auto Tesselate" is checked.
     void AfterMeshPointClicked(int laidPoint);
+
+    // "Create Grid": the settings as the boxes (and the profile sliders) hold them now, and "Grid".
+    GridMesh ReadGridMesh() const;
+    void CreateGridMesh();
+    // The temp slot: the current part into slot 2, and slot 2 back over the current part.
+    void SavePartToTemp();   // "Save to Temp"
+    void GetPartFromTemp();  // "Get from Temp"
 
     // Hidden controls and the procedure no control reaches.
     void CountObjectPoints();           // "pts=#of obj pts"
@@ -110,18 +118,59 @@ public:
     Frame* Frame10;
     HScrollBar* HScroll16;
 
-    // "Create Grid", shown while the switch stands on "Grid"
+    // "Create Grid", shown while the switch stands on "Grid". Each slider writes its box; "Grid"
+    // reads the boxes.
     Frame* Frame2;
     CheckBox* Check3;         // "Auto Create"
     CommandButton* Command3;  // "Grid"
-    HScrollBar* HScroll12;    // "units X dir"
-    HScrollBar* HScroll13;    // "units Y dir"
-    HScrollBar* HScroll36;    // "Layer"
-    HScrollBar* HScroll27;    // "Profile #" (Z Dir Additive)
-    HScrollBar* HScroll32;    // "Profile #" (X Dir Additive-General)
-    HScrollBar* HScroll35;    // "Section"
-    HScrollBar* HScroll30;    // "Profile #" (second Z Dir Additive)
-    HScrollBar* HScroll34;    // "Profile #" (Y Dir Additive--General)
+    HScrollBar* HScroll12;    // "units X dir": nx
+    TextBox* Text7;
+    HScrollBar* HScroll13;  // "units Y dir": ny
+    TextBox* Text3;
+    HScrollBar* HScroll14;  // "Spacing X": sx
+    TextBox* Text8;
+    HScrollBar* HScroll15;  // "Spacing Y": sy
+    TextBox* Text9;
+    HScrollBar* HScroll17;  // X Dir "Ampl  ": aX
+    TextBox* Text24;
+    HScrollBar* HScroll18;  // X Dir "Tilt": tX
+    TextBox* Text25;
+    HScrollBar* HScroll19;  // X Dir "Curve": cX
+    TextBox* Text26;
+    HScrollBar* HScroll20;  // X Dir "Offset": oX
+    TextBox* Text27;
+    HScrollBar* HScroll21;  // X Dir "Freq": fX
+    TextBox* Text29;
+    HScrollBar* HScroll22;  // Y Dir "Aml": aY
+    TextBox* Text21;
+    HScrollBar* HScroll23;  // Y Dir "Tilt": tY
+    TextBox* Text22;
+    HScrollBar* HScroll24;  // Y Dir "Curve": cY
+    TextBox* Text23;
+    HScrollBar* HScroll25;  // Y Dir "Offset": oY
+    TextBox* Text28;
+    HScrollBar* HScroll26;  // Y Dir "Freq": fY
+    TextBox* Text30;
+    HScrollBar* HScroll36;  // "Layer": record index of the first and the X general multipliers
+    TextBox* Text40;
+    HScrollBar* HScroll27;  // "Profile #" (Z Dir Additive): pX
+    TextBox* Text31;
+    HScrollBar* HScroll28;  // "Mult Amnt" (Z Dir Additive): AdditiveMult1Z
+    TextBox* Text32;
+    HScrollBar* HScroll32;  // "Profile #" (X Dir Additive-General): gX
+    TextBox* Text36;
+    HScrollBar* HScroll31;  // "Mult Amnt" (X Dir Additive-General): mX, AdditiveMult1X
+    TextBox* Text35;
+    HScrollBar* HScroll35;  // "Section": record index of the second and the Y general multipliers
+    TextBox* Text39;
+    HScrollBar* HScroll30;  // "Profile #" (second Z Dir Additive): pY
+    TextBox* Text34;
+    HScrollBar* HScroll29;  // "Mult Amnt" (second Z Dir Additive): AdditiveMult2Z
+    TextBox* Text33;
+    HScrollBar* HScroll34;  // "Profile #" (Y Dir Additive--General): gY
+    TextBox* Text38;
+    HScrollBar* HScroll33;  // "Mult Amnt" (Y Dir Additive--General): mY, AdditiveMult2Y
+    TextBox* Text37;
 
     // Hidden
     Frame* Frame7;
@@ -143,6 +192,7 @@ public:
 
 private:
     void setPointRange(int count);
+    void autoCreate();  // "Grid" again while "Auto Create" is ticked
     void showCounter();
 };
 

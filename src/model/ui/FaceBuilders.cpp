@@ -70,11 +70,10 @@ void BuildProfileRangeFaces() {
     build(rows.part, [&rows] { return WriteProfileRangeFaces(store(), rows); });
 }
 
-void BuildExtrudedFaces(const StartCorners& start) {
+void BuildExtrudedFaces(int points, int width) {
     const int part = form<Form51>().CurrentPart();
-    const int layers = form<revolveprof>().LayersLimit();
     silently([&] {
-        const int count = WriteExtrudedFaces(store(), part, layers, start);
+        const int count = WriteRowFaces(store(), part, points, width);
         // This builder leaves the range start alone and writes the header after the selectors.
         SetFaceRangeSelectors(count, false);
         setEditFaceRange(count);
@@ -84,9 +83,9 @@ void BuildExtrudedFaces(const StartCorners& start) {
     RedrawView();
 }
 
-void BuildSectionFaces(const StartCorners& start) {
+void BuildSectionFaces(int points, int width) {
     const int part = form<Form51>().CurrentPart();
-    build(part, [part, &start] { return WriteSectionFaces(store(), part, start); });
+    build(part, [part, points, width] { return WriteRowFaces(store(), part, points, width); });
 }
 
 }  // namespace vx

@@ -14,9 +14,11 @@ void BuildLayeredFacesOver(int sections);
 // Rows of the profiles of the More Edit of Profile window's face profile range ("Additive Faces"
 // appends).
 void BuildProfileRangeFaces();
-// The two builders that no control reaches; the caller supplies the start counters.
-void BuildExtrudedFaces(const StartCorners& start);
-void BuildSectionFaces(const StartCorners& start);
+// The builders of the commands that lay their points in rows of their own: `points` points of the
+// current part in rows of `width` (WriteRowFaces). The extruded faces leave the face-range start
+// where it stands and store the count after the selectors; the section faces close like the others.
+void BuildExtrudedFaces(int points, int width);
+void BuildSectionFaces(int points, int width);
 
 // The View Options face-range selectors over `count` faces, the end at the count; with `startAtOne`
 // the start at face 1 (0 for a part without faces, the lowest its selector admits).

@@ -100,6 +100,9 @@ void ApplySelectorCascade(const std::vector<SelectorStep>& steps, const CascadeC
             case SelectorSetting::Value:
                 bar.setValue(valueOf(step.value, counts));
                 break;
+            case SelectorSetting::ValueInRange:
+                bar.setValue(bar.nearestInRange(valueOf(step.value, counts)));
+                break;
             case SelectorSetting::ShowMax:
                 maxBoxOf(step.selector)->setText(std::to_string(bar.Max()));
                 break;

@@ -25,7 +25,8 @@ enum class Selector {
 enum class SelectorSetting {
     Max,
     Value,
-    ShowMax,  // writes the selector's maximum into its box (Face Info/Edit only)
+    ValueInRange,  // the value, or the nearer end of the selector's range when it lies outside it
+    ShowMax,       // writes the selector's maximum into its box (Face Info/Edit only)
 };
 
 enum class CascadeValue {

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "controls/Layout.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "model/Program.h"
+#include "profile/PartProfiles.h"
 #include "profile/ui/Formulas3frm.h"
 #include "profile/ui/ProfileViews.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
+#include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewState.h"
@@ -113,8 +116,53 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     // "Profile Views"
     buildProfileViews(this, Name, {"Sets profile view/ edit by options", {}});
 
-    RowLayout(this).full(global).full(mirrors).full(point).full(axes).full(elevation).full(match).full(
-        FrameViews);
+    // "Get \"Layers\"  Get \"Sides\"": only the buttons show.
+    FrameLayers = new Frame(this, "FrameLayers", "Get \"Layers\"  Get \"Sides\"");
+    Command6 = button(FrameLayers, "Command6", " \"Layers\"",
+                      "Retrieve a chosen layer from obj model and turns it into a profile ");
+    Command9 = button(FrameLayers, "Command9", "\"Sides\" ",
+                      "Retrieve a chosen side (pt)  from obj model and turns it into a profile ");
+    HScroll11 = new HScrollBar(FrameLayers, "HScroll11", 0, 62, 0);
+    Text13 = new TextBox(FrameLayers, "Text13", "0");
+    HScroll7 = new HScrollBar(FrameLayers, "HScroll7", 1, 119, 1);
+    Text9 = new TextBox(FrameLayers, "Text9", "1");
+    HScroll12 = new HScrollBar(FrameLayers, "HScroll12", 0, 119, 0);
+    Text14 = new TextBox(FrameLayers, "Text14", "0");
+    HScroll9 = new HScrollBar(FrameLayers, "HScroll9", 0, 119, 0);
+    Text11 = new TextBox(FrameLayers, "Text11", "0");
+    HScroll10 = new HScrollBar(FrameLayers, "HScroll10", 0, 119, 0);
+    Text12 = new TextBox(FrameLayers, "Text12", "0");
+    HScroll8 = new HScrollBar(FrameLayers, "HScroll8", 0, 119, 0);
+    Text10 = new TextBox(FrameLayers, "Text10", "0");
+    for (QWidget* w : std::initializer_list<QWidget*>{HScroll11, Text13, HScroll7, Text9, HScroll12, Text14,
+                                                      HScroll9, Text11, HScroll10, Text12, HScroll8, Text10})
+        w->hide();
+    RowLayout(FrameLayers).strip({Command6, Command9});
+
+    // "Grey Levels For Z   (Current Profile)"
+    FrameGray = new Frame(this, "FrameGray", "Grey Levels For Z   (Current Profile)");
+    FrameGray->setToolTip(
+        "Gray levels applied to Z (creates terrain modeling effect--black is lowest white is highest)");
+    FrameGray->setCaptionMayClip(true);
+    Command15 = button(FrameGray, "Command15", "Z ",
+                       "gray levels effect for Layer using gray scale levels in image window");
+    Text4 = new TextBox(FrameGray, "Text4", ".25");
+    Text4->setToolTip("amount of z dir scaling 1=100 .25=25 percent... and so fourth");
+    HScroll4 = new HScrollBar(FrameGray, "HScroll4", 0, 200, 25);
+    auto* scaleLabel = new QLabel("ht scale");
+    scaleLabel->setToolTip("ht per click to use (scale amount) Z dir");
+    RowLayout(FrameGray).line({Command15, scaleLabel, Text4}).line({HScroll4});
+
+    RowLayout(this)
+        .full(global)
+        .full(mirrors)
+        .full(point)
+        .full(axes)
+        .full(elevation)
+        .full(match)
+        .full(FrameLayers)
+        .full(FrameGray)
+        .full(FrameViews);
 
     // Hidden controls: nothing shows them.
     auto* range = new Frame(this, "Frame10", "Profiles  Min/ Max");
@@ -142,14 +190,10 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     HScroll6 = new HScrollBar(multipliers, "HScroll6", -200, 200, 100);
     Text5 = new TextBox(multipliers, "Text5", "100");
     auto* layers = new Frame(this, "Frame11", "Get \"Layer\" from current model obj");
+    Command14 = button(layers, "Command14", "Get Layer");
     HScroll18 = new HScrollBar(layers, "HScroll18", 0, 119, 0);
     Text25 = new TextBox(layers, "Text25", "0");
-    Text14 = new TextBox(layers, "Text14", "0");
-    HScroll10 = new HScrollBar(layers, "HScroll10", 0, 119, 0);
-    HScroll9 = new HScrollBar(layers, "HScroll9", 0, 119, 0);
-    HScroll11 = new HScrollBar(layers, "HScroll11", 0, 62, 0);
-    HScroll7 = new HScrollBar(layers, "HScroll7", 1, 119, 1);
-    HScroll8 = new HScrollBar(layers, "HScroll8", 0, 119, 0);
+    RowLayout(layers).line({Command14}).caption("Obj \"Layer\"").line({HScroll18, Text25});
     Text6 = new TextBox(this, "Text6", "0");
     Text7 = new TextBox(this, "Text7", "0");
     Text8 = new TextBox(this, "Text8", "0");
@@ -174,6 +218,24 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     HScroll1->onChange = [this] { Text38->setText(NumberText(HScroll1->Value() / 10.0)); };
     HScroll2->onChange = [this] { Text1->setText(num(HScroll2->Value())); };
     HScroll18->onChange = [this] { Text25->setText(num(HScroll18->Value())); };
+    Command6->onClick = [this] { ProfilesFromPartLayers(); };
+    Command9->onClick = [this] { ProfilesFromPartSides(); };
+    Command14->onClick = [this] { ProfileFromPartLayer(); };
+    Command15->onMouseDown = [this](int b, int, double, double) { GrayLevelElevation(b); };
+    HScroll4->onChange = [this] { SetHeightScale(); };
+    // The hidden sliders of the layer frame: the box, then the command again.
+    for (auto [bar, box, again] : std::initializer_list<std::tuple<HScrollBar*, TextBox*, CommandButton*>>{
+             {HScroll11, Text13, Command6},
+             {HScroll12, Text14, Command6},
+             {HScroll9, Text11, Command6},
+             {HScroll7, Text9, Command9},
+             {HScroll8, Text10, Command9},
+             {HScroll10, Text12, Command9}}) {
+        bar->onChange = [bar = bar, box = box, again = again] {
+            box->setText(num(bar->Value()));
+            again->press();
+        };
+    }
     HScroll6->onChange = [] {};
     for (TextBox* box : {Text6, Text7, Text8})
         box->onKeyUp = [this, box](int, int) { StoreSectionAngle(box); };
@@ -334,6 +396,54 @@ void Formulas::StoreSectionAngle(TextBox* box) {
     else
         section.AngleX = angle;
 }
+
+namespace {
+
+// The shape of the current part's layered grid, from the current profile's header.
+PartLayerGrid currentLayerGrid() {
+    Form51& options = form<Form51>();
+    const ProfileHeader& h = program().store.profileHeader(options.CurrentProfile());
+    return PartLayerGrid{options.CurrentPart(), h.NumberOfLayers, h.PtsPerLayerMinus1 + 1};
+}
+
+}  // namespace
+
+void Formulas::ProfilesFromPartLayers() {
+    vx::ProfilesFromPartLayers(program().store, currentLayerGrid());
+    RedrawView();
+}
+
+void Formulas::ProfilesFromPartSides() {
+    vx::ProfilesFromPartSides(program().store, currentLayerGrid(), HScroll7->Value(),
+                              form<Form5>().PointsPerLayer());
+    RedrawView();
+}
+
+void Formulas::ProfileFromPartLayer() {
+    Form51& options = form<Form51>();
+    if (!options.Option1->Value()) options.Option1->setValue(true);
+    vx::ProfileFromPartLayer(program().store, options.CurrentPart(), HScroll25->Value(), HScroll18->Value(),
+                             form<Form5>().PointsPerLayer());
+    RedrawView();
+}
+
+void Formulas::GrayLevelElevation(int button) {
+    Form36& view = form<Form36>();
+    GrayLevelRaise raise;
+    raise.profile = form<Form51>().CurrentProfile();
+    raise.first = HScroll23->Value();
+    raise.last = HScroll24->Value();
+    raise.factor = Val(Text4->Text());
+    raise.button = button;
+    raise.panX = view.HScroll1->Value();
+    raise.panY = view.VScroll1->Value();
+    const PictureBox* picture = view.Picture2;
+    RaiseByGrayLevels(program().store, raise,
+                      [picture](double column, double row) { return picture->Point(column, row); });
+    RedrawView();
+}
+
+void Formulas::SetHeightScale() { Text4->setText(NumberText(HScroll4->Value() / 100.0)); }
 
 void Formulas::FillPointRangeLine() {
     Form51& options = form<Form51>();

@@ -86,15 +86,34 @@ public:
     TextBox* Text6;  // angle about z of section "Profile #"
     TextBox* Text7;  // angle about y
     TextBox* Text8;  // angle about x
-    // Of the layer and side tools: the hidden layer slider and the boxes that show hidden values.
-    HScrollBar* HScroll18;  // "Obj \"Layer\""
-    TextBox* Text25;
+
+    // "Get \"Layers\"  Get \"Sides\"": the two buttons; the sliders and boxes stay hidden.
+    Frame* FrameLayers;
+    CommandButton* Command6;  // " \"Layers\"": ProfilesFromPartLayers
+    CommandButton* Command9;  // "\"Sides\" ": ProfilesFromPartSides
+    HScrollBar* HScroll11;    // "Starting Profile#" (hidden)
+    TextBox* Text13;
+    HScrollBar* HScroll7;  // "Starting Pt of obj Sides" (hidden): the first side's first part point
+    TextBox* Text9;
+    HScrollBar* HScroll12;  // "End Layer" (hidden)
     TextBox* Text14;
-    HScrollBar* HScroll10;
-    HScrollBar* HScroll9;
-    HScrollBar* HScroll11;
-    HScrollBar* HScroll7;
-    HScrollBar* HScroll8;
+    HScrollBar* HScroll9;  // "Start Layer" (hidden)
+    TextBox* Text11;
+    HScrollBar* HScroll10;  // "Sides" (hidden)
+    TextBox* Text12;
+    HScrollBar* HScroll8;  // "\"End Layer\"" (hidden)
+    TextBox* Text10;
+
+    // "Grey Levels For Z   (Current Profile)"
+    Frame* FrameGray;
+    CommandButton* Command15;  // "Z ": GrayLevelElevation, on mouse press
+    TextBox* Text4;            // the height factor
+    HScrollBar* HScroll4;      // "ht scale": writes value / 100 into Text4
+
+    // The hidden "Get \"Layer\" from current model obj"
+    CommandButton* Command14;  // "Get Layer": ProfileFromPartLayer
+    HScrollBar* HScroll18;     // "Obj \"Layer\""
+    TextBox* Text25;
 
     // Handlers
     void SelectEditProfile();
@@ -107,6 +126,13 @@ public:
 
     // The parameters of the point commands as the controls hold them now.
     ProfileEditParams ReadEditParams();
+
+    // The layer and side commands and the gray-level raise.
+    void ProfilesFromPartLayers();        // " \"Layers\""
+    void ProfilesFromPartSides();         // "\"Sides\" "
+    void ProfileFromPartLayer();          // "Get Layer" (hidden)
+    void GrayLevelElevation(int button);  // "Z "
+    void SetHeightScale();                // "ht scale" change
 
     // The line fill of the point range; no control reaches it.
     void FillPointRangeLine();

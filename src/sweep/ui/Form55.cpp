@@ -518,6 +518,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     angleBox(Text25, &ProfilePoint::AngleZ);
 
     Command30->onClick = [this] { ExtrudeProfile(); };
+    wireSettingTools();
     connectPointCommands();
 
     setSizeTwips(4260, 10380);
@@ -677,6 +678,8 @@ void Form55::SetSectionCount() {
     // The Section slider selects sections 0 .. V - 1, also while a profile is loading.
     HScroll16->setMax(v - 1);
     if (loading_) return;
+    // "Auto Calc Deg": a full turn of spin angles over the new count.
+    if (Check6->checked()) FillFullTurn(program().store, form<Form51>().CurrentProfile(), v);
     program().store.profileHeader(form<Form51>().CurrentProfile()).NumberOfLayers = static_cast<int16_t>(v);
     AutoExtrude();
 }

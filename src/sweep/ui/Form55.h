@@ -5,6 +5,7 @@
 // Extrude" checked most setting changes end by running the extrude.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "sweep/ExtrudeTools.h"
 
 namespace vx {
 
@@ -235,6 +236,19 @@ public:
     // "Extrude": sweeps the current profile into the current part with its faces, caps and seam.
     void ExtrudeProfile();
 
+    // Setting tools. The fill buttons: field (k) = k x the amount in `amount`, k = 0 .. V; "Clear
+    // Settings"; "Auto Calc Deg" acts inside SetSectionCount.
+    void RegularFill(double ProfilePoint::*field, TextBox* amount);
+    void ClearSettings();
+    // The extrude variants of the hidden frames: copies of the current profile at a regular spacing
+    // along one axis ("Extrude Profile"), layers at the heights of the Z-spacing profile ("Extrude"
+    // of "W/Z prof Spacing"), and, reached by nothing, a run of profiles laid one per layer.
+    void ExtrudeRegularSpacedX();
+    void ExtrudeRegularSpacedY();
+    void ExtrudeRegularSpacedZ();
+    void ProfileSpacedExtrude();
+    void ProfilesToPartLayers();
+
     // Procedures that no control reaches (Form55ProfileTools.cpp). Points of the current part chosen
     // by their side of the current profile (b = 1 or 2, the band width from "Spin (Z Axis)") or
     // snapped onto its points or onto another part's points ("Mult X" the x and y half-widths,
@@ -275,6 +289,8 @@ public:
 private:
     class LoadScope;
     void connectPointCommands();
+    void wireSettingTools();
+    void extrudeRegularSpaced(SpacedAxis axis);
     // The change step of a slider row that stores a setting.
     void settingChanged(const SettingRow& row);
     // Sets a slider to a stored number during a load; false (slider unmoved) when the number is not

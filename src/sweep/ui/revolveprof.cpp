@@ -358,7 +358,13 @@ void revolveprof::load() {
 }
 
 void revolveprof::autoRevolve() {
-    if (Option2->Value()) Command15->press();
+    if (Option2->Value() && autoRevolveHolds_ == 0) Command15->press();
+}
+
+void revolveprof::SetGridSectionsAndLayers(int sections, int layers) {
+    const AutoRevolveHold hold(*this);
+    HScroll10->setValue(sections);
+    HScroll22->setValue(layers);
 }
 
 void revolveprof::showSections() {

@@ -163,6 +163,22 @@ public:
     void SetRevolveLayersLimit();
     void SetSectionFraction();  // "Sections out of ("
     void SelectRevolvePart();   // "Part #"
+    // Sets the section count, then the layer limit, as the grid mesh lays its rows out: their
+    // handlers run, but Auto Revolve does not rebuild the part from the profile meanwhile.
+    void SetGridSectionsAndLayers(int sections, int layers);
+
+    // While a hold lives, the change steps run everything but the revolve that "Auto Revolve" adds:
+    // for the commands that set the layer grid over points they lay themselves.
+    class AutoRevolveHold {
+    public:
+        explicit AutoRevolveHold(revolveprof& w) : w_(w) { ++w_.autoRevolveHolds_; }
+        ~AutoRevolveHold() { --w_.autoRevolveHolds_; }
+        AutoRevolveHold(const AutoRevolveHold&) = delete;
+        AutoRevolveHold& operator=(const AutoRevolveHold&) = delete;
+
+    private:
+        revolveprof& w_;
+    };
 
     // Copies the window's settings (and the pivot) into the program's EditParams.
     void ReadRevolveSettings();
@@ -251,6 +267,7 @@ public:
     GridToolParams gridToolParams() const;
 
 private:
+    int autoRevolveHolds_ = 0;
     void autoRevolve();
     void showSections();  // the section count in the boxes and the sliders that follow it
     void readGridRanges(GridRanges& r) const;

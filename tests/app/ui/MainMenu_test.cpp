@@ -30,6 +30,7 @@
 #include "files/ui/shapes.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
+#include "profile/ui/Formulas.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
@@ -509,6 +510,11 @@ TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfil
     EXPECT_EQ(h.maxfaces, 2 * 4 * 4 - 1);
     EXPECT_EQ(program().store.point(0, 20).Y, 40);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
+
+    // "Reg Spa" of the y moves under "Auto Extrude": each section lies 10 further along y.
+    ex.Check1->setValue(1);
+    QTest::mouseClick(ex.Command34, Qt::LeftButton);
+    EXPECT_EQ(program().store.point(0, 20).Y, 80);
 }
 
 TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
@@ -524,6 +530,47 @@ TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMe
     EXPECT_GT(h.maxfaces, 150);
     EXPECT_EQ(h.maxfaces, program().triangleCount);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
+}
+
+TEST_F(MainMenuTest, CreateMeshEntryReachesTheGridAndTheTempSlot) {
+    action("triangleobj")->trigger();
+    specialeffects6& mesh = form<specialeffects6>();
+    ASSERT_TRUE(mesh.isShown());
+    mesh.HScroll16->setValue(1);  // "Grid"
+    ASSERT_FALSE(mesh.Frame2->isHidden());
+    QTest::mouseClick(mesh.Command3, Qt::LeftButton);  // "Grid"
+    const int part = form<Form51>().CurrentPart();
+    const PartHeader& h = program().store.header(part);
+    EXPECT_EQ(h.maxpoints, 100);
+    EXPECT_EQ(h.maxfaces, 179);
+    EXPECT_EQ(program().store.point(part, 100).X, 360);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 179 points 100");
+
+    mesh.HScroll16->setValue(0);
+    QTest::mouseClick(mesh.Command11, Qt::LeftButton);  // "Save to Temp"
+    EXPECT_EQ(program().store.header(TempPartSlot).maxpoints, 100);
+    mesh.HScroll16->setValue(1);
+    mesh.Text7->setText("5");
+    QTest::mouseClick(mesh.Command3, Qt::LeftButton);
+    EXPECT_EQ(h.maxpoints, 50);
+    mesh.HScroll16->setValue(0);
+    QTest::mouseClick(mesh.Command12, Qt::LeftButton);  // "Get from Temp"
+    EXPECT_EQ(h.maxpoints, 100);
+    EXPECT_EQ(program().store.point(part, 100).X, 360);
+    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 179 points 100");
+}
+
+TEST_F(MainMenuTest, DrawEditProfileEntryReachesTheLayerAndGrayLevelCommands) {
+    action("formulait")->trigger();
+    Formulas& ep = form<Formulas>();
+    ASSERT_TRUE(ep.isShown());
+    const int part = form<Form51>().CurrentPart();
+    for (int n = 1; n <= 384; ++n) program().store.point(part, n).X = n;
+    QTest::mouseClick(ep.Command6, Qt::LeftButton);  // " \"Layers\"": 12 layers of 32
+    EXPECT_EQ(program().store.profilePoint(31, 11).X, 384);
+    EXPECT_EQ(program().store.profileHeader(11).PointCount, 32);
+    ep.HScroll4->setValue(100);  // "ht scale"
+    EXPECT_EQ(ep.Text4->Text(), "1");
 }
 
 TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {

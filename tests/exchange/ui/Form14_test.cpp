@@ -16,6 +16,7 @@
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
+#include "model/PartSnapshot.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
@@ -100,47 +101,6 @@ protected:
 
     std::string dir;
     std::vector<std::string> log;
-};
-
-// What a refused import must leave as it was.
-struct PartSnapshot {
-    std::vector<PointRecord> points;
-    std::vector<int16_t> selection;
-    std::vector<FaceRecord> faces;
-    PartHeader header;
-
-    static PartSnapshot of(int part) {
-        const ModelStore& s = program().store;
-        PartSnapshot p;
-        for (int n = 0; n <= MaxPointNumber; ++n) {
-            p.points.push_back(s.point(part, n));
-            p.selection.push_back(s.selection(part, n));
-        }
-        for (int f = 0; f <= MaxFaceNumber; ++f) p.faces.push_back(s.face(part, f));
-        p.header = s.header(part);
-        return p;
-    }
-    bool operator==(const PartSnapshot& o) const {
-        for (size_t n = 0; n < points.size(); ++n) {
-            const PointRecord &a = points[n], &b = o.points[n];
-            if (a.X != b.X || a.Y != b.Y || a.Z != b.Z || a.OnFlag != b.OnFlag || a.U != b.U || a.V != b.V ||
-                selection[n] != o.selection[n])
-                return false;
-        }
-        for (size_t f = 0; f < faces.size(); ++f) {
-            const FaceRecord &a = faces[f], &b = o.faces[f];
-            if (a.corner1pt != b.corner1pt || a.corner2pt != b.corner2pt || a.corner3pt != b.corner3pt ||
-                a.OnFlag != b.OnFlag || a.group != b.group || a.UvCorner1 != b.UvCorner1 ||
-                a.UvCorner2 != b.UvCorner2 || a.UvCorner3 != b.UvCorner3)
-                return false;
-            for (int i = 0; i < 9; ++i)
-                if (a.CornerCoords[i] != b.CornerCoords[i]) return false;
-        }
-        const PartHeader &a = header, &b = o.header;
-        return a.minfaces == b.minfaces && a.maxfaces == b.maxfaces && a.maxpoints == b.maxpoints &&
-               a.minpoints == b.minpoints && a.PartName == b.PartName && a.UvCount == b.UvCount &&
-               a.UvFaceCount == b.UvFaceCount;
-    }
 };
 
 }  // namespace

@@ -1,0 +1,394 @@
+// The "Create Grid" frame of the Create mesh window and its temp slot buttons: the grid's points,
+// faces, counters and the selectors it resets, its sliders and "Auto Create", the sizes it refuses,
+// and keeping a part aside in slot 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
+#include "mesh/ui/freeface.h"
+#include "mesh/ui/specialeffects6.h"
+#include "model/ui/ModelWindowFixture.h"
+#include "support/CaseNames.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+struct GridWindow : ModelWindowFixture {
+    void SetUp() override {
+        ModelWindowFixture::SetUp();
+        program().meshPointCounter = 1;
+        program().triangulationStart = 1;
+        // The wireframe top view keeps the redraws cheap.
+        form<Form51>().Option5->setValue(true);
+    }
+
+    static specialeffects6& window() { return form<specialeffects6>(); }
+    static Form51& options() { return form<Form51>(); }
+    static revolveprof& revolve() { return form<revolveprof>(); }
+    static const PartHeader& header(int part = 0) { return store().header(part); }
+    static XYZ pointOf(int n, int part = 0) {
+        const PointRecord& r = store().point(part, n);
+        return {r.X, r.Y, r.Z};
+    }
+    static void grid() { window().Command3->press(); }
+
+    // The selectors a replaced part of `faces` faces and `points` points leaves.
+    static void expectSelectors(int faces, int points) {
+        EXPECT_EQ(options().HScroll5->Max(), faces);
+        EXPECT_EQ(options().HScroll5->Value(), faces);
+        specialeffects5& eg = form<specialeffects5>();
+        EXPECT_EQ(eg.HScroll5->Max(), faces);
+        EXPECT_EQ(eg.HScroll4->Max(), faces);
+        EXPECT_EQ(eg.HScroll4->Value(), faces);
+        EXPECT_EQ(form<Form5>().HScroll25->Max(), points);
+        EXPECT_EQ(form<Form5>().HScroll25->Value(), points);
+        unfold& uf = form<unfold>();
+        for (ScrollBar* s : std::initializer_list<ScrollBar*>{uf.HScroll1, uf.HScroll2, uf.VScroll2})
+            EXPECT_EQ(s->Max(), faces) << s->objectName().toStdString();
+        EXPECT_EQ(form<editbyface>().VScroll2->Max(), faces);
+        EXPECT_EQ(form<editbyface>().VScroll1->Max(), points);
+        EXPECT_EQ(options().Label3->Caption(),
+                  "faces " + std::to_string(faces) + " points " + std::to_string(points));
+    }
+};
+
+TEST_F(GridWindow, StartSettingsBuildTenByTenAtSpacingForty) {
+    specialeffects6& w = window();
+    EXPECT_EQ(w.Text7->Text(), "10");
+    EXPECT_EQ(w.Text27->Text(), "-1");
+    EXPECT_EQ(w.Text29->Text(), "1");
+    EXPECT_EQ(revolve().RevolveSections(), 31);
+    grid();
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) ASSERT_EQ(pointOf(1 + 10 * r + c), (XYZ{40.0 * c, 40.0 * r, 10}));
+    EXPECT_EQ(revolve().RevolveSections(), 9);
+    EXPECT_EQ(revolve().LayersLimit(), 10);
+    EXPECT_EQ(header().maxfaces, 179);
+    EXPECT_EQ(header().minfaces, 0);
+    EXPECT_EQ(header().maxpoints, 100);
+    EXPECT_EQ(program().meshPointCounter, 101);
+    EXPECT_EQ(store().face(0, 1).corner1pt, 1);
+    EXPECT_EQ(store().face(0, 1).corner3pt, 11);
+    EXPECT_EQ(store().face(0, 1).CornerCoords[6], 0) << "corner copies refreshed: point 11 at y 40";
+    EXPECT_EQ(store().face(0, 1).CornerCoords[7], 40);
+    expectSelectors(179, 100);
+    Form5& pe = form<Form5>();
+    EXPECT_EQ(pe.HScroll5->Max(), 119);
+    EXPECT_EQ(pe.HScroll5->Value(), 10);
+    EXPECT_EQ(pe.Text6->Text(), "10");
+    // The revolve window's handlers carried the layout on.
+    EXPECT_EQ(store().profileHeader(0).PtsPerLayerMinus1, 9);
+    EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 10);
+    EXPECT_EQ(header().PtsPerLayerMinus1, 9);
+    EXPECT_EQ(form<freeface>().HScroll11->Value(), 10);
+    EXPECT_EQ(form<freeface>().HScroll2->Value(), 7);
+}
+
+TEST_F(GridWindow, MultiplierSlidersShowHundredthsAndStoreInTheirRecords) {
+    specialeffects6& w = window();
+    w.HScroll36->setValue(3);  // "Layer"
+    w.HScroll27->setValue(5);  // first "Profile #"
+    w.HScroll28->setValue(150);
+    EXPECT_EQ(w.Text32->Text(), "1.5");
+    EXPECT_EQ(store().profilePoint(3, 5).AdditiveMult1Z, 1.5);
+    for (int c = 0; c < 10; ++c) store().profilePoint(c, 5).Z = 100 + c;
+    grid();
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            ASSERT_DOUBLE_EQ(pointOf(1 + 10 * r + c).z, r == 3 ? 10 + 1.5 * (100 + c) : 10) << r << " " << c;
+
+    // The other three store where their own frame points; moving the index only selects.
+    w.HScroll35->setValue(4);  // "Section"
+    w.HScroll30->setValue(6);
+    w.HScroll32->setValue(7);
+    w.HScroll34->setValue(8);
+    w.HScroll29->setValue(-25);
+    w.HScroll31->setValue(1000);
+    w.HScroll33->setValue(7);
+    EXPECT_EQ(w.Text33->Text(), "-0.25");
+    EXPECT_EQ(w.Text35->Text(), "10");
+    EXPECT_EQ(w.Text37->Text(), "0.07");
+    EXPECT_EQ(store().profilePoint(4, 6).AdditiveMult2Z, -0.25);
+    EXPECT_EQ(store().profilePoint(3, 7).AdditiveMult1X, 10);
+    EXPECT_EQ(store().profilePoint(4, 8).AdditiveMult2Y, 0.07);
+    w.HScroll36->setValue(0);
+    EXPECT_EQ(w.HScroll28->Value(), 150) << "the slider does not move to the newly selected record";
+    EXPECT_EQ(store().profilePoint(0, 5).AdditiveMult1Z, 0);
+}
+
+TEST_F(GridWindow, GeneralMultipliersComeFromTheirBoxesCrosswise) {
+    specialeffects6& w = window();
+    w.Text7->setText("4");
+    w.Text3->setText("3");
+    w.HScroll32->setValue(2);  // gX
+    w.HScroll34->setValue(9);  // gY
+    w.Text35->setText("0.5");  // mX, typed: the stored field is not read
+    w.Text37->setText("3");    // mY
+    for (int k = 0; k < 5; ++k) {
+        store().profilePoint(k, 2).Z = 100 + k;
+        store().profilePoint(k, 9).Z = 1000 + k;
+    }
+    grid();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_DOUBLE_EQ(pointOf(1 + 4 * r + c).z, 10 + 3 * (100 + r) + 0.5 * (1000 + c))
+                << r << " " << c;
+}
+
+TEST_F(GridWindow, TypedBoxBeatsItsSlider) {
+    specialeffects6& w = window();
+    w.Text7->setText("12");
+    grid();
+    EXPECT_EQ(w.HScroll12->Value(), 10);
+    EXPECT_EQ(header().maxpoints, 120);
+    EXPECT_EQ(revolve().RevolveSections(), 11);
+    EXPECT_EQ(pointOf(12), (XYZ{440, 0, 10}));
+    EXPECT_EQ(pointOf(13), (XYZ{0, 40, 10}));
+    w.HScroll12->setValue(5);
+    EXPECT_EQ(w.Text7->Text(), "5") << "the slider's next move writes the box again";
+}
+
+TEST_F(GridWindow, AutoCreateRebuildsOnEverySliderChangeOnlyWhileTicked) {
+    specialeffects6& w = window();
+    int runs = 0;
+    const Handler original = w.Command3->onClick;
+    w.Command3->onClick = [&runs, original] {
+        ++runs;
+        original();
+    };
+    w.HScroll17->setValue(5);
+    w.HScroll2->setValue(50);
+    w.HScroll28->setValue(20);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(w.Text24->Text(), "5");
+    EXPECT_EQ(header().maxpoints, 0) << "nothing was built";
+
+    w.Check3->setValue(1);
+    EXPECT_EQ(runs, 0) << "ticking the box builds nothing by itself";
+    for (HScrollBar* s : {w.HScroll12, w.HScroll13, w.HScroll14, w.HScroll15, w.HScroll17, w.HScroll18,
+                          w.HScroll19, w.HScroll20, w.HScroll21, w.HScroll22, w.HScroll23, w.HScroll24,
+                          w.HScroll25, w.HScroll26, w.HScroll36, w.HScroll27, w.HScroll28, w.HScroll32,
+                          w.HScroll31, w.HScroll35, w.HScroll30, w.HScroll29, w.HScroll34, w.HScroll33}) {
+        const int before = runs;
+        s->setValue(s->Value() == s->Max() ? s->Value() - 1 : s->Value() + 1);
+        EXPECT_EQ(runs, before + 1) << s->objectName().toStdString();
+    }
+    w.HScroll12->setValue(10);
+    w.HScroll13->setValue(10);
+    w.HScroll17->setValue(0);
+    w.HScroll18->setValue(0);
+    w.HScroll19->setValue(0);
+    w.HScroll22->setValue(0);
+    w.HScroll23->setValue(0);
+    w.HScroll24->setValue(0);
+    const int before = runs;
+    w.HScroll2->setValue(70);  // "Elevation"
+    EXPECT_EQ(runs, before + 1);
+    EXPECT_EQ(header().maxpoints, 100);
+    EXPECT_DOUBLE_EQ(pointOf(1).z, 70);
+}
+
+struct SizeCase {
+    std::string name;
+    const char* nx;
+    const char* ny;
+};
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+struct GridRefusals : GridWindow, ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(GridRefusals, LeaveEverythingAsItWas) {
+    specialeffects6& w = window();
+    grid();  // a 10 x 10 grid to keep
+    w.Text7->setText(GetParam().nx);
+    w.Text3->setText(GetParam().ny);
+    w.HScroll2->setValue(99);
+    const long redraws = RedrawCount();
+    grid();
+    EXPECT_EQ(RedrawCount(), redraws);
+    EXPECT_EQ(pointOf(1), (XYZ{0, 0, 10}));
+    EXPECT_EQ(pointOf(100), (XYZ{360, 360, 10}));
+    EXPECT_EQ(pointOf(101), (XYZ{1, 1, 1}));
+    EXPECT_EQ(header().maxfaces, 179);
+    EXPECT_EQ(header().maxpoints, 100);
+    EXPECT_EQ(program().meshPointCounter, 101);
+    EXPECT_EQ(revolve().RevolveSections(), 9);
+    EXPECT_EQ(revolve().LayersLimit(), 10);
+    expectSelectors(179, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
+                         ::testing::Values(SizeCase{"3 per row", "3", "10"},
+                                           SizeCase{"38 per row", "38", "10"}, SizeCase{"no rows", "10", "0"},
+                                           SizeCase{"37 rows", "10", "37"},
+                                           SizeCase{"unreadable rows", "ten", "abc"}),
+                         PrintedName());
+
+TEST_F(GridWindow, AutoRevolveLeavesTheGridsPointsStanding) {
+    store().profileHeader(0).PointCount = 3;  // a profile the revolve would sweep
+    for (int k = 0; k < 3; ++k) store().profilePoint(k, 0).X = 500 + k;
+    revolve().Option2->setValue(true);  // "Auto Revolve"
+    grid();
+    EXPECT_EQ(pointOf(1), (XYZ{0, 0, 10}));
+    EXPECT_EQ(pointOf(55), (XYZ{160, 200, 10}));
+    EXPECT_EQ(pointOf(100), (XYZ{360, 360, 10}));
+    EXPECT_EQ(header().maxpoints, 100);
+    EXPECT_EQ(header().maxfaces, 179);
+    EXPECT_EQ(revolve().RevolveSections(), 9);
+    EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 10) << "the layer limit's other effects run";
+    // Outside the grid the revolve window's settings revolve again as before.
+    revolve().HScroll10->setValue(5);
+    EXPECT_FALSE(pointOf(1) == (XYZ{0, 0, 10})) << "a later section change re-revolves";
+}
+
+// ---- The temp slot
+
+struct TempSlot : GridWindow {
+    // Part 0 as a 10 x 10 grid with groups, on/off values, selections, a name and texture data.
+    static void makeSavedPart() {
+        grid();
+        ModelStore& s = store();
+        for (int f = 1; f <= 179; ++f) {
+            s.face(0, f).group = static_cast<int16_t>(f % 7);
+            s.face(0, f).OnFlag = static_cast<int16_t>(f % 2);
+        }
+        for (int n = 1; n <= 100; ++n) {
+            s.point(0, n).OnFlag = static_cast<int16_t>(n % 3 == 0);
+            s.selection(0, n) = static_cast<int16_t>(n % 2);
+        }
+        s.header(0).PartName = "saved vase";
+    }
+    struct Snapshot {
+        std::vector<XYZ> points;
+        std::vector<int> pointFlags, selections, groups, faceFlags;
+        std::vector<Corners> corners;
+        std::string name;
+    };
+    static void expectSame(const Snapshot& a, const Snapshot& b) {
+        EXPECT_EQ(a.points, b.points);
+        EXPECT_EQ(a.pointFlags, b.pointFlags);
+        EXPECT_EQ(a.selections, b.selections);
+        EXPECT_EQ(a.groups, b.groups);
+        EXPECT_EQ(a.faceFlags, b.faceFlags);
+        EXPECT_EQ(a.corners, b.corners);
+        EXPECT_EQ(a.name, b.name);
+    }
+    static Snapshot snapshot(int part, int faces, int points) {
+        Snapshot s;
+        for (int n = 1; n <= points; ++n) s.points.push_back(pointOf(n, part));
+        s.pointFlags = pointOnFlagsOf(store(), part, points);
+        s.selections = selectionOf(store(), part, points);
+        s.groups = faceGroupsOf(store(), part, faces);
+        s.faceFlags = faceOnFlagsOf(store(), part, faces);
+        for (int f = 1; f <= faces; ++f) s.corners.push_back(corners(part, f));
+        s.name = store().header(part).PartName;
+        return s;
+    }
+};
+
+TEST_F(TempSlot, GetFromTempRestoresTheSavedPartButNotItsTextures) {
+    specialeffects6& w = window();
+    makeSavedPart();
+    const Snapshot saved = snapshot(0, 179, 100);
+    w.Command11->press();  // "Save to Temp"
+    expectSame(snapshot(2, 179, 100), saved);
+
+    w.Text7->setText("5");
+    w.Text3->setText("5");
+    w.HScroll2->setValue(-30);
+    grid();
+    ASSERT_EQ(header().maxpoints, 25);
+    store().point(0, 4).U = 0.25;  // texture data of the current part
+    store().face(0, 9).UvCorner2 = 6;
+    store().header(0).UvCount = 12;
+
+    // With "Autopick Pts" ticked, Edit Geometry's face range would pick the points of its faces.
+    form<specialeffects5>().Check2->setValue(0);
+    w.Command12->press();  // "Get from Temp"
+    expectSame(snapshot(0, 179, 100), saved);
+    EXPECT_EQ(header().maxfaces, 179);
+    EXPECT_EQ(header().maxpoints, 100);
+    EXPECT_EQ(header().minfaces, 0);
+    EXPECT_EQ(store().point(0, 4).U, 0.25);
+    EXPECT_EQ(store().face(0, 9).UvCorner2, 6);
+    EXPECT_EQ(header().UvCount, 12);
+    EXPECT_EQ(store().face(0, 1).CornerCoords[7], 40) << "corner copies follow the restored points";
+    expectSelectors(179, 100);
+    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 1);
+}
+
+TEST_F(TempSlot, SaveToTempMovesNoSliderAndDrawsNothing) {
+    makeSavedPart();
+    std::vector<int> before;
+    const std::vector<ScrollBar*> selectors{options().HScroll5,
+                                            options().HScroll7,
+                                            form<Form5>().HScroll25,
+                                            form<Form5>().HScroll20,
+                                            form<specialeffects5>().HScroll4,
+                                            form<editbyface>().VScroll2,
+                                            form<unfold>().HScroll1};
+    for (ScrollBar* s : selectors) before.push_back(s->Value() * 100000 + s->Max());
+    const std::string counts = options().Label3->Caption();
+    const long redraws = RedrawCount();
+    window().Command11->press();
+    std::vector<int> after;
+    for (ScrollBar* s : selectors) after.push_back(s->Value() * 100000 + s->Max());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(options().Label3->Caption(), counts);
+    EXPECT_EQ(RedrawCount(), redraws);
+}
+
+TEST_F(TempSlot, GetBeforeAnySaveEmptiesThePartUnderTheSlotsName) {
+    makeSavedPart();
+    window().Command12->press();
+    EXPECT_EQ(header().maxfaces, 0);
+    EXPECT_EQ(header().minfaces, 0);
+    EXPECT_EQ(header().maxpoints, 0);
+    EXPECT_EQ(header().minpoints, 0);
+    EXPECT_EQ(header().PartName, "part_2");
+    EXPECT_EQ(pointOf(5), (XYZ{160, 0, 10})) << "records above the counts keep their data";
+    expectSelectors(0, 0);
+}
+
+TEST_F(TempSlot, FaceZeroStaysThePartsOwn) {
+    makeSavedPart();  // minfaces 0: face 0 belongs to the part
+    store().face(0, 0).corner1pt = 4;
+    store().face(2, 0).corner1pt = 77;
+    window().Command11->press();
+    EXPECT_EQ(store().face(2, 0).corner1pt, 77);
+    store().face(0, 0).corner1pt = 5;
+    window().Command12->press();
+    EXPECT_EQ(header().minfaces, 0);
+    EXPECT_EQ(store().face(0, 0).corner1pt, 5);
+}
+
+TEST_F(TempSlot, RotationAfterSaveLeavesTheSavedPartAlone) {
+    makeSavedPart();
+    const Snapshot saved = snapshot(0, 179, 100);
+    window().Command11->press();
+    Form5& pe = form<Form5>();
+    pe.HScroll20->setValue(1);
+    pe.HScroll25->setValue(100);
+    for (int n = 1; n <= 100; ++n) store().selection(0, n) = 1;
+    pe.RotateCommand(Rotation::Spin, 1);
+    pe.RotateCommand(Rotation::Rotate, 1);
+    pe.RotateCommand(Rotation::Turn, 2);
+    ASSERT_FALSE(pointOf(100) == (XYZ{360, 360, 10})) << "the rotations moved the part";
+    EXPECT_EQ(snapshot(2, 179, 100).points, saved.points);
+    form<specialeffects5>().Check2->setValue(0);
+    window().Command12->press();
+    expectSame(snapshot(0, 179, 100), saved);
+}
+
+}  // namespace
+}  // namespace vxtest
