@@ -1,7 +1,7 @@
 // The extrude window's hidden point commands as its buttons run them: the flatten buttons on the
 // mouse press only (nothing by press()), their strict texts, the preview painted over the redraw,
-// the section-angle turns after the spin fill, and the group walks reading the revolve window's
-// layer range and "Mult Zb", switching the profile view to "View 3D" and refreshing the corners even
+// the section-angle turns after the spin angles' "Reg Ang" fill, and the group walks reading the revolve
+// window's layer range and "Mult Zb", switching the profile view to "View 3D" and refreshing the corners even
 // when the walk ends at the store's last point.
 #include <vector>
 
@@ -118,6 +118,7 @@ struct SectionAngleTurns : ExtrudePointCommands {
         for (int k = 0; k <= 36; ++k) {
             store().profilePoint(k, Profile).AngleX = 0;
             store().profilePoint(k, Profile).AngleY = 0;
+            store().profilePoint(k, Profile).AngleZ = -1;
         }
         store().profilePoint(1, Profile).AngleY = 90;
         layPoints(store(), Part, std::vector<XYZ>(60, XYZ{0, 0, 10}));
@@ -134,6 +135,9 @@ struct SectionAngleTurns : ExtrudePointCommands {
 TEST_F(SectionAngleTurns, FillTheSpinAnglesThenTurnTheGroupOfEachSection) {
     const long redraws = redrawsOf([] { EXPECT_TRUE(run([] { ex().Command18->press(); })); });
     EXPECT_EQ(fills, 1);
+    // "Reg Ang" of the spin: sections 0 .. 12 ("Sections") by the fill amount 5.
+    for (int k = 0; k <= 12; ++k) EXPECT_EQ(store().profilePoint(k, Profile).AngleZ, 5 * k) << k;
+    EXPECT_EQ(store().profilePoint(13, Profile).AngleZ, -1);
     EXPECT_GE(redraws, 1);
     EXPECT_EQ(moved(), (std::vector<int>{5, 6, 7, 8}));
     EXPECT_NEAR(at(5).x, 10, 1e-3);
