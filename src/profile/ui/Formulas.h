@@ -3,6 +3,7 @@
 // commands, the elevation of drawn points and the plane in which profiles are drawn.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "controls/PictureBox.h"
 #include "profile/ProfilePoints.h"
 #include "profile/ui/ProfileViews.h"
 
@@ -63,6 +64,13 @@ public:
     TextBox* Text15;
     CommandButton* Command12;  // "match points "
 
+    // The drag pad
+    Frame* Frame3;
+    PictureBox* Picture1;
+    OptionButton* Option1;  // "move"
+    OptionButton* Option2;  // "rotate"
+    OptionButton* Option3;  // "Scale"
+
     // Hidden controls
     HScrollBar* HScroll22;  // "Profiles  Min/ Max" start (EditProfileRange)
     TextBox* Text27;
@@ -104,6 +112,11 @@ public:
     void SetEditPointRangeStart();
     void SetSingleProfile();
     void StoreSectionAngle(TextBox* box);  // a key release in Text6, Text7 or Text8
+
+    // The drag pad: on the point range of the current profile.
+    void PadMouseDown(int button, int shift, double x, double y);
+    void PadMouseMove(int button, int shift, double x, double y);
+    void PadMouseUp(int button, int shift, double x, double y);
 
     // The parameters of the point commands as the controls hold them now.
     ProfileEditParams ReadEditParams();

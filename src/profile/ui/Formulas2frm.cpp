@@ -11,6 +11,7 @@
 #include "edit/ui/Form5.h"
 #include "model/Program.h"
 #include "profile/ui/Formulas.h"
+#include "profile/ui/ProfilePad.h"
 #include "profile/ui/ProfileViews.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
@@ -479,5 +480,15 @@ void Formulas2frm::SpaceRangeByMissingAmount(ProfileAxis axis) {
 void Formulas2frm::EnterPointFromMissingBox(ProfileAxis axis) {
     vx::EnterPointFromMissingBox(program().store, ReadRangeParams(), axis, HScroll27->Value());
 }
+
+void Formulas2frm::PadMouseDown(int, int, double x, double y) { ProfilePadPress(x, y); }
+
+void Formulas2frm::PadMouseMove(int button, int shift, double x, double y) {
+    const int j = HScroll25->Value();
+    const ProfilePadTargets t{j, j, HScroll23->Value(), HScroll24->Value()};
+    ProfilePadMove(t, PadModeOf(Option1, Option2, Option3), button, shift, x, y);
+}
+
+void Formulas2frm::PadMouseUp(int, int, double, double) { ProfilePadRelease(); }
 
 }  // namespace vx
