@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Numbers.h"
+#include "model/PartOps.h"
 
 namespace vx {
 
@@ -161,12 +162,7 @@ int LayProfilesIntoPart(ModelStore& store, const ProfileRangeParams& p) {
     int k = f;
     for (int j = 0; j <= p.ProfilesMax; ++j) {
         for (int i = 0; i < perProfile && m <= MaxPointNumber; ++i) {
-            const ProfilePoint& from = store.profilePoint(k, j);
-            PointRecord& to = store.point(c, m);
-            to.X = from.X;
-            to.Y = from.Y;
-            to.Z = from.Z;
-            store.selection(c, m) = 1;
+            TakeProfilePoint(store, c, m, k, j);
             ++m;
             ++k;
         }

@@ -253,14 +253,21 @@ void Formulas::load() {
         s->setMax(36);
 }
 
-ProfileEditParams Formulas::ReadEditParams() {
+ProfileEditParams ReadProfileSelection(const ScrollBar* edited, const ScrollBar* pointStart,
+                                       const ScrollBar* pointEnd, const ScrollBar* profileStart,
+                                       const ScrollBar* profileEnd) {
     ProfileEditParams p;
     p.CurrentProfile = form<Form51>().CurrentProfile();
-    p.EditedProfile = HScroll25->Value();
-    p.PointRangeStart = HScroll23->Value();
-    p.PointRangeEnd = HScroll24->Value();
-    p.ProfileRangeStart = HScroll22->Value();
-    p.ProfileRangeEnd = HScroll29->Value();
+    p.EditedProfile = edited->Value();
+    p.PointRangeStart = pointStart->Value();
+    p.PointRangeEnd = pointEnd->Value();
+    p.ProfileRangeStart = profileStart->Value();
+    p.ProfileRangeEnd = profileEnd->Value();
+    return p;
+}
+
+ProfileEditParams Formulas::ReadEditParams() {
+    ProfileEditParams p = ReadProfileSelection(*this);
     p.Elevation = HScroll28->Value();
     p.MatchTarget = HScroll14->Value();
     p.MatchSource = HScroll13->Value();

@@ -13,6 +13,17 @@ namespace vx {
 // rewritten in the box as "36" or "0".
 int16_t TakePointCountBox(TextBox* box);
 
+// The selection the range procedures of the three profile windows read, from the sliders each window
+// names alike: the CurrentProfile, the edited profile HScroll25, the point range HScroll23..HScroll24
+// and the profile range HScroll22..HScroll29.
+ProfileEditParams ReadProfileSelection(const ScrollBar* edited, const ScrollBar* pointStart,
+                                       const ScrollBar* pointEnd, const ScrollBar* profileStart,
+                                       const ScrollBar* profileEnd);
+template <class W>
+ProfileEditParams ReadProfileSelection(const W& w) {
+    return ReadProfileSelection(w.HScroll25, w.HScroll23, w.HScroll24, w.HScroll22, w.HScroll29);
+}
+
 class Formulas : public Form, public ProfileViewGroup {
     Q_OBJECT
 public:

@@ -338,13 +338,7 @@ HiddenFormulaParams Formulas2frm::ReadHiddenParams() {
 }
 
 ProfileEditParams Formulas2frm::ReadRangeParams() {
-    ProfileEditParams p;
-    p.CurrentProfile = form<Form51>().CurrentProfile();
-    p.EditedProfile = HScroll25->Value();
-    p.PointRangeStart = HScroll23->Value();
-    p.PointRangeEnd = HScroll24->Value();
-    p.ProfileRangeStart = HScroll22->Value();
-    p.ProfileRangeEnd = HScroll29->Value();
+    ProfileEditParams p = ReadProfileSelection(*this);
     p.Elevation = HScroll28->Value();
     p.Plane = ChosenPlane();
     Form5& pe = form<Form5>();

@@ -261,16 +261,7 @@ ProfileRangeParams Formulas3frm::ReadRangeParams() {
     return p;
 }
 
-ProfileEditParams Formulas3frm::ReadHiddenRangeParams() {
-    ProfileEditParams p;
-    p.CurrentProfile = form<Form51>().CurrentProfile();
-    p.EditedProfile = HScroll25->Value();
-    p.PointRangeStart = HScroll23->Value();
-    p.PointRangeEnd = HScroll24->Value();
-    p.ProfileRangeStart = HScroll22->Value();
-    p.ProfileRangeEnd = HScroll29->Value();
-    return p;
-}
+ProfileEditParams Formulas3frm::ReadHiddenRangeParams() { return ReadProfileSelection(*this); }
 
 // ---- Selection ----------------------------------------------------------------------------------------
 

@@ -40,14 +40,10 @@ ProfilePadMode PadModeOf(const OptionButton* move, const OptionButton* rotate, c
     return ProfilePadMode::None;
 }
 
-void ProfilePadPress(double x, double y) {
-    DragState drag = Form36::Drag();
-    PressDrag(drag, x, y);
-}
+void ProfilePadPress(double x, double y) { Form36::StartDragAt(x, y); }
 
 void ProfilePadRelease() {
-    DragState drag = Form36::Drag();
-    ReleaseDrag(drag);
+    Form36::EndDrag();
     form<Form36>().FlushPendingRedraw();
 }
 
