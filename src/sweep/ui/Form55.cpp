@@ -303,6 +303,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
         TipButton(Frame12, "Command32", "Calc Angles", "Calculate angles for Turn,Rotate,Spin operations");
     Command18->hide();
     Command32->hide();
+    Command32->onClick = [this] { CalcSectionAngles(); };
 
     // Hidden frame "Extrude Profile-Current Profile W/Z prof Spacing".
     Label27 = new Label(Frame9, "Label27", "Profile for Z spacing");

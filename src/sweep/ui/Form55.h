@@ -235,6 +235,19 @@ public:
     // "Extrude": sweeps the current profile into the current part with its faces, caps and seam.
     void ExtrudeProfile();
 
+    // Procedures that no control reaches (Form55ProfileTools.cpp). Points of the current part chosen
+    // by their side of the current profile (b = 1 or 2, the band width from "Spin (Z Axis)") or
+    // snapped onto its points or onto another part's points ("Mult X" the x and y half-widths,
+    // "Move Z" the z half-width, "Move Y" the source part), all by the sliders' raw values; the
+    // section angles of the profile's path; and the profile drawn over the view picture.
+    void SelectPointsByProfileX(int b);
+    void SelectPointsByProfileY(int b);
+    void SelectPointsByProfileZ(int b);
+    void SnapSelectedPointsToProfile();
+    void SnapPointsToPart();
+    void CalcSectionAngles();  // "Calc Angles"
+    void DrawProfileOverlay();
+
     // Procedures that no control reaches. Each uses an object reference that nothing in the
     // program sets, so each ends at its first use of it.
     void ShowLinkedWindow();
