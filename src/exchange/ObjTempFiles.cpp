@@ -1,5 +1,6 @@
 #include "exchange/ObjTempFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -190,13 +191,19 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
     const int wanted = reading.numbersPerVector;
     out.numbersPerVector = wanted;
     out.numbers.reserve(sorted.vectors.size() * static_cast<size_t>(wanted > 0 ? wanted : 0));
+    const int required = wanted - std::max(0, reading.optionalNumbers);
     for (const ObjKeptLine& line : sorted.vectors) {
         size_t pos = 0;
         for (int i = 0; i < wanted; ++i) {
             const std::string_view item = nextItem(line.text, pos);
-            if (item.empty())
-                fail(ErrInputPastEnd,
-                     lineText(line.lineNumber) + " holds fewer than " + std::to_string(wanted) + " numbers");
+            if (item.empty()) {
+                if (i >= required) {
+                    out.numbers.push_back(0);
+                    continue;
+                }
+                fail(ErrInputPastEnd, lineText(line.lineNumber) + " holds fewer than " +
+                                          std::to_string(required) + " numbers");
+            }
             out.numbers.push_back(numberOf(item, line.lineNumber));
         }
     }

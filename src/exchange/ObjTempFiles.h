@@ -6,7 +6,8 @@
 //     to the reader's vector list or face list; every other line is skipped. A count beyond the
 //     reader's capacity, or a line longer than 64 KiB, refuses the file.
 //  2. Each kept line is read on its own. A vector line gives a fixed count of leading numbers (items
-//     split at blanks, tabs and commas; further items are ignored). A face line is a row of groups
+//     split at blanks, tabs and commas; further items are ignored); a reading may let a line leave
+//     out its last numbers, which then read as 0. A face line is a row of groups
 //     "v", "v/t", "v//n" or "v/t/n"; three groups give one triangle, more give the fan (1,2,3),
 //     (1,3,4), ... A negative number counts back from the latest vector line before the face line; a
 //     fraction becomes whole, halves to even; the corner number must name one of the file's vector
@@ -51,6 +52,8 @@ struct ObjLineRule {
 struct ObjReading {
     std::vector<ObjLineRule> rules;  // the first rule whose tag starts a line takes it
     int numbersPerVector = 3;
+    // Of those, the last ones that a line may leave out; they read as 0 ("vt u v" for "vt u v w").
+    int optionalNumbers = 0;
     ObjCornerNumber corner = ObjCornerNumber::Vertex;
     int vectorCapacity = MaxPointNumber;
     int triangleCapacity = MaxFaceNumber;  // triangles, after fans are split

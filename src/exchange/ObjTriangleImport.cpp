@@ -72,6 +72,23 @@ std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part,
         [&](const ObjLines& lines) { return StageObjTriangles(store, part, lines, settings, name); });
 }
 
+ObjReading ObjSlashFaceReading() {
+    ObjReading reading = ObjTriangleReading(false);
+    reading.rules[1].recordTag = true;
+    return reading;
+}
+
+std::optional<StagedObjPart> LoadObjSlashFaces(const ModelStore& store, int part, const std::string& path,
+                                               const std::string& partName, double scale, const Point3& pivot,
+                                               MessageService& messages) {
+    ObjTriangleImportSettings settings;
+    settings.scale = scale;
+    settings.pivot = pivot;
+    return LoadStagedObjFile<StagedObjPart>(
+        path, ObjSlashFaceReading(), messages,
+        [&](const ObjLines& lines) { return StageObjTriangles(store, part, lines, settings, partName); });
+}
+
 void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
     int k = 0;
     for (const Point3& p : points) {
@@ -108,6 +125,14 @@ void CommitObjTriangleRecords(ModelStore& store, int part, const StagedObjPart& 
     PlaceSelectedPoints(store, part, staged.points);
     WriteCorners(store, part, staged.corners);
     for (int f = 1; f <= static_cast<int>(staged.corners.size()); ++f) store.face(part, f).OnFlag = 1;
+}
+
+void CommitObjSlashFaces(ModelStore& store, int part, const StagedObjPart& staged) {
+    WriteObjPointsAndCorners(store, part, staged.points, staged.corners);
+    PartHeader& h = store.header(part);
+    h.minfaces = 1;
+    h.minpoints = 1;
+    h.PartName = staged.name;
 }
 
 void CommitObjTriangles(ModelStore& store, int part, const StagedObjPart& staged) {

@@ -46,6 +46,21 @@ std::optional<StagedObjPart> LoadObjTriangles(const ModelStore& store, int part,
                                               const ObjTriangleImportSettings& settings,
                                               MessageService& messages);
 
+// The slash-group import: the same "v " and "f " lines (faces of groups "v", "v/t", "v//n", "v/t/n"
+// give their vertex numbers), no "#f" lines; faces.txt records each face line whole, with its tag.
+ObjReading ObjSlashFaceReading();
+
+// The slash-group import's reading of the file at `path` into a staged part named `partName`,
+// scaled and checked against the placement on `pivot`, with the refusals of LoadObjTriangles.
+std::optional<StagedObjPart> LoadObjSlashFaces(const ModelStore& store, int part, const std::string& path,
+                                               const std::string& partName, double scale, const Point3& pivot,
+                                               MessageService& messages);
+
+// Points 1..N (selected) and the corners of faces 1..F of the staged part, maxpoints N, maxfaces F,
+// minpoints and minfaces 1 and the name. The faces' flags, groups and texture data, the points'
+// OnFlag and the records above the new counts stay.
+void CommitObjSlashFaces(ModelStore& store, int part, const StagedObjPart& staged);
+
 // Points 1..N of the part take the coordinates and are selected; nothing else changes.
 void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points);
 // Points 1..N (selected) and faces 1..F (corners, on) of the staged part; nothing else.

@@ -40,6 +40,13 @@ ObjReading ObjUvReading() {
     return reading;
 }
 
+ObjReading ObjUvwReading() {
+    ObjReading reading = ObjUvReading();
+    reading.numbersPerVector = 3;
+    reading.optionalNumbers = 1;
+    return reading;
+}
+
 std::vector<UvTriangle> ParseUvFaceLine(std::string_view line, int vtBefore, int vtCount, int lineNumber) {
     static const ObjReading reading = ObjUvReading();
     const ObjLineRule& faceRule = reading.rules[1];
@@ -65,8 +72,9 @@ StagedObjUvs StageObjUvs(const ObjLines& lines) {
     return staged;
 }
 
-std::optional<StagedObjUvs> LoadObjUvs(const std::string& name, MessageService& messages) {
-    return LoadStagedObjFile<StagedObjUvs>(name, ObjUvReading(), messages,
+std::optional<StagedObjUvs> LoadObjUvs(const std::string& name, MessageService& messages,
+                                       const ObjReading& reading) {
+    return LoadStagedObjFile<StagedObjUvs>(name, reading, messages,
                                            [](const ObjLines& lines) { return StageObjUvs(lines); });
 }
 
@@ -94,24 +102,27 @@ std::optional<StagedUvLayout> StageUvLayout(const ObjLines& lines, double scale)
     requireUvRows(lines);
     StagedUvLayout staged;
     const int count = lines.vectorCount();
+    const bool withW = lines.numbersPerVector >= 3;
     staged.points.reserve(static_cast<size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        const Point3 p{lines.number(k, 0) * scale, lines.number(k, 1) * scale, UvLayoutHeight * scale};
+        const double w = withW ? lines.number(k, 2) : UvLayoutHeight;
+        const Point3 p{lines.number(k, 0) * scale, lines.number(k, 1) * scale, w * scale};
         if (!finite(p)) return std::nullopt;
         staged.points.push_back(p);
     }
     // Point 1 is moved to (0, 0, 10) afterwards: every point must stay finite on the way.
     const Point3& first = staged.points.front();
     for (const Point3& p : staged.points)
-        if (!std::isfinite(p.X - first.X) || !std::isfinite(p.Y - first.Y)) return std::nullopt;
+        if (!finite(Point3{p.X - first.X, p.Y - first.Y, (p.Z - first.Z) + UvLayoutHeight}))
+            return std::nullopt;
     staged.corners = textureCorners(lines.triangles);
     return staged;
 }
 
-std::optional<StagedUvLayout> LoadObjUvLayout(const std::string& name, double scale,
-                                              MessageService& messages) {
+std::optional<StagedUvLayout> LoadObjUvLayout(const std::string& name, double scale, MessageService& messages,
+                                              const ObjReading& reading) {
     return LoadStagedObjFile<StagedUvLayout>(
-        name, ObjUvReading(), messages, [&](const ObjLines& lines) { return StageUvLayout(lines, scale); });
+        name, reading, messages, [&](const ObjLines& lines) { return StageUvLayout(lines, scale); });
 }
 
 void CommitUvLayout(ModelStore& store, int part, const StagedUvLayout& staged) {
@@ -126,7 +137,7 @@ void PlaceUvLayout(ModelStore& store, int part) {
         PointRecord& r = store.point(part, k);
         r.X -= first.X;
         r.Y -= first.Y;
-        r.Z = UvLayoutHeight;
+        r.Z = (r.Z - first.Z) + UvLayoutHeight;
         store.selection(part, k) = 1;
     }
 }

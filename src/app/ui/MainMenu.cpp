@@ -28,6 +28,7 @@
 #include "faces/ui/unfold.h"
 #include "files/ui/Dialog.h"
 #include "files/ui/Form31.h"
+#include "files/ui/QuickSave.h"
 #include "files/ui/frmsaveprof.h"
 #include "files/ui/shapes.h"
 #include "files/ui/shapes2.h"
@@ -62,9 +63,6 @@ template <class T>
 void showUnplaced() {
     form<T>().showForm();
 }
-
-// A command of a later part of the program; the entry exists and does nothing yet.
-const Handler kNotYetBound = [] {};
 
 struct MenuBuilder {
     QAction* item(QMenu* menu, const char* name, const char* caption, Handler fn, QKeySequence key = {},
@@ -270,8 +268,8 @@ void buildMainMenu(QMenuBar* bar) {
     b.item(files, "exiter", "Exit", [] { UnloadAllWindows(); });
 
     QMenu* keys = b.menu(bar, "shortcutit", "Shortcuts |");
-    b.item(keys, "memsave", "Q save", kNotYetBound, Qt::Key_F1);   // QuickSave
-    b.item(keys, "restoreit", "Q get", kNotYetBound, Qt::Key_F2);  // QuickSave read back
+    b.item(keys, "memsave", "Q save", QuickSaveModel, Qt::Key_F1);
+    b.item(keys, "restoreit", "Q get", QuickGetModel, Qt::Key_F2);
     b.item(keys, "tessie", "Draw tesselated", selectViewMode(&Form51::Option3), Qt::Key_F3);
     b.item(keys, "profileview", "Profile view", selectViewMode(&Form51::Option1), Qt::Key_F4);
     b.item(keys, "topview", "Top view", selectViewMode(&Form51::Option5), Qt::Key_F5);

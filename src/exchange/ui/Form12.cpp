@@ -74,6 +74,7 @@ QFrame* outline(QWidget* parent, const char* name, int left, int top, int width,
 }  // namespace
 
 Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
+    CommonDialog1.FileName = "*.dxf";
     // A fixed-size tool window: no minimise or maximise box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -196,17 +197,9 @@ DxfExportSettings Form12::ExportSettings() const {
 }
 
 std::string Form12::chooseFile(const DxfExportDialog& dialog) {
-    CommonDialog1.InitDir = ProgramPath(QString::fromLatin1(dialog.folder)).toStdString();
-    if (dialog.presetName) CommonDialog1.FileName = "*.dxf";
-    FileDialogRequest request;
-    request.title = dialog.title;
-    request.startFolder = CommonDialog1.InitDir;
-    request.filter = dialog.filter;
-    request.defaultName = CommonDialog1.FileName;
-    request.save = true;
-    const std::string name = platform().files->choose(request);
-    if (!name.empty()) CommonDialog1.FileName = name;
-    return name;
+    CommonDialog1.prepare(ProgramPath(QString::fromLatin1(dialog.folder)).toStdString(), dialog.title,
+                          dialog.filter, dialog.presetName ? "*.dxf" : nullptr);
+    return CommonDialog1.ShowSave();
 }
 
 void Form12::RunExport(DxfExport command) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <string>
 
+#include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "exchange/DxfExports.h"
@@ -19,11 +20,7 @@ public:
     void load() override;
 
     // The window's one file dialog: it keeps the name chosen last in any of its dialogs.
-    struct FileDialogState {
-        std::string FileName = "*.dxf";
-        std::string InitDir;
-    };
-    FileDialogState CommonDialog1;
+    CommonDialog CommonDialog1;
 
     // The settings, as the window's commands read them.
     int DxfColour() const { return HScroll1->Value(); }

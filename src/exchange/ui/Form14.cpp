@@ -59,52 +59,73 @@ CommandButton* hiddenButton(QWidget* parent, const char* name, const char* capti
 
 }  // namespace
 
-namespace {
-
 // The ranges of View Options, Precise Edit and Edit Geometry follow the new counts, each import's
 // Face Info/Edit steps after them.
-std::vector<SelectorStep> rangeSteps(std::initializer_list<SelectorStep> faceInfo) {
-    using S = Selector;
-    using T = SelectorSetting;
-    using V = CascadeValue;
-    std::vector<SelectorStep> steps = {
-        {S::FaceRangeEnd, T::Max, V::Faces},
-        {S::FaceRangeEnd, T::Value, V::Faces},
-        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::PointRangeEnd, T::Max, V::Points},
-        {S::PointRangeStart, T::Max, V::Points},
-        {S::PointRangeEnd, T::Value, V::Points},
-        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
-        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
-    };
+std::vector<SelectorStep> ObjRangeCascade(std::initializer_list<SelectorStep> faceInfo) {
+    std::vector<SelectorStep> steps = ImportRangeSteps();
     steps.insert(steps.end(), faceInfo);
     return steps;
 }
 
-}  // namespace
-
 const std::vector<SelectorStep>& ObjTriangleCascade() {
-    static const std::vector<SelectorStep> steps = rangeSteps({SelectorStep::run(SyncFaceEditSliders)});
+    static const std::vector<SelectorStep> steps = ObjRangeCascade({SelectorStep::run(SyncFaceEditSliders)});
     return steps;
 }
 
-const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+namespace {
+
+// Face Info/Edit shows point `vertex` and face 1 of the new counts.
+std::vector<SelectorStep> faceInfoShowing(CascadeValue vertex) {
     using S = Selector;
     using T = SelectorSetting;
     using V = CascadeValue;
-    static const std::vector<SelectorStep> steps = rangeSteps({
+    return ObjRangeCascade({
         {S::SelectedVertex, T::Max, V::Points},
-        {S::SelectedVertex, T::Value, V::Zero},
+        {S::SelectedVertex, T::Value, vertex},
         {S::SelectedVertex, T::ShowMax},
         {S::SelectedFace, T::Max, V::Faces},
         {S::SelectedFace, T::Value, V::One},
         {S::SelectedFace, T::ShowMax},
     });
+}
+
+}  // namespace
+
+const std::vector<SelectorStep>& ObjUvLayoutCascade() {
+    static const std::vector<SelectorStep> steps = faceInfoShowing(CascadeValue::Zero);
     return steps;
 }
 
+const std::vector<SelectorStep>& ObjSlashFaceCascade() {
+    static const std::vector<SelectorStep> steps = faceInfoShowing(CascadeValue::Zero);
+    return steps;
+}
+
+bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int p = vo.CurrentPart();
+    const Form5& pe = form<Form5>();
+    const Point3 pivot{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
+    const std::optional<StagedObjPart> staged =
+        LoadObjSlashFaces(store, p, import.path, import.partName, import.scale, pivot, *platform().messages);
+    if (!staged) return false;
+
+    CommitObjSlashFaces(store, p, *staged);
+    const PartHeader& h = store.header(p);
+    ApplySelectorCascade(*import.cascade, CascadeCounts{h.maxfaces, h.maxpoints});
+    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    if (import.status) import.status->setCaption(PartCountsText(store, p));
+    SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
+    CenterPartOn(store, p, pivot);
+    if (import.afterPlacement) import.afterPlacement();
+    RefreshFaceCorners();
+    RedrawView();
+    return true;
+}
+
 Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
+    CommonDialog1.FileName = "*.obj";
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Frame "Import".
@@ -266,9 +287,12 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
 
     // Handlers
     Command26->onClick = [this] { ExportObjWithMaterials(); };
+    Command1->onClick = [this] { ImportObjSlashFaces(); };
     Command25->onClick = [this] { ImportObjTriangles(); };
     Command6->onClick = [this] { ImportObjUvs(); };
     Command7->onClick = [this] { ImportObjUvsAsPart(); };
+    Command17->onClick = [this] { ImportMaxObjUvs(); };
+    Command16->onClick = [this] { ImportMaxObjUvsAsPart(); };
     HScroll2->onChange = [this] { SetImportScale(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { showChosenFile(*Text13); };
@@ -299,15 +323,8 @@ ObjExportSettings Form14::ExportSettings() const {
 }
 
 std::string Form14::chooseFile(const char* title, const char* filter, bool save) {
-    FileDialogRequest request;
-    request.title = title;
-    request.startFolder = ProgramPath("objs").toStdString();
-    request.filter = filter;
-    request.defaultName = CommonDialog1.FileName;
-    request.save = save;
-    const std::string name = platform().files->choose(request);
-    if (!name.empty()) CommonDialog1.FileName = name;
-    return name;
+    CommonDialog1.prepare(ProgramPath("objs").toStdString(), title, filter);
+    return save ? CommonDialog1.ShowSave() : CommonDialog1.ShowOpen();
 }
 
 bool Form14::chooseImportFile(const char* filter) {
@@ -352,23 +369,38 @@ void Form14::ImportObjTriangles() {
     RedrawView();
 }
 
-void Form14::ImportObjUvs() {
+void Form14::ImportObjSlashFaces() {
+    if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
+    ObjSlashFaceImport import;
+    import.path = Text13->Text();
+    import.partName = import.path;
+    import.scale = ImportScale();
+    import.status = Label1;
+    RunObjSlashFaceImport(import);
+}
+
+void Form14::ImportObjUvs() { importUvs(ObjUvReading()); }
+void Form14::ImportMaxObjUvs() { importUvs(ObjUvwReading()); }
+void Form14::ImportObjUvsAsPart() { importUvLayout(ObjUvReading()); }
+void Form14::ImportMaxObjUvsAsPart() { importUvLayout(ObjUvwReading()); }
+
+void Form14::importUvs(const ObjReading& reading) {
     if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
 
     const int p = form<Form51>().CurrentPart();
-    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages);
+    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages, reading);
     if (!staged) return;
     CommitObjUvs(program().store, p, *staged);
 }
 
-void Form14::ImportObjUvsAsPart() {
+void Form14::importUvLayout(const ObjReading& reading) {
     if (!chooseImportFile("All Files (*.obj*)|*.obj*")) return;
 
     ModelStore& store = program().store;
     Form51& vo = form<Form51>();
     const int p = vo.CurrentPart();
     const std::optional<StagedUvLayout> staged =
-        LoadObjUvLayout(Text13->Text(), ImportScale(), *platform().messages);
+        LoadObjUvLayout(Text13->Text(), ImportScale(), *platform().messages, reading);
     if (!staged) return;
 
     CommitUvLayout(store, p, *staged);

@@ -3,8 +3,12 @@
 // settings the window's OBJ commands share (the file path, the import scale, the status line).
 // A top-level tool window; closing it discards its settings.
 #include <QFrame>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "exchange/ObjModelFile.h"
@@ -14,10 +18,33 @@
 
 namespace vx {
 
+// The ranges of View Options, Precise Edit and Edit Geometry following an OBJ import's new counts,
+// then the import's own Face Info/Edit steps.
+std::vector<SelectorStep> ObjRangeCascade(std::initializer_list<SelectorStep> faceInfo);
 // The order in which the other windows' selectors follow a triangle import.
 const std::vector<SelectorStep>& ObjTriangleCascade();
 // The order in which they follow a texture layout imported as a part.
 const std::vector<SelectorStep>& ObjUvLayoutCascade();
+// The order in which they follow a slash-group import (Face Info/Edit shows point 0 and face 1).
+const std::vector<SelectorStep>& ObjSlashFaceCascade();
+
+// What a slash-group import takes from the window that runs it.
+struct ObjSlashFaceImport {
+    std::string path;      // the file read
+    std::string partName;  // the CurrentPart's new name
+    double scale = 1;      // every coordinate is multiplied by it
+    const std::vector<SelectorStep>* cascade = &ObjSlashFaceCascade();
+    Label* status = nullptr;  // shows "faces F points V" (none when null)
+    // Run after the part is placed on the EditPivot, before the corner refresh and the redraw.
+    std::function<void()> afterPlacement;
+};
+
+// Reads an OBJ file of slash-group faces into the CurrentPart: its points scaled, its triangles (a
+// row of more groups as a fan), the counts, the selectors in the cascade's order, View 3D instead of
+// the profile mode, the status, the faces of the FaceRange on with their corner copies, every point
+// record of the slot moved so that point 1 lies on the EditPivot, the corner refresh and the redraw.
+// A file that cannot be read changes nothing and shows one message. True when the part was replaced.
+bool RunObjSlashFaceImport(const ObjSlashFaceImport& import);
 
 class Form14 : public Form {
     Q_OBJECT
@@ -27,11 +54,7 @@ public:
     void load() override;
 
     // The window's file dialog: it keeps the name chosen last in any of its dialogs.
-    struct FileDialogState {
-        std::string FileName = "*.obj";
-        std::string InitDir;
-    };
-    FileDialogState CommonDialog1;
+    CommonDialog CommonDialog1;
 
     // ObjFileSettings, as the window's commands read them.
     std::string ObjFilePath() const { return Text13->Text(); }
@@ -41,8 +64,11 @@ public:
     // Commands
     void ExportObjWithMaterials();  // "Export "
     void ImportObjTriangles();      // "Import"
+    void ImportObjSlashFaces();     // "Import Bryce obj "
     void ImportObjUvs();            // "imports texture uv's"
     void ImportObjUvsAsPart();      // "import texture uvs as part#"
+    void ImportMaxObjUvs();         // "imports texture uv's (Max 5 obj)"
+    void ImportMaxObjUvsAsPart();   // "import texture uvs as part# (max 5 obj)"
     void SetImportScale();          // change of HScroll2
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
@@ -120,6 +146,9 @@ private:
     // The imports' open dialog; the chosen name goes into the path box. False when cancelled.
     bool chooseImportFile(const char* filter);
     void showChosenFile(TextBox& box);
+    // The texture imports, with the row shape of `reading`.
+    void importUvs(const ObjReading& reading);
+    void importUvLayout(const ObjReading& reading);
 };
 
 }  // namespace vx

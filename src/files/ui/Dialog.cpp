@@ -6,6 +6,7 @@
 #include "core/Command.h"
 #include "core/FileRules.h"
 #include "core/ProgramFolder.h"
+#include "files/ui/PartLibraryCommands.h"
 #include "view/ui/Form51.h"
 
 namespace vx {
@@ -23,6 +24,9 @@ Dialog::Dialog() : Form(Name, "Preset Parts", true) {
         form<Form51>().HScroll4->setValue(HScroll1->Value());
     };
     OKButton->onClick = [this] { hideForm(); };
+    List1->onClick = [this] {
+        if (List1->ListIndex() >= 0) LoadPresetPart(List1->Text());
+    };
 }
 
 void Dialog::load() {

@@ -1,6 +1,9 @@
 #pragma once
 // Save /Open Project: the project, texture-coordinate and face-report file commands. Never shown; the
 // main menu presses its buttons.
+#include <string>
+
+#include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
 
@@ -11,6 +14,24 @@ class Form31 : public Form {
 public:
     static constexpr const char* Name = "Form31";
     Form31();
+    void load() override;
+
+    // The window's file dialog, shared by all its file commands.
+    CommonDialog CommonDialog1;
+
+    // The path of the last project or texture-coordinate file chosen (Text1).
+    std::string ChosenPath() const { return Text1->Text(); }
+
+    // Commands
+    void SaveProject();     // "Save Project"
+    void OpenProject();     // "Open Project"
+    void SaveTextureUvs();  // "Save Texture UV maps"
+    void OpenTextureUvs();  // "Open Texture UV maps"
+
+    // Procedures that no event reaches, given the slider and the box they would have used: each shows
+    // the slider's value in the box.
+    void ShowValueA(const ScrollBar& source, TextBox& target);
+    void ShowValueB(const ScrollBar& source, TextBox& target);
 
     CommandButton* Command15;  // "Open Project"
     CommandButton* Command14;  // "Save Project"
@@ -18,6 +39,14 @@ public:
     CommandButton* Command9;   // "Save Texture UV maps"
     CommandButton* Command13;  // "export part info (chosen part#)"
     CommandButton* Command12;  // "export obj info (all Part#s)"
+
+    // Never seen: the two file-name boxes and their folder and file lists.
+    TextBox* Text1;  // the project and texture-coordinate commands' file
+    TextBox* Text2;  // the file of the hidden face-info commands
+    DirListBox* Dir1;
+    FileListBox* File1;
+    DirListBox* Dir2;
+    FileListBox* File2;
 };
 
 }  // namespace vx

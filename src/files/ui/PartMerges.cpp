@@ -59,10 +59,15 @@ void CenterCurrentLoadedPart() {
 }
 
 void CombineAllParts(bool eraseAll) {
+    CombineAllPartsErasing(eraseAll ? std::function<void()>([] { EraseAllPartsBut(store(), -1); })
+                                    : std::function<void()>());
+}
+
+void CombineAllPartsErasing(const std::function<void()>& erase) {
     const int part = form<Form51>().CurrentPart();
     const std::optional<MergedPart> merged = prepareMerge(0, 1, MergeFaces::OnOnly, "");
     if (!merged) return;
-    if (eraseAll) EraseAllPartsBut(store(), -1);
+    if (erase) erase();
     takeMerged(part, *merged);
     const Form51& vo = form<Form51>();
     SwitchOnFaceRange(store(), part, vo.FaceRangeStart(), vo.FaceRangeEnd());

@@ -1,19 +1,14 @@
 #pragma once
-// TXT Parts: parts saved to and loaded from TXT part files.
-#include "controls/Controls.h"
-#include "controls/Form.h"
+// TXT Parts: parts saved to and loaded from TXT part files in the folders parts1 to parts10.
+#include "files/ui/PartLibraryWindow.h"
 
 namespace vx {
 
-class shapes2 : public Form {
+class shapes2 : public PartLibraryWindow {
     Q_OBJECT
 public:
     static constexpr const char* Name = "shapes2";
     shapes2();
-
-    HScrollBar* HScroll2;  // part number
-    TextBox* Text11;       // path box
-    TextBox* Text13;       // part number box
 };
 
 }  // namespace vx

@@ -13,40 +13,41 @@
 namespace vx {
 
 void RefreshFaceCorners() {
-    Form51& vo = form<Form51>();
-    const int p = vo.CurrentPart();
-    RefreshFaceCornersOf(program().store, p);
-    vo.Label3->setCaption(PartCountsText(program().store, p));
+    RefreshFaceCornersOf(program().store, form<Form51>().CurrentPart());
+    ShowPartCounts();
 }
 
-void RefreshPartCounters() {
+void ShowPartCounts() {
     Form51& vo = form<Form51>();
-    const int p = vo.CurrentPart();
-    const PartHeader& h = program().store.header(p);
-    const int faces = h.maxfaces, points = h.maxpoints;
+    vo.Label3->setCaption(PartCountsText(program().store, vo.CurrentPart()));
+}
 
-    vo.HScroll7->setMax(faces);
-    vo.HScroll5->setMax(faces);
-    vo.HScroll5->setValue(vo.HScroll5->Max());
+std::vector<SelectorStep> PartCounterSteps(CascadeValue selectedVertex, EmptyPointMax emptyMax) {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    return {
+        {S::FaceRangeStart, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::SelectedVertex, T::Max, emptyMax == EmptyPointMax::RaisedToOne ? V::PointsAtLeastOne : V::Points},
+        {S::SelectedVertex, T::Value, selectedVertex},
+        {S::SelectedVertex, T::ShowMax},
+        {S::SelectedFace, T::Max, V::Faces},
+        {S::SelectedFace, T::Value, V::One},
+        {S::SelectedFace, T::ShowMax},
+        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        SelectorStep::run(ShowPartCounts),
+    };
+}
 
-    editbyface& fe = form<editbyface>();
-    fe.VScroll1->setMax(std::max(points, 1));
-    fe.VScroll1->setValue(0);
-    fe.Text9->setText(std::to_string(fe.VScroll1->Max()));
-    fe.VScroll2->setMax(faces);
-    fe.VScroll2->setValue(1);
-    fe.Text10->setText(std::to_string(fe.VScroll2->Max()));
-
-    specialeffects5& eg = form<specialeffects5>();
-    eg.HScroll5->setMax(vo.HScroll5->Max());
-    eg.HScroll4->setMax(vo.HScroll5->Max());
-    eg.HScroll4->setValue(eg.HScroll4->Max());
-
-    Form5& pe = form<Form5>();
-    pe.HScroll25->setMax(points);
-    pe.HScroll25->setValue(points);
-
-    vo.Label3->setCaption(PartCountsText(program().store, p));
+void RefreshPartCounters(CascadeValue selectedVertex, EmptyPointMax emptyMax) {
+    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    ApplySelectorCascade(PartCounterSteps(selectedVertex, emptyMax), CascadeCounts{h.maxfaces, h.maxpoints});
 }
 
 void SyncFaceEditSliders() {

@@ -12,6 +12,24 @@
 
 namespace vx {
 
+const std::vector<SelectorStep>& ImportRangeSteps() {
+    using S = Selector;
+    using T = SelectorSetting;
+    using V = CascadeValue;
+    static const std::vector<SelectorStep> steps = {
+        {S::FaceRangeEnd, T::Max, V::Faces},
+        {S::FaceRangeEnd, T::Value, V::Faces},
+        {S::FaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::PointRangeEnd, T::Max, V::Points},
+        {S::PointRangeStart, T::Max, V::Points},
+        {S::PointRangeEnd, T::Value, V::Points},
+        {S::EditFaceRangeStart, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Max, V::FaceRangeEndMax},
+        {S::EditFaceRangeEnd, T::Value, V::FaceRangeEndMax},
+    };
+    return steps;
+}
+
 ScrollBar& SelectorBar(Selector selector) {
     switch (selector) {
         case Selector::FaceRangeEnd:
@@ -48,6 +66,8 @@ long long valueOf(CascadeValue value, const CascadeCounts& counts) {
             return counts.faces;
         case CascadeValue::Points:
             return counts.points;
+        case CascadeValue::PointsAtLeastOne:
+            return counts.points < 1 ? 1 : counts.points;
         case CascadeValue::FaceRangeEndMax:
             return SelectorBar(Selector::FaceRangeEnd).Max();
         case CascadeValue::Zero:

@@ -29,9 +29,10 @@ enum class SelectorSetting {
 };
 
 enum class CascadeValue {
-    Faces,            // the new face count
-    Points,           // the new point count
-    FaceRangeEndMax,  // the maximum the View Options face-range end has by then
+    Faces,             // the new face count
+    Points,            // the new point count
+    PointsAtLeastOne,  // the new point count, 1 for a part without points
+    FaceRangeEndMax,   // the maximum the View Options face-range end has by then
     Zero,
     One,
 };
@@ -54,6 +55,10 @@ struct SelectorStep {
         return s;
     }
 };
+
+// The ranges after a part was read in: the View Options face range and the Precise Edit point range
+// to the new counts, Edit Geometry's face range to the face range's end.
+const std::vector<SelectorStep>& ImportRangeSteps();
 
 // The selector itself (its window is created when it is not open).
 ScrollBar& SelectorBar(Selector selector);

@@ -361,7 +361,7 @@ void revolveprof::autoRevolve() {
     if (Option2->Value()) Command15->press();
 }
 
-void revolveprof::SetRevolveSections() {
+void revolveprof::showSections() {
     const int s = HScroll10->Value();
     Text8->setText(num(s));
     Text9->setText(NumberText(360.0 / s));
@@ -369,6 +369,17 @@ void revolveprof::SetRevolveSections() {
     freeface& ff = form<freeface>();
     ff.HScroll11->setValue(std::min(s + 1, 35));
     ff.HScroll2->setValue(s - 2);
+}
+
+void revolveprof::ShowLoadedSections(int sections) {
+    if (!HScroll10->inRange(sections) || sections == HScroll10->Value()) return;
+    HScroll10->showValue(sections);
+    showSections();
+}
+
+void revolveprof::SetRevolveSections() {
+    showSections();
+    const int s = HScroll10->Value();
     Form51& vo = form<Form51>();
     program().store.profileHeader(vo.CurrentProfile()).PtsPerLayerMinus1 = static_cast<int16_t>(s);
     program().store.header(vo.CurrentPart()).PtsPerLayerMinus1 = static_cast<int16_t>(s);

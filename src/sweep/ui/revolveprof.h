@@ -156,6 +156,10 @@ public:
 
     // Handlers with more than one step.
     void SetRevolveSections();
+    // A section count taken from a loaded file: the slider and its boxes show it, without storing it
+    // in the profile and the part again and without revolving. A count the slider cannot take
+    // (outside 3..36) or the one it shows already leaves the window as it is.
+    void ShowLoadedSections(int sections);
     void SetRevolveLayersLimit();
     void SetSectionFraction();  // "Sections out of ("
     void SelectRevolvePart();   // "Part #"
@@ -248,6 +252,7 @@ public:
 
 private:
     void autoRevolve();
+    void showSections();  // the section count in the boxes and the sliders that follow it
     void readGridRanges(GridRanges& r) const;
     void runRingMember(RingMember member);
     void applyPreset(int sections, int layer, int hundredthDegrees);

@@ -26,6 +26,7 @@
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
 #include "faces/ui/unfold.h"
+#include "files/ProjectFile.h"
 #include "files/ui/shapes.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
@@ -34,6 +35,7 @@
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
+#include "support/TestFolder.h"
 #include "support/FileHelpers.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
@@ -54,6 +56,8 @@ enum class Does {
     ShadedView,    // runs View Options' "Shaded View" command
     Press,         // presses a button of another window without showing that window
     Later,         // a command of a later part of the program: the entry exists and runs
+    QuickSave,     // writes the whole model to the quick save, without a dialog or a redraw
+    QuickGet,      // reads the quick save back into the model
     Model,         // a command on the model: its effect is checked by WholePartEntriesChangeTheModel
     Special,       // checked by its own test below
 };
@@ -105,8 +109,8 @@ const std::vector<Entry>& menuTable() {
         {"fileit", "convertit", "Import Ultimate Unwrap TUV", 0, Does::ShowAt, "convert", "", 10250, 10, L},
         {"fileit", "exiter", "Exit", 0, Does::Special, "", "", 0, 0, L},
 
-        {"shortcutit", "memsave", "Q save", Qt::Key_F1, Does::Later, "", "", 0, 0, L},
-        {"shortcutit", "restoreit", "Q get", Qt::Key_F2, Does::Later, "", "", 0, 0, L},
+        {"shortcutit", "memsave", "Q save", Qt::Key_F1, Does::QuickSave, "", "", 0, 0, L},
+        {"shortcutit", "restoreit", "Q get", Qt::Key_F2, Does::QuickGet, "", "", 0, 0, L},
         {"shortcutit", "tessie", "Draw tesselated", Qt::Key_F3, Does::Select, "Form51", "Option3", 0, 0, L},
         {"shortcutit", "profileview", "Profile view", Qt::Key_F4, Does::Select, "Form51", "Option1", 0, 0, L},
         {"shortcutit", "topview", "Top view", Qt::Key_F5, Does::Select, "Form51", "Option5", 0, 0, L},
@@ -315,6 +319,41 @@ protected:
                 run();
                 EXPECT_FALSE(lastCommandFailure().failed);
                 break;
+            case Does::QuickSave: {
+                QFile::remove(QuickSavePath());
+                ModelStore& store = program().store;
+                store.header(0).maxpoints = 1;
+                store.point(0, 1).X = 2.5;
+                const long redraws = RedrawCount();
+                const size_t dialogs = fake.files.requests.size();
+                run();
+                TextWriter expected;
+                ProjectFile::write(store, expected, LineForm::QuickSave);
+                QFile file(QuickSavePath());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll().toStdString(), expected.str());
+                EXPECT_EQ(RedrawCount(), redraws);
+                EXPECT_EQ(fake.files.requests.size(), dialogs) << "no dialog";
+                EXPECT_TRUE(fake.messages.shown.empty());
+                break;
+            }
+            case Does::QuickGet: {
+                ModelStore& store = program().store;
+                store.header(0).maxpoints = 1;
+                store.point(0, 1).X = 2.5;
+                FakeMessages quiet;
+                ASSERT_EQ(SaveQuickSave(store, quiet), FileOutcome::Done);
+                store.point(0, 1).X = 7;
+                store.header(0).maxpoints = 0;
+                const long redraws = RedrawCount();
+                run();
+                EXPECT_EQ(store.header(0).maxpoints, 1);
+                EXPECT_EQ(store.point(0, 1).X, 2.5);
+                EXPECT_EQ(form<Form5>().HScroll25->Value(), 1) << "the point range follows";
+                EXPECT_GT(RedrawCount(), redraws);
+                EXPECT_TRUE(fake.messages.shown.empty());
+                break;
+            }
             case Does::Model:
             case Does::Special:
                 break;
@@ -392,6 +431,34 @@ TEST_F(MainMenuTest, EveryEntryReachesItsTarget) {
         ASSERT_NE(a, nullptr);
         checkEntry(e, [a] { a->trigger(); });
     }
+}
+
+TEST_F(MainMenuTest, FileEntriesSaveAndOpenThroughTheirDialogs) {
+    struct Pair {
+        const char* save;
+        const char* open;
+        const char* file;
+        double& field;
+    };
+    ModelStore& store = program().store;
+    store.header(0).maxpoints = 1;
+    store.header(0).UvCount = 1;
+    const std::string dir = vxtest::makeTempDir("menufiles");
+    for (const Pair& p : {Pair{"saveproj", "openproj", "m.prj", store.point(0, 1).X},
+                          Pair{"savetex", "opentex", "m.tex", store.point(0, 1).U},
+                          Pair{"saveprof", "openprof", "m.txt", store.profilePoint(2, 3).Y}}) {
+        SCOPED_TRACE(p.save);
+        const std::string name = dir + "/" + p.file;
+        p.field = 1.25;
+        fake.files.answers.push_back(name);
+        action(p.save)->trigger();
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(name)));
+        p.field = 9;
+        fake.files.answers.push_back(name);
+        action(p.open)->trigger();
+        EXPECT_EQ(p.field, 1.25);
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(MainMenuTest, FunctionKeysReachTheirTargets) {

@@ -76,6 +76,27 @@ protected:
     static Form14& obj() { return form<Form14>(); }
     static Form51& options() { return form<Form51>(); }
     static Form5& precise() { return form<Form5>(); }
+    // Precise Edit with the EditPivot at (10, 20, 30).
+    static Form5& pivotAt10_20_30() {
+        Form5& pe = precise();
+        pe.Text5->setText("10");
+        pe.Text9->setText("20");
+        pe.Text3->setText("30");
+        return pe;
+    }
+    static XYZ pointAt(int part, int n) {
+        const PointRecord& p = store().point(part, n);
+        return XYZ{p.X, p.Y, p.Z};
+    }
+    // The counts and name of an imported part.
+    static void expectImported(int part, const std::string& name, int points, int faces) {
+        const PartHeader& h = store().header(part);
+        EXPECT_EQ(h.PartName, name);
+        EXPECT_EQ(h.maxpoints, points);
+        EXPECT_EQ(h.maxfaces, faces);
+        EXPECT_EQ(h.minpoints, 1);
+        EXPECT_EQ(h.minfaces, 1);
+    }
 
     std::string dir;
     std::vector<std::string> log;
@@ -297,10 +318,7 @@ TEST_F(ObjWindowTest, ImportScalesAndPlacesTheFileIntoTheCurrentPart) {
     options().HScroll4->setValue(1);
     for (int f = 1; f <= 3; ++f) store().face(1, f).group = 7;
     options().Option1->setValue(true);  // Draw/Edit  Profile
-    Form5& pe = precise();
-    pe.Text5->setText("10");
-    pe.Text9->setText("20");
-    pe.Text3->setText("30");
+    Form5& pe = pivotAt10_20_30();
     Form14& w = obj();
     w.Text4->setText("2");
     const std::string file = put("quad.obj", "v 1 2 3\nv 2 2 3\nv 1 4 3\nv 1 2 7\nf 1 2 3\nf 1 2 3 4\n");
@@ -310,16 +328,8 @@ TEST_F(ObjWindowTest, ImportScalesAndPlacesTheFileIntoTheCurrentPart) {
     EXPECT_GT(redraws.take(), 0);
 
     EXPECT_EQ(w.Text13->Text(), file);
-    const PartHeader& h = store().header(1);
-    EXPECT_EQ(h.PartName, file);
-    EXPECT_EQ(h.maxpoints, 4);
-    EXPECT_EQ(h.maxfaces, 3);
-    EXPECT_EQ(h.minpoints, 1);
-    EXPECT_EQ(h.minfaces, 1);
-    const auto at = [](int n) {
-        const PointRecord& p = store().point(1, n);
-        return XYZ{p.X, p.Y, p.Z};
-    };
+    expectImported(1, file, 4, 3);
+    const auto at = [](int n) { return pointAt(1, n); };
     EXPECT_EQ(at(1), (XYZ{10, 20, 30}));
     EXPECT_EQ(at(2), (XYZ{12, 20, 30}));
     EXPECT_EQ(at(3), (XYZ{10, 20, 34}));
@@ -686,18 +696,52 @@ TEST_F(ObjWindowTest, LayoutImportKeepsTheFlagsBelowTheFaceRange) {
     EXPECT_TRUE(options().Option5->Value());
 }
 
+namespace {
+
+// A part of three points and one face with texture data, the status line and the face range set.
+class ObjRefusalTest : public ObjWindowTest {
+protected:
+    void SetUp() override {
+        ObjWindowTest::SetUp();
+        lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
+        store().header(0).UvCount = 2;
+        store().header(0).UvFaceCount = 1;
+        store().face(0, 1).UvCorner3 = 2;
+        store().face(0, 1).OnFlag = 0;
+        options().HScroll5->setMax(1);
+        options().HScroll5->setValue(1);
+        obj().Label1->setCaption("faces 1 points 3");
+        precise();
+    }
+    // Chooses `file` ("": cancels) with the button: the path box takes the name, and the part, the
+    // status line and the selectors stay; `shown` is a piece of the one message shown (null: the
+    // too-large message; "": none).
+    void expectRefusal(CommandButton* button, const std::string& file, const char* shown) {
+        Form14& w = obj();
+        w.Text13->setText("before");
+        const PartSnapshot before = PartSnapshot::of(0);
+        fake.messages.shown.clear();
+        RedrawCounter redraws;
+        choose(button, file);
+
+        EXPECT_EQ(w.Text13->Text(), file.empty() ? "before" : file);
+        EXPECT_TRUE(PartSnapshot::of(0) == before);
+        EXPECT_EQ(redraws.take(), 0);
+        EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+        EXPECT_EQ(options().HScroll5->Max(), 1);
+        if (shown && !*shown)
+            EXPECT_TRUE(fake.messages.shown.empty());
+        else
+            EXPECT_TRUE(showedRefusal(fake.messages, file, shown));
+    }
+};
+
+}  // namespace
+
 // Every refusal of either import leaves the part, the status line and the selectors as they were
 // and shows at most one message; cancelling the dialog also keeps the path box.
-TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
-    lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {{1, 2, 3}});
-    store().header(0).UvCount = 2;
-    store().header(0).UvFaceCount = 1;
-    store().face(0, 1).UvCorner3 = 2;
-    options().HScroll5->setMax(1);
-    options().HScroll5->setValue(1);
+TEST_F(ObjRefusalTest, TextureImportRefusalsChangeNothing) {
     Form14& w = obj();
-    w.Label1->setCaption("faces 1 points 3");
-    precise();
     struct Case {
         const char* name;
         std::string file;   // "": the dialog is cancelled
@@ -720,23 +764,265 @@ TEST_F(ObjWindowTest, TextureImportRefusalsChangeNothing) {
             // The scale only matters to the layout; the texture import reads the huge file.
             if (button == w.Command6 && std::string(c.scale) != "1") continue;
             SCOPED_TRACE(button->objectName().toStdString() + ": " + c.name);
-            w.Text13->setText("before");
             w.Text4->setText(c.scale);
-            const PartSnapshot before = PartSnapshot::of(0);
-            fake.messages.shown.clear();
-            RedrawCounter redraws;
-            choose(button, c.file);
+            expectRefusal(button, c.file, c.shown);
+        }
+    }
+}
 
-            EXPECT_EQ(w.Text13->Text(), c.file.empty() ? "before" : c.file);
-            EXPECT_TRUE(PartSnapshot::of(0) == before);
-            EXPECT_EQ(redraws.take(), 0);
-            EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
-            EXPECT_EQ(options().HScroll5->Max(), 1);
-            if (c.shown && !*c.shown) {
-                EXPECT_TRUE(fake.messages.shown.empty());
-                continue;
-            }
-            EXPECT_TRUE(showedRefusal(fake.messages, c.file, c.shown));
+// ---------------------------------------------------------------------------------------------
+// The slash-group import and the imports of three-number texture rows
+
+// At scale 0.5 point 1 lands on the pivot and every other record of the slot moves with it; only
+// the faces of the FaceRange are switched on; the selectors follow, Face Info/Edit at point 0.
+TEST_F(ObjWindowTest, SlashGroupImportScalesPlacesAndCountsThePart) {
+    editbyface& fe = watchCascade();  // part 1, profile mode
+    lay(1, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}},
+        {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {3, 4, 5}});
+    for (int f = 1; f <= 4; ++f) {
+        store().face(1, f).OnFlag = 0;
+        store().face(1, f).group = 6;
+        store().face(1, f).UvCorner1 = 2;
+    }
+    store().header(1).UvCount = 9;
+    store().point(1, 23000).X = 100;
+    options().HScroll5->setMax(4);
+    options().HScroll7->setMax(4);
+    options().HScroll7->setValue(2);  // faces below 2 keep their flags
+    log.clear();
+    pivotAt10_20_30();
+    obj().Text4->setText("0.5");
+    const std::string file =
+        put("bryce.obj",
+            "mtllib a.mtl\nv 2 4 6\nv 4 4 6\nvt 0 0\nv 2 8 6\nvn 0 0 1\nv 2 4 10\nusemtl m\n"
+            "f 1/1/1 2/1/1 3/1/1 4/1/1\n#f 4/1 3/1 2/1\nf  3//1 2//1 1//1\n");
+    RedrawCounter redraws;
+    choose(obj().Command1, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_GT(redraws.take(), 0);
+
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    const FileDialogRequest& asked = fake.files.requests[0];
+    EXPECT_EQ(asked.title, "Open");
+    EXPECT_EQ(asked.filter, "All Files (*.obj*)|*.obj*");
+    EXPECT_EQ(asked.startFolder, ProgramPath("objs").toStdString());
+    EXPECT_EQ(obj().Text13->Text(), file);
+
+    expectImported(1, file, 4, 3);  // the quad gives two faces, the off face none
+    EXPECT_EQ(store().header(1).UvCount, 9);
+    const auto at = [](int n) { return pointAt(1, n); };
+    // File points (x, z, y) halved: (1, 3, 2), (2, 3, 2), (1, 3, 4), (1, 5, 2); offset (9, 17, 28).
+    EXPECT_EQ(at(1), (XYZ{10, 20, 30}));
+    EXPECT_EQ(at(2), (XYZ{11, 20, 30}));
+    EXPECT_EQ(at(3), (XYZ{10, 20, 32}));
+    EXPECT_EQ(at(4), (XYZ{10, 22, 30}));
+    EXPECT_EQ(at(5), (XYZ{14, 22, 33})) << "records beyond the file move by the same offset";
+    EXPECT_EQ(at(23000), (XYZ{109, 18, 29})) << "from (100, 1, 1)";
+    EXPECT_EQ(corners(1, 1), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(corners(1, 2), (std::array<int, 3>{1, 3, 4}));
+    EXPECT_EQ(corners(1, 3), (std::array<int, 3>{3, 2, 1}));
+    EXPECT_EQ(corners(1, 4), (std::array<int, 3>{3, 4, 5}));
+    EXPECT_EQ(store().face(1, 1).OnFlag, 0) << "below the FaceRange";
+    EXPECT_EQ(store().face(1, 2).OnFlag, 1);
+    EXPECT_EQ(store().face(1, 3).OnFlag, 1);
+    EXPECT_EQ(store().face(1, 4).OnFlag, 0) << "beyond the new faces";
+    for (int f = 1; f <= 4; ++f) {
+        EXPECT_EQ(store().face(1, f).group, 6) << f;
+        EXPECT_EQ(store().face(1, f).UvCorner1, 2) << f;
+    }
+    EXPECT_EQ(store().face(1, 1).CornerCoords[5], 30) << "corner copies follow the placed points";
+    EXPECT_EQ(store().face(1, 2).CornerCoords[7], 22);
+
+    EXPECT_EQ(obj().Label1->Caption(), "faces 3 points 4");
+    EXPECT_EQ(options().Label3->Caption(), obj().Label1->Caption());
+    EXPECT_TRUE(options().Option4->Value()) << "out of profile mode into View 3D";
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 3 4", "point range end, start max 4 4",
+                                        "edit face end, start max 3 3", "selected vertex, max 0 4"}));
+    EXPECT_EQ(fe.VScroll1->Value(), 0);
+    EXPECT_EQ(fe.Text9->Text(), "4");
+    EXPECT_EQ(fe.VScroll2->Value(), 1);
+    EXPECT_EQ(fe.Text10->Text(), "3");
+}
+
+// Another window's copy of the command runs it with its own settings.
+TEST_F(ObjWindowTest, SlashGroupImportTakesItsCallersSettings) {
+    Label status(nullptr, "status", "");
+    std::vector<std::string> steps;
+    ObjSlashFaceImport import;
+    import.path = put("named.obj", "v 1 2 3\nv 3 2 1\nv 0 0 0\nf 1/1 2/2 3/3\n");
+    import.partName = "";
+    import.scale = 2;
+    import.status = &status;
+    const std::vector<SelectorStep> cascade =
+        ObjRangeCascade({{Selector::SelectedVertex, SelectorSetting::Max, CascadeValue::Points},
+                         {Selector::SelectedVertex, SelectorSetting::Value, CascadeValue::One}});
+    import.cascade = &cascade;
+    import.afterPlacement = [&] {
+        steps.push_back("after placement, point 1 x " + NumberText(store().point(0, 1).X) + ", corner copy " +
+                        NumberText(store().face(0, 1).CornerCoords[0]));
+};
+obj().Label1->setCaption("kept");
+EXPECT_TRUE(RunObjSlashFaceImport(import));
+EXPECT_EQ(steps, (std::vector<std::string>{"after placement, point 1 x 0, corner copy 2"}));
+EXPECT_EQ(store().face(0, 1).CornerCoords[0], 0) << "the corner refresh follows";
+EXPECT_EQ(store().header(0).PartName, "");
+EXPECT_EQ(store().point(0, 2).X, 4);
+EXPECT_EQ(status.Caption(), "faces 1 points 3");
+EXPECT_EQ(obj().Label1->Caption(), "kept");
+EXPECT_EQ(form<editbyface>().VScroll1->Value(), 1);
+EXPECT_TRUE(fake.files.requests.empty());
+
+import.path = dir + "/missing.obj";
+EXPECT_FALSE(RunObjSlashFaceImport(import));
+EXPECT_EQ(steps.size(), 1u);
+EXPECT_TRUE(showedRefusal(fake.messages, import.path, "file not found"));
+}
+
+namespace {
+
+// The example of three-number rows.
+const char* const kUvwFile =
+    "v 9 9 9\nvt 0.25 0.5 0\nvt 0.75 0.5 0\nvt 0.5 1 0\nvn 0 0 1\ng part\nf 7/1 8/2 9/3/5\n";
+
+}  // namespace
+
+TEST_F(ObjWindowTest, ThreeNumberLayoutImportMakesThePartAtScalesOneAndAHundred) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* scale;
+        std::vector<XYZ> points;
+    };
+    const std::vector<Case> cases = {
+        {"scale 1", kUvwFile, "1", {{0, 0, 10}, {0.5, 0, 10}, {0.25, 0.5, 10}}},
+        {"scale 100", kUvwFile, "100", {{0, 0, 10}, {50, 0, 10}, {25, 50, 10}}},
+        {"a non-zero w",
+         "vt 0 0 1\nvt 1 0 3\nvt 1 1 1\nf 1/1 2/2 3/3\n",
+         "1",
+         {{0, 0, 10}, {1, 0, 12}, {1, 1, 10}}},
+        {"rows of two numbers",
+         "vt 0 0\nvt 1 0\nvt 1 1\nf 1/1 2/2 3/3\n",
+         "2",
+         {{0, 0, 10}, {2, 0, 10}, {2, 2, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lay(0, {{5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}}, {{1, 2, 3}, {4, 3, 2}});
+        store().face(0, 1).group = 4;
+        store().face(0, 1).UvCorner2 = 3;
+        store().point(0, 2).U = 0.75;
+        store().header(0).UvCount = 7;
+        store().header(0).UvFaceCount = 2;
+        store().header(0).PartName = "kept";
+        obj().Text4->setText(c.scale);
+        fake.files.requests.clear();
+        const std::string file = put("uvw.obj", c.text);
+        choose(obj().Command16, file);
+        EXPECT_TRUE(fake.messages.shown.empty());
+        ASSERT_EQ(fake.files.requests.size(), 1u);
+        EXPECT_EQ(fake.files.requests[0].filter, "All Files (*.obj*)|*.obj*");
+        EXPECT_EQ(obj().Text13->Text(), file);
+
+        const PartHeader& h = store().header(0);
+        EXPECT_EQ(h.maxpoints, 3);
+        EXPECT_EQ(h.maxfaces, 1);
+        std::vector<XYZ> points;
+        for (int k = 1; k <= 3; ++k)
+            points.push_back(XYZ{store().point(0, k).X, store().point(0, k).Y, store().point(0, k).Z});
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(store().point(0, 4).X, 8);
+        EXPECT_EQ(corners(0, 1), (std::array<int, 3>{1, 2, 3}));
+        EXPECT_EQ(corners(0, 2), (std::array<int, 3>{4, 3, 2}));
+        EXPECT_EQ(store().face(0, 1).CornerCoords[5], c.points[1].z);
+        EXPECT_EQ(obj().Label1->Caption(), "faces 1 points 3");
+        EXPECT_EQ(options().Label3->Caption(), "faces 1 points 3");
+        EXPECT_EQ(options().FaceRangeEnd(), 1);
+        EXPECT_EQ(form<editbyface>().VScroll1->Value(), 0);
+
+        // The name, the groups and the texture tables stay.
+        EXPECT_EQ(h.PartName, "kept");
+        EXPECT_EQ(h.UvCount, 7);
+        EXPECT_EQ(h.UvFaceCount, 2);
+        EXPECT_EQ(store().face(0, 1).group, 4);
+        EXPECT_EQ(store().face(0, 1).UvCorner2, 3);
+        EXPECT_EQ(store().point(0, 2).U, 0.75);
+    }
+}
+
+// The texture import writes the texture tables, their counts and the selection of points 1 to
+// UvCount; nothing else changes, no selector's handler runs and nothing is redrawn.
+TEST_F(ObjWindowTest, ThreeNumberTextureImportChangesTheTextureTablesOnly) {
+    editbyface& fe = watchCascade();  // part 1
+    watch(fe.VScroll2, "selected face", max(fe.VScroll2));
+    lay(1, {{5, 5, 5}, {6, 6, 6}}, {{1, 2, 2}, {2, 1, 1}, {1, 1, 2}});
+    for (int k = 1; k <= 5; ++k) store().selection(1, k) = 0;
+    store().face(1, 3).UvCorner1 = 9;
+    store().point(1, 4).U = 0.125;
+    store().header(1).PartName = "part";
+    obj().Label1->setCaption("status");
+    options().Label3->setCaption("counts");
+    const PartSnapshot part0 = PartSnapshot::of(0);
+    PartSnapshot expected = PartSnapshot::of(1);
+    const std::vector<UvRow> rows = {{0.25, 0.5}, {0.75, 0.5}, {0.5, 1}};
+    for (size_t k = 0; k < rows.size(); ++k) {
+        expected.points[k + 1].U = rows[k].U;
+        expected.points[k + 1].V = rows[k].V;
+        expected.selection[k + 1] = 1;
+    }
+    expected.faces[1].UvCorner1 = 1;
+    expected.faces[1].UvCorner2 = 2;
+    expected.faces[1].UvCorner3 = 3;
+    expected.header.UvCount = 3;
+    expected.header.UvFaceCount = 1;
+    log.clear();
+    RedrawCounter redraws;
+    const std::string file = put("uvw.obj", kUvwFile);
+    choose(obj().Command17, file);
+
+    EXPECT_TRUE(fake.messages.shown.empty());
+    ASSERT_EQ(fake.files.requests.size(), 1u);
+    EXPECT_EQ(fake.files.requests[0].filter, "All Files (*.obj*)|*.obj*");
+    EXPECT_EQ(obj().Text13->Text(), file);
+    EXPECT_TRUE(PartSnapshot::of(1) == expected);
+    EXPECT_TRUE(PartSnapshot::of(0) == part0);
+    EXPECT_EQ(store().point(1, 4).U, 0.125) << "rows beyond the new count keep theirs";
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(redraws.take(), 0);
+    EXPECT_EQ(obj().Label1->Caption(), "status");
+    EXPECT_EQ(options().Label3->Caption(), "counts");
+    EXPECT_TRUE(options().Option1->Value()) << "the view mode stays";
+}
+
+// A file that cannot be read leaves the part and the windows as they were and says so once.
+TEST_F(ObjRefusalTest, SlashAndThreeNumberImportRefusalsChangeNothing) {
+    Form14& w = obj();
+    struct Case {
+        const char* name;
+        std::string file;     // "": the dialog is cancelled
+        const char* shown;    // words of the message; null: the too-large message; "": none
+        const char* slashes;  // the slash-group import's words, when they differ
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", "", "", nullptr},
+        {"a missing file", dir + "/missing.obj", "file not found", nullptr},
+        {"no lines of its kind", put("none.obj", "g nothing\n# here\n"), "no texture coordinate line",
+         "no vertex line"},
+        {"faces that name nothing", put("names.obj", "f 1/1 1/1 1/1\n"),
+         "which the file does not hold (it holds 0", nullptr},
+        {"a bad group", put("bad.obj", "v 0 0 0\nvt 0 0 0\nf 1/1 1/x 1/1\n"),
+         "\"1/x\", which is not a corner", nullptr},
+        {"a row without a number", put("row.obj", "v 0 0 0\nv 0 0\nvt 0\n"), "line 3 holds fewer than 2",
+         "line 2 holds fewer than 3"},
+        {"too many vertex and texture lines", put("many.obj", repeated("v 0 0 0\nvt 0 0 0\n", 23001)),
+         nullptr, nullptr},
+        {"too many faces", put("faces.obj", "v 0 0 0\nvt 0 0 0\n" + repeated("f 1/1 1/1 1/1\n", 7701)),
+         nullptr, nullptr},
+    };
+    for (CommandButton* button : {w.Command1, w.Command17, w.Command16}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(button->objectName().toStdString() + ": " + c.name);
+            expectRefusal(button, c.file, button == w.Command1 && c.slashes ? c.slashes : c.shown);
         }
     }
 }
