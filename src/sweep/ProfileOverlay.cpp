@@ -1,15 +1,10 @@
 #include "sweep/ProfileOverlay.h"
 
-#include <optional>
-
 #include "model/Store.h"
-#include "view/Renderers.h"
 
 namespace vx {
 
-namespace {
-
-std::optional<Projection> projectionOf(ViewMode mode) {
+std::optional<Projection> WireframeProjection(ViewMode mode) {
     switch (mode) {
         case ViewMode::Pseudo3D:
             return Projection::Pseudo3D;
@@ -24,11 +19,9 @@ std::optional<Projection> projectionOf(ViewMode mode) {
     }
 }
 
-}  // namespace
-
 ProfileOverlayResult DrawProfileOverlay(const ModelStore& store, const ViewParams& params, DrawList& out) {
     ProfileOverlayResult result;
-    const std::optional<Projection> projection = projectionOf(params.viewMode);
+    const std::optional<Projection> projection = WireframeProjection(params.viewMode);
     if (!projection) return result;
     result.drawn = true;
     out.setColour(ProfileOverlayColour);

@@ -1,7 +1,10 @@
 #pragma once
 // The current profile drawn over the view picture in the projection of the wireframe view mode:
 // red lines joining its points and a thick red dot on every point but the last.
+#include <optional>
+
 #include "view/DrawList.h"
+#include "view/Renderers.h"
 #include "view/ViewParams.h"
 
 namespace vx {
@@ -10,6 +13,10 @@ class ModelStore;
 
 constexpr int ProfileOverlayColour = Rgb(220, 0, 0);
 constexpr int ProfileOverlayDotWidth = 6;
+
+// The projection of the wireframe view modes that drawings over the view use: "View 3D", "Front
+// View", "Top View" and "Side View"; none for the other modes.
+std::optional<Projection> WireframeProjection(ViewMode mode);
 
 struct ProfileOverlayResult {
     bool drawn = false;     // the view mode is one the overlay draws in (the list holds its pen)

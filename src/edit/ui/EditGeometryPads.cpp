@@ -46,15 +46,9 @@ bool padEditMode(const specialeffects5& w, DragEdit& edit) {
     return true;
 }
 
-void press(double x, double y) {
-    DragState drag = Form36::Drag();
-    PressDrag(drag, x, y);
-}
+void press(double x, double y) { Form36::StartDragAt(x, y); }
 
-void release() {
-    DragState drag = Form36::Drag();
-    ReleaseDrag(drag);
-}
+void release() { Form36::EndDrag(); }
 
 }  // namespace
 

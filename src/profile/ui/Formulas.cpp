@@ -10,6 +10,7 @@
 #include "model/Program.h"
 #include "profile/PartProfiles.h"
 #include "profile/ui/Formulas3frm.h"
+#include "profile/ui/ProfilePad.h"
 #include "profile/ui/ProfileViews.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
@@ -113,6 +114,18 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
     Command12 = button(match, "Command12", "match points ");
     RowLayout(match).line({HScroll14, Text16}).caption("=").line({HScroll13, Text15}).line({Command12});
 
+    // The drag pad
+    Frame3 = new Frame(this, "Frame3", "");
+    Frame3->setToolTip("move/rotate/scale profile by arbitary mouse movement/drag in window on left");
+    const ProfilePadControls pad = BuildProfilePad(Frame3);
+    Picture1 = pad.Picture1;
+    Option1 = pad.Option1;
+    Option2 = pad.Option2;
+    Option3 = pad.Option3;
+    Picture1->onMouseDown = [this](int b, int s, double x, double y) { PadMouseDown(b, s, x, y); };
+    Picture1->onMouseMove = [this](int b, int s, double x, double y) { PadMouseMove(b, s, x, y); };
+    Picture1->onMouseUp = [this](int b, int s, double x, double y) { PadMouseUp(b, s, x, y); };
+
     // "Profile Views"
     buildProfileViews(this, Name, {"Sets profile view/ edit by options", {}});
 
@@ -162,6 +175,7 @@ Formulas::Formulas() : Form(Name, "Edit Profile", true) {
         .full(match)
         .full(FrameLayers)
         .full(FrameGray)
+        .full(Frame3)
         .full(FrameViews);
 
     // Hidden controls: nothing shows them.
@@ -295,14 +309,21 @@ void Formulas::load() {
         s->setMax(36);
 }
 
-ProfileEditParams Formulas::ReadEditParams() {
+ProfileEditParams ReadProfileSelection(const ScrollBar* edited, const ScrollBar* pointStart,
+                                       const ScrollBar* pointEnd, const ScrollBar* profileStart,
+                                       const ScrollBar* profileEnd) {
     ProfileEditParams p;
     p.CurrentProfile = form<Form51>().CurrentProfile();
-    p.EditedProfile = HScroll25->Value();
-    p.PointRangeStart = HScroll23->Value();
-    p.PointRangeEnd = HScroll24->Value();
-    p.ProfileRangeStart = HScroll22->Value();
-    p.ProfileRangeEnd = HScroll29->Value();
+    p.EditedProfile = edited->Value();
+    p.PointRangeStart = pointStart->Value();
+    p.PointRangeEnd = pointEnd->Value();
+    p.ProfileRangeStart = profileStart->Value();
+    p.ProfileRangeEnd = profileEnd->Value();
+    return p;
+}
+
+ProfileEditParams Formulas::ReadEditParams() {
+    ProfileEditParams p = ReadProfileSelection(*this);
     p.Elevation = HScroll28->Value();
     p.MatchTarget = HScroll14->Value();
     p.MatchSource = HScroll13->Value();
@@ -326,7 +347,7 @@ void Formulas::showPoint(bool rounded) {
 
 void Formulas::SelectEditProfile() {
     const int v = HScroll25->Value();
-    form<Formulas3frm>().HScroll3->setValue(v);
+    form<Formulas3frm>().HScroll25->setValue(v);
     HScroll22->setValue(v);
     HScroll29->setValue(v);
     Form51& options = form<Form51>();
@@ -451,6 +472,16 @@ void Formulas::FillPointRangeLine() {
     vx::FillPointRangeLine(program().store, ReadEditParams(), program().rng);
     RedrawView();
 }
+
+void Formulas::PadMouseDown(int, int, double x, double y) { ProfilePadPress(x, y); }
+
+void Formulas::PadMouseMove(int button, int shift, double x, double y) {
+    const int j = form<Form51>().CurrentProfile();
+    const ProfilePadTargets t{j, j, HScroll23->Value(), HScroll24->Value()};
+    ProfilePadMove(t, PadModeOf(Option1, Option2, Option3), button, shift, x, y);
+}
+
+void Formulas::PadMouseUp(int, int, double, double) { ProfilePadRelease(); }
 
 // Of the seven, only one has a box to show its value in.
 void Formulas::HScroll15Change(int) {}

@@ -3,6 +3,7 @@
 // commands, the elevation of drawn points and the plane in which profiles are drawn.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "controls/PictureBox.h"
 #include "profile/ProfilePoints.h"
 #include "profile/ui/ProfileViews.h"
 
@@ -11,6 +12,17 @@ namespace vx {
 // The point count typed into a profile window's count box, kept within 0..36: a number outside is
 // rewritten in the box as "36" or "0".
 int16_t TakePointCountBox(TextBox* box);
+
+// The selection the range procedures of the three profile windows read, from the sliders each window
+// names alike: the CurrentProfile, the edited profile HScroll25, the point range HScroll23..HScroll24
+// and the profile range HScroll22..HScroll29.
+ProfileEditParams ReadProfileSelection(const ScrollBar* edited, const ScrollBar* pointStart,
+                                       const ScrollBar* pointEnd, const ScrollBar* profileStart,
+                                       const ScrollBar* profileEnd);
+template <class W>
+ProfileEditParams ReadProfileSelection(const W& w) {
+    return ReadProfileSelection(w.HScroll25, w.HScroll23, w.HScroll24, w.HScroll22, w.HScroll29);
+}
 
 class Formulas : public Form, public ProfileViewGroup {
     Q_OBJECT
@@ -62,6 +74,13 @@ public:
     HScrollBar* HScroll13;  // source point
     TextBox* Text15;
     CommandButton* Command12;  // "match points "
+
+    // The drag pad
+    Frame* Frame3;
+    PictureBox* Picture1;
+    OptionButton* Option1;  // "move"
+    OptionButton* Option2;  // "rotate"
+    OptionButton* Option3;  // "Scale"
 
     // Hidden controls
     HScrollBar* HScroll22;  // "Profiles  Min/ Max" start (EditProfileRange)
@@ -123,6 +142,11 @@ public:
     void SetEditPointRangeStart();
     void SetSingleProfile();
     void StoreSectionAngle(TextBox* box);  // a key release in Text6, Text7 or Text8
+
+    // The drag pad: on the point range of the current profile.
+    void PadMouseDown(int button, int shift, double x, double y);
+    void PadMouseMove(int button, int shift, double x, double y);
+    void PadMouseUp(int button, int shift, double x, double y);
 
     // The parameters of the point commands as the controls hold them now.
     ProfileEditParams ReadEditParams();

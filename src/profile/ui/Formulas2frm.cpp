@@ -11,6 +11,7 @@
 #include "edit/ui/Form5.h"
 #include "model/Program.h"
 #include "profile/ui/Formulas.h"
+#include "profile/ui/ProfilePad.h"
 #include "profile/ui/ProfileViews.h"
 #include "sweep/ui/Form55.h"
 #include "sweep/ui/revolveprof.h"
@@ -337,13 +338,7 @@ HiddenFormulaParams Formulas2frm::ReadHiddenParams() {
 }
 
 ProfileEditParams Formulas2frm::ReadRangeParams() {
-    ProfileEditParams p;
-    p.CurrentProfile = form<Form51>().CurrentProfile();
-    p.EditedProfile = HScroll25->Value();
-    p.PointRangeStart = HScroll23->Value();
-    p.PointRangeEnd = HScroll24->Value();
-    p.ProfileRangeStart = HScroll22->Value();
-    p.ProfileRangeEnd = HScroll29->Value();
+    ProfileEditParams p = ReadProfileSelection(*this);
     p.Elevation = HScroll28->Value();
     p.Plane = ChosenPlane();
     Form5& pe = form<Form5>();
@@ -479,5 +474,15 @@ void Formulas2frm::SpaceRangeByMissingAmount(ProfileAxis axis) {
 void Formulas2frm::EnterPointFromMissingBox(ProfileAxis axis) {
     vx::EnterPointFromMissingBox(program().store, ReadRangeParams(), axis, HScroll27->Value());
 }
+
+void Formulas2frm::PadMouseDown(int, int, double x, double y) { ProfilePadPress(x, y); }
+
+void Formulas2frm::PadMouseMove(int button, int shift, double x, double y) {
+    const int j = HScroll25->Value();
+    const ProfilePadTargets t{j, j, HScroll23->Value(), HScroll24->Value()};
+    ProfilePadMove(t, PadModeOf(Option1, Option2, Option3), button, shift, x, y);
+}
+
+void Formulas2frm::PadMouseUp(int, int, double, double) { ProfilePadRelease(); }
 
 }  // namespace vx

@@ -139,6 +139,11 @@ public:
     void MirroredCopy(ProfileAxis axis);
     void SpaceRangeByMissingAmount(ProfileAxis axis);
     void EnterPointFromMissingBox(ProfileAxis axis);
+    // Copies of the profile pad's handlers, without a pad: on the profile "Prof#" and the points of
+    // "Pts Range", with "Auto Sine", "Auto Parab" and "Auto Circle" as "move", "rotate" and "Scale".
+    void PadMouseDown(int button, int shift, double x, double y);
+    void PadMouseMove(int button, int shift, double x, double y);
+    void PadMouseUp(int button, int shift, double x, double y);
 
 private:
     void resetShared();

@@ -519,6 +519,7 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
 
     Command30->onClick = [this] { ExtrudeProfile(); };
     wireSettingTools();
+    connectPointCommands();
 
     setSizeTwips(4260, 10380);
 }

@@ -262,6 +262,21 @@ public:
     void CalcSectionAngles();  // "Calc Angles"
     void DrawProfileOverlay();
 
+    // The hidden frames' commands (Form55PointCommands.cpp); no menu or control reaches them. The
+    // mouse-press ones take the button that went down on theirs (1 left, 2 right, others): pressed
+    // from the keyboard or by press() they run nothing.
+    void PlaneSineZ(int button);               // "Z"
+    void FlattenByPlaneX(int button);          // "X"
+    void FlattenByPlaneY(int button);          // "Y"
+    void PreviewFlattenPlane();                // "Preview Flatten  Plane"
+    void TurnRotateBySectionAngles();          // Command18
+    void AdditiveTranslateX(int button);       // "X dir"
+    void AdditiveTranslateY(int button);       // "Y dir"
+    void AdditiveTranslateZ(int button);       // "Z dir"
+    void ProgressiveSpinPoints(int button);    // "Spin"
+    void ProgressiveTurnPoints(int button);    // "Turn"
+    void ProgressiveRotatePoints(int button);  // "Rotate"
+
     // Procedures that no control reaches. Each uses an object reference that nothing in the
     // program sets, so each ends at its first use of it.
     void ShowLinkedWindow();
@@ -273,6 +288,7 @@ public:
 
 private:
     class LoadScope;
+    void connectPointCommands();
     void wireSettingTools();
     void extrudeRegularSpaced(SpacedAxis axis);
     // The change step of a slider row that stores a setting.

@@ -494,6 +494,16 @@ DragState Form36::Drag() {
     return DragState{prog.dragActive, prog.dragX, prog.dragY, prog.dragDelta};
 }
 
+void Form36::StartDragAt(double x, double y) {
+    DragState drag = Drag();
+    PressDrag(drag, x, y);
+}
+
+void Form36::EndDrag() {
+    DragState drag = Drag();
+    ReleaseDrag(drag);
+}
+
 int Form36::PickedPoint(int limit) const { return CheckedPickedPoint(Val(Label16->Caption()), limit); }
 
 AreaPickSettings Form36::ReadAreaPickSettings() {

@@ -97,6 +97,9 @@ public:
     // What the view and the Edit Geometry pads share of the mouse editing.
     // The drag state of the program, as the drag engine takes it.
     static DragState Drag();
+    // A press on a drag surface (the drag is on, anchored at the press point) and the release.
+    static void StartDragAt(double x, double y);
+    static void EndDrag();
     // The settings of an area pick as the windows hold them now (part, point range, view mode, pan,
     // Edit Geometry's pick shape and size).
     AreaPickSettings ReadAreaPickSettings();

@@ -64,25 +64,12 @@ TEST_F(ProfileFormulasWindow, LoadsItsStartValuesAndFitsTheToolColumn) {
     EXPECT_TRUE(f.Option4->Value()) << "Front";
 
     // In the main frame's column the window keeps its design width and scrolls only downward.
-    unloadForm<Formulas2frm>();
-    QMdiArea host;
-    host.resize(1200, 900);
-    windows().setMdiHost(&host);
-    host.show();
-    Formulas2frm& shown = pf();
-    shown.move(0, 10);
-    shown.showForm();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shown.frameWidget()->width(), 4020 / 15);
-    auto* area = qobject_cast<QScrollArea*>(shown.parentWidget()->parentWidget());
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "no horizontal scrolling";
-    for (QWidget* hidden : std::initializer_list<QWidget*>{shown.Command2, shown.Command15, shown.HScroll1,
-                                                           shown.Text13, shown.Check1, shown.Label13})
-        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_TRUE(shown.Command7->isVisible());
-    unloadForm<Formulas2frm>();
-    windows().setMdiHost(nullptr);
+    ExpectFitsToolColumn<Formulas2frm>(0, 10, 4020, [](Formulas2frm& shown) {
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 shown.Command2, shown.Command15, shown.HScroll1, shown.Text13, shown.Check1, shown.Label13})
+            EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+        EXPECT_TRUE(shown.Command7->isVisible());
+    });
 }
 
 TEST_F(ProfileFormulasWindow, SineFromTheStartValuesAndTheProfileItWritesTo) {

@@ -35,21 +35,7 @@ TEST_F(EditProfileWindow, LoadsItsLimitsAndFitsTheToolColumn) {
     EXPECT_EQ(ReadProfileViewPlane(), ProfileViewPlane::Front);
 
     // In the main frame's column the window keeps its design width and scrolls only downward.
-    unloadForm<Formulas>();
-    QMdiArea host;
-    host.resize(1200, 900);
-    windows().setMdiHost(&host);
-    host.show();
-    Formulas& shown = editProfile();
-    shown.move(10, 0);
-    shown.showForm();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shown.frameWidget()->width(), 3900 / 15);
-    auto* area = qobject_cast<QScrollArea*>(shown.parentWidget()->parentWidget());
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "no horizontal scrolling";
-    unloadForm<Formulas>();
-    windows().setMdiHost(nullptr);
+    ExpectFitsToolColumn<Formulas>(10, 0, 3900);
 }
 
 TEST_F(EditProfileWindow, ProfileNumberCascadesOnceThroughTheOtherWindows) {
@@ -73,7 +59,7 @@ TEST_F(EditProfileWindow, ProfileNumberCascadesOnceThroughTheOtherWindows) {
     EXPECT_EQ(effects, 1);
     EXPECT_EQ(current, 1);
     for (HScrollBar* s :
-         {options().HScroll3, more.HScroll3, ex.HScroll35, ex.HScroll4, f.HScroll22, f.HScroll29})
+         {options().HScroll3, more.HScroll25, ex.HScroll35, ex.HScroll4, f.HScroll22, f.HScroll29})
         EXPECT_EQ(s->Value(), 3) << s->window()->objectName().toStdString() << " "
                                  << s->objectName().toStdString();
     EXPECT_EQ(f.Text30->Text(), "3");

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -62,6 +65,31 @@ struct ProfileWindowFixture : ViewWindowFixture {
             ++runs;
             if (original) original();
         };
+    }
+
+    // Shows window W afresh in a main-frame column at (left, top) and checks that it keeps its design
+    // width and scrolls only downward; `shown` then checks the shown window before it is unloaded.
+    template <class W>
+    static void ExpectFitsToolColumn(int left, int top, int designTwips,
+                                     const std::function<void(W&)>& shown = nullptr) {
+        vx::unloadForm<W>();
+        QMdiArea host;
+        host.resize(1200, 900);
+        vx::windows().setMdiHost(&host);
+        host.show();
+        W& w = vx::form<W>();
+        w.move(left, top);
+        w.showForm();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.frameWidget()->width(), designTwips / 15);
+        auto* area = qobject_cast<QScrollArea*>(w.parentWidget()->parentWidget());
+        EXPECT_NE(area, nullptr);
+        if (area) {
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "no horizontal scrolling";
+        }
+        if (shown) shown(w);
+        vx::unloadForm<W>();
+        vx::windows().setMdiHost(nullptr);
     }
 
     // Redraws run by `fn`.

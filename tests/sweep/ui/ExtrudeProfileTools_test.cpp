@@ -6,28 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Command.h"
-#include "model/PartFixture.h"
-#include "profile/ui/ProfileWindowFixture.h"
+#include "sweep/ui/ExtrudeToolsFixture.h"
 
 using namespace vx;
 
 namespace vxtest {
 namespace {
 
-constexpr int Part = 1;
-constexpr int Profile = 3;
-
-struct ExtrudeProfileTools : ProfileWindowFixture {
-    void SetUp() override {
-        ProfileWindowFixture::SetUp();
-        options().HScroll4->setValue(Part);
-        options().HScroll3->setValue(Profile);
-    }
-    static Form55& ex() { return form<Form55>(); }
-    static ModelStore& store() { return program().store; }
-    static bool run(const std::function<void()>& fn) { return runCommand(fn); }
-};
+using ExtrudeProfileTools = ExtrudeToolsFixture;
 
 TEST_F(ExtrudeProfileTools, SideSelectionsTakeTheBandFromSpinAndEachItsSide) {
     layProfile(store(), Profile, {{0, 0, 0}});
