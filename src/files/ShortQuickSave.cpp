@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "files/ProjectFile.h"
 
 namespace vx {
 
@@ -26,14 +27,10 @@ int16_t readCount(ItemReader& in, int capacity) {
 void ShortQuickSave::write(const ModelStore& store, TextWriter& out) {
     for (int s = 0; s < PartCount; ++s) {
         const PartHeader& h = store.header(s);
-        out.zoned({static_cast<double>(h.maxpoints), static_cast<double>(h.minpoints)});
-        out.zoned({static_cast<double>(h.maxfaces), static_cast<double>(h.minfaces)});
+        WritePartCountLines(h, out);
         for (int f = 1; f <= h.maxfaces; ++f) {
             const FaceRecord& r = store.face(s, f);
-            const double* c = r.CornerCoords;
-            out.joined({rounded(c[0]), rounded(c[1]), rounded(c[2])});
-            out.joined({rounded(c[3]), rounded(c[4]), rounded(c[5])});
-            out.joined({rounded(c[6]), rounded(c[7]), rounded(c[8])});
+            WriteCornerCopyLines(r, out);
             out.joined({static_cast<double>(r.corner1pt), static_cast<double>(r.corner2pt),
                         static_cast<double>(r.corner3pt)});
         }

@@ -8,19 +8,12 @@
 
 #include "core/Numbers.h"
 #include "support/CaseNames.h"
+#include "support/FileHelpers.h"
 
 using namespace vx;
+using namespace vxtest;
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size());
-    return lines;
-}
 
 class ProfileGridObjTest : public ::testing::Test {
 protected:

@@ -20,12 +20,6 @@ using namespace vxtest;
 
 namespace {
 
-// A selector at a value, its maximum raised first where the value lies beyond it.
-void setBar(ScrollBar& bar, int value) {
-    if (bar.Max() < value) bar.setMax(value);
-    bar.setValue(value);
-}
-
 class HiddenInfoCommands : public ModelWindowFixture {
 protected:
     void SetUp() override {
