@@ -122,13 +122,15 @@ FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& set
                          [&](TextWriter& out) { WriteObjModel(store, settings, objPath, out); });
 }
 
-void RoundProfileGridTo3Decimals(ModelStore& store) {
+void RoundProfileGridTo3Decimals(ModelStore& store) { RoundProfileGridCoordinates(store, 3); }
+
+void RoundProfileGridCoordinates(ModelStore& store, int decimals) {
     for (int j = 0; j <= MaxProfileNumber; ++j) {
         for (int k = 0; k <= MaxProfilePoint; ++k) {
             ProfilePoint& p = store.profilePoint(k, j);
-            p.X = RoundHalfEven(p.X, 3);
-            p.Y = RoundHalfEven(p.Y, 3);
-            p.Z = RoundHalfEven(p.Z, 3);
+            p.X = RoundHalfEven(p.X, decimals);
+            p.Y = RoundHalfEven(p.Y, decimals);
+            p.Z = RoundHalfEven(p.Z, decimals);
         }
     }
 }

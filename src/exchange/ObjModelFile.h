@@ -54,5 +54,7 @@ FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& set
 // Rounds x, y and z of every profile point (profiles 0..36, points 0..36) to 3 decimals, halves to
 // even: the first step of the hidden "save -seamless quads".
 void RoundProfileGridTo3Decimals(ModelStore& store);
+// The same to any number of decimals.
+void RoundProfileGridCoordinates(ModelStore& store, int decimals);
 
 }  // namespace vx

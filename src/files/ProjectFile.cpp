@@ -18,17 +18,25 @@ int16_t readCount(ItemReader& in, int capacity) {
 
 }  // namespace
 
+void WritePartCountLines(const PartHeader& h, TextWriter& out) {
+    out.zoned({static_cast<double>(h.maxpoints), static_cast<double>(h.minpoints)});
+    out.zoned({static_cast<double>(h.maxfaces), static_cast<double>(h.minfaces)});
+}
+
+void WriteCornerCopyLines(const FaceRecord& r, TextWriter& out) {
+    const double* c = r.CornerCoords;
+    out.joined({rounded(c[0]), rounded(c[1]), rounded(c[2])});
+    out.joined({rounded(c[3]), rounded(c[4]), rounded(c[5])});
+    out.joined({rounded(c[6]), rounded(c[7]), rounded(c[8])});
+}
+
 void ProjectFile::write(const ModelStore& store, TextWriter& out, LineForm form) {
     for (int s = 0; s < ProjectPartCount; ++s) {
         const PartHeader& h = store.header(s);
-        out.zoned({static_cast<double>(h.maxpoints), static_cast<double>(h.minpoints)});
-        out.zoned({static_cast<double>(h.maxfaces), static_cast<double>(h.minfaces)});
+        WritePartCountLines(h, out);
         for (int f = 1; f <= h.maxfaces; ++f) {
             const FaceRecord& r = store.face(s, f);
-            const double* c = r.CornerCoords;
-            out.joined({rounded(c[0]), rounded(c[1]), rounded(c[2])});
-            out.joined({rounded(c[3]), rounded(c[4]), rounded(c[5])});
-            out.joined({rounded(c[6]), rounded(c[7]), rounded(c[8])});
+            WriteCornerCopyLines(r, out);
             out.joined({static_cast<double>(r.corner1pt), static_cast<double>(r.corner2pt),
                         static_cast<double>(r.corner3pt), static_cast<double>(r.group),
                         static_cast<double>(r.OnFlag)});

@@ -28,6 +28,11 @@ constexpr int ProjectPartCount = 2;  // the user's parts 0 and 1
 constexpr int EmptyProjectLines =
     4 + 2 + ProfileSectionLines + (MaxUserMaterial + 1) * (MaterialSettingsLines + 1);
 
+// The lines both quick-save layouts share: a part's two count lines, and a face's three corner copies
+// rounded to 2 decimals.
+void WritePartCountLines(const PartHeader& h, TextWriter& out);
+void WriteCornerCopyLines(const FaceRecord& r, TextWriter& out);
+
 class ProjectFile {
 public:
     static void write(const ModelStore& store, TextWriter& out, LineForm form = LineForm::Joined);

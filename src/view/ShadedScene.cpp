@@ -329,4 +329,29 @@ std::string FormatShadedZoom(double zoom) {
     return negative ? "-" + out : out;
 }
 
+ShadedFrame BuildShadedQuadsFrame(const ModelStore& store, int part, float zoom, const float angles[3],
+                                  const double dragDelta[3]) {
+    ShadedFrame frame;
+    frame.zoom = zoom;
+    frame.viewport[2] = 1200;
+    frame.viewport[3] = 1200;
+    frame.translate[0] = static_cast<float>(dragDelta[0]);
+    frame.translate[1] = static_cast<float>(dragDelta[1]);
+    frame.translate[2] = static_cast<float>(dragDelta[1]);
+    frame.rotations[0] = GlRotation{angles[0], 1, 0, 0};
+    frame.rotations[1] = GlRotation{angles[1], 0, 1, 0};
+    frame.rotations[2] = GlRotation{angles[2], 0, 0, 1};
+    // The group's starting gray 0.2 is replaced before the first vertex, so only the face grays show.
+    GlPrimitive& quads = Open(frame, GlPrimitive::Quads, GlPrimitive::QuadFragment);
+    if (!ModelStore::validSlot(part)) return frame;
+    for (int f = 1; f <= 10; ++f) {
+        const float g = 0.3f + 0.01f * static_cast<float>((f - 1) % 60);
+        const double* c = store.face(part, f).CornerCoords;
+        for (int i = 0; i < 3; ++i)
+            quads.vertices.push_back(GlVertex{static_cast<float>(c[3 * i]), static_cast<float>(c[3 * i + 1]),
+                                              static_cast<float>(c[3 * i + 2]), GlColour{g, g, g}});
+    }
+    return frame;
+}
+
 }  // namespace vx

@@ -50,7 +50,7 @@ struct GlVertex {
 
 // One glBegin ... glEnd group.
 struct GlPrimitive {
-    enum Mode { Lines, Triangles, Points };
+    enum Mode { Lines, Triangles, Points, Quads };
     enum Pass {
         Grid,              // grid lines and the three axis marks
         PivotAxes,         // axes from the EditPivot
@@ -63,6 +63,7 @@ struct GlPrimitive {
         CurrentProfilePoints,
         CurrentPartPoints,  // "Show points in current obj"
         OtherPartPoints,    // "Show pts - Unsel Parts"
+        QuadFragment,       // the view window's unused quad renderer
     };
     Mode mode = Lines;
     Pass pass = Grid;
@@ -88,6 +89,12 @@ struct ShadedFrame {
 };
 
 ShadedFrame BuildShadedFrame(const ModelStore& store, const ShadedParams& params);
+
+// The view window's unused quad renderer as a frame: a 1200 pixel square viewport, the zoom, the
+// DragDelta (dx, dy, dy) as the translation, the shaded view's angles; one quads group (gray 0.2 at its
+// start) of the corner copies of faces 1..10 of `part`, face f in gray 0.3 + 0.01 * ((f - 1) mod 60).
+ShadedFrame BuildShadedQuadsFrame(const ModelStore& store, int part, float zoom, const float angles[3],
+                                  const double dragDelta[3]);
 
 // Whether two frames hold the same values bit for bit, so that replaying either draws the same.
 bool SameFrame(const ShadedFrame& a, const ShadedFrame& b);

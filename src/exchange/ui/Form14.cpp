@@ -298,6 +298,14 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     File1->onClick = [this] { showChosenFile(*Text13); };
     Command8->onClick = [] {};
     Command9->onClick = [this] { SaveSeamlessQuads(); };
+    Command14->onClick = [this] { ExportStoredObj(); };
+    Command11->onClick = [this] { SaveRoundedGrid(); };
+    Command12->onClick = [this] { SaveGridVertices(); };
+    Command13->onClick = [this] { SaveEmptyStored(); };
+    Command10->onClick = [this] { ExportGridWithCaps(); };
+    Command14->setToolTip("saves as obj stored and obj into one file for export");
+    Command12->setToolTip("saves as obj as vertices first, then face succession ");
+    Command10->setToolTip("exports as obj file format ( faces not joined)");
     Check2->onClick = [this] {
         Check1->setValue(Check2->Value());
         Check13->setValue(Check2->Value());

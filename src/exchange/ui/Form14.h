@@ -72,6 +72,12 @@ public:
     void SetImportScale();          // change of HScroll2
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
+    // The hidden profile-grid writers (Form14GridFiles.cpp): each writes the file named in Text13.
+    void ExportStoredObj();     // Command14: triangles "f -3 -2 -1"
+    void SaveRoundedGrid();     // Command11: the grid rounded to 2 decimals, then "f -1 -2 -3"
+    void SaveGridVertices();    // Command12: vertex lines only
+    void SaveEmptyStored();     // Command13: an empty file
+    void ExportGridWithCaps();  // Command10: as Command14, then the cap lines
 
     // Procedures that no event reaches, given the slider or box they would have used.
     void ShowSliderValueA(const ScrollBar& slider, TextBox& box);

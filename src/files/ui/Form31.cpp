@@ -59,6 +59,7 @@ Form31::Form31() : Form(Name, "Save /Open Project ", false) {
     Dir2->onChange = [this] { File2->setPath(Dir2->Path()); };
     File1->onClick = [this] { Text1->setText(Dir1->Path() + "/" + File1->FileName()); };
     File2->onClick = [this] { Text2->setText(Dir2->Path() + "/" + File2->FileName()); };
+    buildInfoFrame();
 }
 
 void Form31::load() {

@@ -50,6 +50,31 @@ public:
     FileListBox* File1;
     DirListBox* Dir2;
     FileListBox* File2;
+
+    // The frame "Export Obj  info", never shown, and its commands (Form31InfoFrame.cpp).
+    Frame* Frame1;
+    CommandButton* Command1;   // "Export"
+    CommandButton* Command2;   // "calc "
+    CommandButton* Command3;   // "Import info (sep faces)"
+    CommandButton* Command4;   // "open obj  info"
+    CommandButton* Command5;   // "save xyz info only"
+    CommandButton* Command6;   // "open xyz info only"
+    CommandButton* Command8;   // "save xyz only per face routing"
+    CommandButton* Command7;   // "open xyz into all stored profiles": no command
+    CommandButton* Command10;  // "Command10": no command
+    CheckBox* Check1;          // "Export obj info"
+    CheckBox* Check2;          // "Export deconstr info"
+
+    void ExportFaceDistances();
+    void CalcFaceInfo();
+    void ImportSeparateFaces();
+    void OpenObjInfo();
+    void SaveProfileXyz();
+    void OpenProfileXyz();
+    void SaveProfileQuadCorners();
+
+private:
+    void buildInfoFrame();
 };
 
 }  // namespace vx

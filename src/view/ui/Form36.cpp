@@ -125,6 +125,7 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     Command1->hide();
     Command2 = new CommandButton(this, "Command2", "Collapse into part#");
     Command2->hide();
+    buildHiddenControls();
 
     // Angle, offset and zoom buttons along the picture's left edge.
     int y = 30;

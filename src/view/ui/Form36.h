@@ -10,6 +10,7 @@
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "edit/DragEngine.h"
+#include "view/ShadedScene.h"
 
 namespace vx {
 
@@ -125,6 +126,56 @@ public:
 
     // Procedures that no control reaches.
     void PressCenterButton();  // presses the hidden "Center", which has no click command
+    // (Form36Hidden.cpp)
+    void CenterButtonDown();   // mouse-down of "Center", any button: CenterPartOnPivot
+    void QuickSaveCopy();      // "qsave.txt" in the short layout
+    void QuickGetCopy();       // reads the short layout whole, then redraws; no slider changes
+    void ShowHiddenSlider2();  // Text1 shows HScroll2, then a redraw
+    void ShowHiddenSlider3();  // Text2 shows HScroll3, then a redraw
+    // Tool windows at fixed places (twips), the edit-mode options left as they are.
+    void PlaceEditProfile();
+    void PlaceMoreEditOfProfile();
+    void PlaceProfileFormulas();
+    void PlaceMeshWindow();
+    void PlaceMaterials();
+    void PlaceMaterialsLeftButton(int button);
+    void PlaceRevolve();
+    void PlaceExtrude();
+    void PlaceEditGeometry();
+    void PlacePreciseEdit();
+    void PlaceSpecialEffects();
+    void PlaceFaceInfo();
+    void PlaceGrayLevels();
+    void PlacePlasma();
+    void PlaceViewOptions();
+    // The selection of points 1..720 of the CurrentPart off, on or inverted, then a redraw.
+    void PointsOffFixedSlot();
+    void PointsOnFixedSlot();
+    void InvertPointsFixedSlot();
+    // Points 1..720 of the CurrentPart inside the pick outline (or within half `size` of its centre)
+    // selected; the centre is shown in Text3 and Text9. Outside the flat views only a redraw.
+    void SelectInPickRectangle();
+    void SelectInPickCircle(int size);
+    // The quad fragment as a frame (nothing is shown) and the pixel read (bytes read, then dropped).
+    ShadedFrame RenderShadedQuads(float zoom);
+    int ReadViewPixels();
+    // Slider handlers of other windows, given the slider's value and the label or box they set.
+    void CaptionFromValueA(int value, Label& target);
+    void CaptionFromValueB(int value, Label& target);
+    void CaptionFromValueC(int value, Label& target);
+    void TextFromValueA(int value, TextBox& target);
+    void TextFromValueB(int value, TextBox& target);
+    void TextFromValueC(int value, TextBox& target);
+    void TextFromValueD(int value, TextBox& target);
+    void TextFromValueRedrawA(int value, TextBox& target);
+    void TextFromValueRedrawB(int value, TextBox& target);
+    void FaceRatioCaption(int value, Label& target);
+    void PickWidthFromValue(int value);
+    void PickHeightFromValue(int value);
+    void PickSizeAroundPivot(int value);
+    void SectionsFromValue(int value, TextBox& target);
+    // False (and nothing changed) for a count outside 0..36.
+    bool ProfilePointCountFromValue(int value, Label& target);
     // The shaded drag of the View Options pad, started on the view: "&Move |" replaces "M&ove Point |",
     // and Shift drags move the DragDelta instead of the shaded view's offset.
     void StartShadedDrag(int button, int shift, double x, double y);
@@ -154,6 +205,14 @@ public:
     CommandButton* Command16;  // hidden: renders the shaded view
     CommandButton* Command1;   // hidden "Center"
     CommandButton* Command2;   // hidden "Collapse into part#": CollapseIntoPart
+    CommandButton* Command3;   // hidden "Q save"
+    CommandButton* Command4;   // hidden "Q get"
+    HScrollBar* HScroll2;      // hidden, -1200..1200
+    HScrollBar* HScroll3;      // hidden, -1200..1200
+    TextBox* Text1;            // hidden
+    TextBox* Text2;            // hidden
+    TextBox* Text3;            // hidden
+    TextBox* Text9;            // hidden
     CommandButton* Command29;  // angle "X"
     CommandButton* Command28;  // angle "Y"
     CommandButton* Command27;  // angle "Z"
@@ -198,6 +257,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void buildHiddenControls();
     void pickArea(int button, int shift, double x, double y);
     void layMeshPoint(int button, double x, double y);
     void layProfilePoint(int button, int shift, double x, double y);

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "controls/Controls.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 bool g_refuseContexts = false;
 
+constexpr GLenum BgrFormat = 0x80E0;  // blue, green, red bytes
+
 GLenum modeOf(GlPrimitive::Mode m) {
     switch (m) {
         case GlPrimitive::Lines:
@@ -24,6 +27,8 @@ GLenum modeOf(GlPrimitive::Mode m) {
             return GL_TRIANGLES;
         case GlPrimitive::Points:
             return GL_POINTS;
+        case GlPrimitive::Quads:
+            return GL_QUADS;
     }
     return GL_POINTS;
 }
@@ -98,6 +103,16 @@ void ShadedGlView::setDepthAndWinding() {
     makeCurrent();
     applyState();
     doneCurrent();
+}
+
+int ShadedGlView::readPixelsDiscarded(int side) {
+    if (!hasContext() || side <= 0) return 0;
+    std::vector<unsigned char> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 3);
+    makeCurrent();
+    gl_->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_->glReadPixels(0, 0, side, side, BgrFormat, GL_UNSIGNED_BYTE, pixels.data());
+    doneCurrent();
+    return static_cast<int>(pixels.size());
 }
 
 void ShadedGlView::showFrame(ShadedFrame frame) {

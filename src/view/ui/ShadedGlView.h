@@ -37,6 +37,9 @@ public:
     // draws changes nothing (no repaint, the image read back stays). Before a context exists nothing
     // is drawn.
     void showFrame(ShadedFrame frame);
+    // Reads the side x side pixel square at the framebuffer's origin (blue, green, red) into a buffer
+    // of its own and drops it; returns the bytes read, 0 without a context.
+    int readPixelsDiscarded(int side);
     bool hasFrame() const { return hasFrame_; }
     const ShadedFrame& frame() const { return frame_; }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
 #include "core/ProgramFolder.h"
@@ -16,6 +17,12 @@
 #include "support/FakePlatform.h"
 
 namespace vxtest {
+
+// A selector at a value, its maximum raised first where the value lies beyond it.
+inline void setBar(vx::ScrollBar& bar, int value) {
+    if (bar.Max() < value) bar.setMax(value);
+    bar.setValue(value);
+}
 
 struct ModelWindowFixture : ::testing::Test {
     FakePlatform fake;

@@ -1,0 +1,96 @@
+// The project window's hidden frame "Export Obj  info": face-distance listings and profile-grid
+// coordinate files through the window's two name boxes. No visible control reaches these commands.
+#include <memory>
+
+#include "controls/Layout.h"
+#include "controls/QtPlatform.h"
+#include "edit/ui/Form5.h"
+#include "files/ProjectInfoFiles.h"
+#include "files/ui/Form31.h"
+#include "model/Program.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
+namespace vx {
+
+void Form31::buildInfoFrame() {
+    Frame1 = new Frame(this, "Frame1", "Export Obj  info");
+    Command1 = new CommandButton(Frame1, "Command1", "Export");
+    Command2 = new CommandButton(Frame1, "Command2", "calc ");
+    Command3 = new CommandButton(Frame1, "Command3", "Import info (sep faces)");
+    Command4 = new CommandButton(Frame1, "Command4", "open obj  info");
+    Command5 = new CommandButton(Frame1, "Command5", "save xyz info only");
+    Command6 = new CommandButton(Frame1, "Command6", "open xyz info only");
+    Command8 = new CommandButton(Frame1, "Command8", "save xyz only per face routing");
+    Command7 = new CommandButton(Frame1, "Command7", "open xyz into all stored profiles");
+    Command10 = new CommandButton(Frame1, "Command10", "Command10");
+    Check1 = new CheckBox(Frame1, "Check1", "Export obj info", 1);
+    Check2 = new CheckBox(Frame1, "Check2", "Export deconstr info", 1);
+    RowLayout(Frame1)
+        .row("", {Command1, Command2})
+        .row("", {Command3, Command4})
+        .row("", {Command5, Command6})
+        .row("", {Command8, Command7})
+        .row("", {Command10})
+        .row("", {Check1, Check2});
+    Frame1->hide();
+
+    Command1->onClick = [this] { ExportFaceDistances(); };
+    Command2->onClick = [this] { CalcFaceInfo(); };
+    Command3->onClick = [this] { ImportSeparateFaces(); };
+    Command4->onClick = [this] { OpenObjInfo(); };
+    Command5->onClick = [this] { SaveProfileXyz(); };
+    Command6->onClick = [this] { OpenProfileXyz(); };
+    Command8->onClick = [this] { SaveProfileQuadCorners(); };
+}
+
+void Form31::ExportFaceDistances() {
+    const Form51& vo = form<Form51>();
+    const IndexSpan faces{vo.FaceRangeStart(), vo.FaceRangeEnd()};
+    const bool listFaces = Check1->checked();
+    const ModelStore& store = program().store;
+    SaveLinesFile(Text2->Text(), *platform().messages,
+                  [&](TextWriter& out) { WriteFaceDistanceListing(store, listFaces, faces, out); });
+}
+
+// The listing again, through this window's "Export" button.
+void Form31::CalcFaceInfo() { Command1->press(); }
+
+void Form31::ImportSeparateFaces() {
+    auto staged = std::make_unique<SeparateFaceGroups>();
+    LoadItemsFile(
+        Text2->Text(), *platform().messages, [&](ItemReader& in) { staged->read(in); },
+        [&] { staged->applyTo(program().store); });
+}
+
+void Form31::OpenObjInfo() {
+    auto staged = std::make_unique<ProfileCoordinates>();
+    const FileOutcome outcome = LoadItemsFile(
+        Text2->Text(), *platform().messages, [&](ItemReader& in) { staged->readObjInfo(in); },
+        [&] { staged->applyTo(program().store); });
+    if (outcome == FileOutcome::Done) RedrawView();
+}
+
+void Form31::SaveProfileXyz() {
+    const ModelStore& store = program().store;
+    SaveLinesFile(Text1->Text(), *platform().messages, [&](TextWriter& out) { WriteProfileXyz(store, out); });
+}
+
+void Form31::OpenProfileXyz() {
+    auto staged = std::make_unique<ProfileCoordinates>();
+    LoadItemsFile(
+        Text1->Text(), *platform().messages, [&](ItemReader& in) { staged->readXyz(in); },
+        [&] { staged->applyTo(program().store); });
+    RedrawView();
+}
+
+void Form31::SaveProfileQuadCorners() {
+    const Form5& pe = form<Form5>();
+    const IndexSpan layers{pe.LayerRangeStart(), pe.LayerRangeEnd()};
+    const IndexSpan points{pe.PointRangeStart(), pe.PointRangeEnd()};
+    const ModelStore& store = program().store;
+    SaveLinesFile(Text1->Text(), *platform().messages,
+                  [&](TextWriter& out) { WriteProfileQuadCorners(store, layers, points, out); });
+}
+
+}  // namespace vx

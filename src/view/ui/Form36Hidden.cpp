@@ -1,0 +1,326 @@
+// The view window's procedures that no visible control reaches: the hidden "Center", "Q save" and
+// "Q get" buttons, the two hidden sliders, tool-window placements, fixed-range selections, pick-outline
+// selections, the quad fragment, the pixel read and slider handlers borrowed from other windows.
+#include <cmath>
+#include <memory>
+
+#include "controls/QtPlatform.h"
+#include "core/Numbers.h"
+#include "edit/AreaPick.h"
+#include "edit/ui/Form5.h"
+#include "edit/ui/specialeffects5.h"
+#include "effects/ui/Plasma.h"
+#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/specialeffects1.h"
+#include "faces/ui/editbyface.h"
+#include "files/ProjectFile.h"
+#include "files/ShortQuickSave.h"
+#include "materials/ui/material.h"
+#include "mesh/ui/specialeffects6.h"
+#include "model/Program.h"
+#include "model/ui/PartCommands.h"
+#include "profile/ui/Formulas.h"
+#include "profile/ui/Formulas2frm.h"
+#include "profile/ui/Formulas3frm.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+#include "view/ui/ShadedGlView.h"
+#include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewState.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int FixedSlotLastPoint = 720;
+
+template <class T>
+void placeTool(int left, int top) {
+    T& f = form<T>();
+    f.move(left, top);
+    f.showForm();
+}
+
+PointWalk fixedSlotWalk() { return PointWalk{form<Form51>().CurrentPart(), 1, FixedSlotLastPoint}; }
+
+void setFixedSlotSelection(int (*next)(int16_t)) {
+    ModelStore& store = program().store;
+    const PointWalk walk = fixedSlotWalk();
+    if (ModelStore::validSlot(walk.part))
+        for (int n = walk.first; n <= walk.last; ++n) {
+            int16_t& s = store.selection(walk.part, n);
+            s = static_cast<int16_t>(next(s));
+        }
+    RedrawView();
+}
+
+}  // namespace
+
+void Form36::buildHiddenControls() {
+    Command3 = new CommandButton(this, "Command3", "Q save");
+    Command4 = new CommandButton(this, "Command4", "Q get");
+    HScroll2 = new HScrollBar(this, "HScroll2", -1200, 1200, 0);
+    HScroll3 = new HScrollBar(this, "HScroll3", -1200, 1200, 0);
+    Text1 = new TextBox(this, "Text1", "0");
+    Text2 = new TextBox(this, "Text2", "0");
+    Text3 = new TextBox(this, "Text3", "Text3");
+    Text9 = new TextBox(this, "Text9", "Text9");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Command3, Command4, HScroll2, HScroll3, Text1, Text2, Text3, Text9})
+        w->hide();
+    Command1->onMouseDown = [this](int, int, double, double) { CenterButtonDown(); };
+    Command3->onClick = [this] { QuickSaveCopy(); };
+    Command4->onClick = [this] { QuickGetCopy(); };
+    HScroll2->onChange = [this] { ShowHiddenSlider2(); };
+    HScroll3->onChange = [this] { ShowHiddenSlider3(); };
+}
+
+void Form36::CenterButtonDown() { CenterPartOnPivot(); }
+
+void Form36::QuickSaveCopy() {
+    const ModelStore& store = program().store;
+    SaveLinesFile(QuickSavePath().toStdString(), *platform().messages,
+                  [&](TextWriter& out) { ShortQuickSave::write(store, out); });
+}
+
+void Form36::QuickGetCopy() {
+    auto staged = std::make_unique<ShortQuickSave>();
+    const FileOutcome outcome = LoadItemsFile(
+        QuickSavePath().toStdString(), *platform().messages, [&](ItemReader& in) { staged->read(in); },
+        [&] { staged->applyTo(program().store); });
+    if (outcome == FileOutcome::Done) RedrawView();
+}
+
+void Form36::ShowHiddenSlider2() {
+    Text1->setText(IntText(HScroll2->Value()));
+    RedrawView();
+}
+
+void Form36::ShowHiddenSlider3() {
+    Text2->setText(IntText(HScroll3->Value()));
+    RedrawView();
+}
+
+// ---- Tool-window placements
+
+void Form36::PlaceEditProfile() {
+    form<Form51>().Option1->setValue(true);
+    placeTool<Formulas>(0, 10);
+}
+
+void Form36::PlaceMoreEditOfProfile() {
+    form<Form51>().Option1->setValue(true);
+    placeTool<Formulas3frm>(0, 10);
+}
+
+void Form36::PlaceProfileFormulas() {
+    form<Form51>().Option1->setValue(true);
+    placeTool<Formulas2frm>(0, 10);
+}
+
+void Form36::PlaceMeshWindow() {
+    form<Form51>().Option3->setValue(true);
+    placeTool<specialeffects6>(0, 10);
+}
+
+void Form36::PlaceMaterials() {
+    forceView3D();
+    placeTool<material>(0, 10);
+}
+
+void Form36::PlaceMaterialsLeftButton(int button) {
+    material& m = form<material>();
+    if (button == LeftButton) m.move(10, 0);
+    m.showForm();
+}
+
+void Form36::PlaceRevolve() {
+    forceView3D();
+    placeTool<revolveprof>(10, 0);
+}
+
+void Form36::PlaceExtrude() {
+    forceView3D();
+    placeTool<Form55>(10, 0);
+}
+
+void Form36::PlaceEditGeometry() {
+    forceView3D();
+    placeTool<specialeffects5>(10, 0);
+}
+
+void Form36::PlacePreciseEdit() {
+    forceView3D();
+    placeTool<Form5>(10, 0);
+}
+
+void Form36::PlaceSpecialEffects() {
+    forceView3D();
+    placeTool<specialeffects1>(10, 0);
+}
+
+void Form36::PlaceFaceInfo() {
+    forceView3D();
+    placeTool<editbyface>(10, 0);
+}
+
+void Form36::PlaceGrayLevels() {
+    forceView3D();
+    placeTool<Specialeffects3>(10, 0);
+}
+
+void Form36::PlacePlasma() {
+    forceView3D();
+    placeTool<Plasma>(10, 0);
+}
+
+void Form36::PlaceViewOptions() { placeTool<Form51>(10, 0); }
+
+// ---- Fixed-range selections
+
+void Form36::PointsOffFixedSlot() {
+    setFixedSlotSelection([](int16_t) { return 0; });
+}
+
+void Form36::PointsOnFixedSlot() {
+    setFixedSlotSelection([](int16_t) { return 1; });
+}
+
+void Form36::InvertPointsFixedSlot() {
+    setFixedSlotSelection([](int16_t s) { return s == 0 ? 1 : (s == 1 ? 0 : static_cast<int>(s)); });
+}
+
+// ---- Pick-outline selections
+
+namespace {
+
+// The outline's centre in model units for the flat views, shown in Text3 and Text9; false elsewhere.
+bool pickCentre(Form36& w, ViewMode mode, double& cx, double& cy) {
+    const PickOutline o = w.PickAreaOutline();
+    const double scaleHeight = w.Picture1->ScaleHeight();
+    switch (mode) {
+        case ViewMode::Top:
+            cx = std::floor(o.width / 2 + o.left - scaleHeight / 2);
+            cy = std::floor(o.height / 2 + o.top - scaleHeight / 2);
+            w.Text3->setText(NumberText(cx));
+            w.Text9->setText(NumberText(cy));
+            return true;
+        case ViewMode::Front:
+            cx = std::floor(o.width / 2 + o.left);
+            cy = std::floor(o.height / 2 + o.top - scaleHeight / 2);
+            w.Text9->setText(NumberText(cx));
+            w.Text3->setText(NumberText(cy));
+            return true;
+        case ViewMode::Side:
+            cx = std::floor(o.width / 2 + o.left - w.HScroll1->Value());
+            cy = std::floor(o.height / 2 + o.top - w.VScroll1->Value());
+            w.Text3->setText(NumberText(cx));
+            w.Text9->setText(NumberText(cy));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Form36::SelectInPickRectangle() {
+    const ViewMode mode = CurrentViewMode();
+    double cx = 0, cy = 0;
+    if (pickCentre(*this, mode, cx, cy)) {
+        AreaPickSettings s;
+        s.walk = fixedSlotWalk();
+        s.viewMode = mode;
+        s.panX = HScroll1->Value();
+        s.panY = VScroll1->Value();
+        PickOutline outline = PickAreaOutline();
+        if (ModelStore::validSlot(s.walk.part)) PickInRectangle(program().store, s, outline, LeftButton);
+    }
+    RedrawView();
+}
+
+void Form36::SelectInPickCircle(int size) {
+    const ViewMode mode = CurrentViewMode();
+    double cx = 0, cy = 0;
+    if (pickCentre(*this, mode, cx, cy)) {
+        const PointWalk walk = fixedSlotWalk();
+        if (ModelStore::validSlot(walk.part))
+            PickWithinCircle(program().store, walk, LeftButton, mode, static_cast<float>(cx),
+                             static_cast<float>(cy), size / 2.0);
+    }
+    RedrawView();
+}
+
+// ---- Quad fragment and pixel read
+
+ShadedFrame Form36::RenderShadedQuads(float zoom) {
+    const Program& prog = program();
+    return BuildShadedQuadsFrame(prog.store, form<Form51>().CurrentPart(), zoom, prog.shaded.angles,
+                                 prog.dragDelta);
+}
+
+int Form36::ReadViewPixels() { return glView_ ? glView_->readPixelsDiscarded(600) : 0; }
+
+// ---- Slider handlers of other windows
+
+void Form36::CaptionFromValueA(int value, Label& target) { target.setCaption(IntText(value)); }
+void Form36::CaptionFromValueB(int value, Label& target) { CaptionFromValueA(value, target); }
+void Form36::CaptionFromValueC(int value, Label& target) { CaptionFromValueA(value, target); }
+
+void Form36::TextFromValueA(int value, TextBox& target) { target.setText(IntText(value)); }
+void Form36::TextFromValueB(int value, TextBox& target) { TextFromValueA(value, target); }
+void Form36::TextFromValueC(int value, TextBox& target) { TextFromValueA(value, target); }
+void Form36::TextFromValueD(int value, TextBox& target) { TextFromValueA(value, target); }
+
+void Form36::TextFromValueRedrawA(int value, TextBox& target) {
+    target.setText(IntText(value));
+    RedrawView();
+}
+void Form36::TextFromValueRedrawB(int value, TextBox& target) { TextFromValueRedrawA(value, target); }
+
+void Form36::FaceRatioCaption(int value, Label& target) {
+    if (Option1->Value()) Option7->setValue(true);
+    target.setCaption(NumberText(value / static_cast<double>(MaxFaceNumber)));
+    RedrawView();
+}
+
+void Form36::PickWidthFromValue(int value) {
+    Shape5->setWidth(value);
+    RedrawView();
+}
+
+void Form36::PickHeightFromValue(int value) {
+    Shape5->setHeight(value);
+    RedrawView();
+}
+
+void Form36::PickSizeAroundPivot(int value) {
+    Shape5->setWidth(2.0 * value);
+    Shape5->setHeight(2.0 * value);
+    PlaneAxes a;
+    if (FlatViewAxes(CurrentViewMode(), a)) {
+        const Form5& pe = form<Form5>();
+        const double pivot[3] = {Val(pe.Text5->Text()), Val(pe.Text9->Text()), Val(pe.Text3->Text())};
+        Shape5->setTop(pivot[a.v] - std::floor(Shape5->Height() / 2) + VScroll1->Value());
+        Shape5->setLeft(pivot[a.h] - std::floor(Shape5->Width() / 2) + HScroll1->Value());
+    }
+    Text1->setText(IntText(value));
+}
+
+void Form36::SectionsFromValue(int value, TextBox& target) {
+    target.setText(IntText(value));
+    form<revolveprof>().HScroll10->setValue(value);
+}
+
+bool Form36::ProfilePointCountFromValue(int value, Label& target) {
+    if (value < 0 || value > MaxProfilePoint) return false;
+    target.setCaption(IntText(value));
+    program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount = static_cast<int16_t>(value);
+    Command1->press();  // "Center" has no click command: nothing runs
+    return true;
+}
+
+}  // namespace vx
