@@ -82,12 +82,6 @@ void ShowDxfCounts() {
     form<Form51>().Label3->setCaption(counts);
 }
 
-// A 3DFACE import leaves a profile view for the 3D view.
-void LeaveProfileView() {
-    Form51& vo = form<Form51>();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
-}
-
 Point3 EditPivot() {
     const Form5& pe = form<Form5>();
     return Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
@@ -346,7 +340,7 @@ void Form12::ImportDxfTriangles() {
     RefreshFaceCorners();
     RedrawView();
     ApplySelectorCascade(DxfTriangleRecascade(), counts);
-    LeaveProfileView();
+    form<Form51>().LeaveProfileView();
 }
 
 void Form12::ImportDxfQuads() {
@@ -367,7 +361,7 @@ void Form12::ImportDxfQuads() {
     PlaceDxfQuads(store, p, pivot);
     RefreshFaceCorners();
     RedrawView();
-    LeaveProfileView();
+    form<Form51>().LeaveProfileView();
 }
 
 void Form12::ImportPolyfaceMesh() {

@@ -114,7 +114,7 @@ bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
     CommitObjSlashFaces(store, p, *staged);
     const PartHeader& h = store.header(p);
     ApplySelectorCascade(*import.cascade, CascadeCounts{h.maxfaces, h.maxpoints});
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
     if (import.status) import.status->setCaption(PartCountsText(store, p));
     SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
     CenterPartOn(store, p, pivot);
@@ -367,7 +367,7 @@ void Form14::ImportObjTriangles() {
     CommitObjTriangles(store, p, *staged);
     const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
     ApplySelectorCascade(ObjTriangleCascade(), counts);
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
     Label1->setCaption(PartCountsText(store, p));
     store.header(p).minfaces = 1;
     store.header(p).minpoints = 1;
@@ -416,7 +416,7 @@ void Form14::importUvLayout(const ObjReading& reading) {
     h.minfaces = 1;
     h.minpoints = 1;
     ApplySelectorCascade(ObjUvLayoutCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
     const std::string counts = PartCountsText(store, p);
     Label1->setCaption(counts);
     vo.Label3->setCaption(counts);

@@ -85,7 +85,7 @@ void getObjPartFrom(const std::string& path, const std::string& name, double sca
     const CascadeCounts read{static_cast<int>(staged->corners.size()),
                              static_cast<int>(staged->points.size())};
     ApplySelectorCascade(ImportRangeSteps(), read);
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
     CommitPartCounts(store(), p, read.points, read.faces);
     SetLoadedFaceState(store(), p, vo.FaceRangeStart(), vo.FaceRangeEnd());
     ApplySelectorCascade(ObjPartFaceInfoCascade(), countsOf(p));

@@ -45,8 +45,7 @@ void takeMerged(int part, const MergedPart& merged) {
     CommitMergedPart(store(), part, merged);
     const CascadeCounts counts{static_cast<int>(merged.faces.size()), static_cast<int>(merged.points.size())};
     ApplySelectorCascade(MergeCascade(), counts);
-    Form51& vo = form<Form51>();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    form<Form51>().LeaveProfileView();
     CommitPartCounts(store(), part, counts.points, counts.faces);
 }
 

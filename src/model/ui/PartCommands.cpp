@@ -96,7 +96,7 @@ void rebuildFaces(int target, const std::function<RoundTripOutcome()>& rebuild) 
     SyncFaceEditSliders();
     RefreshFaceCorners();
     RedrawView();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);  // "Draw/Edit  Profile" gives way to "View 3D"
+    vo.LeaveProfileView();
 }
 
 QString tempDxf() { return ProgramPath("temp.dxf"); }

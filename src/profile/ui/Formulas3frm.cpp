@@ -361,8 +361,7 @@ void Formulas3frm::PartPointsFromProfiles() {
     pe.HScroll25->setMax(count);
     pe.HScroll25->setValue(count);
     pe.HScroll20->setMax(count - 1);
-    Form51& options = form<Form51>();
-    if (options.Option1->Value()) options.Option4->setValue(true);
+    form<Form51>().LeaveProfileView();
     RedrawView();
 }
 

@@ -720,7 +720,7 @@ void Form55::ExtrudeProfile() {
     pe.HScroll20->setValue(1);
     SyncFaceEditSliders();
     BuildLayeredFaces();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
     RedrawView();
     SyncFaceEditSliders();
     RefreshFaceCorners();

@@ -56,8 +56,7 @@ GroupWalk groupWalk(const Form55& f) {
 
 // After a walk: the profile view gives way to "View 3D", the corners follow the points, redraw.
 void closeWalk() {
-    Form51& vo = form<Form51>();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    form<Form51>().LeaveProfileView();
     RefreshFaceCorners();
     RedrawView();
 }

@@ -37,12 +37,6 @@ const FillButton kFillButtons[] = {
     {&Form55::Command23, &ProfilePoint::MoveZ, &Form55::Text55, true},
 };
 
-// A part laid by a variant in the profile drawing mode is shown in 3D.
-void showIn3D() {
-    Form51& vo = form<Form51>();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
-}
-
 }  // namespace
 
 void Form55::wireSettingTools() {
@@ -100,7 +94,7 @@ void Form55::extrudeRegularSpaced(SpacedAxis axis) {
     pe.HScroll20->setMax(n);
     BuildExtrudedFaces(n, laid.rowWidth);
     RefreshFaceCorners();
-    showIn3D();
+    form<Form51>().LeaveProfileView();  // a part laid in the profile drawing mode is shown in 3D
     RedrawView();
     SyncFaceEditSliders();
 }
@@ -143,7 +137,7 @@ void Form55::ProfileSpacedExtrude() {
     pe.HScroll20->setMax(n);
     SyncFaceEditSliders();
     BuildLayeredFaces();
-    showIn3D();
+    form<Form51>().LeaveProfileView();  // a part laid in the profile drawing mode is shown in 3D
     RedrawView();
     SyncFaceEditSliders();
     RefreshFaceCorners();
@@ -177,7 +171,7 @@ void Form55::ProfilesToPartLayers() {
     pe.HScroll20->setMax(std::max(n - 1, 0));
     SyncFaceEditSliders();
     BuildSectionFaces(n, count - first + 1);
-    showIn3D();
+    form<Form51>().LeaveProfileView();  // a part laid in the profile drawing mode is shown in 3D
     RedrawView();
     SyncFaceEditSliders();
     if (Check4->checked()) {

@@ -501,7 +501,7 @@ void revolveprof::RevolveProfile() {
     pe.HScroll5->setMax(h.maxpoints);
     pe.HScroll5->setValue(h.PtsPerLayerMinus1 + 1);
     SyncFaceEditSliders();
-    if (vo.Option1->Value()) vo.Option4->setValue(true);
+    vo.LeaveProfileView();
 
     BuildLayeredFaces();
     // Caps in this order; the top cap needs its ring, LayersLimit - 1.

@@ -17,6 +17,10 @@ public:
 
     // Shared state read by every other window.
     int CurrentPart() const { return HScroll4->Value(); }
+    // "Draw/Edit  Profile" gives way to "View 3D"; any other view mode stays.
+    void LeaveProfileView() {
+        if (Option1->Value()) Option4->setValue(true);
+    }
     int CurrentProfile() const { return HScroll3->Value(); }
     int FaceRangeStart() const { return HScroll7->Value(); }
     int FaceRangeEnd() const { return HScroll5->Value(); }
