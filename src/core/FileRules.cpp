@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <limits>
 #include <new>
@@ -161,19 +160,12 @@ FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes)
 std::string_view TextLines::next() {
     const size_t n = text_.size();
     if (pos_ >= n) return {};
-    const char* begin = text_.data() + pos_;
-    // memchr finds the line feed fast; a CR before it (or alone) ends the line sooner.
-    const void* lf = std::memchr(begin, '\n', n - pos_);
-    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) : n;
-    const void* cr = std::memchr(begin, '\r', end - pos_);
-    size_t after = end + 1;
-    if (cr) {
-        const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
-        after = at + 1 < n && text_[at + 1] == '\n' ? at + 2 : at + 1;
-        end = at;
-    }
-    const std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = std::min(after, n);
+    // Lines are short in the files read this way: one pass over the bytes finds either line end.
+    const char* const data = text_.data();
+    size_t end = pos_;
+    while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+    const std::string_view line(data + pos_, end - pos_);
+    pos_ = end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
     ++next_;
     return line;
 }
