@@ -230,11 +230,12 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(a, b - a);
 }
 
-// The 15 significant decimal digits of a finite non-zero magnitude and its decimal exponent:
-// value = d.dddddddddddddd x 10^exp.
-void decimalDigits(double magnitude, std::string& digits, int& exp) {
+// The significant decimal digits (15 unless asked otherwise) of a finite non-zero magnitude and its
+// decimal exponent: value = d.dddddddddddddd x 10^exp.
+void decimalDigits(double magnitude, std::string& digits, int& exp, int significant = 15) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     const size_t e = s.find('e');
     digits.clear();
@@ -369,13 +370,16 @@ int16_t ToInt16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-std::string NumberText(double value) {
+namespace {
+
+// The number text of NumberText with `significant` digits in place of 15.
+std::string numberTextWith(double value, int significant) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0.0) return "0";
     std::string digits;
     int exp = 0;
-    decimalDigits(std::fabs(value), digits, exp);
+    decimalDigits(std::fabs(value), digits, exp, significant);
     const size_t lastNonZero = digits.find_last_not_of('0');
     digits.erase(lastNonZero + 1);
 
@@ -409,9 +413,28 @@ std::string NumberText(double value) {
     return out;
 }
 
+}  // namespace
+
+std::string NumberText(double value) { return numberTextWith(value, 15); }
+
+std::string ExactNumberText(double value) {
+    // 17 significant digits give back every double; fewer do for most.
+    for (int significant = 15; significant < 17; ++significant) {
+        std::string text = numberTextWith(value, significant);
+        const Scan s = scanNumber(text, false);
+        if (s.found && !s.overflow && s.end == text.size() && s.value == value) return text;
+    }
+    return numberTextWith(value, 17);
+}
+
 std::string PrintItem(double value) {
     if (value < 0) return NumberText(value) + " ";
     return " " + NumberText(value) + " ";
+}
+
+std::string ExactPrintItem(double value) {
+    if (value < 0) return ExactNumberText(value) + " ";
+    return " " + ExactNumberText(value) + " ";
 }
 
 std::string JoinedLine(const std::vector<double>& values) {
