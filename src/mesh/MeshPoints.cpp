@@ -36,19 +36,8 @@ std::vector<Point3> DrawRandomPoints(const RandomMesh& mesh, Random& rng) {
     return points;
 }
 
-void WriteRandomPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
-    int i = 0;
-    for (const Point3& drawn : points) {
-        PointRecord& p = store.point(part, ++i);
-        p.X = drawn.X;
-        p.Y = drawn.Y;
-        p.Z = drawn.Z;
-        store.selection(part, i) = 1;
-    }
-}
-
 void WriteRandomPoints(ModelStore& store, const RandomMesh& mesh, Random& rng) {
-    WriteRandomPoints(store, mesh.part, DrawRandomPoints(mesh, rng));
+    PlaceSelectedPoints(store, mesh.part, DrawRandomPoints(mesh, rng));
 }
 
 TriangulationPoints PointsAsWritten(const ModelStore& store, int part, const std::vector<Point3>& points) {

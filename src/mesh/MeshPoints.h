@@ -33,11 +33,10 @@ struct RandomMesh {
 };
 
 // Points 1..N in order: x = Int(r1 xmax) + 1, y = Int(r2 ymax) + 1 with two draws of the generator
-// per point, z the elevation. The caller seeds the generator.
+// per point, z the elevation. The caller seeds the generator; PlaceSelectedPoints lays them into the
+// part.
 std::vector<Point3> DrawRandomPoints(const RandomMesh& mesh, Random& rng);
-// The drawn points as points 1..N of the part, each point's selection switched on.
-void WriteRandomPoints(ModelStore& store, int part, const std::vector<Point3>& points);
-// Both in one.
+// Both in one: the drawn points as points 1..N of the part, each selected.
 void WriteRandomPoints(ModelStore& store, const RandomMesh& mesh, Random& rng);
 // What a triangulation of points 1..N would take once the points are written as points 1..N of the
 // part: the part's point 0 and the points, all selected. With TriangulationFits a command learns

@@ -490,7 +490,7 @@ void specialeffects6::CreateRandomMesh() {
     prog.rng = rng;
     prog.meshPointCounter = static_cast<int16_t>(count.count + 1);
     showCounter();
-    WriteRandomPoints(prog.store, mesh.part, points);
+    PlaceSelectedPoints(prog.store, mesh.part, points);
     if (AutoTesselate()) Command7->press();
     MeshCreatorCloseout(viewOptions().Option5);
 }
