@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -78,6 +79,13 @@ void MDIForm1::load() {
 }
 
 void MDIForm1::showOnScreenNow() {
+    // The view window brings an OpenGL widget into the frame after it is shown; a hidden one from the
+    // start makes the frame's window an OpenGL-composed one at once, as it must be then.
+    if (!findChild<QOpenGLWidget*>(QStringLiteral("GlComposition"))) {
+        auto* composition = new QOpenGLWidget(this);
+        composition->setObjectName(QStringLiteral("GlComposition"));
+        composition->hide();
+    }
     showMaximized();
     raise();
     activateWindow();
