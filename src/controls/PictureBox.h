@@ -95,24 +95,20 @@ public:
     void setCurrentX(double x) { canvas_.setCurrentX(x); }
     void setCurrentY(double y) { canvas_.setCurrentY(y); }
 
-    // ---- Drawing in user coordinates; the forms without a colour use ForeColor. Each leaves the
-    // current position at its last point (Circle: the centre).
-    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across.
+    // ---- Drawing in user coordinates, as PictureCanvas draws (the forms without a colour use
+    // ForeColor).
     void PSet(double x, double y);
     void PSet(double x, double y, int colour);
-    // A line with both end pixels lit; DrawWidth 1 lights exactly the Bresenham pixels.
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, int colour);
-    void LineTo(double x, double y);  // from the current position
-    // A rectangle outline; `filled` fills it with the line colour, otherwise FillStyle applies.
+    void LineTo(double x, double y);
     void Box(double x1, double y1, double x2, double y2);
     void Box(double x1, double y1, double x2, double y2, int colour, bool filled);
-    // A circle outline DrawWidth thick, filled by FillStyle; the radius is in user x units.
     void Circle(double x, double y, double radius);
     void Circle(double x, double y, double radius, int colour);
     // Text at the current position in ForeColor; the position moves to the start of the next line.
     void Print(const QString& text);
-    // Clears to BackColor; the current position goes to (ScaleLeft, ScaleTop).
+    // Clears to the loaded picture on BackColor; the current position goes to (ScaleLeft, ScaleTop).
     void Cls();
     // Copies a picture unscaled with its top-left corner at the user point.
     void PaintPicture(const QImage& picture, double x, double y);

@@ -162,13 +162,17 @@ void PictureCanvas::composeLoaded(QImage& target) const {
     p.drawImage(QPoint(0, 0), loaded_);
 }
 
-void PictureCanvas::setBackColor(int colour) {
-    backColor_ = colour & 0xFFFFFF;
+void PictureCanvas::clearToLoaded() {
     if (image_.isNull()) return;
     image_.fill(toRgb(backColor_));
     composeLoaded(image_);
     imageTouched();
     changed();
+}
+
+void PictureCanvas::setBackColor(int colour) {
+    backColor_ = colour & 0xFFFFFF;
+    clearToLoaded();
 }
 
 void PictureCanvas::setLoadedPicture(const QImage& picture) {
@@ -179,11 +183,7 @@ void PictureCanvas::setLoadedPicture(const QImage& picture) {
                                             : picture.convertToFormat(QImage::Format_RGB32);
         loaded_.setDevicePixelRatio(1);
     }
-    if (image_.isNull()) return;
-    image_.fill(toRgb(backColor_));
-    composeLoaded(image_);
-    imageTouched();
-    changed();
+    clearToLoaded();
 }
 
 void PictureCanvas::setImage(const QImage& picture) {
@@ -615,14 +615,9 @@ int PictureCanvas::Point(double x, double y) const {
 }
 
 void PictureCanvas::Cls() {
-    if (!image_.isNull()) {
-        image_.fill(toRgb(backColor_));
-        composeLoaded(image_);
-    }
-    imageTouched();
+    clearToLoaded();
     currentX_ = left_;
     currentY_ = top_;
-    changed();
 }
 
 void PictureCanvas::PaintPicture(const QImage& picture, double x, double y) {

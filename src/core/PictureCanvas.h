@@ -189,6 +189,7 @@ private:
     void prepare();
     bool resizeTo(QSize outer, QSize drawing);
     void composeLoaded(QImage& target) const;  // the loaded picture at the top left
+    void clearToLoaded();                      // the image: the loaded picture on the back colour
     void plot(int px, int py, QRgb rgb);
     void dot(int px, int py, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
