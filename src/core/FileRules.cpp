@@ -299,6 +299,19 @@ double ItemReader::number() {
         ++pos_;
         return 0.0;
     }
+    // The plain decimals the program writes, read where they stand.
+    {
+        const char* const start = data_.data() + pos_;
+        const char* const end = data_.data() + data_.size();
+        double value = 0.0;
+        const char* const stop = DecimalPrefix(start, end, value);
+        if (stop != start &&
+            (stop == end || *stop == ' ' || *stop == '\t' || *stop == ',' || *stop == '\r' || *stop == '\n')) {
+            pos_ += static_cast<size_t>(stop - start);
+            passSeparator();
+            return value;
+        }
+    }
     std::string_view item;
     if (data_[pos_] == '"') {
         item = takeQuoted();
