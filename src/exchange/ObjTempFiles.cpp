@@ -36,11 +36,19 @@ std::string lineText(int lineNumber) { return "line " + std::to_string(lineNumbe
     fail(ErrTypeMismatch, lineText(lineNumber) + " holds " + quoted(item) + ", which is not a number");
 }
 
+// A number of a face group or a vector line; false when the text is none. The plain decimals files
+// hold are read where they stand.
+bool partNumber(std::string_view text, double& value) {
+    const char* const end = text.data() + text.size();
+    if (!text.empty() && DecimalPrefix(text.data(), end, value) == end) return true;
+    return ReadNumber(text, value);
+}
+
 // The item as a number; an item that is not one, or lies beyond a double's range, fails.
 double numberOf(std::string_view item, int lineNumber) {
     if (item.size() > MaxNumberTextLength) failNotANumber(lineNumber, item);
     double value = 0;
-    if (ReadNumber(item, value)) return value;
+    if (partNumber(item, value)) return value;
     try {
         ParseNumberStrict(item);
     } catch (const CommandError& e) {
@@ -67,6 +75,14 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
     for (;;) {
         const std::string_view item = nextItem(text, pos);
         if (item.empty()) break;
+        Group g;
+        g.text = item;
+        // A vertex number alone, as most files write their faces.
+        const char* const end = item.data() + item.size();
+        if (DecimalPrefix(item.data(), end, g.vertex) == end) {
+            groups.push_back(g);
+            continue;
+        }
         std::string_view parts[3];
         size_t count = 0, from = 0;
         for (;;) {
@@ -80,15 +96,13 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
             if (slash == std::string_view::npos) break;
             from = slash + 1;
         }
-        Group g;
-        g.text = item;
         // The vertex number is always there; an empty texture number only between two slashes; the
         // normal number, when written, must be a number too.
         g.hasTexture = count >= 2 && !parts[1].empty();
         double normal = 0;
-        const bool ok = item.size() <= MaxNumberTextLength && ReadNumber(parts[0], g.vertex) &&
-                        (count < 2 || ReadNumber(parts[1], g.texture) || (count == 3 && parts[1].empty())) &&
-                        (count < 3 || ReadNumber(parts[2], normal));
+        const bool ok = item.size() <= MaxNumberTextLength && partNumber(parts[0], g.vertex) &&
+                        (count < 2 || partNumber(parts[1], g.texture) || (count == 3 && parts[1].empty())) &&
+                        (count < 3 || partNumber(parts[2], normal));
         if (!ok) {
             bad = item;
             return GroupProblem::NotAGroup;
@@ -119,8 +133,12 @@ long long wholeNumber(double v) {
 
 ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     ObjSortedLines out;
-    // Room for every line the file can hold, within the reading's capacities, taken once.
-    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    // Room for every line the file can hold, within the reading's capacities, taken once: a kept line
+    // holds its tag and a line end.
+    size_t shortestTag = ObjMaxLineLength;
+    for (const ObjLineRule& r : reading.rules)
+        if (!r.tag.empty()) shortestTag = std::min(shortestTag, r.tag.size());
+    const size_t lines = bytes.size() / (shortestTag + 1) + 1;
     out.vectors.reserve(std::min(lines, static_cast<size_t>(std::max(reading.vectorCapacity, 0))));
     out.faces.reserve(std::min(lines, static_cast<size_t>(std::max(reading.triangleCapacity, 0))));
     std::vector<Group> groups;
@@ -135,7 +153,8 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
                               " characters");
         const ObjLineRule* rule = nullptr;
         for (const ObjLineRule& r : reading.rules) {
-            if (!r.tag.empty() && line.substr(0, r.tag.size()) == r.tag) {
+            const size_t n = r.tag.size();
+            if (n != 0 && line.size() >= n && line[0] == r.tag[0] && line.compare(0, n, r.tag) == 0) {
                 rule = &r;
                 break;
             }
