@@ -216,11 +216,12 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(a, b - a);
 }
 
-// The 15 significant decimal digits of a finite non-zero magnitude and its decimal exponent:
-// value = d.dddddddddddddd x 10^exp.
-void decimalDigits(double magnitude, std::string& digits, int& exp) {
+// The significant decimal digits (15 unless asked otherwise) of a finite non-zero magnitude and its
+// decimal exponent: value = d.dddddddddddddd x 10^exp.
+void decimalDigits(double magnitude, std::string& digits, int& exp, int significant = 15) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     const size_t e = s.find('e');
     digits.clear();
@@ -336,19 +337,22 @@ int16_t ToInt16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-std::string NumberText(double value) {
+namespace {
+
+// The number text with the given count of significant digits; the exponent form from 10^significant up.
+std::string digitsText(double value, int significant) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0.0) return "0";
     std::string digits;
     int exp = 0;
-    decimalDigits(std::fabs(value), digits, exp);
+    decimalDigits(std::fabs(value), digits, exp, significant);
     const size_t lastNonZero = digits.find_last_not_of('0');
     digits.erase(lastNonZero + 1);
 
     std::string out;
     if (value < 0) out += '-';
-    if (exp >= 15 || exp < -4) {
+    if (exp >= significant || exp < -4) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';
@@ -375,6 +379,12 @@ std::string NumberText(double value) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string NumberText(double value) { return digitsText(value, 15); }
+
+std::string SingleText(float value) { return digitsText(static_cast<double>(value), 7); }
 
 std::string PrintItem(double value) {
     if (value < 0) return NumberText(value) + " ";

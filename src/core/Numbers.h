@@ -63,6 +63,10 @@ double Power(double base, double exponent);
 // -0 gives "0"; NaN gives "NaN", the infinities "Inf" and "-Inf".
 std::string NumberText(double value);
 
+// The text of a single-precision value: as NumberText, with at most 7 significant digits and the
+// exponent form from 1E+07 up ("-17.775" for the single nearest -17.775, "1.5E+07").
+std::string SingleText(float value);
+
 // A print item: a blank (or the minus sign of a negative value), the number text, then a blank.
 std::string PrintItem(double value);
 
