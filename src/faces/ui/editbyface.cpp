@@ -41,6 +41,16 @@ Label* label(QWidget* parent, const char* name, const char* caption, const char*
     return l;
 }
 
+// A caption spaced out over the boxes below it: it takes the width the boxes leave it.
+Label* header(QWidget* parent, const char* name, const char* caption) {
+    Label* l = label(parent, name, caption);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont small = l->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    l->setFont(small);
+    return l;
+}
+
 // A small square button of the preview frame.
 CommandButton* smallButton(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
     CommandButton* b = TipButton(parent, name, caption, tip);
@@ -74,7 +84,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     // ---- Frame3: the counts
     Frame3 = new Frame(this, "Frame3", "");
     Frame3->setToolTip("double click to set to current face/max points if needed");
-    Label7 = label(Frame3, "Label7", "Max pts               Max Faces");
+    Label7 = header(Frame3, "Label7", "Max pts               Max Faces");
     Command5 = TipButton(Frame3, "Command5", "Set", "set or make changes to max amount of faces or points");
     Text9 = box(Frame3, "Text9", "100", 735);
     Text10 = box(Frame3, "Text10", "200", 735);
@@ -82,7 +92,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     for (CommandButton* b : {Command5, Command22}) RowLayout::narrow(b);
     {
         QGridLayout* g = tightGrid(Frame3);
-        g->addWidget(Label7, 0, 1, 1, 2);
+        g->addWidget(Label7, 0, 1, 1, 3);
         g->addWidget(Command5, 1, 0);
         g->addWidget(Text9, 1, 1);
         g->addWidget(Text10, 1, 2);
@@ -95,7 +105,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Frame2->setCaptionMayClip(true);
     Label5 = label(Frame2, "Label5", "Point");
     Label4 = label(Frame2, "Label4", "1");
-    Label1 = label(Frame2, "Label1", "X                     Y                    Z        on/off");
+    Label1 = header(Frame2, "Label1", "X                     Y                    Z        on/off");
     Text1 = box(Frame2, "Text1", "1", 735, "x location");
     Text2 = box(Frame2, "Text2", "1", 735, "y location");
     Text3 = box(Frame2, "Text3", "1", 735, "z location");
@@ -114,8 +124,10 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     {
         QGridLayout* g = tightGrid(Frame2);
         auto* point = new QHBoxLayout;
+        point->setSpacing(6);
         point->addWidget(Label5);
         point->addWidget(Label4, 1);
+        for (CommandButton* b : {Command23, Command24, Command25}) point->addWidget(b);
         g->addLayout(point, 0, 0, 1, 4);
         g->addWidget(Label1, 1, 0, 1, 4);
         g->addWidget(Text1, 2, 0);
@@ -127,11 +139,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
         amount->addWidget(Text23);
         amount->addWidget(Label17);
         g->addLayout(amount, 3, 0, 1, 4);
-        g->addWidget(Command23, 0, 4);
-        g->addWidget(Command24, 1, 4);
-        g->addWidget(Command25, 2, 4);
-        g->addWidget(VScroll1, 0, 5, 4, 1);
-        g->addWidget(Command3, 3, 4);
+        g->addWidget(VScroll1, 0, 4, 4, 1);
     }
 
     // ---- Frame1: "Face Info"
@@ -142,7 +150,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
                          "sets corner values to these xyz location numbers for this chosen triangle face");
     Command4 = TipButton(Frame1, "Command4", "Set", "set to these numbers");
     Check1 = new CheckBox(Frame1, "Check1", "This Face's Points only", 0);
-    Label2 = label(Frame1, "Label2", "1                   2                3       On/Off");
+    Label2 = header(Frame1, "Label2", "1                   2                3       On/Off");
     const char* cornerTip = "double click to set current chosen xyz point to this triangle face corner ";
     Text5 = box(Frame1, "Text5", "1", 615, cornerTip);
     Text6 = box(Frame1, "Text6", "1", 615, cornerTip);
@@ -172,6 +180,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
         QGridLayout* g = tightGrid(Frame1);
         g->addWidget(Check1, 0, 0, 1, 4);
         g->addWidget(Label2, 1, 0, 1, 4);
+        g->setColumnStretch(3, 1);
         g->addWidget(Text5, 2, 0);
         g->addWidget(Text6, 2, 1);
         g->addWidget(Text7, 2, 2);

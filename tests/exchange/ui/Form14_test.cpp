@@ -63,6 +63,8 @@ protected:
         options().HScroll4->setValue(1);
         options().Option1->setValue(true);
         editbyface& fe = form<editbyface>();
+        fe.VScroll1->setMax(28800);  // the design limits, as before any reset
+        fe.VScroll2->setMax(70);
         fe.VScroll1->setValue(3);
         fe.VScroll2->setValue(2);
         Form51& vo = options();
