@@ -22,6 +22,13 @@ inline CommandButton* TipButton(QWidget* parent, const char* name, const char* c
     return b;
 }
 
+// A narrow text box beside a slider: it shows a short number.
+inline TextBox* ValueBox(QWidget* parent, const char* name, const char* text) {
+    auto* box = new TextBox(parent, QString::fromLatin1(name), text);
+    box->setMaximumWidth(48);
+    return box;
+}
+
 // The slider's change handler writes its value into the box as a whole number.
 inline void ShowValueIn(ScrollBar* s, TextBox* box) {
     s->onChange = [s, box] { box->setText(IntText(s->Value())); };

@@ -11,16 +11,19 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/PictureLimits.h"
+
 namespace vx {
 
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    // Pictures larger than this are refused before they are decoded: a side of 8192 pixels and
+    // Pictures read from files or the clipboard larger than this (core/PictureLimits.h) are refused
+    // before they are decoded: a side of 8192 pixels and
     // 4096 x 4096 pixels in all, well above every picture the program works on (the image editor's
     // largest is 2054 pixels square) and above the photographs a user may open.
-    static constexpr int MaxPictureSide = 8192;
-    static constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
+    static constexpr int MaxPictureSide = ReadPictureMaxSide;
+    static constexpr qint64 MaxPicturePixels = ReadPictureMaxPixels;
     // The memory a decoder may take for one picture: the largest accepted one at 4 bytes a pixel.
     static constexpr int MaxPictureMegabytes = int(MaxPicturePixels * 4 / (1024 * 1024));
     // Sets the toolkit's limit on the memory a picture decoder may take (process-wide) to

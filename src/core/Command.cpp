@@ -9,11 +9,12 @@ namespace vx {
 namespace {
 CommandOutcome g_last;
 
-void record(int number, const char* text) noexcept {
+void record(int number, const char* text, const std::string& source = {}) noexcept {
     try {
         g_last.failed = true;
         g_last.number = number;
         g_last.text = text;
+        g_last.source = source;
     } catch (...) {
     }
 }
@@ -23,7 +24,7 @@ bool guarded(const std::function<void()>& fn) noexcept {
         fn();
         return true;
     } catch (const CommandError& e) {
-        record(e.number(), e.what());
+        record(e.number(), e.what(), e.source());
     } catch (const std::bad_alloc&) {
         record(ErrOutOfMemory, "Out of memory");
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@ struct CommandOutcome {
     bool failed = false;
     int number = 0;
     std::string text;
+    std::string source;  // the class that raised it, empty for the program's own failures
 };
 
 // Runs fn; returns true when it ran to its end. Never throws.

@@ -14,6 +14,9 @@ std::string withDetail(const char* base, const char* what) {
 }  // namespace
 
 void fail(int number, const std::string& text) { throw CommandError(number, text); }
+void fail(int number, const std::string& text, const std::string& source) {
+    throw CommandError(number, text, source);
+}
 void failRange(const char* what) { fail(ErrSubscriptOutOfRange, withDetail("Subscript out of range", what)); }
 void failInvalidValue(const char* what) {
     fail(ErrInvalidProperty, withDetail("Invalid property value", what));

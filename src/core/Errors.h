@@ -3,6 +3,7 @@
 // boundary (Command.h) catches it and ends the command silently, keeping what was already changed.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vx {
 
@@ -25,16 +26,22 @@ enum ErrorNumber : int {
     ErrUser = 1000,
 };
 
+// A failure carries its number, its text and where it came from: the source names the class that
+// raised it ("vextorin.cDIBSection"); it is empty for the program's own general failures.
 class CommandError : public std::runtime_error {
 public:
-    CommandError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+    CommandError(int number, const std::string& text, std::string source = {})
+        : std::runtime_error(text), number_(number), source_(std::move(source)) {}
     int number() const { return number_; }
+    const std::string& source() const { return source_; }
 
 private:
     int number_;
+    std::string source_;
 };
 
 [[noreturn]] void fail(int number, const std::string& text);
+[[noreturn]] void fail(int number, const std::string& text, const std::string& source);
 [[noreturn]] void failRange(const char* what = nullptr);         // index outside a store or list
 [[noreturn]] void failInvalidValue(const char* what = nullptr);  // value outside a control's range
 [[noreturn]] void failOverflow(const char* what = nullptr);      // value does not fit its field

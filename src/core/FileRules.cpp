@@ -34,13 +34,13 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size()) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
-        return {false, reason.empty() ? "the file could not be written completely" : reason};
+        return {false, reason.empty() ? "the file could not be written completely" : reason, true};
     }
     if (!file.commit()) {
         const std::string reason = file.errorString().toStdString();
-        return {false, reason.empty() ? "the file could not be saved" : reason};
+        return {false, reason.empty() ? "the file could not be saved" : reason, true};
     }
-    return {true, {}};
+    return {true, {}, true};
 }
 
 FileResult AtomicWriteText(const QString& path, const std::function<void(std::string& out)>& produce) {

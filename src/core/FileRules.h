@@ -24,6 +24,7 @@ std::string TooLargeMessage(const std::string& fileName);
 struct FileResult {
     bool ok = false;
     std::string reason;  // empty when ok
+    bool created = false;  // AtomicWrite: the file could be created (opened for writing)
 };
 
 // How a file command that loads or saves ended. A cancel is no failure: nothing happened and nothing

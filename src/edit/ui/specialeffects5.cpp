@@ -36,13 +36,6 @@ namespace {
 
 ModelStore& store() { return program().store; }
 
-// A text box beside a slider: narrow, it shows a number.
-TextBox* valueBox(QWidget* parent, const char* name, const char* text) {
-    auto* box = new TextBox(parent, name, text);
-    box->setMaximumWidth(48);
-    return box;
-}
-
 CommandButton* button(QWidget* parent, const char* name, const char* caption, const char* help = nullptr) {
     auto* b = new CommandButton(parent, name, caption);
     if (help) b->setToolTip(QString::fromUtf8(help));
@@ -120,7 +113,7 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
     Frame3->setToolTip("choose part number to for creation/editing");
     Label1 = new Label(Frame3, "Label1", "Part #");
     HScroll1 = new HScrollBar(Frame3, "HScroll1", 0, 1, 0);
-    Text1 = valueBox(Frame3, "Text1", "0");
+    Text1 = ValueBox(Frame3, "Text1", "0");
     Text1->setToolTip("chosen part number to edit");
     RowLayout(Frame3).full(Label1).row("", {HScroll1, Text1});
 
@@ -128,10 +121,10 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
     Frame2 = new Frame(this, "Frame2", "Pick Points Area Size");
     Frame2->setToolTip("choose precisely the pick object area (yellow rectangle)");
     HScroll2 = new HScrollBar(Frame2, "HScroll2", 5, 600, 50);
-    Text2 = valueBox(Frame2, "Text2", "50");
+    Text2 = ValueBox(Frame2, "Text2", "50");
     Text2->setToolTip("amount of dist of pick area in X dir");
     HScroll6 = new HScrollBar(Frame2, "HScroll6", 5, 600, 50);
-    Text6 = valueBox(Frame2, "Text6", "50");
+    Text6 = ValueBox(Frame2, "Text6", "50");
     Text6->setToolTip("amount of dist of pick area in Y dir");
     for (HScrollBar* s : {HScroll2, HScroll6}) s->setMinimumWidth(50);
     RowLayout(Frame2).row("", {HScroll2, Text2}).row("", {HScroll6, Text6});
@@ -165,7 +158,7 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
     Option1 = new OptionButton(Frame10, "Option1", "On");
     Label6 = new Label(Frame10, "Label6", "Dist");
     HScroll9 = new HScrollBar(Frame10, "HScroll9", 0, 600, 100);
-    Text10 = valueBox(Frame10, "Text10", "100");
+    Text10 = ValueBox(Frame10, "Text10", "100");
     RowLayout(Frame10).strip({Option12, Option1}).row("", {Label6, HScroll9, Text10});
 
     // ---- "Sub Groups--by chosen pt (export obj file format)"
@@ -174,7 +167,7 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
         "set sub groups--group number to use--using seperate sub-groups per part will export part as "
         "cut-part");
     HScroll7 = new HScrollBar(Frame4, "HScroll7", 0, 40, 1);
-    Text7 = valueBox(Frame4, "Text7", "1");
+    Text7 = ValueBox(Frame4, "Text7", "1");
     Check5 = new CheckBox(Frame4, "Check5", "Auto Select Points by Group", 0);
     Command2 = button(Frame4, "Command2", "Set Group", "sets sub groups based on pts on or off ");
     Command11 = button(Frame4, "Command11", "Get group", "gets group and send to current part#");
@@ -183,18 +176,18 @@ specialeffects5::specialeffects5() : Form(Name, "Edit Geometry", true) {
     // ---- "Pts by Layer"
     Frame7 = new Frame(this, "Frame7", "Pts by Layer        Start                                    End");
     HScroll3 = new HScrollBar(Frame7, "HScroll3", 0, 119, 0);
-    Text8 = valueBox(Frame7, "Text8", "0");
+    Text8 = ValueBox(Frame7, "Text8", "0");
     HScroll8 = new HScrollBar(Frame7, "HScroll8", 0, 119, 1);
-    Text9 = valueBox(Frame7, "Text9", "1");
+    Text9 = ValueBox(Frame7, "Text9", "1");
     RowLayout(Frame7).row("Start", {HScroll3, Text8}).row("End", {HScroll8, Text9});
 
     // ---- Hidden: "Set Sub Group by range of faces (export obj file format)"
     Frame5 = new Frame(this, "Frame5", "Set Sub Group by range of faces (export obj file format)");
     Frame5->setToolTip("Set subgroups by a range of faces chosen");
     HScroll5 = new HScrollBar(Frame5, "HScroll5", 1, 1200, 1);
-    Text5 = valueBox(Frame5, "Text5", "1");
+    Text5 = ValueBox(Frame5, "Text5", "1");
     HScroll4 = new HScrollBar(Frame5, "HScroll4", 1, 1200, 1);
-    Text4 = valueBox(Frame5, "Text4", "1");
+    Text4 = ValueBox(Frame5, "Text4", "1");
     Check2 = new CheckBox(Frame5, "Check2", "Autopick Pts", 1);
     Check2->setToolTip("Set to autopick pts by selected faces when sliders are moved");
     Command10 = button(Frame5, "Command10", "Set", "sets sub group based on faces chosen ");

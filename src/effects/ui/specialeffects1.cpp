@@ -1,7 +1,9 @@
 #include "effects/ui/specialeffects1.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
@@ -34,6 +36,14 @@ Frame* hiddenFrame(QWidget* parent, const char* name, const char* caption) {
     f->hide();
     return f;
 }
+
+Label* tipLabel(QWidget* parent, const char* name, const char* caption, const char* tip) {
+    auto* l = new Label(parent, name, caption);
+    l->setToolTip(QString::fromUtf8(tip));
+    return l;
+}
+
+Form5& preciseEdit() { return form<Form5>(); }
 
 // After the weld: every window's point and face selectors follow the part's new counts.
 void followWeldedCounts(int part) {
@@ -68,15 +78,101 @@ void followWeldedCounts(int part) {
 }  // namespace
 
 specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
-    HScroll13 = new HScrollBar(this, "HScroll13", 0, 119, 0);
-    HScroll14 = new HScrollBar(this, "HScroll14", 0, 119, 0);
-    HScroll22 = new HScrollBar(this, "HScroll22", 0, 119, 0);
-    HScroll23 = new HScrollBar(this, "HScroll23", 0, 119, 0);
+    // The deformation frames, over which the Mold Part page lies when it shows.
+    auto* page = new QWidget(this);
 
-    Frame5 = new Frame(this, "Frame5", "Combine points");
+    Frame2 = new Frame(page, "Frame2", "Roughen Effect");
+    Frame2->setToolTip("creates a rough affect onto obj selected areas using a random amount");
+    HScroll17 = new HScrollBar(Frame2, "HScroll17", 0, 20, 10);
+    Text3 = ValueBox(Frame2, "Text3", "10");
+    Label61 = tipLabel(Frame2, "Label61", "X-Amnt", "random amount in x dir onto obj");
+    HScroll18 = new HScrollBar(Frame2, "HScroll18", 0, 20, 10);
+    Text23 = ValueBox(Frame2, "Text23", "10");
+    Label62 = tipLabel(Frame2, "Label62", "YAmnt", "random amount in y dir onto obj");
+    HScroll19 = new HScrollBar(Frame2, "HScroll19", 0, 20, 10);
+    Text22 = ValueBox(Frame2, "Text22", "10");
+    Label4 = tipLabel(Frame2, "Label4", "Z-Amnt", "random amount in z dir onto obj");
+    Command11 = TipButton(Frame2, "Command11", "Roughen", "roughen the obj by the chosen x,y,y amount");
+    {
+        RowLayout rows(Frame2);
+        rows.row("", {HScroll17, Text3, Label61})
+            .row("", {HScroll18, Text23, Label62})
+            .row("", {HScroll19, Text22, Label4});
+        rows.grid()->addWidget(Command11, 0, 4, 3, 1);
+    }
+
+    Frame8 = new Frame(page, "Frame8", "Flatten Effect   Uses Origin point for effect");
+    Frame8->setCaptionMayClip(true);
+    Frame8->setToolTip(
+        "flatten parts of obj based on level in z dir or x or y less than range (creates flat tops and sides "
+        "unto obj)");
+    Command4 = TipButton(Frame8, "Command4", "Flat X >",
+                         "flatten everything that is greater  than the level set range in x dir");
+    Command1 = TipButton(Frame8, "Command1", "Flat X  <",
+                         "flatten everything that is less than the level set range in x dir");
+    Command7 = TipButton(Frame8, "Command7", "Flat Y >",
+                         "flatten everything that is greater  than the level set range in y dir");
+    Command5 = TipButton(Frame8, "Command5", "Flat Y <",
+                         "flatten everything that is less  than the level set range in y dir");
+    Command3 = TipButton(Frame8, "Command3", "Flat Z >",
+                         "flatten everything that is greater  than the level set range in z dir");
+    Command2 = TipButton(Frame8, "Command2", "Flat Z <",
+                         "flatten everything that is less than the level set range in z dir");
+    RowLayout(Frame8).strip({Command4, Command7, Command3}).strip({Command1, Command5, Command2});
+
+    Frame6 = new Frame(page, "Frame6", "Bulge Effects--Uses Profiles");
+    Frame6->setToolTip("Creates dent effect based on profile XYZ postions relative to obj");
+    HScroll28 = new HScrollBar(Frame6, "HScroll28", 0, 1200, 150, 1, 10);
+    Text34 = ValueBox(Frame6, "Text34", "150");
+    Label28 = tipLabel(Frame6, "Label28", "Max Dist", "max 3D dist to have effect apply ");
+    Check1 = new CheckBox(Frame6, "Check1", "X", 0);
+    Check1->setToolTip("effect in X dir");
+    Check2 = new CheckBox(Frame6, "Check2", "Y ", 0);
+    Check2->setToolTip("effect in Y dir");
+    Check3 = new CheckBox(Frame6, "Check3", "Z ", 1);
+    Check3->setToolTip("effect in Z dir");
+    HScroll13 = new HScrollBar(Frame6, "HScroll13", 0, 119, 0);
+    Text18 = ValueBox(Frame6, "Text18", "0");
+    HScroll14 = new HScrollBar(Frame6, "HScroll14", 0, 119, 0);
+    Text19 = ValueBox(Frame6, "Text19", "0");
+    Label19 = tipLabel(Frame6, "Label19", "Profiles Start/ End", "end of profile range for effect");
+    Text29 = new TextBox(Frame6, "Text29", ".995");
+    Text29->hide();
+    Text30 = new TextBox(Frame6, "Text30", "1.005");
+    Text30->hide();
+    Command23 = TipButton(Frame6, "Command23", "Bulge", "Bulge effect based on chosen profile range");
+    Command31 =
+        TipButton(Frame6, "Command31", "Mult",
+                  "Left click mult dent effect (scale up)    Right click mult dent effect (scale down)");
+    Command30 = TipButton(Frame6, "Command30", "Add/Sub",
+                          "Left click adds 3d dent effect Right click subtract dent effect");
+    Label18 = new Label(Frame6, "Label18", "Max Dist               X              Y            Z");
+    Command45 = TipButton(Frame6, "Command45", "=");
+    Text31 = ValueBox(Frame6, "Text31", "50");
+    Text32 = ValueBox(Frame6, "Text32", "50");
+    Text33 = ValueBox(Frame6, "Text33", "50");
+    Command19 =
+        TipButton(Frame6, "Command19", "Bulge",
+                  "Create 3d bulge based on relation to Origin pt, Left click Away  Right click towards");
+    Command19->hide();
+    Command32 = TipButton(Frame6, "Command32", "exp");
+    Command32->hide();
+    // Long captions may be cut off at the frame's edge rather than widen the narrow window.
+    Label18->setMinimumWidth(1);
+    Label18->setSizePolicy(QSizePolicy::Ignored, Label18->sizePolicy().verticalPolicy());
+    RowLayout(Frame6)
+        .line({HScroll28, Text34, Label28})
+        .strip({Check1, Check2, Check3})
+        .line({HScroll13, Text18, HScroll14, Text19})
+        .full(Label19)
+        .strip({Command23, Command31, Command30})
+        .full(Label18)
+        .line({Command45, Text31, Text32, Text33});
+
+    Frame5 = new Frame(page, "Frame5", "Combine points");
     Frame5->setToolTip("Combines and joins duplicate points/faces based on distance pts are from each other");
     HScroll3 = new HScrollBar(Frame5, "HScroll3", 1, 200, 20);
-    Text5 = new TextBox(Frame5, "Text5", "20");
+    Text5 = ValueBox(Frame5, "Text5", "20");
     Label5 = new Label(Frame5, "Label5", "dist +");
     Text15 = new TextBox(Frame5, "Text15", "0");
     Text16 = new TextBox(Frame5, "Text16", "145632");
@@ -89,48 +185,48 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Label8 = new Label(Frame5, "Label8", "");
     Label8->hide();
     RowLayout(Frame5)
-        .row("", {HScroll3, Text5, Label5})
+        .line({HScroll3, Text5, Label5})
         .row("Rnd Amnt", {Text15})
         .row("Rnd seed value", {Text16})
-        .row("", {ProgressBar1, Command10});
+        .line({ProgressBar1, Command10});
 
-    Frame9 = new Frame(this, "Frame9", "Copy Part# ");
+    Frame9 = new Frame(page, "Frame9", "Copy Part# ");
     Frame9->setToolTip("copies a new instance of currently selected part# to selected part#");
     Label34 = new Label(Frame9, "Label34", "From Part #");
     HScroll26 = new HScrollBar(Frame9, "HScroll26", 0, 20, 0);
-    Text28 = new TextBox(Frame9, "Text28", "0");
+    Text28 = ValueBox(Frame9, "Text28", "0");
     Command44 = new CommandButton(Frame9, "Command44", "Copy to Part#");
     Command44->setToolTip("Copies currently chosen part to a selected part# ");
     Label39 = new Label(Frame9, "Label39", "to Part #");
     Label39->setToolTip("chosen layer of obj to copy using range");
     HScroll31 = new HScrollBar(Frame9, "HScroll31", 0, 20, 0);
-    Text46 = new TextBox(Frame9, "Text46", "0");
+    Text46 = ValueBox(Frame9, "Text46", "0");
     Command6 = new CommandButton(Frame9, "Command6", "Add to  Part #");
     Command6->setToolTip("Copies currently chosen part to a selected part#  ---Adds to ");
     // Below the frame's lower edge: never seen.
     Command17 = new CommandButton(Frame9, "Command17", "copy to part # Disjoint faces");
     Command17->hide();
     RowLayout(Frame9)
-        .row("", {Label34, HScroll26, Text28})
-        .row("", {Label39, HScroll31, Text46})
-        .row("", {Command44, Command6})
+        .line({Label34, HScroll26, Text28})
+        .line({Label39, HScroll31, Text46})
+        .strip({Command44, Command6})
         .full(Command17);
 
-    Frame7 = new Frame(this, "Frame7", "Name parts #");
+    Frame7 = new Frame(page, "Frame7", "Name parts #");
     Frame7->setToolTip("set/show the name for each part#");
     Text7 = new TextBox(Frame7, "Text7", "");
     Command12 = new CommandButton(Frame7, "Command12", "Set");
     Command12->setToolTip("set the new name to the chosen part #");
     HScroll5 = new HScrollBar(Frame7, "HScroll5", 0, 40, 0);
-    Text8 = new TextBox(Frame7, "Text8", "0");
+    Text8 = ValueBox(Frame7, "Text8", "0");
     Text8->setToolTip("part number to name");
     Label7 = new Label(Frame7, "Label7", "Part#");
     Label7->setToolTip("part number to name");
-    RowLayout(Frame7).row("", {Text7, Command12}).row("", {HScroll5, Text8, Label7});
+    RowLayout(Frame7).line({Text7, Command12}).line({HScroll5, Text8, Label7});
 
-    Frame15 = new Frame(this, "Frame15", "Organic Distortion");
+    Frame15 = new Frame(page, "Frame15", "Organic Distortion");
     HScroll12 = new HScrollBar(Frame15, "HScroll12", -100, 100, 10);
-    Text14 = new TextBox(Frame15, "Text14", "1");
+    Text14 = ValueBox(Frame15, "Text14", "1");
     Text14->setToolTip("Amount of Effect Strenght A lower number= more A higher number = Less Effect");
     Check8 = new CheckBox(Frame15, "Check8", "Enable Distortion ", 0);
     Check8->setToolTip("Enable effect checkbox");
@@ -142,7 +238,36 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Option3->setToolTip("Effect in XZ dir");
     Option4 = new OptionButton(Frame15, "Option4", "YZ");
     Option4->setToolTip("Effect in YZ dir");
-    RowLayout(Frame15).row("", {HScroll12, Text14}).full(Check8).strip({Option1, Option2, Option3, Option4});
+    RowLayout(Frame15).line({HScroll12, Text14}).full(Check8).strip({Option1, Option2, Option3, Option4});
+
+    Frame16 = new Frame(page, "Frame16", "Join Ends");
+    Command27 = TipButton(Frame16, "Command27", "F = L");
+    Command28 = TipButton(Frame16, "Command28", "L = F");
+    RowLayout(Frame16).strip({Command27, Command28});
+
+    Frame14 = new Frame(page, "Frame14", "Pick pts -- on or off");
+    HScroll11 = new HScrollBar(Frame14, "HScroll11", 1, 120, 2);
+    Text13 = ValueBox(Frame14, "Text13", "2");
+    Label13 = new Label(Frame14, "Label13", "Step Amnt");
+    Command20 =
+        TipButton(Frame14, "Command20", "Set", "pick pts by step amount  left click=0n  right click=off");
+    RowLayout(Frame14).line({HScroll11, Text13, Label13, Command20});
+
+    Frame13 = new Frame(this, "Frame13", "More Options");
+    Label12 = new Label(Frame13, "Label12", "Special effects");
+    HScroll10 = new HScrollBar(Frame13, "HScroll10", 0, 1, 0);
+    Label20 = new Label(Frame13, "Label20", "Mold Part");
+    RowLayout(Frame13).line({Label12, HScroll10, Label20});
+
+    Frame4 = new Frame(this, "Frame4", "Mold Part");
+    Frame4->setAutoFillBackground(true);
+    Frame4->hide();
+
+    Frame10 = hiddenFrame(this, "Frame10", "Angular cutoff");
+    HScroll9 = new HScrollBar(Frame10, "HScroll9", -1000, 1000, 0);
+    Text11 = ValueBox(Frame10, "Text11", ".01");
+    Command18 = TipButton(Frame10, "Command18", "Command18");
+    RowLayout(Frame10).line({HScroll9, Text11, Command18});
 
     Frame* conjoin = hiddenFrame(this, "Frame11", "Conjoin ");
     Command13 = new CommandButton(conjoin, "Command13", "Conjoin triangles");
@@ -177,17 +302,33 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Command9->setToolTip("combines a chosen part # to current part--like unto copy part #");
     RowLayout(Frame3).row("Part# to combine to", {HScroll4, Text6}).full(Command9);
 
-    RowLayout(this)
-        .row("Bulge profiles", {HScroll13, HScroll14})
-        .row("Mold layers", {HScroll22, HScroll23})
+    HScroll22 = new HScrollBar(this, "HScroll22", 0, 119, 0);
+    HScroll23 = new HScrollBar(this, "HScroll23", 0, 119, 0);
+
+    RowLayout frames(page);
+    frames.grid()->setContentsMargins(0, 0, 0, 0);
+    frames.full(Frame2)
+        .full(Frame8)
+        .full(Frame6)
         .full(Frame5)
         .full(Frame9)
         .full(Frame7)
         .full(Frame15)
+        .full(Frame16)
+        .full(Frame14);
+    RowLayout window(this);
+    window.full(page);
+    // The page shares the deformation frames' place and lies in front of them.
+    window.grid()->addWidget(Frame4, 0, 0, 1, -1);
+    Frame4->raise();
+    window.full(Frame13)
+        .row("Mold layers", {HScroll22, HScroll23})
+        .full(Frame10)
         .full(conjoin)
         .full(byDistance)
         .full(offsets)
         .full(Frame3);
+    setSizeTwips(4125, 10020);
 
     HScroll3->onChange = [this] { SetCombineDistance(); };
     Command10->onClick = [this] { CombinePoints(); };
@@ -214,6 +355,36 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     HScroll8->onChange = [this] { Text10->setText(num(HScroll8->Value())); };
     HScroll4->onChange = [this] { Text6->setText(num(HScroll4->Value())); };
     HScroll12->onChange = [this] { Text14->setText(NumberText(HScroll12->Value() / 10.0)); };
+
+    // The deformations.
+    ShowValueIn(HScroll17, Text3);
+    ShowValueIn(HScroll18, Text23);
+    ShowValueIn(HScroll19, Text22);
+    ShowValueIn(HScroll13, Text18);
+    ShowValueIn(HScroll14, Text19);
+    ShowValueIn(HScroll28, Text34);
+    ShowValueIn(HScroll11, Text13);
+    HScroll9->onChange = [this] { Text11->setText(NumberText(HScroll9->Value() / 100.0)); };
+    HScroll10->onChange = [this] { ShowMoldPage(); };
+    Command11->onClick = [this] { RoughenCommand(); };
+    const std::tuple<CommandButton*, Axis, LevelSide> flats[] = {
+        {Command4, Axis::X, LevelSide::Above}, {Command1, Axis::X, LevelSide::Below},
+        {Command7, Axis::Y, LevelSide::Above}, {Command5, Axis::Y, LevelSide::Below},
+        {Command3, Axis::Z, LevelSide::Above}, {Command2, Axis::Z, LevelSide::Below}};
+    for (const auto& [button, axis, side] : flats)
+        button->onClick = [this, axis = axis, side = side] { FlattenCommand(axis, side); };
+    auto onPress = [](CommandButton* b, std::function<void(int)> command) {
+        b->onMouseDown = [command](int button, int, double, double) { command(button); };
+    };
+    onPress(Command23, [this](int b) { BulgeCommand(b); });
+    onPress(Command30, [this](int b) { AddSubCommand(b); });
+    onPress(Command31, [this](int b) { MultCommand(b); });
+    onPress(Command19, [this](int b) { CurrentProfileBulgeCommand(b); });
+    onPress(Command45, [this](int) { SnapCommand(); });
+    onPress(Command20, [this](int b) { PickEveryNthCommand(b); });
+    Command27->onClick = [] { preciseEdit().JoinEndsCommand(JoinDirection::FirstFromLast); };
+    Command28->onClick = [] { preciseEdit().JoinEndsCommand(JoinDirection::LastFromFirst); };
+    Command18->onClick = [this] { AngularCutoffCommand(); };
     // Any mouse button runs the combine.
     Command9->onMouseDown = [this](int, int, double, double) { CombineParts(HScroll4->Value()); };
 }
@@ -221,6 +392,111 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
 void specialeffects1::load() {
     for (HScrollBar* s : {HScroll13, HScroll14, HScroll22, HScroll23}) s->setMax(36);
     for (HScrollBar* s : {HScroll26, HScroll31, HScroll5, HScroll4, HScroll6}) s->setMax(1);
+}
+
+// ---- Deformations
+
+void specialeffects1::ShowMoldPage() { Frame4->setVisible(HScroll10->Value() == 1); }
+
+void specialeffects1::FlattenCommand(Axis axis, LevelSide side) {
+    EditParams& e = LoadPreciseEditSettings();
+    e.ClampLevel = axis == Axis::X ? e.PivotX : (axis == Axis::Y ? e.PivotY : e.PivotZ);
+    ClampToLevel(store(), currentPart(), e, axis, side);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void specialeffects1::RoughenCommand() {
+    EditParams& e = LoadPreciseEditSettings();
+    e.JitterAmountX = Val(Text3->Text());
+    e.JitterAmountY = Val(Text23->Text());
+    e.JitterAmountZ = Val(Text22->Text());
+    JitterPoints(store(), currentPart(), e, program().rng);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void specialeffects1::sweepCommand(ProfileSweep sweep, int b, double left, double right) {
+    if (b == LeftMouse || b == RightMouse) {
+        const Form5& pe = preciseEdit();
+        sweep.firstPoint = pe.PointRangeStart();
+        sweep.lastPoint = pe.PointRangeEnd();
+        sweep.axes[0] = Check1->checked();
+        sweep.axes[1] = Check2->checked();
+        sweep.axes[2] = Check3->checked();
+        sweep.amount = b == LeftMouse ? left : right;
+        SweepProfiles(store(), currentPart(), sweep);
+    }
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+ProfileSweep specialeffects1::rangeSweep(SweepRule rule, double reach) const {
+    ProfileSweep s;
+    s.rule = rule;
+    s.firstProfile = HScroll13->Value();
+    s.lastProfile = HScroll14->Value();
+    s.reach = reach;
+    return s;
+}
+
+void specialeffects1::BulgeCommand(int b) {
+    sweepCommand(rangeSweep(SweepRule::Bulge, Val(Text34->Text())), b, Val(Text30->Text()),
+                 Val(Text29->Text()));
+}
+
+void specialeffects1::AddSubCommand(int b) {
+    sweepCommand(rangeSweep(SweepRule::AddSub, HScroll28->Value()), b, -1, +1);
+}
+
+void specialeffects1::MultCommand(int b) {
+    sweepCommand(rangeSweep(SweepRule::Mult, HScroll28->Value()), b, Val(Text30->Text()),
+                 Val(Text29->Text()));
+}
+
+void specialeffects1::CurrentProfileBulgeCommand(int b) {
+    ProfileSweep s = rangeSweep(SweepRule::Bulge, Val(Text34->Text()));
+    s.firstProfile = s.lastProfile = form<Form51>().CurrentProfile();
+    sweepCommand(s, b, 1.01, 0.99);
+}
+
+void specialeffects1::CopyProfileYCommand() {
+    sweepCommand(rangeSweep(SweepRule::CopyY, HScroll28->Value()), LeftMouse, 0, 0);
+}
+
+void specialeffects1::CopyProfileZCommand() {
+    sweepCommand(rangeSweep(SweepRule::CopyZ, HScroll28->Value()), LeftMouse, 0, 0);
+}
+
+void specialeffects1::SnapCommand() {
+    const Form5& pe = preciseEdit();
+    ProfileSnap s;
+    s.profile = form<Form51>().CurrentProfile();
+    s.firstPoint = pe.PointRangeStart();
+    s.lastPoint = pe.PointRangeEnd();
+    s.axes[0] = Check1->checked();
+    s.axes[1] = Check2->checked();
+    s.axes[2] = Check3->checked();
+    s.reach[0] = Val(Text31->Text());
+    s.reach[1] = Val(Text32->Text());
+    s.reach[2] = Val(Text33->Text());
+    SnapToProfile(store(), currentPart(), s);
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void specialeffects1::PickEveryNthCommand(int b) {
+    if (b == LeftMouse || b == RightMouse)
+        PickEveryNth(store(), currentPart(), HScroll11->Value(), b == LeftMouse);
+    RedrawView();
+}
+
+void specialeffects1::AngularCutoffCommand() {
+    const Form5& pe = preciseEdit();
+    AngularCutoff(store(), currentPart(), pe.PointRangeStart(), pe.PointRangeEnd(), pe.PivotX(), pe.PivotY(),
+                  Val(Text11->Text()));
+    RefreshFaceCorners();
+    RedrawView();
 }
 
 void specialeffects1::startProgress(int steps) {

@@ -2,6 +2,8 @@
 // Special Effects: deformations, Mold Part, the weld and the part-slot tools.
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "edit/PointTransforms.h"
+#include "effects/Deformations.h"
 
 namespace vx {
 
@@ -14,8 +16,79 @@ public:
     specialeffects1();
     void load() override;
 
-    HScrollBar* HScroll13;  // bulge profile range
-    HScrollBar* HScroll14;
+    // "Roughen Effect"
+    Frame* Frame2;
+    HScrollBar* HScroll17;  // x amount, written into Text3
+    TextBox* Text3;         // "X-Amnt", read by Roughen
+    Label* Label61;
+    HScrollBar* HScroll18;  // y amount, written into Text23
+    TextBox* Text23;        // "YAmnt"
+    Label* Label62;
+    HScrollBar* HScroll19;  // z amount, written into Text22
+    TextBox* Text22;        // "Z-Amnt"
+    Label* Label4;
+    CommandButton* Command11;  // "Roughen"
+
+    // "Flatten Effect   Uses Origin point for effect": the level is the EditPivot's coordinate.
+    Frame* Frame8;
+    CommandButton* Command4;  // "Flat X >"
+    CommandButton* Command1;  // "Flat X  <"
+    CommandButton* Command7;  // "Flat Y >"
+    CommandButton* Command5;  // "Flat Y <"
+    CommandButton* Command3;  // "Flat Z >"
+    CommandButton* Command2;  // "Flat Z <"
+
+    // "Bulge Effects--Uses Profiles"
+    Frame* Frame6;
+    HScrollBar* HScroll28;  // reach of Add/Sub and Mult, written into Text34
+    TextBox* Text34;        // reach of Bulge
+    Label* Label28;
+    CheckBox* Check1;       // "X"
+    CheckBox* Check2;       // "Y "
+    CheckBox* Check3;       // "Z "
+    HScrollBar* HScroll13;  // first profile of the sweeps
+    TextBox* Text18;
+    HScrollBar* HScroll14;  // last profile
+    TextBox* Text19;
+    Label* Label19;
+    TextBox* Text29;           // hidden: the right button's factor
+    TextBox* Text30;           // hidden: the left button's factor
+    CommandButton* Command23;  // "Bulge"
+    CommandButton* Command31;  // "Mult"
+    CommandButton* Command30;  // "Add/Sub"
+    Label* Label18;
+    CommandButton* Command45;  // "=": SnapToProfile
+    TextBox* Text31;           // snap distance in x
+    TextBox* Text32;           // in y
+    TextBox* Text33;           // in z
+    CommandButton* Command19;  // hidden "Bulge" about the current profile alone
+    CommandButton* Command32;  // hidden "exp", no command
+
+    // "Join Ends"
+    Frame* Frame16;
+    CommandButton* Command27;  // "F = L"
+    CommandButton* Command28;  // "L = F"
+
+    // "Pick pts -- on or off"
+    Frame* Frame14;
+    HScrollBar* HScroll11;  // the step of "Set", written into Text13
+    TextBox* Text13;
+    Label* Label13;
+    CommandButton* Command20;  // "Set"
+
+    // "More Options": the page switch.
+    Frame* Frame13;
+    Label* Label12;
+    HScrollBar* HScroll10;  // 1 shows the Mold Part page, 0 hides it
+    Label* Label20;
+    Frame* Frame4;  // "Mold Part", laid over the frames above "More Options"
+
+    // "Angular cutoff": hidden, nothing shows it.
+    Frame* Frame10;
+    HScrollBar* HScroll9;  // the slope in hundredths, written into Text11
+    TextBox* Text11;       // the slope
+    CommandButton* Command18;
+
     HScrollBar* HScroll22;  // Mold Part layer range
     HScrollBar* HScroll23;
 
@@ -79,6 +152,23 @@ public:
     TextBox* Text6;
     CommandButton* Command9;  // "Combine Parts" (mouse-down, any button): CombineParts
 
+    // The deformations (b: the mouse button that pressed the button; 1 left, 2 right).
+    void FlattenCommand(Axis axis, LevelSide side);  // the six "Flat" buttons
+    void RoughenCommand();                           // "Roughen"
+    void BulgeCommand(int b);                        // "Bulge"
+    void AddSubCommand(int b);                       // "Add/Sub"
+    void MultCommand(int b);                         // "Mult"
+    void CurrentProfileBulgeCommand(int b);          // the hidden "Bulge"
+    void SnapCommand();                              // "="
+    void PickEveryNthCommand(int b);                 // "Set"
+    void AngularCutoffCommand();                     // the hidden cutoff's button
+    // Procedures that no control reaches: the points within the Add/Sub reach of the profile range's
+    // points take the profile point's y, or its z.
+    void CopyProfileYCommand();
+    void CopyProfileZCommand();
+    // The page switch's handler.
+    void ShowMoldPage();
+
     int WeldDistance() const { return HScroll3->Value(); }
     void SetCombineDistance();
 
@@ -98,6 +188,11 @@ public:
 
 private:
     void copySlot(CopyPlacement placement);
+    // Runs a profile sweep over the PointRange with the window's axes for the left or right button
+    // (any other changes nothing), then refreshes and redraws.
+    void sweepCommand(ProfileSweep sweep, int b, double left, double right);
+    // A sweep of the profile range HScroll13..HScroll14.
+    ProfileSweep rangeSweep(SweepRule rule, double reach) const;
     void startProgress(int steps);  // the progress display from 0 to `steps`
 };
 

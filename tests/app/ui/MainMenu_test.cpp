@@ -750,6 +750,54 @@ TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {
     EXPECT_TRUE(vo.Option11->Value());
 }
 
+// The Special Effects window, from the menu and from the view's button, deforms the current part.
+TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
+    action("special1")->trigger();
+    specialeffects1& se = form<specialeffects1>();
+    ASSERT_TRUE(se.isShown());
+    ModelStore& store = program().store;
+    const int part = form<Form51>().CurrentPart();
+    auto z = [&store, part](int n) { return store.point(part, n).Z; };
+    auto total = [&store, part] {
+        double t = 0;
+        for (int n = 1; n <= 4; ++n)
+            t += store.point(part, n).X + store.point(part, n).Y + store.point(part, n).Z;
+        return t;
+    };
+    struct Case {
+        CommandButton* button;
+        Qt::MouseButton mouse;
+        std::function<void()> check;
+    } cases[] = {
+        {se.Command11, Qt::LeftButton, [&] { EXPECT_GT(total(), -84) << "Roughen"; }},
+        {se.Command2, Qt::LeftButton, [&] { EXPECT_EQ(z(2), 0) << "Flat Z <"; }},
+        {se.Command23, Qt::LeftButton, [&] { EXPECT_DOUBLE_EQ(z(1), -5 * 1.005) << "Bulge"; }},
+        {se.Command30, Qt::LeftButton, [&] { EXPECT_EQ(z(1), -6) << "Add/Sub"; }},
+        {se.Command45, Qt::LeftButton, [&] { EXPECT_EQ(z(1), 0) << "="; }},
+        {se.Command20, Qt::RightButton,
+         [&] {
+             EXPECT_EQ(selectionOf(store, part, 4), (std::vector<int>{0, 1, 0, 1}));
+         }},
+        {se.Command27, Qt::LeftButton, [&] { EXPECT_EQ(store.point(part, 1).X, 32) << "F = L"; }},
+    };
+    Form5& pe = form<Form5>();
+    for (const Case& c : cases) {
+        layPoints(store, part, {{0, 0, -5}, {0, 0, -100}, {1, 2, 3}, {4, 5, 6}});
+        store.point(part, 32).X = 32;
+        layProfile(store, 0, {{0, 0, 0}, {0, 0, 900}});
+        pe.Text3->setText("0");
+        pe.HScroll25->setMax(4);
+        pe.HScroll25->setValue(4);
+        pe.HScroll20->setValue(1);
+        QTest::mouseClick(c.button, c.mouse);
+        c.check();
+    }
+
+    se.hideForm();
+    form<Form36>().Command21->press();  // "Special Effe"
+    EXPECT_TRUE(se.isShown());
+}
+
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     unloadForm<specialeffects1>();
     processDeletes();
