@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "core/Clock.h"
 #include "core/FileRules.h"
@@ -132,7 +135,25 @@ uint8_t randomByte(Random& rng) {
 // Rounds to the nearest whole number, halves to even (the rounding mode in force is to nearest).
 inline double roundEven(double v) { return std::nearbyint(v); }
 
+// Pixel memory, zeroed. A large bitmap lies on huge pages where the system offers them: the image
+// passes walk it column by column, one memory row after another, and on small pages every row of a
+// column is a page of its own.
+uint8_t* allocatePixels(size_t size) {
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (size < kHugePage) return static_cast<uint8_t*>(std::calloc(size, 1));
+    const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, rounded);
+    if (!memory) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    std::memset(memory, 0, size);
+    return static_cast<uint8_t*>(memory);
+}
+
 }  // namespace
+
+void cDIBSection::FreeMemory::operator()(uint8_t* memory) const { std::free(memory); }
 
 bool cDIBSection::Create(int32_t lWidth, int32_t lHeight) {
     const bool drawDib = useDrawDib_;
@@ -140,9 +161,9 @@ bool cDIBSection::Create(int32_t lWidth, int32_t lHeight) {
     if (!FitsPictureLimits(lWidth, lHeight, EditorPictureMaxSide, EditorPictureMaxPixels)) return false;
     const int32_t rowBytes = (3 * lWidth + 3) / 4 * 4;
     const size_t size = static_cast<size_t>(rowBytes) * static_cast<size_t>(lHeight);
-    std::unique_ptr<uint8_t[]> memory(new (std::nothrow) uint8_t[size]());
+    uint8_t* memory = allocatePixels(size);
     if (!memory) return false;
-    pixels_ = std::move(memory);
+    pixels_.reset(memory);
     bytesPerScanLine_ = rowBytes;
     header_ = BitmapInfoHeader{};
     header_.biSize = 40;

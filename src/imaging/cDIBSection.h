@@ -206,7 +206,10 @@ private:
 
     BitmapInfoHeader header_;
     int32_t bytesPerScanLine_ = 0;
-    std::unique_ptr<uint8_t[]> pixels_;
+    struct FreeMemory {
+        void operator()(uint8_t* memory) const;
+    };
+    std::unique_ptr<uint8_t, FreeMemory> pixels_;
     bool useDrawDib_ = false;
 };
 
