@@ -31,7 +31,9 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir()) return {false, "it is a folder"};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString().toStdString()};
-    if (file.write(bytes) != bytes.size()) {
+    // The write may only fill the file's buffer; flushing it is where a full disk shows, and the
+    // temporary file must not replace the old one then.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         return {false, reason.empty() ? "the file could not be written completely" : reason, true};
@@ -320,6 +322,8 @@ void TextWriter::joined(std::initializer_list<double> values) { line(JoinedLine(
 void TextWriter::joined(const std::vector<double>& values) { line(JoinedLine(values)); }
 
 void TextWriter::print(double value) { line(PrintItem(value)); }
+
+void TextWriter::printExact(double value) { line(ExactPrintItem(value)); }
 
 void TextWriter::zoned(std::initializer_list<double> values) { line(ZonedNumbers(values)); }
 

@@ -140,7 +140,8 @@ public:
     void line(const std::string& text);  // a name line: the text as it is
     void joined(std::initializer_list<double> values);
     void joined(const std::vector<double>& values);
-    void print(double value);  // a print line: one print item
+    void print(double value);       // a print line: one print item
+    void printExact(double value);  // a print line of ExactPrintItem: reads back to the same double
     void zoned(std::initializer_list<double> values);
     void zoned(const std::vector<double>& values);
     void zoned(const ZonedLine& line);

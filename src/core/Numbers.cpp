@@ -339,8 +339,9 @@ int16_t ToInt16(long long value) {
 
 namespace {
 
-// The number text with the given count of significant digits; the exponent form from 10^significant up.
-std::string digitsText(double value, int significant) {
+// The number text of NumberText with `significant` digits in place of 15, in the exponent form from
+// 10^exponentFrom up.
+std::string numberTextWith(double value, int significant, int exponentFrom = 15) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0.0) return "0";
@@ -352,7 +353,7 @@ std::string digitsText(double value, int significant) {
 
     std::string out;
     if (value < 0) out += '-';
-    if (exp >= significant || exp < -4) {
+    if (exp >= exponentFrom || exp < -4) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';
@@ -382,13 +383,28 @@ std::string digitsText(double value, int significant) {
 
 }  // namespace
 
-std::string NumberText(double value) { return digitsText(value, 15); }
+std::string NumberText(double value) { return numberTextWith(value, 15); }
 
-std::string SingleText(float value) { return digitsText(static_cast<double>(value), 7); }
+std::string SingleText(float value) { return numberTextWith(static_cast<double>(value), 7, 7); }
+
+std::string ExactNumberText(double value) {
+    // 17 significant digits give back every double; fewer do for most.
+    for (int significant = 15; significant < 17; ++significant) {
+        std::string text = numberTextWith(value, significant);
+        const Scan s = scanNumber(text, false);
+        if (s.found && !s.overflow && s.end == text.size() && s.value == value) return text;
+    }
+    return numberTextWith(value, 17);
+}
 
 std::string PrintItem(double value) {
     if (value < 0) return NumberText(value) + " ";
     return " " + NumberText(value) + " ";
+}
+
+std::string ExactPrintItem(double value) {
+    if (value < 0) return ExactNumberText(value) + " ";
+    return " " + ExactNumberText(value) + " ";
 }
 
 std::string JoinedLine(const std::vector<double>& values) {

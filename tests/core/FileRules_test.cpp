@@ -83,6 +83,21 @@ TEST_F(FileRulesTest, FailedWritesLeaveTheEarlierFileAlone) {
     EXPECT_FALSE(r.reason.empty());
 }
 
+// A disk that fills up while the file is written: the earlier file stays, and the reason is given.
+TEST_F(FileRulesTest, AWriteThatRunsOutOfRoomKeepsTheEarlierFile) {
+    const QString path = dir + "/full.txt";
+    writeRaw(path, "earlier\r\n");
+    FileResult r;
+    {
+        const FileSizeLimit fullDisk(100);
+        r = AtomicWrite(path, QByteArray(4000, 'x'));
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+    EXPECT_EQ(QDir(dir).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"}) << "no stray file";
+}
+
 TEST_F(FileRulesTest, AtomicWriteLinesWritesCrLfLines) {
     const QString path = dir + "/lines.txt";
     const FileResult r = AtomicWriteLines(path, [](TextWriter& out) {

@@ -260,6 +260,35 @@ TEST(Numbers, NumberTextReadsBackAsTheSameNumber) {
     EXPECT_EQ(ParseNumberStrict(NumberText(-kMax)), -kMax);
 }
 
+// The exact number text gives back the very double, with the fewest of 15, 16 or 17 digits that do.
+TEST(Numbers, ExactNumberTextReadsBackAsTheVeryDouble) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.25, "0.25"},
+        {2.675, "2.675"},
+        {1.0 / 3, "0.3333333333333333"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-2.0 / 3, "-0.6666666666666666"},
+        {123456789.123456789, "123456789.12345679"},
+        {1e20 / 3, "3.333333333333333E+19"},
+        {kMax, "1.79769313486232E+308"},
+        {std::numeric_limits<double>::min(), "2.2250738585072014E-308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {std::numeric_limits<double>::infinity(), "Inf"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ExactNumberText(c.value);
+        EXPECT_EQ(text, c.text);
+        if (std::isfinite(c.value)) EXPECT_EQ(ParseNumberStrict(text), c.value) << text;
+        ItemReader items(ExactPrintItem(c.value) + "\r\n" + ExactPrintItem(-c.value));
+        EXPECT_EQ(items.number(), c.value) << text;
+        EXPECT_EQ(items.number(), -c.value) << text;
+    }
+}
+
 // Only what the rounding of the largest double to 15 digits made reads as the largest double; a text
 // past it overflows as before.
 TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
