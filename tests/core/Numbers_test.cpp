@@ -133,6 +133,10 @@ TEST(Numbers, RoundHalfEvenLeavesWhatItCannotRound) {
               std::numeric_limits<double>::infinity());
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::denorm_min(), 3), 0.0);
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
+    // Rounding that would carry past the largest double leaves the value as it is.
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::max(), -308), std::numeric_limits<double>::max());
+    EXPECT_EQ(RoundHalfEven(-1.75e308, -307), -1.75e308);
+    EXPECT_EQ(RoundHalfEven(1.75e308, -306), 1.75e308);
     EXPECT_EQ(RoundHalfEven(2.675, 100000), 2.675);
     EXPECT_EQ(RoundHalfEven(2.675, -100000), 0.0);
     // Rounding never leaves a negative zero behind (it would print as "-0").
@@ -307,6 +311,9 @@ TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
         {"2E+308", 0},
         {"1.7E+309", 0},
         {"1E+99999999999", 0},
+        // Where the point and the exponent put the first digit decides, not the exponent's sign.
+        {"1" + std::string(700, '0') + "e-300", 0},
+        {"179769313486232" + std::string(300, '0') + "E-6", kMax},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -317,6 +324,27 @@ TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
         } else {
             EXPECT_EQ(errorNumberOf([&] { ParseNumberStrict(c.text); }), ErrOverflow);
         }
+    }
+}
+
+TEST(Numbers, TextsBelowTheSmallestDoubleReadAsZeroAndLongMantissasKeepTheirValue) {
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + std::string(341, '0') + "123", 0},
+        {"-0." + std::string(400, '0') + "9", 0},
+        {"0.00001e-330", 0},
+        {"1" + std::string(400, '0') + "e-400", 1},
+        {"123" + std::string(400, '0') + "E-402", 1.23},
+        {"1" + std::string(400, '0') + "e-100", 1e300},
+        {"0." + std::string(320, '0') + "5e300", 5e-21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(Val(c.text), c.value);
+        EXPECT_TRUE(IsNumeric(c.text));
+        EXPECT_EQ(ParseNumberStrict(c.text), c.value);
     }
 }
 
