@@ -46,6 +46,17 @@ int16_t changed(FlagChange change, int16_t old) {
 
 }  // namespace
 
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
+    int k = 0;
+    for (const Point3& p : points) {
+        PointRecord& r = store.point(part, ++k);
+        r.X = p.X;
+        r.Y = p.Y;
+        r.Z = p.Z;
+        store.selection(part, k) = 1;
+    }
+}
+
 void ErasePart(ModelStore& store, int part) {
     eraseHeaderAndFaces(store, part);
     erasePoints(store, part);
