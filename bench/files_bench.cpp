@@ -1,11 +1,19 @@
 // Saving and opening a project with two full parts (23000 points and 7700 faces each), beside a plain
-// stream pass that writes and reads the same numbers with the same line breaks.
+// stream pass that writes and reads the same numbers with the same line breaks; reading a DXF file of
+// 7,600 3DFACE triangles as "Import (tri)" reads it, beside a bare pair reader of the same lines.
+//
+// The side-by-side cases run both sides in one benchmark, interleaved repetition by repetition, and
+// report each side's median and their ratio (program / baseline) as counters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +21,8 @@
 #include "core/Numbers.h"
 #include "core/Platform.h"
 #include "core/Random.h"
+#include "exchange/DxfImports.h"
+#include "exchange/Face3dDxf.h"
 #include "files/ProjectFile.h"
 #include "model/Store.h"
 
@@ -166,5 +176,107 @@ void BM_PlainStreamRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainStreamRead)->Unit(benchmark::kMillisecond);
+
+// ---- Side by side -------------------------------------------------------------------------------
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs `program` and `baseline` in turn `repetitions` times and reports the medians in milliseconds
+// and their ratio.
+void SideBySide(benchmark::State& state, int repetitions, const std::function<void()>& program,
+                const std::function<void()>& baseline) {
+    std::vector<double> a, b;
+    const auto timed = [](const std::function<void()>& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        for (int r = 0; r < repetitions; ++r) {
+            a.push_back(timed(program));
+            b.push_back(timed(baseline));
+        }
+    }
+    state.counters["program_ms"] = median(a);
+    state.counters["baseline_ms"] = median(b);
+    state.counters["ratio"] = median(a) / median(b);
+}
+
+// ---- DXF 3DFACE reading ---------------------------------------------------------------------------
+
+// The first `faces` faces of part 0 of the full model as 3DFACE triangles, written by the program.
+std::string dxfFile(int faces) {
+    const std::string path = folder() + "/faces" + std::to_string(faces) + ".dxf";
+    vx::TextWriter out;
+    vx::WriteFace3dHeader(out);
+    for (int f = 1; f <= faces; ++f) {
+        const double* c = fullStore().face(0, f).CornerCoords;
+        vx::WriteFace3dEntity(out, "modelobj0", 1, {c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {c[6], c[7], c[8]});
+    }
+    vx::WriteFace3dTrailer(out);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out.str();
+    return path;
+}
+
+// The baseline: the file read whole, its lines taken two at a time, a code 0 opening an entity, the
+// corner values of 3DFACE entities read with std::from_chars; nothing checked.
+std::vector<vx::Face3dQuad> BarePairReader(const std::string& path) {
+    std::string bytes;
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::fseek(f, 0, SEEK_END);
+        bytes.resize(static_cast<size_t>(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        const size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+        bytes.resize(read);
+        std::fclose(f);
+    }
+    std::vector<vx::Face3dQuad> quads;
+    size_t pos = 0;
+    const auto line = [&]() {
+        const size_t end = bytes.find('\n', pos);
+        size_t a = pos, b = end == std::string::npos ? bytes.size() : end;
+        pos = b + 1;
+        while (a < b && bytes[a] == ' ') ++a;
+        if (b > a && bytes[b - 1] == '\r') --b;
+        return std::string_view(bytes.data() + a, b - a);
+    };
+    bool inFace = false;
+    while (pos < bytes.size()) {
+        const std::string_view codeText = line();
+        const std::string_view value = line();
+        int code = 0;
+        std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+        if (code == 0) {
+            inFace = value == "3DFACE";
+            if (inFace) quads.emplace_back();
+        } else if (inFace && code >= 10 && code <= 33) {
+            vx::Point3& p = quads.back().corner[code % 10];
+            double* axis = code < 20 ? &p.X : code < 30 ? &p.Y : &p.Z;
+            std::from_chars(value.data(), value.data() + value.size(), *axis);
+        }
+    }
+    return quads;
+}
+
+// "Import (tri)"'s reading of 7,600 triangles (the file read and checked, the entities staged) beside
+// the bare pair reader.
+void BM_DxfTriangleReadVsPairReader(benchmark::State& state) {
+    const std::string path = dxfFile(7600);
+    NoMessages messages;
+    size_t read = 0, bare = 0;
+    SideBySide(
+        state, 15,
+        [&] {
+            const auto quads = vx::LoadFace3dQuads(path, vx::Face3dCorners123, 1, vx::Face3dMaxFaces, messages);
+            read = quads ? quads->size() : 0;
+        },
+        [&] { bare = BarePairReader(path).size(); });
+    if (read != 7600 || bare != 7600) state.SkipWithError("not every face was read");
+}
+BENCHMARK(BM_DxfTriangleReadVsPairReader)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

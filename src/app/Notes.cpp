@@ -73,12 +73,21 @@ std::string plainTextBeyondBounds(const QString& text) {
     if (text.size() > NotesMaxCharacters)
         return "it holds more than " + std::to_string(NotesMaxCharacters) + " characters";
     int paragraphs = 1;
+    qsizetype paragraphStart = 0;
+    const auto tooLong = [] {
+        return "it holds a paragraph of more than " + std::to_string(NotesLongestParagraph) + " characters";
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         const bool crlf = u == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
-        if ((u == '\n' || (u == '\r' && !crlf) || u == 0x2029) && ++paragraphs > NotesMaxParagraphs)
-            return "it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs";
+        if (u == '\n' || (u == '\r' && !crlf) || u == 0x2029) {
+            if (i - paragraphStart > NotesLongestParagraph) return tooLong();
+            paragraphStart = i + 1;
+            if (++paragraphs > NotesMaxParagraphs)
+                return "it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs";
+        }
     }
+    if (text.size() - paragraphStart > NotesLongestParagraph) return tooLong();
     return {};
 }
 

@@ -18,6 +18,9 @@ constexpr qint64 NotesMaxFileBytes = qint64(16) * 1024 * 1024;  // rich text wit
 constexpr int NotesMaxCharacters = 1 << 20;
 constexpr int NotesMaxParagraphs = 50000;
 constexpr int NotesMaxFormatChanges = 50000;  // runs of text in another format than the run before
+// The box lays a paragraph out as a whole, in a time that grows with its length: a line of a
+// megabyte would hold the window for seconds.
+constexpr int NotesLongestParagraph = 1 << 16;
 constexpr int NotesMaxFonts = 1000;
 constexpr int NotesMaxColours = 10000;
 // A text whose longest run of characters without a blank is longer than this is wrapped anywhere:

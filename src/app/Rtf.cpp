@@ -590,6 +590,10 @@ private:
             refuse("it holds more than " + std::to_string(NotesMaxCharacters) + " characters");
             return;
         }
+        if (++paragraphCharacters_ > NotesLongestParagraph) {
+            refuse("it holds a paragraph of more than " + std::to_string(NotesLongestParagraph) + " characters");
+            return;
+        }
         if (cur_.runs.empty() || cur_.runs.back().ch != ch) {
             if (anyRun_ && ch != lastRun_ && ++formatChanges_ > NotesMaxFormatChanges) {
                 refuse("it changes the character format more than " + std::to_string(NotesMaxFormatChanges) +
@@ -671,6 +675,7 @@ private:
     }
 
     void endParagraph() {
+        paragraphCharacters_ = 0;
         if (++paragraphs_ > NotesMaxParagraphs) {
             refuse("it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs");
             return;
@@ -742,6 +747,7 @@ private:
 
     Paragraph cur_;
     int characters_ = 0;
+    int paragraphCharacters_ = 0;
     int paragraphs_ = 0;
     int formatChanges_ = 0;  // runs in another format than the run before them
     bool anyRun_ = false;

@@ -242,6 +242,102 @@ void ScrollBar::setLargeChange(long long v) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Slider
+
+Slider::Slider(QWidget* parent, const QString& name, int min, int max, int value, int largeChange,
+               Qt::Orientation orientation, int smallChange)
+    : QSlider(orientation, parent),
+      min_(min),
+      max_(max),
+      value_(value),
+      small_(smallChange),
+      large_(largeChange) {
+    setObjectName(name);
+    if (orientation == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Min at the top of a vertical slider, as at the left of a horizontal one.
+    setInvertedAppearance(orientation == Qt::Vertical);
+    setInvertedControls(orientation == Qt::Vertical);
+    syncToQt();
+    connect(this, &QSlider::valueChanged, this, [this](int v) {
+        if (!syncing_) userMoved(v);
+    });
+}
+
+void Slider::syncToQt() {
+    syncing_ = true;
+    QSlider::setRange(min_, max_);
+    QSlider::setSingleStep(std::max(1, small_));
+    QSlider::setPageStep(std::max(1, large_));
+    QSlider::setValue(value_);
+    syncing_ = false;
+}
+
+void Slider::userMoved(int qtValue) {
+    if (qtValue == value_) return;
+    value_ = qtValue;
+    runUserEvent(onChange);
+}
+
+void Slider::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    QSlider::mousePressEvent(e);
+}
+
+void Slider::mouseReleaseEvent(QMouseEvent* e) {
+    QSlider::mouseReleaseEvent(e);
+    const bool clicked =
+        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (clicked) runUserEvent(onClick);
+}
+
+void Slider::setValue(long long v) {
+    const int16_t nv = checked16(v);
+    if (!inRange(nv)) failInvalidValue("slider value");
+    if (nv == value_) return;
+    value_ = nv;
+    syncToQt();
+    if (onChange) onChange();
+}
+
+void Slider::setMin(long long v) {
+    const int16_t nv = checked16(v);
+    if (nv > max_) failInvalidValue("slider minimum");
+    min_ = nv;
+    const bool moved = value_ < min_;
+    if (moved) value_ = min_;
+    syncToQt();
+    if (moved && onChange) onChange();
+}
+
+void Slider::setMax(long long v) {
+    const int16_t nv = checked16(v);
+    if (nv < min_) failInvalidValue("slider maximum");
+    max_ = nv;
+    const bool moved = value_ > max_;
+    if (moved) value_ = max_;
+    syncToQt();
+    if (moved && onChange) onChange();
+}
+
+void Slider::setSmallChange(long long v) {
+    const int16_t nv = checked16(v);
+    if (nv < 1) failInvalidValue("small change");
+    small_ = nv;
+    syncToQt();
+}
+
+void Slider::setLargeChange(long long v) {
+    const int16_t nv = checked16(v);
+    if (nv < 1) failInvalidValue("large change");
+    large_ = nv;
+    syncToQt();
+}
+
+// ---------------------------------------------------------------------------------------------
 // TextBox
 
 TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <functional>
 #include <string>
 
@@ -106,6 +107,48 @@ public:
     VScrollBar(QWidget* parent, const QString& name, int min = 0, int max = 32767, int value = 0,
                int smallChange = 1, int largeChange = 1)
         : ScrollBar(Qt::Vertical, parent, name, min, max, value, smallChange, largeChange) {}
+};
+
+// Slider (track bar) with 16-bit Min, Max and Value (Min at most Max), a small and a large step and an
+// orientation; a vertical slider has its Min at the top. Setting Value from code runs onChange (only
+// on a real change) and never onClick. A user moving it (mouse, keys) runs onChange; onClick runs only
+// when the user clicks it with the mouse (pressed and released on it), after the click moved the
+// value.
+class Slider : public QSlider {
+    Q_OBJECT
+    Q_PROPERTY(int Value READ Value)
+    Q_PROPERTY(int Min READ Min)
+    Q_PROPERTY(int Max READ Max)
+public:
+    Slider(QWidget* parent, const QString& name, int min = 0, int max = 10, int value = 0,
+           int largeChange = 1, Qt::Orientation orientation = Qt::Horizontal, int smallChange = 1);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    // A range whose ends cross is refused; a value outside a new range moves to the nearer end and
+    // runs onChange.
+    void setMin(long long v);
+    void setMax(long long v);
+    void setValue(long long v);  // outside Min..Max is refused
+    void setSmallChange(long long v);
+    void setLargeChange(long long v);
+    bool inRange(long long v) const { return v >= min_ && v <= max_; }
+
+    Handler onChange;
+    Handler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void syncToQt();
+    void userMoved(int qtValue);
+    int min_, max_, value_, small_, large_;
+    bool syncing_ = false;
+    bool pressed_ = false;
 };
 
 // Single-line text box. setText from code runs onChange (on a real change) and never the key handlers.

@@ -31,7 +31,9 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir()) return {false, "it is a folder"};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString().toStdString()};
-    if (file.write(bytes) != bytes.size()) {
+    // The write may only fill the file's buffer; flushing it is where a full disk shows, and the
+    // temporary file must not replace the old one then.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         return {false, reason.empty() ? "the file could not be written completely" : reason, true};
@@ -77,24 +79,24 @@ SaveNameCheck CheckSaveName(const std::string& name) {
 
 FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
-                          const std::function<void()>& apply) {
+                          const std::function<void()>& apply, int64_t maxBytes) {
     return LoadBytesFile(
         name, messages,
         [&parse](const QByteArray& bytes) {
             ItemReader in(bytes);
             parse(in);
         },
-        apply);
+        apply, maxBytes);
 }
 
 FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
                           const std::function<void(const QByteArray& bytes)>& parse,
-                          const std::function<void()>& apply) {
+                          const std::function<void()>& apply, int64_t maxBytes) {
     if (name.empty()) return FileOutcome::Cancelled;
     std::string reason;
     try {
         QByteArray bytes;
-        const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes);
+        const FileResult read = ReadWholeFile(QString::fromStdString(name), bytes, maxBytes);
         if (read.ok) {
             parse(bytes);
         } else {
@@ -155,11 +157,37 @@ FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes)
     return {true, {}};
 }
 
+// ---- TextLines ----
+
+std::string_view TextLines::next() {
+    const size_t n = text_.size();
+    if (pos_ >= n) return {};
+    // Lines are short in the files read this way: one pass over the bytes finds either line end.
+    const char* const data = text_.data();
+    size_t end = pos_;
+    while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+    const std::string_view line(data + pos_, end - pos_);
+    pos_ = end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
+    ++next_;
+    return line;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    size_t a = 0, b = text.size();
+    while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
+    while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
+    return text.substr(a, b - a);
+}
+
 // ---- ItemReader ----
 
-ItemReader::ItemReader(QByteArray bytes) : data_(bytes.constData(), static_cast<size_t>(bytes.size())) {}
+ItemReader::ItemReader(QByteArray bytes)
+    : owned_(std::move(bytes)), data_(owned_.constData(), static_cast<size_t>(owned_.size())) {}
 
 ItemReader::ItemReader(std::string_view bytes) : data_(bytes) {}
+
+ItemReader::ItemReader(const std::string& bytes)
+    : ItemReader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))) {}
 
 void ItemReader::failPastEnd() const {
     // The lines the file holds: every line end, and a last line without one.
@@ -201,7 +229,7 @@ void ItemReader::passSeparator() {
     }
 }
 
-std::string ItemReader::takeUnquoted(bool toComma, bool stopAtBlank) {
+std::string_view ItemReader::takeUnquoted(bool toComma, bool stopAtBlank) {
     const size_t start = pos_;
     while (pos_ < data_.size()) {
         const char c = data_[pos_];
@@ -213,11 +241,11 @@ std::string ItemReader::takeUnquoted(bool toComma, bool stopAtBlank) {
     return data_.substr(start, pos_ - start);
 }
 
-std::string ItemReader::takeQuoted() {
+std::string_view ItemReader::takeQuoted() {
     ++pos_;  // the opening quote
     const size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != '"' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
-    std::string s = data_.substr(start, pos_ - start);
+    const std::string_view s = data_.substr(start, pos_ - start);
     if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
     return s;
 }
@@ -234,7 +262,7 @@ double ItemReader::number() {
         ++pos_;
         return 0.0;
     }
-    std::string item;
+    std::string_view item;
     if (data_[pos_] == '"') {
         item = takeQuoted();
         takeUnquoted(true, true);  // anything stuck to the closing quote is dropped
@@ -242,6 +270,10 @@ double ItemReader::number() {
         item = takeUnquoted(true, true);
     }
     passSeparator();
+    const auto notANumber = [this] {
+        fail(ErrTypeMismatch, "line " + std::to_string(itemLine_) + " is not a number");
+    };
+    if (item.size() > MaxNumberTextLength) notANumber();
     try {
         return ParseNumberStrict(item);
     } catch (const CommandError& e) {
@@ -250,8 +282,9 @@ double ItemReader::number() {
         if (item == "Inf") return std::numeric_limits<double>::infinity();
         if (item == "-Inf") return -std::numeric_limits<double>::infinity();
         if (e.number() == ErrOverflow) failOutOfRange();
-        fail(ErrTypeMismatch, "line " + std::to_string(itemLine_) + " is not a number");
+        notANumber();
     }
+    return 0.0;
 }
 
 template <class Int>
@@ -271,12 +304,12 @@ int32_t ItemReader::number32() { return whole(CLng); }
 std::string ItemReader::text() {
     if (atEnd()) failPastEnd();
     skipBlanks();
-    std::string item;
+    std::string_view item;
     if (pos_ < data_.size() && data_[pos_] == '"') {
         item = takeQuoted();
         takeUnquoted(true, true);  // anything stuck to the closing quote is dropped
         passSeparator();
-        return item;
+        return std::string(item);
     }
     item = takeUnquoted(true, false);
     if (pos_ < data_.size() && data_[pos_] == ',') {
@@ -284,28 +317,33 @@ std::string ItemReader::text() {
     } else {
         skipLineEnd();
     }
-    return item;
+    return std::string(item);
 }
 
 std::string ItemReader::line() {
     if (atEnd()) failPastEnd();
-    std::string s = takeUnquoted(false, false);
+    const std::string_view s = takeUnquoted(false, false);
     skipLineEnd();
-    return s;
+    return std::string(s);
 }
 
 std::string ItemReader::field() {
     if (atEnd()) failPastEnd();
-    skipBlanks();
-    std::string item = takeUnquoted(true, false);
-    const size_t last = item.find_last_not_of(" \t");
-    item.erase(last == std::string::npos ? 0 : last + 1);
+    const std::string_view item = TrimBlanks(takeUnquoted(true, false));
     if (pos_ < data_.size() && data_[pos_] == ',') {
         ++pos_;
     } else {
         skipLineEnd();
     }
-    return item;
+    return std::string(item);
+}
+
+std::string_view ItemReader::takeRest() {
+    const std::string_view rest = data_.substr(std::min(pos_, data_.size()));
+    for (size_t k = 0; k < rest.size(); ++k)
+        if (rest[k] == '\n' || (rest[k] == '\r' && (k + 1 == rest.size() || rest[k + 1] != '\n'))) ++lineEnds_;
+    pos_ = data_.size();
+    return rest;
 }
 
 // ---- TextWriter ----
@@ -320,6 +358,8 @@ void TextWriter::joined(std::initializer_list<double> values) { line(JoinedLine(
 void TextWriter::joined(const std::vector<double>& values) { line(JoinedLine(values)); }
 
 void TextWriter::print(double value) { line(PrintItem(value)); }
+
+void TextWriter::printExact(double value) { line(ExactPrintItem(value)); }
 
 void TextWriter::zoned(std::initializer_list<double> values) { line(ZonedNumbers(values)); }
 

@@ -44,7 +44,17 @@ public:
     TooLargeError() : std::runtime_error("more than 23000 points or 7700 faces") {}
 };
 
-constexpr int64_t DefaultMaxReadBytes = 256ll * 1024 * 1024;
+// The largest file each reader takes, far above any valid file of its format and far below what
+// would freeze the program: a larger file is refused before a byte of it is read.
+// - the program's own model files (projects, quick saves, texture-coordinate, TXT part, profile-set
+//   and info files): the largest valid one, two full parts with every setting, is below 8 MB;
+constexpr int64_t ModelFileMaxBytes = 16ll * 1024 * 1024;
+// - files other programs write (OBJ, DXF), which may carry many lines the readers pass over.
+constexpr int64_t ExchangeFileMaxBytes = 64ll * 1024 * 1024;
+constexpr int64_t DefaultMaxReadBytes = ExchangeFileMaxBytes;
+
+// No number text is longer than this: an item beyond it is refused without being copied.
+constexpr size_t MaxNumberTextLength = 4096;
 
 // Writes the bytes to path through a temporary file that replaces the old file only when everything
 // was written: a failed write leaves an earlier file as it was.
@@ -68,14 +78,15 @@ class ItemReader;
 // it has read everything it needs does `apply` write them into the model. The first failure (the
 // file cannot be read, an item fails, a count beyond capacity) shows the read message with its
 // reason, or TooLargeMessage, once, and `apply` does not run.
+// A file larger than maxBytes is refused with the read message before it is read.
 FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
-                          const std::function<void()>& apply);
+                          const std::function<void()>& apply, int64_t maxBytes = DefaultMaxReadBytes);
 
 // The same for readers that take the file's bytes themselves: `parse` reads them into staging records.
 FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
                           const std::function<void(const QByteArray& bytes)>& parse,
-                          const std::function<void()>& apply);
+                          const std::function<void()>& apply, int64_t maxBytes = DefaultMaxReadBytes);
 
 // A whole save of a file the user chose: the save name is checked (an empty name cancels silently,
 // no file name is refused with the write message), the lines are made by `produce` and written as
@@ -83,15 +94,36 @@ FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
 FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
                           const std::function<void(TextWriter& out)>& produce);
 
+// The lines of a text, one at a time and in place: a line ends at LF, CR LF or a lone CR; a last
+// line without a line end is a line too, an empty text has none.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text, int firstLine = 1) : text_(text), next_(firstLine) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    // The next line without its line end; "" past the end.
+    std::string_view next();
+    // The number of the line next() gives next, counted from firstLine.
+    int lineNumber() const { return next_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int next_ = 1;
+};
+
+// The text without the blanks and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // The free-format reader of the program's own text files. Items are separated by commas, blanks or
 // line ends (LF, CR LF or a lone CR), so only their number and order matter:
 // - number(): the next item as a number. A number ends at a blank, a comma or a line end; line ends
 //   and blank lines before it are skipped; an empty item between two commas reads as 0; a quoted
 //   item is read without its quotes; "NaN", "Inf" and "-Inf" (as NumberText writes them) read as
-//   those values. An item that is not a number fails with a type mismatch ("line 12 is not a
-//   number"), one beyond a double's range with an overflow ("line 12 holds a number outside its
-//   field's range"); nothing left to read fails with "Input past end of file" ("the file ends at
-//   line 7104").
+//   those values. An item that is not a number, or is longer than any number text
+//   (MaxNumberTextLength), fails with a type mismatch ("line 12 is not a number"), one beyond a
+//   double's range with an overflow ("line 12 holds a number outside its field's range"); nothing
+//   left to read fails with "Input past end of file" ("the file ends at line 7104").
 // - text(): from the item's first non-blank character to the first comma or the line end; an empty
 //   line reads as "". A quoted item ("...") is read without the quotes, may hold commas and blanks,
 //   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
@@ -101,10 +133,15 @@ FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
 //   and nothing else looked at (quotes stay, blanks inside stay): the items of DXF files. An empty
 //   line reads as "".
 // After each item the reader passes the blanks behind it and one comma or line end.
+// The reader reads the bytes where they stand: a QByteArray is shared (not copied), and the bytes a
+// string_view or a C string names must outlive the reader. A std::string is copied, so a temporary
+// text may be handed in.
 class ItemReader {
 public:
     explicit ItemReader(QByteArray bytes);
     explicit ItemReader(std::string_view bytes);
+    explicit ItemReader(const char* bytes) : ItemReader(std::string_view(bytes)) {}
+    explicit ItemReader(const std::string& bytes);
 
     bool atEnd() const { return pos_ >= data_.size(); }
     // The line the reader stands on, counted from 1; every failure's text names its line.
@@ -115,10 +152,12 @@ public:
     std::string text();
     std::string line();
     std::string field();
+    // The bytes not read yet, as they stand; the reader then stands at their end.
+    std::string_view takeRest();
 
 private:
-    std::string takeUnquoted(bool toComma, bool stopAtBlank);
-    std::string takeQuoted();
+    std::string_view takeUnquoted(bool toComma, bool stopAtBlank);
+    std::string_view takeQuoted();
     void skipBlanks();
     bool atLineEnd() const;
     void skipLineEnd();
@@ -128,7 +167,8 @@ private:
     template <class Int>
     Int whole(Int (*convert)(double));  // number() converted; a failure names its line
 
-    std::string data_;
+    QByteArray owned_;  // the bytes the reader was given as a QByteArray (shared, not copied)
+    std::string_view data_;
     size_t pos_ = 0;
     int lineEnds_ = 0;  // line ends passed so far
     int itemLine_ = 0;  // the line the last number item started on
@@ -140,7 +180,8 @@ public:
     void line(const std::string& text);  // a name line: the text as it is
     void joined(std::initializer_list<double> values);
     void joined(const std::vector<double>& values);
-    void print(double value);  // a print line: one print item
+    void print(double value);       // a print line: one print item
+    void printExact(double value);  // a print line of ExactPrintItem: reads back to the same double
     void zoned(std::initializer_list<double> values);
     void zoned(const std::vector<double>& values);
     void zoned(const ZonedLine& line);

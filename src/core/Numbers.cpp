@@ -81,19 +81,24 @@ Scan scanRadix(std::string_view t, size_t pos, bool lenient) {
 constexpr std::string_view kLargestDigits = "179769313486232";
 constexpr int kLargestExponent = 308;
 
-// True when the number (an optional '-', digits with an optional '.', an optional exponent "e[+-]d..."),
-// whose magnitude lies beyond the largest double, is at most 1.79769313486232E+308: a text that the
-// rounding of the largest double to 15 digits made.
-bool withinRoundedLargest(std::string_view num) {
+// The significant digits of a number text (an optional '-', digits with an optional '.', an optional
+// exponent "e[+-]d..."), leading and trailing zeros dropped, and the power of ten its first
+// significant digit stands for. The exponent is held within +-10^15, far beyond any double.
+struct DecimalForm {
+    std::string digits;
+    long long firstExponent = 0;
+};
+
+DecimalForm decimalForm(std::string_view num) {
+    DecimalForm f;
     size_t i = num.empty() || num[0] != '-' ? 0 : 1;
-    std::string digits;        // significant digits, leading zeros dropped
     long long pointShift = 0;  // digits in front of the point, counted from the first significant one
     bool point = false;
     for (; i < num.size() && num[i] != 'e'; ++i) {
         if (num[i] == '.') {
             point = true;
-        } else if (!digits.empty() || num[i] != '0') {
-            digits += num[i];
+        } else if (!f.digits.empty() || num[i] != '0') {
+            f.digits += num[i];
             if (!point) ++pointShift;
         } else if (point) {
             --pointShift;
@@ -104,12 +109,21 @@ bool withinRoundedLargest(std::string_view num) {
         bool negative = false;
         ++i;
         if (i < num.size() && (num[i] == '+' || num[i] == '-')) negative = num[i++] == '-';
-        for (; i < num.size(); ++i) exponent = std::min(exponent * 10 + (num[i] - '0'), 100000LL);
+        constexpr long long Bound = 1000000000000000LL;
+        for (; i < num.size(); ++i) exponent = std::min(exponent * 10 + (num[i] - '0'), Bound);
         if (negative) exponent = -exponent;
     }
-    // The first significant digit stands for 10^(pointShift - 1 + exponent).
-    if (digits.empty() || pointShift - 1 + exponent != kLargestExponent) return false;
-    digits.erase(digits.find_last_not_of('0') + 1);
+    const size_t last = f.digits.find_last_not_of('0');
+    f.digits.erase(last == std::string::npos ? 0 : last + 1);
+    f.firstExponent = pointShift - 1 + exponent;
+    return f;
+}
+
+// True when the number, whose magnitude lies beyond the largest double, is at most
+// 1.79769313486232E+308: a text that the rounding of the largest double to 15 digits made.
+bool withinRoundedLargest(const DecimalForm& f) {
+    if (f.digits.empty() || f.firstExponent != kLargestExponent) return false;
+    std::string digits = f.digits;
     std::string largest(kLargestDigits);
     if (digits.size() < largest.size()) digits.append(largest.size() - digits.size(), '0');
     if (largest.size() < digits.size()) largest.append(digits.size() - largest.size(), '0');
@@ -187,12 +201,12 @@ Scan scanNumber(std::string_view t, bool lenient) {
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small is zero; too large is an overflow, unless only the rounding to 15 digits took
-        // the largest double past the end of the range.
-        const auto e = num.find('e');
-        const bool negExp = e != std::string::npos && e + 1 < num.size() && num[e + 1] == '-';
-        if (negExp) {
+        // the largest double past the end of the range. Which of the two the text is, its first
+        // significant digit's place tells, wherever the point and the exponent put it.
+        const DecimalForm form = decimalForm(num);
+        if (form.firstExponent < kLargestExponent) {
             s.value = 0.0;
-        } else if (withinRoundedLargest(num)) {
+        } else if (withinRoundedLargest(form)) {
             s.value =
                 num[0] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
         } else {
@@ -216,11 +230,12 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(a, b - a);
 }
 
-// The 15 significant decimal digits of a finite non-zero magnitude and its decimal exponent:
-// value = d.dddddddddddddd x 10^exp.
-void decimalDigits(double magnitude, std::string& digits, int& exp) {
+// The significant decimal digits (15 unless asked otherwise) of a finite non-zero magnitude and its
+// decimal exponent: value = d.dddddddddddddd x 10^exp.
+void decimalDigits(double magnitude, std::string& digits, int& exp, int significant = 15) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     const size_t e = s.find('e');
     digits.clear();
@@ -239,9 +254,24 @@ double roundToWhole(double v) {
     return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
 }
 
+// The common case at once: a text that is nothing but a plain decimal number ("-12.5", "3e-4",
+// ".5"), read straight from the text as the full scan would read it.
+bool plainNumber(std::string_view t, double& value) {
+    if (t.empty()) return false;
+    const char c = t[0];
+    if (!(isDigit(c) || c == '-' || c == '.')) return false;
+    double v = 0.0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
+    value = v == 0.0 ? 0.0 : v;  // no negative zero
+    return true;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
+    double plain = 0.0;
+    if (plainNumber(text, plain)) return plain;
     const Scan s = scanNumber(text, true);
     if (!s.found || s.overflow) return 0.0;
     return s.value;
@@ -255,6 +285,8 @@ bool IsNumeric(std::string_view text) {
 
 double ParseNumberStrict(std::string_view text) {
     const std::string_view t = trimBlanks(text);
+    double plain = 0.0;
+    if (plainNumber(t, plain)) return plain;
     const Scan s = scanNumber(t, false);
     if (!s.found || s.end != t.size()) failTypeMismatch();
     if (s.overflow) failOverflow();
@@ -298,7 +330,9 @@ double RoundHalfEven(double value, int decimals) {
     // kept is a whole number of units of 10^(exp - keep + 1).
     const std::string text = kept + "e" + std::to_string(exp - keep + 1);
     double r = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), r, std::chars_format::general);
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), r, std::chars_format::general);
+    // Rounded past the largest double (1.8E+308 to hundreds gives 2E+308): the value stays what it is.
+    if (read.ec != std::errc() || !std::isfinite(r)) return value;
     return value < 0 ? -r : r;
 }
 
@@ -344,13 +378,16 @@ int16_t ToInt16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-std::string NumberText(double value) {
+namespace {
+
+// The number text of NumberText with `significant` digits in place of 15.
+std::string numberTextWith(double value, int significant) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0.0) return "0";
     std::string digits;
     int exp = 0;
-    decimalDigits(std::fabs(value), digits, exp);
+    decimalDigits(std::fabs(value), digits, exp, significant);
     const size_t lastNonZero = digits.find_last_not_of('0');
     digits.erase(lastNonZero + 1);
 
@@ -384,9 +421,28 @@ std::string NumberText(double value) {
     return out;
 }
 
+}  // namespace
+
+std::string NumberText(double value) { return numberTextWith(value, 15); }
+
+std::string ExactNumberText(double value) {
+    // 17 significant digits give back every double; fewer do for most.
+    for (int significant = 15; significant < 17; ++significant) {
+        std::string text = numberTextWith(value, significant);
+        const Scan s = scanNumber(text, false);
+        if (s.found && !s.overflow && s.end == text.size() && s.value == value) return text;
+    }
+    return numberTextWith(value, 17);
+}
+
 std::string PrintItem(double value) {
     if (value < 0) return NumberText(value) + " ";
     return " " + NumberText(value) + " ";
+}
+
+std::string ExactPrintItem(double value) {
+    if (value < 0) return ExactNumberText(value) + " ";
+    return " " + ExactNumberText(value) + " ";
 }
 
 std::string JoinedLine(const std::vector<double>& values) {

@@ -66,8 +66,14 @@ double Power(double base, double exponent);
 // -0 gives "0"; NaN gives "NaN", the infinities "Inf" and "-Inf".
 std::string NumberText(double value);
 
+// The number text with as many significant digits as reading it back needs to give the same double:
+// 15 where they do (then it equals NumberText), otherwise 16 or 17. NaN and infinities as NumberText.
+std::string ExactNumberText(double value);
+
 // A print item: a blank (or the minus sign of a negative value), the number text, then a blank.
 std::string PrintItem(double value);
+// The same with ExactNumberText.
+std::string ExactPrintItem(double value);
 
 // Values as number texts joined by single blanks, nothing before the first or after the last.
 std::string JoinedLine(std::initializer_list<double> values);

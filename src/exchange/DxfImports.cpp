@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "exchange/DxfReader.h"
 #include "exchange/DxfWriter.h"
 
 namespace vx {
@@ -15,15 +16,16 @@ std::optional<std::vector<Face3dQuad>> LoadFace3dQuads(const std::string& name, 
                                                        MessageService& messages) {
     std::vector<Face3dQuad> quads;
     bool loaded = false;
-    LoadItemsFile(
+    LoadBytesFile(
         name, messages,
-        [&](ItemReader& in) {
-            Face3dQuads read = ReadFace3dQuads(in, neededCorners, scale, maxEntities);
+        [&](const QByteArray& bytes) {
+            Face3dQuads read = ReadFace3dQuads(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                               neededCorners, scale, maxEntities);
             if (read.end == Face3dEnd::TooMany) throw TooLargeError();
             if (read.end != Face3dEnd::Complete) fail(ErrUser, Face3dEndReason(read));
             quads = std::move(read.quads);
         },
-        [&] { loaded = true; });
+        [&] { loaded = true; }, ExchangeFileMaxBytes);
     if (!loaded) return std::nullopt;
     return quads;
 }
@@ -167,21 +169,21 @@ void WritePolyfaceMesh(const ModelStore& store, int part, TextWriter& out) {
 
 namespace {
 
-// The items of a polyface file, each where the writer puts it.
+// The lines of a polyface file, each where the writer puts it.
 class PolyfaceItems {
 public:
-    explicit PolyfaceItems(ItemReader& in) : in_(in) {}
+    explicit PolyfaceItems(DxfPairs& in) : in_(in) {}
 
-    std::string next() {
+    std::string_view next() {
         line_ = in_.lineNumber();
         if (in_.atEnd()) fail(ErrInputPastEnd, "the file ends early" + at());
-        return in_.field();
+        return in_.nextLine();
     }
     void expect(std::initializer_list<const char*> items) {
         for (const char* wanted : items) {
-            const std::string item = next();
+            const std::string_view item = next();
             if (item != wanted)
-                fail(ErrUser, "\"" + item + "\" stands where \"" + wanted + "\" belongs" + at());
+                fail(ErrUser, "\"" + shown(item) + "\" stands where \"" + wanted + "\" belongs" + at());
         }
     }
     double coordinate() { return Val(next()); }
@@ -192,31 +194,43 @@ public:
         if (c < 0) fail(ErrUser, "a negative count" + at());
         return c;
     }
+    // A corner names a point record of the mesh; 0 is the record every part holds before its first
+    // point (the empty face 0 of a part whose faces start at 0 names it).
     int32_t corner(int points) {
         const double v = Val(next());
         if (!(v >= -2147483648.5 && v < 2147483647.5)) fail(ErrOverflow, "a corner beyond 32 bits" + at());
         const int32_t c = CLng(v);
-        if (c < 1 || c > points)
-            fail(ErrUser, "corner " + IntText(c) + " lies outside the points 1 to " + IntText(points) + at());
+        if (c < 0 || c > points)
+            fail(ErrUser, "corner " + IntText(c) + " lies outside the points 0 to " + IntText(points) + at());
         return c;
-    }
-    void skipTo(const char* item) {
-        while (!in_.atEnd())
-            if (in_.field() == item) return;
-        fail(ErrUser, std::string("the file holds no ") + item + " section");
     }
 
 private:
     std::string at() const { return " (line " + IntText(line_) + ")"; }
-    ItemReader& in_;
+    static std::string shown(std::string_view item) {
+        constexpr size_t Shown = 40;
+        return item.size() > Shown ? std::string(item.substr(0, Shown)) + "..." : std::string(item);
+    }
+    DxfPairs& in_;
     int line_ = 0;
 };
 
 }  // namespace
 
 StagedPolyface ParsePolyfaceMesh(ItemReader& in) {
+    const int line = in.lineNumber();
+    DxfPairs pairs(in.takeRest(), line);
+    return ParsePolyfaceMesh(pairs);
+}
+
+StagedPolyface ParsePolyfaceMesh(std::string_view bytes) {
+    DxfPairs pairs(bytes);
+    return ParsePolyfaceMesh(pairs);
+}
+
+StagedPolyface ParsePolyfaceMesh(DxfPairs& in) {
+    if (!SkipToDxfEntities(in)) fail(ErrUser, "the file holds no ENTITIES section");
     PolyfaceItems items(in);
-    items.skipTo("ENTITIES");
     items.expect({"0", "POLYLINE", "8"});
     items.next();  // the layer
     items.expect({"66", "1", "70", "64", "71"});
@@ -270,8 +284,12 @@ StagedPolyface ParsePolyfaceMesh(ItemReader& in) {
 std::optional<StagedPolyface> LoadPolyfaceMesh(const std::string& name, MessageService& messages) {
     StagedPolyface staged;
     bool loaded = false;
-    LoadItemsFile(
-        name, messages, [&](ItemReader& in) { staged = ParsePolyfaceMesh(in); }, [&] { loaded = true; });
+    LoadBytesFile(
+        name, messages,
+        [&](const QByteArray& bytes) {
+            staged = ParsePolyfaceMesh(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        },
+        [&] { loaded = true; }, ExchangeFileMaxBytes);
     if (!loaded) return std::nullopt;
     return staged;
 }

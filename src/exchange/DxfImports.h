@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/Face3dDxf.h"
@@ -21,6 +22,7 @@
 
 namespace vx {
 
+class DxfPairs;
 class ItemReader;
 class MessageService;
 class TextWriter;
@@ -66,10 +68,14 @@ struct StagedPolyface {
     std::vector<Point3> points;
     std::vector<std::array<int32_t, 3>> corners;
 };
-// Reads the layout the writer writes: every entity name, group code and flag must stand where the
-// writer puts it (the layer, the colour and a face record's dummy coordinates may be anything);
-// counts are 16-bit and not negative, each corner a point of the mesh. Counts beyond 23000 points
-// or 7700 faces fail with TooLargeError, every other fault with a CommandError naming its line.
+// Reads the layout the writer writes, one whole line an item (exchange/DxfReader.h): every entity
+// name, group code and flag must stand where the writer puts it (the layer, the colour and a face
+// record's dummy coordinates may be anything); counts are 16-bit and not negative, each corner a
+// point of the mesh or 0 (the empty face 0 of a part whose faces start at 0). Counts beyond 23000
+// points or 7700 faces fail with TooLargeError, every other fault with a CommandError naming its
+// line. A reading over an ItemReader takes the bytes it has not read yet.
+StagedPolyface ParsePolyfaceMesh(DxfPairs& in);
+StagedPolyface ParsePolyfaceMesh(std::string_view bytes);
 StagedPolyface ParsePolyfaceMesh(ItemReader& in);
 std::optional<StagedPolyface> LoadPolyfaceMesh(const std::string& name, MessageService& messages);
 // Points 1..M (coordinates, selected, on), the corners of faces 1..N and the counts M and N; the

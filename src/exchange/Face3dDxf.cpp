@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "exchange/DxfReader.h"
 #include "exchange/DxfWriter.h"
 
 namespace vx {
@@ -31,27 +32,23 @@ void WriteFace3dTrailer(TextWriter& out) {
 
 namespace {
 
-// A group code item as a whole number; -1 for an item that is none.
-int groupCode(const std::string& item) {
-    if (item.empty() || item.size() > 6) return -1;
-    int code = 0;
-    for (char ch : item) {
-        if (ch < '0' || ch > '9') return -1;
-        code = code * 10 + (ch - '0');
-    }
-    return code;
-}
-
 // One 3DFACE being read: which coordinates it gave.
 struct OpenFace {
     Face3dQuad quad;
     unsigned given[4] = {0, 0, 0, 0};  // per corner: bit 0 x, bit 1 y, bit 2 z
 
-    void take(int code, const std::string& value, double scale) {
+    void take(int code, std::string_view value, double scale) {
         const int axis = code / 10 - 1, k = code % 10;  // 10..13 x, 20..23 y, 30..33 z
         double* coords[3] = {&quad.corner[k].X, &quad.corner[k].Y, &quad.corner[k].Z};
         *coords[axis] = Val(value) * scale;
         given[k] |= 1u << axis;
+    }
+    // A writer leaves corner 4 out when it is corner 3.
+    void completeFourth() {
+        if (given[3] == 0 && given[2] == 7u) {
+            quad.corner[3] = quad.corner[2];
+            given[3] = 7u;
+        }
     }
     bool has(unsigned neededCorners) const {
         for (int k = 0; k < 4; ++k)
@@ -64,54 +61,73 @@ bool isCornerCode(int code) { return code >= 10 && code <= 33 && code % 10 <= 3;
 
 }  // namespace
 
-Face3dQuads ReadFace3dQuads(ItemReader& in, unsigned neededCorners, double scale, int maxEntities) {
+Face3dQuads ReadFace3dQuads(DxfPairs& in, unsigned neededCorners, double scale, int maxEntities) {
     Face3dQuads result;
-    const auto end = [&](Face3dEnd how) {
+    const auto end = [&](Face3dEnd how, int line) {
         result.end = how;
-        result.line = in.lineNumber();
+        result.line = line;
         return result;
     };
-    bool found = false;
-    while (!found) {
-        if (in.atEnd()) return end(Face3dEnd::NoEntities);
-        found = in.field() == "ENTITIES";
-    }
+    if (!SkipToDxfEntities(in)) return end(Face3dEnd::NoEntities, in.lineNumber());
     // From here on: pairs of a code and its value. `open` is the 3DFACE being read, if any; `inside`
     // tells whether any entity is being read.
     bool inside = false, isFace = false;
     OpenFace open;
     const auto closeEntity = [&]() -> bool {
         if (!isFace) return true;
+        open.completeFourth();
         if (!open.has(neededCorners)) return false;
         result.quads.push_back(open.quad);
         return true;
     };
+    DxfPair pair;
     for (;;) {
-        if (in.atEnd()) return end(inside ? Face3dEnd::CutEntity : Face3dEnd::NoEof);
-        const std::string codeItem = in.field();
-        if (codeItem == "EOF") return end(inside ? Face3dEnd::CutEntity : Face3dEnd::Complete);
-        if (in.atEnd()) return end(inside ? Face3dEnd::CutEntity : Face3dEnd::NoEof);
-        const std::string value = in.field();
-        const int code = groupCode(codeItem);
-        if (code != 0) {
-            if (value == "EOF") return end(inside ? Face3dEnd::CutEntity : Face3dEnd::Complete);
-            if (isFace && isCornerCode(code)) open.take(code, value, scale);
+        if (!in.next(pair)) return end(inside ? Face3dEnd::CutEntity : Face3dEnd::NoEof, in.lineNumber());
+        if (pair.code < 0) {
+            // The file's end standing where a code belongs ends it; any other text there is no pair.
+            if (pair.codeText == "EOF") return end(inside ? Face3dEnd::CutEntity : Face3dEnd::Complete, pair.line);
+            return end(Face3dEnd::NotAPair, pair.line);
+        }
+        if (pair.code != 0) {
+            if (isFace && isCornerCode(pair.code)) open.take(pair.code, pair.value, scale);
             continue;
         }
-        if (!closeEntity()) return end(Face3dEnd::MissingCorner);
+        if (!closeEntity()) return end(Face3dEnd::MissingCorner, pair.line);
         if (static_cast<int>(result.quads.size()) > maxEntities) {
             result.quads.pop_back();
-            return end(Face3dEnd::TooMany);
+            return end(Face3dEnd::TooMany, pair.line);
         }
-        if (value == "EOF") return end(Face3dEnd::Complete);
-        if (value == "ENDSEC") break;
+        if (pair.value == "EOF") return end(Face3dEnd::Complete, pair.line);
+        if (pair.value == "ENDSEC") break;
         inside = true;
-        isFace = value == "3DFACE";
+        isFace = pair.value == "3DFACE";
         open = OpenFace{};
     }
-    while (!in.atEnd())
-        if (in.field() == "EOF") return end(Face3dEnd::Complete);
-    return end(Face3dEnd::NoEof);
+    // Further sections may follow; the file ends at the pair (0, "EOF").
+    while (in.next(pair))
+        if ((pair.code == 0 && pair.value == "EOF") || pair.codeText == "EOF")
+            return end(Face3dEnd::Complete, pair.line);
+    return end(Face3dEnd::NoEof, in.lineNumber());
+}
+
+Face3dQuads ReadFace3dQuads(std::string_view bytes, unsigned neededCorners, double scale, int maxEntities) {
+    DxfPairs in(bytes);
+    return ReadFace3dQuads(in, neededCorners, scale, maxEntities);
+}
+
+namespace {
+
+// The pairs of the bytes an item reader has not read yet.
+DxfPairs restOf(ItemReader& in) {
+    const int line = in.lineNumber();
+    return DxfPairs(in.takeRest(), line);
+}
+
+}  // namespace
+
+Face3dQuads ReadFace3dQuads(ItemReader& in, unsigned neededCorners, double scale, int maxEntities) {
+    DxfPairs pairs = restOf(in);
+    return ReadFace3dQuads(pairs, neededCorners, scale, maxEntities);
 }
 
 std::string Face3dEndReason(const Face3dQuads& read) {
@@ -129,11 +145,23 @@ std::string Face3dEndReason(const Face3dQuads& read) {
             return "a 3DFACE entity lacks a corner" + at;
         case Face3dEnd::TooMany:
             return "more 3DFACE entities than a part holds";
+        case Face3dEnd::NotAPair:
+            return "a line holds no group code where one belongs" + at;
     }
     return "";
 }
 
 Face3dEntities ParseFace3dDxf(ItemReader& in, double scale, int maxTriangles) {
+    DxfPairs pairs = restOf(in);
+    return ParseFace3dDxf(pairs, scale, maxTriangles);
+}
+
+Face3dEntities ParseFace3dDxf(std::string_view bytes, double scale, int maxTriangles) {
+    DxfPairs pairs(bytes);
+    return ParseFace3dDxf(pairs, scale, maxTriangles);
+}
+
+Face3dEntities ParseFace3dDxf(DxfPairs& in, double scale, int maxTriangles) {
     const Face3dQuads read = ReadFace3dQuads(in, Face3dCorners123, scale, maxTriangles);
     Face3dEntities result;
     result.reachedEnd = read.end == Face3dEnd::Complete;
@@ -169,6 +197,12 @@ void StoreFace3dFaces(ModelStore& store, int slot, const std::vector<Face3dTrian
     h.minfaces = 1;
     h.maxpoints = static_cast<int16_t>(n);
     h.minpoints = 1;
+}
+
+int ReadFace3dDxfFaces(std::string_view bytes, ModelStore& store, int slot, double scale) {
+    const Face3dEntities read = ParseFace3dDxf(bytes, scale);
+    StoreFace3dFaces(store, slot, read.triangles);
+    return static_cast<int>(read.triangles.size());
 }
 
 int ReadFace3dDxfFaces(ItemReader& in, ModelStore& store, int slot, double scale) {

@@ -25,8 +25,7 @@ public:
         WriteFace3dTrailer(text_);
         if (!tempFile.isEmpty())
             AtomicWriteLines(tempFile, [this](TextWriter& out) { out.buffer() = text_.str(); });
-        ItemReader in(std::string_view(text_.str()));
-        const Face3dEntities read = ParseFace3dDxf(in, 1.0);
+        const Face3dEntities read = ParseFace3dDxf(std::string_view(text_.str()), 1.0);
         StoreFace3dFaces(store, target, read.triangles);
         for (size_t k = 0; k < read.triangles.size(); ++k)
             store.face(target, static_cast<long>(k) + 1).group = groups_[k];

@@ -38,6 +38,7 @@ std::string lineText(int lineNumber) { return "line " + std::to_string(lineNumbe
 
 // The item as a number; an item that is not one, or lies beyond a double's range, fails.
 double numberOf(std::string_view item, int lineNumber) {
+    if (item.size() > MaxNumberTextLength) failNotANumber(lineNumber, item);
     if (IsNumeric(item)) return ParseNumberStrict(item);
     try {
         ParseNumberStrict(item);
@@ -82,7 +83,7 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
         g.text = item;
         // The vertex number is always there; an empty texture number only between two slashes; the
         // normal number, when written, must be a number too.
-        const bool ok = IsNumeric(parts[0]) &&
+        const bool ok = item.size() <= MaxNumberTextLength && IsNumeric(parts[0]) &&
                         (count < 2 || IsNumeric(parts[1]) || (count == 3 && parts[1].empty())) &&
                         (count < 3 || IsNumeric(parts[2]));
         if (!ok) {
@@ -95,6 +96,14 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
         groups.push_back(g);
     }
     return groups.size() < 3 ? GroupProblem::TooFewGroups : GroupProblem::None;
+}
+
+// A face that names point 0: the empty face 0 of a part whose faces start at 0, as an export writes
+// it when it is off ("#f 0 0 0").
+bool namesPointZero(const std::vector<Group>& groups) {
+    for (const Group& g : groups)
+        if (g.vertex == 0) return true;
+    return false;
 }
 
 // A group number as a whole number, halves to even; 0 stands for a number beyond 32 bits.
@@ -135,7 +144,9 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
         const std::string_view text = line.substr(rule->tag.size());
         const int vectorsBefore = static_cast<int>(out.vectors.size());
         if (rule->list == ObjList::Faces) {
-            if (rule->onlyFaces && readGroups(text, groups, bad) != GroupProblem::None) continue;
+            if (rule->onlyFaces &&
+                (readGroups(text, groups, bad) != GroupProblem::None || namesPointZero(groups)))
+                continue;
             if (static_cast<long long>(out.faces.size()) >= reading.triangleCapacity) throw TooLargeError();
             out.faces.push_back({text, rule, lineNumber, vectorsBefore});
         } else {
@@ -237,15 +248,29 @@ void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
 
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take) {
-    return LoadBytesFile(
+    return LoadObjFileIf(name, reading, messages, [&take](const ObjLines& lines) {
+        take(lines);
+        return true;
+    });
+}
+
+FileOutcome LoadObjFileIf(const std::string& name, const ObjReading& reading, MessageService& messages,
+                          const std::function<bool(const ObjLines& lines)>& take) {
+    // The record is written only for a file that was read whole and taken: a refused file leaves the
+    // record of the last reading as it was.
+    QByteArray bytes;
+    ObjSortedLines sorted;
+    bool taken = false;
+    const FileOutcome outcome = LoadBytesFile(
         name, messages,
-        [&](const QByteArray& bytes) {
-            const ObjSortedLines sorted =
-                SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), reading);
-            WriteObjRecordFiles(sorted, reading.recordSuffix);
-            take(ReadSortedObjLines(sorted, reading));
+        [&](const QByteArray& read) {
+            bytes = read;  // shared, not copied: the sorted lines point into it
+            sorted = SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), reading);
+            taken = take(ReadSortedObjLines(sorted, reading));
         },
-        [] {});
+        [] {}, ExchangeFileMaxBytes);
+    if (outcome == FileOutcome::Done && taken) WriteObjRecordFiles(sorted, reading.recordSuffix);
+    return outcome;
 }
 
 }  // namespace vx

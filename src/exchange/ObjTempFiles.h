@@ -12,9 +12,11 @@
 //     (1,3,4), ... A negative number counts back from the latest vector line before the face line; a
 //     fraction becomes whole, halves to even; the corner number must name one of the file's vector
 //     lines. A missing number, an item that is not a number, or a corner outside the file refuses it.
-// The kept lines are also written, whole, into "vectors<suffix>.txt" and "faces<suffix>.txt" in the
-// program folder as a record of the last reading; the numbers always come from memory, and a record
-// that cannot be written is skipped silently.
+// The kept lines of a file that was read and taken whole are also written, whole, into
+// "vectors<suffix>.txt" and "faces<suffix>.txt" in the program folder as a record of the last
+// reading; the numbers always come from memory, and a record that cannot be written is skipped
+// silently. A face line of a commented tag ("#f") that names point 0 is the empty face 0 of a part
+// whose faces start at 0 and is passed over.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -119,12 +121,16 @@ QString ObjVectorRecordPath(const QString& suffix);
 QString ObjFaceRecordPath(const QString& suffix);
 void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix);
 
-// A whole reading of a file the user chose, all or nothing: the file is read whole, sorted, recorded
-// and read; then `take` checks and stages what it needs (it may fail as the passes do). The first
-// failure shows the read message with its reason, or TooLargeMessage, once, and the result is Failed.
-// An empty name is a cancel.
+// A whole reading of a file the user chose, all or nothing: the file (at most ExchangeFileMaxBytes)
+// is read whole, sorted and read; then `take` checks and stages what it needs (it may fail as the
+// passes do). The first failure shows the read message with its reason, or TooLargeMessage, once,
+// and the result is Failed. Only a file read and taken whole is recorded in the record files. An
+// empty name is a cancel.
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
                         const std::function<void(const ObjLines& lines)>& take);
+// The same where `take` may refuse the file silently by giving false: nothing is recorded then.
+FileOutcome LoadObjFileIf(const std::string& name, const ObjReading& reading, MessageService& messages,
+                          const std::function<bool(const ObjLines& lines)>& take);
 
 // LoadObjFile for readers that stage what they read: `stage` turns the lines into a staged copy (or
 // nothing, for a silent refusal). Nothing after any refusal or a cancel.
@@ -132,8 +138,10 @@ template <class Staged, class Stage>
 std::optional<Staged> LoadStagedObjFile(const std::string& name, const ObjReading& reading,
                                         MessageService& messages, Stage stage) {
     std::optional<Staged> staged;
-    const FileOutcome outcome =
-        LoadObjFile(name, reading, messages, [&](const ObjLines& lines) { staged = stage(lines); });
+    const FileOutcome outcome = LoadObjFileIf(name, reading, messages, [&](const ObjLines& lines) {
+        staged = stage(lines);
+        return staged.has_value();
+    });
     if (outcome != FileOutcome::Done) return std::nullopt;
     return staged;
 }

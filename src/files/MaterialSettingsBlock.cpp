@@ -4,7 +4,7 @@
 
 namespace vx {
 
-void MaterialSettingsBlock::write(const MaterialRecord& m, TextWriter& out) {
+void MaterialSettingsBlock::write(const MaterialRecord& m, TextWriter& out, MaterialNumbers numbers) {
     for (double v : {m.Ns,
                      m.d,
                      static_cast<double>(m.illum),
@@ -28,8 +28,12 @@ void MaterialSettingsBlock::write(const MaterialRecord& m, TextWriter& out) {
                      static_cast<double>(m.UseMapBump),
                      static_cast<double>(m.UseMapKd),
                      static_cast<double>(m.UseMapKa),
-                     static_cast<double>(m.UseMapKs)})
-        out.print(v);
+                     static_cast<double>(m.UseMapKs)}) {
+        if (numbers == MaterialNumbers::Exact)
+            out.printExact(v);
+        else
+            out.print(v);
+    }
 }
 
 void MaterialSettingsBlock::read(ItemReader& in, MaterialRecord& m) {
@@ -55,10 +59,11 @@ std::string ReadNameLine(ItemReader& in) {
     return first == std::string::npos ? std::string() : line.substr(first);
 }
 
-void MaterialSection::write(const ModelStore& store, TextWriter& out, MaterialNames names) {
+void MaterialSection::write(const ModelStore& store, TextWriter& out, MaterialNames names,
+                            MaterialNumbers numbers) {
     for (int m = 0; m <= MaxUserMaterial; ++m) {
         const MaterialRecord& material = store.material(m);
-        MaterialSettingsBlock::write(material, out);
+        MaterialSettingsBlock::write(material, out, numbers);
         if (names == MaterialNames::Written) out.line(NameLineText(material.GroupName));
     }
 }

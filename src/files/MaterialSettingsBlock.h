@@ -14,11 +14,17 @@ class TextWriter;
 
 constexpr int MaterialSettingsLines = 24;
 
+// How the doubles of a block are written: as print items of 15 significant digits (the project file
+// and the quick save), or as print items that read back to the very same double (the material
+// settings file).
+enum class MaterialNumbers { Print, Exact };
+
 // One material's block: print lines, doubles unrounded, in the file's order (which is not the
 // record's: the reflection, ambient and diffuse amounts come before the specular one, and the map
 // flags run bump, diffuse, ambient, specular).
 struct MaterialSettingsBlock {
-    static void write(const MaterialRecord& material, TextWriter& out);
+    static void write(const MaterialRecord& material, TextWriter& out,
+                      MaterialNumbers numbers = MaterialNumbers::Print);
     // Reads the 24 values into their fields of `material` (a staging record) and nothing else.
     static void read(ItemReader& in, MaterialRecord& material);
 };
@@ -35,7 +41,8 @@ enum class MaterialNames { Absent, Written };
 // staging records that start as the store's; applyTo writes back exactly what was read.
 class MaterialSection {
 public:
-    static void write(const ModelStore& store, TextWriter& out, MaterialNames names);
+    static void write(const ModelStore& store, TextWriter& out, MaterialNames names,
+                      MaterialNumbers numbers = MaterialNumbers::Print);
 
     explicit MaterialSection(const ModelStore& store);
     void read(ItemReader& in, MaterialNames names);

@@ -33,7 +33,8 @@ int32_t offsetCorner(int32_t corner, int offset) {
 }
 
 // The faces of a part that a file or a merge takes: minfaces..maxfaces, only those that are on
-// unless every face is asked for, none when maxfaces is 0.
+// unless every face is asked for, none when maxfaces is 0. A face that names point 0 (the empty
+// face 0 of a part whose faces start at 0) is no face of an OBJ text, whose points count from 1.
 template <class Take>
 void forPartFaces(const ModelStore& store, int part, MergeFaces which, const Take& take) {
     const PartHeader& h = store.header(part);
@@ -42,6 +43,7 @@ void forPartFaces(const ModelStore& store, int part, MergeFaces which, const Tak
     for (int f = span.first; f <= span.last; ++f) {
         const FaceRecord& r = store.face(part, f);
         if (which == MergeFaces::OnOnly && r.OnFlag != 1) continue;
+        if (r.corner1pt == 0 || r.corner2pt == 0 || r.corner3pt == 0) continue;
         take(r);
     }
 }

@@ -65,7 +65,9 @@ void SetLoadedFaceState(ModelStore& store, int part, int first, int last);
 // point slots switched on (OnFlag and selection).
 void CenterLoadedPart(ModelStore& store, int part, const Point3& pivot);
 
-// Which faces a merge takes: those that are on (the combine and the collapse) or every face.
+// Which faces a merge takes: those that are on (the combine and the collapse) or every face. Files
+// and merges never take a face that names point 0 (the empty face 0 of a part whose faces start at
+// 0): OBJ texts count their points from 1.
 enum class MergeFaces { OnOnly, Every };
 
 struct MergedFace {

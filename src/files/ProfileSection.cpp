@@ -107,7 +107,8 @@ FileOutcome SaveProfileSetFile(const ModelStore& store, const std::string& name,
 FileOutcome LoadProfileSetFile(ModelStore& store, const std::string& name, MessageService& messages) {
     ProfileSection section(store);
     return LoadItemsFile(
-        name, messages, [&section](ItemReader& in) { section.read(in); }, [&] { section.applyTo(store); });
+        name, messages, [&section](ItemReader& in) { section.read(in); }, [&] { section.applyTo(store); },
+        ModelFileMaxBytes);
 }
 
 }  // namespace vx

@@ -127,7 +127,8 @@ FileOutcome SaveProjectFile(const ModelStore& store, const std::string& name, Me
 FileOutcome LoadProjectFile(ModelStore& store, const std::string& name, MessageService& messages) {
     ProjectFile file(store);
     return LoadItemsFile(
-        name, messages, [&file](ItemReader& in) { file.read(in); }, [&] { file.applyTo(store); });
+        name, messages, [&file](ItemReader& in) { file.read(in); }, [&] { file.applyTo(store); },
+        ModelFileMaxBytes);
 }
 
 QString QuickSavePath() { return ProgramPath("qsave.txt"); }

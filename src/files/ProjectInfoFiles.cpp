@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/Numbers.h"
 
@@ -148,6 +149,31 @@ void SeparateFaceGroups::applyTo(ModelStore& store) const {
         p.Y = points_[i][1];
         p.Z = points_[i][2];
     }
+}
+
+namespace {
+
+template <class Staged>
+FileOutcome loadStaged(ModelStore& store, const std::string& name, MessageService& messages,
+                       void (Staged::*read)(ItemReader&)) {
+    auto staged = std::make_unique<Staged>();  // large: the whole profile grid
+    return LoadItemsFile(
+        name, messages, [&](ItemReader& in) { (staged.get()->*read)(in); }, [&] { staged->applyTo(store); },
+        ModelFileMaxBytes);
+}
+
+}  // namespace
+
+FileOutcome LoadSeparateFaceGroups(ModelStore& store, const std::string& name, MessageService& messages) {
+    return loadStaged(store, name, messages, &SeparateFaceGroups::read);
+}
+
+FileOutcome LoadObjInfo(ModelStore& store, const std::string& name, MessageService& messages) {
+    return loadStaged(store, name, messages, &ProfileCoordinates::readObjInfo);
+}
+
+FileOutcome LoadProfileXyz(ModelStore& store, const std::string& name, MessageService& messages) {
+    return loadStaged(store, name, messages, &ProfileCoordinates::readXyz);
 }
 
 }  // namespace vx

@@ -57,4 +57,10 @@ private:
     std::vector<std::array<double, 3>> points_;
 };
 
+// The hidden info commands' readings of a chosen file (at most ModelFileMaxBytes), all or nothing:
+// a file that cannot be read whole shows the read message and changes nothing.
+FileOutcome LoadSeparateFaceGroups(ModelStore& store, const std::string& name, MessageService& messages);
+FileOutcome LoadObjInfo(ModelStore& store, const std::string& name, MessageService& messages);
+FileOutcome LoadProfileXyz(ModelStore& store, const std::string& name, MessageService& messages);
+
 }  // namespace vx

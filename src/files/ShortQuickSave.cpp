@@ -1,6 +1,7 @@
 #include "files/ShortQuickSave.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -88,6 +89,13 @@ void ShortQuickSave::applyTo(ModelStore& store) const {
             p.Z = part.points[i][2];
         }
     }
+}
+
+FileOutcome LoadShortQuickSave(ModelStore& store, const std::string& name, MessageService& messages) {
+    auto staged = std::make_unique<ShortQuickSave>();
+    return LoadItemsFile(
+        name, messages, [&](ItemReader& in) { staged->read(in); }, [&] { staged->applyTo(store); },
+        ModelFileMaxBytes);
 }
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 // corner copies rounded to 2 decimals, then the three corner numbers), then per part its points (x, y
 // and z rounded). No groups, on flags, selections, texture coordinates, profiles or materials.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/FileRules.h"
@@ -33,5 +34,9 @@ private:
     };
     std::array<Part, PartCount> parts_;
 };
+
+// The view window's hidden quick get of the file at `name` (at most ModelFileMaxBytes), all or
+// nothing: a file that cannot be read whole shows the read message and changes nothing.
+FileOutcome LoadShortQuickSave(ModelStore& store, const std::string& name, MessageService& messages);
 
 }  // namespace vx

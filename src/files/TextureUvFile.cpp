@@ -82,7 +82,8 @@ FileOutcome SaveTextureUvFile(const ModelStore& store, const std::string& name, 
 FileOutcome LoadTextureUvFile(ModelStore& store, const std::string& name, MessageService& messages) {
     TextureUvFile file;
     return LoadItemsFile(
-        name, messages, [&file](ItemReader& in) { file.read(in); }, [&] { file.applyTo(store); });
+        name, messages, [&file](ItemReader& in) { file.read(in); }, [&] { file.applyTo(store); },
+        ModelFileMaxBytes);
 }
 
 }  // namespace vx

@@ -118,7 +118,7 @@ FileOutcome LoadTxtPartFile(ModelStore& store, int part, const std::string& path
     TxtPartFile file;
     return LoadItemsFile(
         path, messages, [&file](ItemReader& in) { file.read(in); },
-        [&] { file.applyTo(store, part, flags); });
+        [&] { file.applyTo(store, part, flags); }, ModelFileMaxBytes);
 }
 
 }  // namespace vx

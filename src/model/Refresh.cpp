@@ -48,4 +48,9 @@ PixelColourParts SplitPixelColour(int32_t c) {
     return p;
 }
 
+int ColorToGray(int32_t c) {
+    const PixelColourParts p = SplitPixelColour(c);
+    return static_cast<int>(std::floor((p.greenWithFraction + p.green + p.red) / 3.0));
+}
+
 }  // namespace vx

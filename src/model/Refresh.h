@@ -32,6 +32,11 @@ struct PixelColourParts {
 };
 PixelColourParts SplitPixelColour(int32_t c);
 
+// The gray level (0..255) of a picture colour R + 256 G + 65536 B from its split:
+// floor((2 G + R + R / 256) / 3). Blue does not enter, a gray (v, v, v) gives v, and -1 (a read
+// outside a picture) gives 255.
+int ColorToGray(int32_t c);
+
 // An empty step, called only by procedures that no control reaches.
 inline void ReturnEmpty() {}
 

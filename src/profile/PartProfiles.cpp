@@ -64,18 +64,13 @@ void ProfileFromPartLayer(ModelStore& store, int part, int profile, int layer, i
     setCount(store, profile, written);
 }
 
-int GrayLevelOf(int32_t colour) {
-    const PixelColourParts p = SplitPixelColour(colour);
-    return static_cast<int>(Int((p.greenWithFraction + p.green + p.red) / 3.0));
-}
-
 void RaiseByGrayLevels(ModelStore& store, const GrayLevelRaise& raise, const PictureColourAt& colourAt) {
     for (int k = std::max(raise.first, 0); k <= std::min(raise.last, MaxProfilePoint); ++k) {
         ProfilePoint& pt = store.profilePoint(k, raise.profile);
         // The picture position in single precision, as the picture takes it.
         const float column = static_cast<float>(raise.panX + pt.X);
         const float row = static_cast<float>(raise.panY + pt.Y + GrayPictureRows);
-        const double d = GrayLevelOf(colourAt(column, row)) * raise.factor;
+        const double d = ColorToGray(colourAt(column, row)) * raise.factor;
         if (raise.button == 1)
             pt.Z += d;
         else if (raise.button == 2)

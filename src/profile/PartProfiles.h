@@ -31,10 +31,6 @@ void ProfilesFromPartSides(ModelStore& store, const PartLayerGrid& grid, int sta
 // 0..S-1 of the profile, with FirstPoint 0 and the count written as PointCount.
 void ProfileFromPartLayer(ModelStore& store, int part, int profile, int layer, int pointsPerLayer);
 
-// The gray level of a picture colour R + 256 G + 65536 B, as the elevation reads it:
-// Int((2 G + R + R / 256) / 3); blue does not enter, and -1 (outside the picture) gives 255.
-int GrayLevelOf(int32_t colour);
-
 struct GrayLevelRaise {
     int profile = 0;
     int first = 0, last = 36;   // the point range (EditPointRange)

@@ -103,11 +103,20 @@ TEST_P(NotesBounds, AtTheBoundReadPastItRefused) {
 }
 
 QByteArray plainLines(int paragraphs) { return QByteArray("x\n").repeated(paragraphs - 1) + "x"; }
-QByteArray plainCharacters(int n) { return QByteArray(n, 'c'); }
+// n characters in lines of 1024, line ends included.
+QByteArray plainCharacters(int n) {
+    QByteArray text;
+    while (text.size() + 1024 <= n) text += QByteArray(1023, 'c') + "\n";
+    return text + QByteArray(n - text.size(), 'c');
+}
+QByteArray plainParagraph(int n) { return QByteArray(n, 'c'); }
 QByteArray rtfParagraphs(int paragraphs) {
     return "{\\rtf1 " + QByteArray("p\\par ").repeated(paragraphs) + "}";
 }
-QByteArray rtfCharacters(int n) { return "{\\rtf1 " + QByteArray(n, 'c') + "}"; }
+QByteArray rtfCharacters(int n) {
+    return "{\\rtf1 " + (QByteArray(1000, 'c') + "\\par ").repeated(n / 1000) + QByteArray(n % 1000, 'c') + "}";
+}
+QByteArray rtfParagraph(int n) { return "{\\rtf1 " + QByteArray(n, 'c') + "}"; }
 // Text that changes between bold and plain `changes` times.
 QByteArray rtfFormatChanges(int changes) {
     return "{\\rtf1 a" + QByteArray("{\\b b}c").repeated(changes / 2) + (changes % 2 ? "{\\b b}" : "") + "}";
@@ -132,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "it holds more than 50000 paragraphs"},
                       BoundCase{"rich-text characters", rtfCharacters, NotesMaxCharacters,
                                 "it holds more than 1048576 characters"},
+                      BoundCase{"text paragraph", plainParagraph, NotesLongestParagraph,
+                                "it holds a paragraph of more than 65536 characters"},
+                      BoundCase{"rich-text paragraph", rtfParagraph, NotesLongestParagraph,
+                                "it holds a paragraph of more than 65536 characters"},
                       BoundCase{"format changes", rtfFormatChanges, NotesMaxFormatChanges,
                                 "it changes the character format more than 50000 times"},
                       BoundCase{"fonts", rtfFonts, NotesMaxFonts, "it names more than 1000 fonts"},

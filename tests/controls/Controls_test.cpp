@@ -339,3 +339,75 @@ TEST(FileAndFolderLists, ListTheFolderByPatternAndRefuseMissingFolders) {
     EXPECT_THROW(dirs->setPath((dir + "/missing").toStdString()), CommandError);
     EXPECT_EQ(changes, 1);
 }
+
+// ---- Slider
+
+namespace {
+struct SliderFixture : ::testing::Test {
+    QWidget host;
+    std::vector<std::string> events;
+    Slider* slider(int min, int max, int value, int large, Qt::Orientation o = Qt::Horizontal) {
+        auto* s = new Slider(&host, "Slider3", min, max, value, large, o);
+        s->onChange = [this, s] { events.push_back("change " + std::to_string(s->Value())); };
+        s->onClick = [this, s] { events.push_back("click " + std::to_string(s->Value())); };
+        if (o == Qt::Horizontal)
+            s->setGeometry(0, 0, 200, 24);
+        else
+            s->setGeometry(0, 0, 24, 200);
+        host.resize(220, 220);
+        host.show();
+        return s;
+    }
+};
+}  // namespace
+
+TEST_F(SliderFixture, ValuesFromCodeRunChangeOnlyOnAChangeAndNeverClick) {
+    Slider* s = slider(0, 255, 125, 25);
+    EXPECT_EQ(s->property("Value").toInt(), 125);
+    EXPECT_EQ(s->LargeChange(), 25);
+    s->setValue(125);
+    s->setValue(0);
+    EXPECT_EQ(events, std::vector<std::string>{"change 0"});
+    EXPECT_THROW(s->setValue(256), CommandError);
+    EXPECT_THROW(s->setValue(40000), CommandError);
+    EXPECT_EQ(s->Value(), 0);
+    // A narrower range moves the value to its nearer end; crossing ends are refused.
+    s->setValue(200);
+    events.clear();
+    s->setMax(100);
+    EXPECT_EQ(s->Value(), 100);
+    s->setMin(10);
+    EXPECT_EQ(events, std::vector<std::string>{"change 100"});
+    EXPECT_THROW(s->setMin(101), CommandError);
+    EXPECT_THROW(s->setMax(9), CommandError);
+    EXPECT_EQ(s->maximum(), 100) << "Qt sees the program's range";
+}
+
+TEST_F(SliderFixture, AUsersClickMovesTheValueThenRunsClickAndKeysRunOnlyChange) {
+    struct Case {
+        Qt::Orientation orientation;
+        QPoint nearMin, nearMax;
+    } cases[] = {{Qt::Horizontal, {4, 12}, {196, 12}}, {Qt::Vertical, {12, 4}, {12, 196}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation == Qt::Horizontal ? "horizontal" : "vertical: Min at the top");
+        Slider* s = slider(0, 255, 125, 25, c.orientation);
+        events.clear();
+        QTest::mouseClick(s, Qt::LeftButton, {}, c.nearMax);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_GT(s->Value(), 125);
+        EXPECT_EQ(events[0], "change " + std::to_string(s->Value()));
+        EXPECT_EQ(events[1], "click " + std::to_string(s->Value()));
+        events.clear();
+        QTest::mouseClick(s, Qt::LeftButton, {}, c.nearMin);
+        ASSERT_FALSE(events.empty());
+        EXPECT_LT(s->Value(), 125 + 25);
+        EXPECT_EQ(events.back(), "click " + std::to_string(s->Value()));
+        events.clear();
+        s->setFocus();
+        const int before = s->Value();
+        QTest::keyClick(s, c.orientation == Qt::Horizontal ? Qt::Key_Right : Qt::Key_Down);
+        EXPECT_EQ(s->Value(), before + 1);
+        EXPECT_EQ(events, std::vector<std::string>{"change " + std::to_string(before + 1)});
+        delete s;
+    }
+}

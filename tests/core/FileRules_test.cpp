@@ -83,6 +83,21 @@ TEST_F(FileRulesTest, FailedWritesLeaveTheEarlierFileAlone) {
     EXPECT_FALSE(r.reason.empty());
 }
 
+// A disk that fills up while the file is written: the earlier file stays, and the reason is given.
+TEST_F(FileRulesTest, AWriteThatRunsOutOfRoomKeepsTheEarlierFile) {
+    const QString path = dir + "/full.txt";
+    writeRaw(path, "earlier\r\n");
+    FileResult r;
+    {
+        const FileSizeLimit fullDisk(100);
+        r = AtomicWrite(path, QByteArray(4000, 'x'));
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+    EXPECT_EQ(QDir(dir).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"}) << "no stray file";
+}
+
 TEST_F(FileRulesTest, AtomicWriteLinesWritesCrLfLines) {
     const QString path = dir + "/lines.txt";
     const FileResult r = AtomicWriteLines(path, [](TextWriter& out) {
@@ -176,6 +191,47 @@ TEST(ItemReader, AnItemThatIsNotANumberIsATypeMismatch) {
     EXPECT_EQ(faces.number(), 2);
     EXPECT_EQ(faces.number(), 3);
     EXPECT_EQ(errorNumberOf([&] { faces.number(); }), ErrTypeMismatch);
+}
+
+// An item longer than any number text is refused as no number, wherever it stands.
+TEST(ItemReader, AnItemLongerThanAnyNumberIsNoNumber) {
+    const std::string longest = "0." + std::string(MaxNumberTextLength - 2, '1');
+    const std::string text = longest + " " + longest + "1\r\n" + std::string(100000, '7');
+    ItemReader in{std::string_view(text)};
+    EXPECT_NEAR(in.number(), 0.1111111111, 1e-9);
+    EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrTypeMismatch);
+    EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrTypeMismatch);
+    EXPECT_TRUE(in.atEnd());
+}
+
+// The lines of a text in place, whatever their ends; the rest of an item reader's bytes.
+TEST(TextLines, SplitAtEveryLineEndAndCountFromTheFirstLine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n\n", {"", ""}},
+        {"\r\r\n", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextLines lines(c.text, 5);
+        std::vector<std::string> got;
+        while (!lines.atEnd()) got.emplace_back(lines.next());
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(lines.lineNumber(), 5 + static_cast<int>(c.lines.size()));
+        EXPECT_EQ(lines.next(), "");
+    }
+    ItemReader in(std::string_view("1 2\r\n3\r4\n"));
+    EXPECT_EQ(in.number(), 1);
+    EXPECT_EQ(in.takeRest(), "2\r\n3\r4\n");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(in.lineNumber(), 4);
+    EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
 }
 
 TEST(ItemReader, WholeNumberItemsAreChecked) {

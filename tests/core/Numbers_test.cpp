@@ -133,6 +133,10 @@ TEST(Numbers, RoundHalfEvenLeavesWhatItCannotRound) {
               std::numeric_limits<double>::infinity());
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::denorm_min(), 3), 0.0);
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
+    // Rounding that would carry past the largest double leaves the value as it is.
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::max(), -308), std::numeric_limits<double>::max());
+    EXPECT_EQ(RoundHalfEven(-1.75e308, -307), -1.75e308);
+    EXPECT_EQ(RoundHalfEven(1.75e308, -306), 1.75e308);
     EXPECT_EQ(RoundHalfEven(2.675, 100000), 2.675);
     EXPECT_EQ(RoundHalfEven(2.675, -100000), 0.0);
     // Rounding never leaves a negative zero behind (it would print as "-0").
@@ -248,6 +252,35 @@ TEST(Numbers, NumberTextReadsBackAsTheSameNumber) {
     EXPECT_EQ(ParseNumberStrict(NumberText(-kMax)), -kMax);
 }
 
+// The exact number text gives back the very double, with the fewest of 15, 16 or 17 digits that do.
+TEST(Numbers, ExactNumberTextReadsBackAsTheVeryDouble) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.25, "0.25"},
+        {2.675, "2.675"},
+        {1.0 / 3, "0.3333333333333333"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-2.0 / 3, "-0.6666666666666666"},
+        {123456789.123456789, "123456789.12345679"},
+        {1e20 / 3, "3.333333333333333E+19"},
+        {kMax, "1.79769313486232E+308"},
+        {std::numeric_limits<double>::min(), "2.2250738585072014E-308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+        {std::numeric_limits<double>::infinity(), "Inf"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ExactNumberText(c.value);
+        EXPECT_EQ(text, c.text);
+        if (std::isfinite(c.value)) EXPECT_EQ(ParseNumberStrict(text), c.value) << text;
+        ItemReader items(ExactPrintItem(c.value) + "\r\n" + ExactPrintItem(-c.value));
+        EXPECT_EQ(items.number(), c.value) << text;
+        EXPECT_EQ(items.number(), -c.value) << text;
+    }
+}
+
 // Only what the rounding of the largest double to 15 digits made reads as the largest double; a text
 // past it overflows as before.
 TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
@@ -266,6 +299,9 @@ TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
         {"2E+308", 0},
         {"1.7E+309", 0},
         {"1E+99999999999", 0},
+        // Where the point and the exponent put the first digit decides, not the exponent's sign.
+        {"1" + std::string(700, '0') + "e-300", 0},
+        {"179769313486232" + std::string(300, '0') + "E-6", kMax},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -276,6 +312,27 @@ TEST(Numbers, TextsPastTheLargestDoubleOverflowUnlessOnlyRoundedThere) {
         } else {
             EXPECT_EQ(errorNumberOf([&] { ParseNumberStrict(c.text); }), ErrOverflow);
         }
+    }
+}
+
+TEST(Numbers, TextsBelowTheSmallestDoubleReadAsZeroAndLongMantissasKeepTheirValue) {
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + std::string(341, '0') + "123", 0},
+        {"-0." + std::string(400, '0') + "9", 0},
+        {"0.00001e-330", 0},
+        {"1" + std::string(400, '0') + "e-400", 1},
+        {"123" + std::string(400, '0') + "E-402", 1.23},
+        {"1" + std::string(400, '0') + "e-100", 1e300},
+        {"0." + std::string(320, '0') + "5e300", 5e-21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(Val(c.text), c.value);
+        EXPECT_TRUE(IsNumeric(c.text));
+        EXPECT_EQ(ParseNumberStrict(c.text), c.value);
     }
 }
 

@@ -139,12 +139,31 @@ std::vector<ReadCase> readCases() {
          dxfHeader() + entity(A, B, C, 1, "10") + dxfTrailer(),
          1,
          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
-        {"items separated by commas",
+        {"a comma belongs to its value",
+         dxfHeader() + entity(A, B, C, 1, "mesh, part 1") +
+             dxfLines({"3DFACE", "8", "a,b", "10", "1,5", "20", "2", "30", "3", "11", "4", "21", "5", "31", "6",
+                       "12", "7", "22", "8", "32", "9", "0"}) +
+             dxfTrailer(),
+         2,
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"a block named ENTITIES and texts saying EOF start and end nothing",
+         dxfLines({"999", "made by hand, for the reader", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2",
+                   "ENTITIES", "0", "TEXT", "1", "EOF", "0", "3DFACE", "10", "9", "20", "9", "30", "9", "11", "9",
+                   "21", "9", "31", "9", "12", "9", "22", "9", "32", "9", "0", "ENDBLK", "0", "ENDSEC", "0",
+                   "SECTION", "2", "ENTITIES", "0", "TEXT", "1", "EOF", "0"}) +
+             entity(A, B, C) +
+             dxfLines({"3DFACE", "5", "2F", "330", "1F", "100", "AcDbEntity", "67", "1", "6", "DASHED", "100",
+                       "AcDbFace", "10", "1", "20", "2", "30", "3", "11", "4", "21", "5", "31", "6", "12", "7", "22",
+                       "8", "32", "9", "70", "5", "210", "0", "220", "0", "230", "1", "0"}) +
+             dxfTrailer(),
+         2,
+         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"a line of items separated by commas is no pair",
          "0,SECTION,2,ENTITIES,0\r\n3DFACE,8,x,62,1,10,1,20,2,30,3,11,4,21,5,31,6,12,7,22,8,32,9,13,7,23,8,"
          "33,9,0\r\n" +
              dxfTrailer(),
-         1,
-         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+         0,
+         {}},
         {"unreadable values read as 0",
          dxfLines({"0",  "SECTION", "2",  "ENTITIES", "0",  "3DFACE", "8",  "x", "62", "1", "10", "abc",
                    "20", "2.5kg",   "30", "",         "11", "1",      "21", "1", "31", "1", "12", "2",

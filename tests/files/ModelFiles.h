@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,6 +199,27 @@ inline std::vector<std::string> everyText(const ModelStore& s) {
     std::vector<std::string> out;
     for (int slot = 0; slot < vx::PartSlotCount; ++slot) out.push_back(s.header(slot).PartName);
     for (int m = 0; m <= vx::MaxMaterialIndex; ++m) out.push_back(s.material(m).GroupName);
+    return out;
+}
+
+// The bit patterns of every value of materials 0..41, and the characters of their names: equal
+// only when every value is the very same double.
+inline std::vector<uint64_t> materialBits(const ModelStore& s) {
+    std::vector<uint64_t> out;
+    const auto put = [&out](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        out.push_back(b);
+    };
+    for (int m = 0; m <= vx::MaxMaterialIndex; ++m) {
+        const vx::MaterialRecord& r = s.material(m);
+        for (double v : {r.Ns, r.d, r.bump_amt, r.refl_amt, r.amb_amt, r.dif_amt, r.spec_amt}) put(v);
+        for (const double* colour : {r.Ka, r.Kd, r.Ks, r.Tf})
+            for (int c = 0; c < 3; ++c) put(colour[c]);
+        for (int v : {r.illum, r.UseMapBump, r.UseMapKa, r.UseMapKd, r.UseMapKs}) put(v);
+        put(-1);  // the name follows
+        for (char c : r.GroupName) put(c);
+    }
     return out;
 }
 

@@ -177,6 +177,19 @@ TEST(ColourSplitting, SplitPixelColourOfAGray) {
     EXPECT_EQ(q.red, 10);
 }
 
+TEST(ColourSplitting, ColorToGrayTakesRedAndGreenOnly) {
+    const struct {
+        int32_t colour;
+        int gray;
+    } cases[] = {{1 + 256 * 1 + 65536 * 1, 1},
+                 {127 + 256 * 127 + 65536 * 127, 127},
+                 {200 + 256 * 100 + 65536 * 50, 133},
+                 {255 * 65536, 0},
+                 {255, 85},
+                 {-1, 255}};
+    for (const auto& c : cases) EXPECT_EQ(ColorToGray(c.colour), c.gray) << c.colour;
+}
+
 TEST_F(Defaults, CornerRefreshSkipsFacesWithCornersOutsideTheStore) {
     store.header(0).minfaces = 1;
     store.header(0).maxfaces = 3;

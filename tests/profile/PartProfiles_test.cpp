@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/PartFixture.h"
+#include "model/Refresh.h"
 #include "profile/ProfileGridPoints.h"
 #include "support/CaseNames.h"
 
@@ -146,7 +147,7 @@ void PrintTo(const GrayCase& c, std::ostream* os) { *os << c.name; }
 struct GrayLevels : PartProfilesTest, ::testing::WithParamInterface<GrayCase> {};
 
 TEST_P(GrayLevels, RaiseLowerOrKeepByButton) {
-    EXPECT_EQ(GrayLevelOf(GetParam().colour), GetParam().level);
+    EXPECT_EQ(ColorToGray(GetParam().colour), GetParam().level);
     const double d = GetParam().level * 0.25;
     for (int button : {1, 2, 4}) {
         SCOPED_TRACE("button " + std::to_string(button));

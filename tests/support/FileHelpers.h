@@ -3,9 +3,12 @@
 // the lines of a written text.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +69,30 @@ inline ::testing::AssertionResult showedRefusal(const FakeMessages& messages, co
     if (ok) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shown: " << text;
 }
+
+// While it lives, this process cannot write a file beyond `bytes` (as on a full disk): a write past
+// the limit fails with an error instead of ending the process. A file that is there already can
+// thus stay where a save of a longer content fails, whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // The text of `line` written `times` times, for files of many lines.
 inline std::string repeated(const std::string& line, int times) {

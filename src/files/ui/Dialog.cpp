@@ -35,7 +35,7 @@ void Dialog::load() {
     // read so far stay.
     silently([this] {
         QByteArray bytes;
-        if (!ReadWholeFile(ProgramPath("parts0\\presetlist.txt"), bytes).ok) return;
+        if (!ReadWholeFile(ProgramPath("parts0\\presetlist.txt"), bytes, ModelFileMaxBytes).ok) return;
         ItemReader reader(bytes);
         for (int k = 0; k < MaxPresetNames && !reader.atEnd(); ++k) List1->AddItem(reader.text());
     });

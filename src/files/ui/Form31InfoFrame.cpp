@@ -1,6 +1,5 @@
 // The project window's hidden frame "Export Obj  info": face-distance listings and profile-grid
 // coordinate files through the window's two name boxes. No visible control reaches these commands.
-#include <memory>
 
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
@@ -56,19 +55,10 @@ void Form31::ExportFaceDistances() {
 // The listing again, through this window's "Export" button.
 void Form31::CalcFaceInfo() { Command1->press(); }
 
-void Form31::ImportSeparateFaces() {
-    auto staged = std::make_unique<SeparateFaceGroups>();
-    LoadItemsFile(
-        Text2->Text(), *platform().messages, [&](ItemReader& in) { staged->read(in); },
-        [&] { staged->applyTo(program().store); });
-}
+void Form31::ImportSeparateFaces() { LoadSeparateFaceGroups(program().store, Text2->Text(), *platform().messages); }
 
 void Form31::OpenObjInfo() {
-    auto staged = std::make_unique<ProfileCoordinates>();
-    const FileOutcome outcome = LoadItemsFile(
-        Text2->Text(), *platform().messages, [&](ItemReader& in) { staged->readObjInfo(in); },
-        [&] { staged->applyTo(program().store); });
-    if (outcome == FileOutcome::Done) RedrawView();
+    if (LoadObjInfo(program().store, Text2->Text(), *platform().messages) == FileOutcome::Done) RedrawView();
 }
 
 void Form31::SaveProfileXyz() {
@@ -77,10 +67,7 @@ void Form31::SaveProfileXyz() {
 }
 
 void Form31::OpenProfileXyz() {
-    auto staged = std::make_unique<ProfileCoordinates>();
-    LoadItemsFile(
-        Text1->Text(), *platform().messages, [&](ItemReader& in) { staged->readXyz(in); },
-        [&] { staged->applyTo(program().store); });
+    LoadProfileXyz(program().store, Text1->Text(), *platform().messages);
     RedrawView();
 }
 

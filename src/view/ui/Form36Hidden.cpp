@@ -2,7 +2,6 @@
 // "Q get" buttons, the two hidden sliders, tool-window placements, fixed-range selections, pick-outline
 // selections, the quad fragment, the pixel read and slider handlers borrowed from other windows.
 #include <cmath>
-#include <memory>
 
 #include "controls/QtPlatform.h"
 #include "core/Numbers.h"
@@ -87,11 +86,9 @@ void Form36::QuickSaveCopy() {
 }
 
 void Form36::QuickGetCopy() {
-    auto staged = std::make_unique<ShortQuickSave>();
-    const FileOutcome outcome = LoadItemsFile(
-        QuickSavePath().toStdString(), *platform().messages, [&](ItemReader& in) { staged->read(in); },
-        [&] { staged->applyTo(program().store); });
-    if (outcome == FileOutcome::Done) RedrawView();
+    if (LoadShortQuickSave(program().store, QuickSavePath().toStdString(), *platform().messages) ==
+        FileOutcome::Done)
+        RedrawView();
 }
 
 void Form36::ShowHiddenSlider2() {

@@ -28,6 +28,7 @@
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
 #include "files/ui/shapes.h"
+#include "materials/ui/material.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "model/PartCopy.h"
@@ -840,6 +841,17 @@ TEST_F(MainMenuTest, ObjEntryReachesTheTextureImports) {
     EXPECT_EQ(store.point(0, 3).Y, 1);
     EXPECT_EQ(store.point(0, 3).Z, 10);
     EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+}
+
+// The materials entry shows the window whose sliders edit the current group.
+TEST_F(MainMenuTest, MaterialsEntryOpensAWindowThatStoresIntoTheCurrentGroup) {
+    action("mterials")->trigger();
+    material& w = form<material>();
+    EXPECT_TRUE(w.isShown());
+    w.HScroll1->setValue(12);
+    w.HScroll3->setValue(192);
+    EXPECT_EQ(program().store.material(12).Ka[1], 0.75);
+    EXPECT_EQ(w.Text10->Text(), "0.75");
 }
 
 // The whole-part, copy-buffer and weld entries, each on a fresh pair of small parts: part 0 holds

@@ -192,16 +192,29 @@ TEST_F(NotesTest, ABinaryFileIsRefusedAndTheWindowStaysUsable) {
 
 // A file beyond the bounds of a note is refused with the read message; the notes stay as they were.
 TEST_F(NotesTest, AFileBeyondTheBoundsOfANoteIsRefused) {
-    const std::string path = tempPath("log.txt");
-    ASSERT_TRUE(
-        AtomicWrite(QString::fromStdString(path), QByteArray("line\n").repeated(NotesMaxParagraphs)).ok);
-    box()->setPlainText("my notes");
-    fake.files.answers.push_back(path);
-    notes->Command2->press();
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text, "Could not read " + path + ": it holds more than " +
-                                               std::to_string(NotesMaxParagraphs) + " paragraphs");
-    EXPECT_EQ(box()->toPlainText(), "my notes");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::string reason;
+    } cases[] = {
+        {"log.txt", QByteArray("line\n").repeated(NotesMaxParagraphs),
+         "it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs"},
+        {"oneline.txt", QByteArray(1 << 20, 'x'), "it holds a paragraph of more than 65536 characters"},
+        {"oneline.rtf", "{\\rtf1 " + QByteArray(1 << 20, 'x') + "}",
+         "it holds a paragraph of more than 65536 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tempPath(c.name);
+        ASSERT_TRUE(AtomicWrite(QString::fromStdString(path), c.bytes).ok);
+        box()->setPlainText("my notes");
+        fake.messages.shown.clear();
+        fake.files.answers.push_back(path);
+        notes->Command2->press();
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text, "Could not read " + path + ": " + c.reason);
+        EXPECT_EQ(box()->toPlainText(), "my notes");
+    }
 }
 
 // A text with a run of characters too long to wrap at word boundaries is wrapped anywhere; the next
@@ -210,11 +223,11 @@ TEST_F(NotesTest, LongUnbrokenRunsWrapAnywhere) {
     fake.colours.answers.push_back(PictureBox::RGB(0, 0, 90));
     notes->Command10->press();
     const std::string longRun = tempPath("dump.txt");
-    ASSERT_TRUE(AtomicWrite(QString::fromStdString(longRun), QByteArray(200000, 'x')).ok);
+    ASSERT_TRUE(AtomicWrite(QString::fromStdString(longRun), QByteArray(60000, 'x')).ok);
     fake.files.answers.push_back(longRun);
     notes->Command2->press();
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(box()->toPlainText().size(), 200000);
+    EXPECT_EQ(box()->toPlainText().size(), 60000);
     EXPECT_EQ(box()->wordWrapMode(), QTextOption::WrapAnywhere);
     EXPECT_EQ(box()->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
 

@@ -515,6 +515,55 @@ TEST_F(DxfImportTest, TheEightLineFileGivesAnEmptyPart) {
     EXPECT_EQ(form<Form51>().FaceRangeStart(), 0) << "the start's 1 is taken into its range 0..0";
 }
 
+// Files of another writer (fixtures/dxf, made with ezdxf): every 3DFACE of the ENTITIES section
+// comes in, those of a block and every other entity do not, whatever their texts, layers, handles,
+// subclass markers, flags and left-out fourth corners. The pivot lies on the first point, so the
+// points keep the file's coordinates (rounded to 2 decimals by the triangle import).
+struct OtherWriterCase {
+    const char* name;
+    const char* file;
+};
+void PrintTo(const OtherWriterCase& c, std::ostream* os) { *os << c.name; }
+
+class DxfOtherWriters : public DxfImportTest, public ::testing::WithParamInterface<OtherWriterCase> {};
+
+TEST_P(DxfOtherWriters, EveryFaceOfTheEntitiesSectionComesIn) {
+    const std::string file = std::string(VX_TEST_FIXTURES) + "/dxf/" + GetParam().file;
+    // The faces in file order: three triangles, two quads, a triangle without corner 4, and one in
+    // paper space.
+    const std::vector<std::vector<XYZ>> faces = {
+        {{1.5, 2.25, -3}, {4, 5, 6}, {7, 8.5, 9}},        {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}},
+        {{-1, -2, -3}, {-4, -5, -6}, {-7, -8, -9.12}},    {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}},
+        {{0, 0, 5}, {2, 0, 5}, {2, 3, 5}},                {{3, 3, 3}, {6, 3, 3}, {6, 6, 3}},
+        {{20, 20, 0}, {21, 20, 0}, {21, 21, 0}},
+    };
+    pivot(1.5, 2.25, -3);
+    choose(dxf().Command12, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(dxf().Label1->Caption(), "faces 7 points 21");
+    for (size_t f = 0; f < faces.size(); ++f)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(at(0, static_cast<int>(3 * f) + c + 1), faces[f][static_cast<size_t>(c)])
+                << "face " << f + 1 << " corner " << c + 1;
+
+    // Two faces an entity, (P4, P1, P3) and (P1, P2, P3), in the model's axes (file x, z, y); the
+    // triangles' P4 is their P3, also where the file leaves it out. Point 1 is the first P4.
+    pivot(7, 9, 8.5);
+    choose(dxf().Command13, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(dxf().Label1->Caption(), "faces 14 points 42");
+    EXPECT_EQ(at(0, 1), (XYZ{7, 9, 8.5}));
+    EXPECT_EQ(at(0, 4), (XYZ{1.5, -3, 2.25}));
+    EXPECT_EQ(at(0, 19), (XYZ{0, 0, 10})) << "the first quad's P4";
+    EXPECT_EQ(at(0, 31), (XYZ{6, 3, 6})) << "the left-out corner 4 is corner 3";
+    EXPECT_EQ(at(0, 33), (XYZ{6, 3, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DxfOtherWriters,
+                         ::testing::Values(OtherWriterCase{"R12", "other_writer_r12.dxf"},
+                                           OtherWriterCase{"R2000", "other_writer_r2000.dxf"}),
+                         PrintedName());
+
 // Every refusal leaves the part identical, its name included, and shows one message.
 TEST_F(DxfImportTest, RefusedFilesChangeNothing) {
     layParts();
@@ -544,8 +593,8 @@ TEST_F(DxfImportTest, RefusedFilesChangeNothing) {
         {"tri, cut inside an entity", "Command12", one.substr(0, one.find("31")), "inside an entity"},
         {"tri, no EOF", "Command12", one.substr(0, one.find("EOF")), "before EOF"},
         {"tri, 7667 entities", "Command12", many, nullptr},
-        {"quad, a three-corner entity", "Command13",
-         one.substr(0, one.find("13\r\n")) + "0\r\nENDSEC\r\n0\r\nEOF\r\n", "lacks a corner"},
+        {"quad, an entity without corner 3's z", "Command13",
+         one.substr(0, one.find("32\r\n")) + "0\r\nENDSEC\r\n0\r\nEOF\r\n", "lacks a corner"},
         {"quad, 3834 entities", "Command13", quads(3834), nullptr},
         {"quad, 3851 entities", "Command13", quads(3851), nullptr},
         {"mesh, cut", "Command2", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nPOLYLINE\r\n", "ends early"},

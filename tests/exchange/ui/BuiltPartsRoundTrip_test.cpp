@@ -1,0 +1,207 @@
+// Parts the program builds go out through its own exports and come back through the imports made
+// for them: a revolved and an extruded part (faces from 0, face 0 the empty face at point 0) through
+// the polyface mesh and the OBJ model file, and two revolved parts combined through temp2.obj.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ui/ShellFixture.h"
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
+#include "edit/ui/Form5.h"
+#include "effects/ui/specialeffects1.h"
+#include "exchange/ui/Form12.h"
+#include "exchange/ui/Form14.h"
+#include "files/ui/shapes.h"
+#include "model/PartFixture.h"
+#include "support/CaseNames.h"
+#include "support/FileHelpers.h"
+#include "sweep/ui/Form55.h"
+#include "sweep/ui/revolveprof.h"
+#include "view/ui/Form51.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+using Triple = std::array<int32_t, 3>;
+
+struct BuiltPart {
+    std::vector<XYZ> points;     // 1..maxpoints
+    std::vector<Triple> faces;   // minfaces..maxfaces
+    int minfaces = 0;
+};
+
+ModelStore& store() { return program().store; }
+void setCurrentPart(int part) { form<Form51>().HScroll4->setValue(part); }
+
+// Profile 0 revolved into the part ("Revolve Profile").
+void revolveInto(int part, double radius) {
+    setCurrentPart(part);
+    layProfile(store(), 0, {{radius, 0, 0}, {radius, 0, 10}, {radius / 2, 0, 20}, {1, 0, 25}});
+    form<Form51>().HScroll3->setValue(0);
+    form<revolveprof>().Command15->press();
+}
+
+// Profile 0 extruded into the part ("Extrude"), its layered faces.
+void extrudeInto(int part) {
+    setCurrentPart(part);
+    layProfile(store(), 0, {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}, {5, 0, -5}});
+    form<Form51>().HScroll3->setValue(0);
+    form<Form55>().Command30->press();
+}
+
+class BuiltPartsRoundTrip : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startProgram();
+        Form5& pe = form<Form5>();
+        for (TextBox* b : {pe.Text5, pe.Text9, pe.Text3}) b->setText("0");
+        // Face 0 as a slot holds it when nothing wrote it: corners 0 0 0, off. The layered face
+        // builders leave it in the part (faces from 0) without writing it.
+        for (int p : {0, 1}) store().face(p, 0) = FaceRecord{};
+    }
+    static std::string path(const char* name) { return ProgramPath(QString::fromLatin1(name)).toStdString(); }
+    void choose(CommandButton* b, const std::string& file) {
+        fake.files.answers.push_back(file);
+        b->press();
+    }
+    static BuiltPart snapshot(int part) {
+        BuiltPart b;
+        const PartHeader& h = store().header(part);
+        for (int n = 1; n <= h.maxpoints; ++n) {
+            const PointRecord& p = store().point(part, n);
+            b.points.push_back(XYZ{p.X, p.Y, p.Z});
+        }
+        b.minfaces = h.minfaces;
+        for (int f = h.minfaces; f <= h.maxfaces; ++f) {
+            const FaceRecord& r = store().face(part, f);
+            b.faces.push_back(Triple{r.corner1pt, r.corner2pt, r.corner3pt});
+        }
+        return b;
+    }
+};
+
+struct Builder {
+    const char* name;
+    void (*build)(int part);
+};
+void PrintTo(const Builder& b, std::ostream* os) { *os << b.name; }
+
+class BuiltPartRoundTrips : public BuiltPartsRoundTrip, public ::testing::WithParamInterface<Builder> {};
+
+// "Export dxf mesh" writes face 0 first and maxfaces + 1 faces; "Import DXF mesh" brings back the
+// same points and the faces 0..maxfaces as faces 1..maxfaces + 1.
+TEST_P(BuiltPartRoundTrips, ThePolyfaceMeshComesBackWithTheEmptyFace) {
+    GetParam().build(0);
+    const BuiltPart built = snapshot(0);
+    ASSERT_EQ(built.minfaces, 0);
+    ASSERT_GT(built.faces.size(), 10u);
+    ASSERT_EQ(built.faces[0], (Triple{0, 0, 0})) << "face 0 is the empty face";
+
+    const std::string file = path("dxfmesh/built.dxf");
+    choose(form<Form12>().Command21, file);
+    setCurrentPart(1);
+    choose(form<Form12>().Command2, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const BuiltPart back = snapshot(1);
+    ASSERT_EQ(back.points.size(), built.points.size());
+    for (size_t k = 0; k < built.points.size(); ++k) {
+        const XYZ& p = built.points[k];  // as its 15-digit number texts read
+        const XYZ written{Val(NumberText(p.x)), Val(NumberText(p.y)), Val(NumberText(p.z))};
+        ASSERT_EQ(back.points[k], written) << "point " << k + 1;
+    }
+    const PartHeader& h = store().header(1);
+    EXPECT_EQ(h.maxfaces, static_cast<int>(built.faces.size()));
+    for (size_t k = 0; k < built.faces.size(); ++k) {
+        const FaceRecord& r = store().face(1, static_cast<long>(k) + 1);
+        ASSERT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), built.faces[k]) << "face " << k + 1;
+    }
+}
+
+// The OBJ export of both parts comes back as one part through "Import", with and without "Import
+// faces off as on": part 0's face 0, written as "#f 0 0 0", is passed over either way. Part 1's is
+// written like all its faces, raised by part 0's points, and comes in as the off face it then is.
+TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) {
+    GetParam().build(0);
+    GetParam().build(1);
+    const BuiltPart parts[2] = {snapshot(0), snapshot(1)};
+    const std::string file = path("objs/built.obj");
+    Form14& obj = form<Form14>();
+    choose(obj.Command26, file);
+    EXPECT_NE(contentsOf(QString::fromStdString(file)).indexOf("#f 0 0 0\r\n"), -1);
+
+    for (int offAsOn : {0, 1}) {
+        SCOPED_TRACE(offAsOn);
+        obj.Check7->setValue(offAsOn);
+        fake.messages.shown.clear();
+        choose(obj.Command25, file);
+        EXPECT_TRUE(fake.messages.shown.empty());
+        const PartHeader& h = store().header(1);
+        const size_t points0 = parts[0].points.size();
+        ASSERT_EQ(h.maxpoints, static_cast<int>(points0 + parts[1].points.size()));
+        // Part 0's faces 1.., then part 1's raised by part 0's points; every coordinate to 3 decimals.
+        std::vector<Triple> expected;
+        for (int p = 0; p < 2; ++p)
+            for (size_t k = p == 1 && offAsOn ? 0 : 1; k < parts[p].faces.size(); ++k) {
+                Triple t = parts[p].faces[k];
+                for (int32_t& c : t) c += p == 0 ? 0 : static_cast<int32_t>(points0);
+                expected.push_back(t);
+            }
+        ASSERT_EQ(h.maxfaces, static_cast<int>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k) {
+            const FaceRecord& r = store().face(1, static_cast<long>(k) + 1);
+            ASSERT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), expected[k]) << "face " << k + 1;
+        }
+        const XYZ first = parts[0].points[0];
+        for (int n : {2, static_cast<int>(points0) + 3}) {
+            const XYZ want = n <= static_cast<int>(points0) ? parts[0].points[static_cast<size_t>(n - 1)]
+                                                            : parts[1].points[static_cast<size_t>(n - 1) - points0];
+            const PointRecord& got = store().point(1, n);
+            EXPECT_NEAR(got.X, RoundHalfEven(want.x, 3) - RoundHalfEven(first.x, 3), 1e-9);
+            EXPECT_NEAR(got.Y, RoundHalfEven(want.y, 3) - RoundHalfEven(first.y, 3), 1e-9);
+            EXPECT_NEAR(got.Z, RoundHalfEven(want.z, 3) - RoundHalfEven(first.z, 3), 1e-9);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, BuiltPartRoundTrips,
+                         ::testing::Values(Builder{"revolve", [](int p) { revolveInto(p, 10 + 5 * p); }},
+                                           Builder{"extrude", [](int p) { extrudeInto(p); }}),
+                         PrintedName());
+
+// "Combine Parts" of two revolved parts leaves face 0 out of the merged part and of temp2.obj,
+// which "Get Shape" then reads back.
+TEST_F(BuiltPartsRoundTrip, CombinedRevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
+    revolveInto(1, 20);
+    const BuiltPart second = snapshot(1);
+    revolveInto(0, 10);
+    const BuiltPart first = snapshot(0);
+    specialeffects1& se = form<specialeffects1>();
+    se.HScroll4->setValue(1);
+    se.Command9->onMouseDown(1, 0, 0, 0);
+
+    const int faces = static_cast<int>(first.faces.size() + second.faces.size() - 2);
+    const int points = static_cast<int>(first.points.size() + second.points.size());
+    EXPECT_EQ(store().header(0).maxfaces, faces);
+    EXPECT_EQ(store().header(0).maxpoints, points);
+    for (int f = 1; f <= faces; ++f) EXPECT_NE(store().face(0, f).corner1pt, 0) << f;
+    const QByteArray temp = contentsOf(ProgramPath("parts1/temp2.obj"));
+    EXPECT_EQ(temp.count("\r\nf "), faces);
+    EXPECT_EQ(temp.count("v "), points);
+    EXPECT_EQ(temp.indexOf("f 0 "), -1);
+
+    shapes& s = form<shapes>();
+    s.Text11->setText(ProgramPath("parts1/temp2.obj").toStdString());
+    s.Command2->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store().header(0).maxfaces, faces);
+    EXPECT_EQ(store().header(0).maxpoints, points);
+}
+
+}  // namespace
+}  // namespace vxtest
