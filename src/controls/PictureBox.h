@@ -87,7 +87,10 @@ public:
 
     // ---- Drawing in user coordinates; the forms without a colour use ForeColor. Each leaves the
     // current position at its last point (Circle: the centre).
-    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across.
+    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across. The dot is centred
+    // on the pixel the point falls on (pixelAt: the nearest, a half rounding up), and its w x w box
+    // starts (w - 1) / 2 pixels (rounded down) left of and above that pixel: an even width reaches one
+    // pixel further right and down than left and up.
     void PSet(double x, double y);
     void PSet(double x, double y, int colour);
     // A line with both end pixels lit; DrawWidth 1 lights exactly the Bresenham pixels.
@@ -143,6 +146,8 @@ public:
     bool LoadPicture(const QString& path, QString* reason = nullptr);
     // Writes the image as a 24-bit BMP, replacing the file only when the whole write succeeded.
     bool SavePicture(const QString& path, QString* reason = nullptr) const;
+    // For tests: the next SavePicture of any picture fails part-way through writing, as on a full disk.
+    static void failNextSaveForTesting();
 
     // ---- Events. Buttons: 1 left, 2 right, 4 middle (for a move, the set of buttons held);
     // shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in user coordinates. Each runs inside the command boundary.
