@@ -36,6 +36,18 @@ inline TextBox* ValueBox(QWidget* parent, const char* name, const char* text) {
     return box;
 }
 
+// A long caption shown on several lines, the control's caption kept as it is; a push button may
+// narrow down to its widest line.
+void ShowOnLines(QAbstractButton* b, const char* shown);
+
+// A command button with its tool tip whose long caption shows on several lines.
+inline CommandButton* WrappedButton(QWidget* parent, const char* name, const char* caption, const char* tip,
+                                    const char* shown) {
+    CommandButton* b = TipButton(parent, name, caption, tip);
+    ShowOnLines(b, shown);
+    return b;
+}
+
 // The slider's change handler writes its value into the box as a whole number.
 inline void ShowValueIn(ScrollBar* s, TextBox* box) {
     s->onChange = [s, box] { box->setText(IntText(s->Value())); };
@@ -101,5 +113,10 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
+
+inline void ShowOnLines(QAbstractButton* b, const char* shown) {
+    b->setText(QString::fromUtf8(shown));
+    if (auto* push = qobject_cast<QPushButton*>(b)) RowLayout::narrow(push);
+}
 
 }  // namespace vx

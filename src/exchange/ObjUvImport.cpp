@@ -12,11 +12,6 @@ namespace {
 
 const char* const FaceTag = "f ";
 
-// A file without texture coordinates has nothing for either reading to take.
-void requireUvRows(const ObjLines& lines) {
-    if (lines.vectorCount() == 0) fail(ErrUser, "the file holds no texture coordinate line (\"vt\")");
-}
-
 std::vector<UvTriangle> textureCorners(const std::vector<ObjTriangle>& triangles) {
     std::vector<UvTriangle> out;
     out.reserve(triangles.size());
@@ -28,6 +23,10 @@ std::vector<UvTriangle> textureCorners(const std::vector<ObjTriangle>& triangles
 bool finite(const Point3& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 }  // namespace
+
+void RequireUvRows(const ObjLines& lines) {
+    if (lines.vectorCount() == 0) fail(ErrUser, "the file holds no texture coordinate line (\"vt\")");
+}
 
 ObjReading ObjUvReading() {
     ObjReading reading;
@@ -63,7 +62,7 @@ std::vector<UvTriangle> ParseUvFaceLine(std::string_view line, int vtBefore, int
 }
 
 StagedObjUvs StageObjUvs(const ObjLines& lines) {
-    requireUvRows(lines);
+    RequireUvRows(lines);
     StagedObjUvs staged;
     const int count = lines.vectorCount();
     staged.rows.reserve(static_cast<size_t>(count));
@@ -99,7 +98,7 @@ void CommitObjUvs(ModelStore& store, int part, const StagedObjUvs& staged) {
 }
 
 std::optional<StagedUvLayout> StageUvLayout(const ObjLines& lines, double scale) {
-    requireUvRows(lines);
+    RequireUvRows(lines);
     StagedUvLayout staged;
     const int count = lines.vectorCount();
     const bool withW = lines.numbersPerVector >= 3;

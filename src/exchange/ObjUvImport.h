@@ -50,6 +50,9 @@ struct StagedObjUvs {
     std::vector<UvTriangle> corners;  // one per triangle of the "f " lines
 };
 
+// Fails for a file without any texture coordinate line: the texture readings' refusal.
+void RequireUvRows(const ObjLines& lines);
+
 // Stages both passes (u and v of each row); fails for a file without any "vt" line.
 StagedObjUvs StageObjUvs(const ObjLines& lines);
 

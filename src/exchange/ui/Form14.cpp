@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
+#include "exchange/ui/uvimportexport.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
@@ -34,22 +35,6 @@ QVBoxLayout* column(QWidget* owner) {
     return box;
 }
 
-// A long caption shown on several lines, the control's caption kept as it is; a button may narrow
-// down to its widest line.
-void wrapped(QAbstractButton* b, const char* shown) {
-    b->setText(QString::fromUtf8(shown));
-    if (auto* push = qobject_cast<QPushButton*>(b)) RowLayout::narrow(push);
-}
-
-// A button whose long caption shows on several lines.
-CommandButton* wrappedButton(QWidget* parent, const char* name, const char* caption, const char* tip,
-                             const char* shown) {
-    auto* b = new CommandButton(parent, name, caption);
-    b->setToolTip(QString::fromUtf8(tip));
-    wrapped(b, shown);
-    return b;
-}
-
 CommandButton* hiddenButton(QWidget* parent, const char* name, const char* caption, bool enabled = true) {
     auto* b = new CommandButton(parent, name, caption);
     b->setEnabled(enabled);
@@ -72,10 +57,7 @@ const std::vector<SelectorStep>& ObjTriangleCascade() {
     return steps;
 }
 
-namespace {
-
-// Face Info/Edit shows point `vertex` and face 1 of the new counts.
-std::vector<SelectorStep> faceInfoShowing(CascadeValue vertex) {
+std::vector<SelectorStep> ObjRangeCascadeShowing(CascadeValue vertex) {
     using S = Selector;
     using T = SelectorSetting;
     using V = CascadeValue;
@@ -89,15 +71,13 @@ std::vector<SelectorStep> faceInfoShowing(CascadeValue vertex) {
     });
 }
 
-}  // namespace
-
 const std::vector<SelectorStep>& ObjUvLayoutCascade() {
-    static const std::vector<SelectorStep> steps = faceInfoShowing(CascadeValue::Zero);
+    static const std::vector<SelectorStep> steps = ObjRangeCascadeShowing(CascadeValue::Zero);
     return steps;
 }
 
 const std::vector<SelectorStep>& ObjSlashFaceCascade() {
-    static const std::vector<SelectorStep> steps = faceInfoShowing(CascadeValue::Zero);
+    static const std::vector<SelectorStep> steps = ObjRangeCascadeShowing(CascadeValue::Zero);
     return steps;
 }
 
@@ -132,7 +112,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Frame4 = new Frame(this, "Frame4", "Import");
     Shape4 = outline(Frame4, "Shape4");
     Command1 =
-        wrappedButton(Shape4, "Command1", "Import Bryce obj ",
+        WrappedButton(Shape4, "Command1", "Import Bryce obj ",
                       "Imports an obj that contains texture and or normals info as well as vertex info",
                       "Import\nBryce obj");
     Command25 = new CommandButton(Shape4, "Command25", "Import");
@@ -146,7 +126,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Label12 = new Label(Shape4, "Label12", "Bryce 5/6 objs-- import objs without materials only");
     Label12->hide();
     Check7 = new CheckBox(Shape4, "Check7", "Import faces off as on", 0);
-    wrapped(Check7, "Import faces\noff as on");
+    ShowOnLines(Check7, "Import faces\noff as on");
     Label1 = new Label(Shape4, "Label1", "");
     {
         QVBoxLayout* box = column(Shape4);
@@ -190,7 +170,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Check4->hide();
     Check12 = new CheckBox(Shape1, "Check12", "Scale Down Exported obj to 10% of orig size", 0);
     Check12->setToolTip("scale obj down to 10% of orig Size --useful if import object into Bryce");
-    wrapped(Check12, "Scale Down\nExported obj to\n10% of orig size");
+    ShowOnLines(Check12, "Scale Down\nExported obj to\n10% of orig size");
     Label10 =
         new Label(Shape1, "Label10",
                   "Bryce preset objects are usually 20 units in Size when first created           Bryce Grid "
@@ -230,17 +210,17 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
 
     // Frame "Model Part# from obj UV's options".
     Frame2 = new Frame(this, "Frame2", "Model Part# from obj UV's options");
-    Command6 = wrappedButton(Frame2, "Command6", "imports texture uv's",
+    Command6 = WrappedButton(Frame2, "Command6", "imports texture uv's",
                              "import .obj part texture mapping uvs", "imports\ntexture uv's");
-    Command7 = wrappedButton(Frame2, "Command7", "import texture uvs as part#",
+    Command7 = WrappedButton(Frame2, "Command7", "import texture uvs as part#",
                              "imports uvs texture co-ords as model obj", "import texture\nuvs as part#");
     Line1 = new QFrame(Frame2);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::VLine);
     Command17 =
-        wrappedButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)",
+        WrappedButton(Frame2, "Command17", "imports texture uv's (Max 5 obj)",
                       "imports texture uvs from max obj file format", "imports texture\nuv's (Max 5 obj)");
-    Command16 = wrappedButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)",
+    Command16 = WrappedButton(Frame2, "Command16", "import texture uvs as part# (max 5 obj)",
                               "imports texture uvs from max obj file format into a model object part",
                               "import texture\nuvs as part#\n(max 5 obj)");
     {
@@ -256,10 +236,13 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Below the window's area, never seen.
     Frame1 = new Frame(this, "Frame1", "Manage texture uv's mapping  (UVMapper Classic)");
     Frame1->setToolTip("uses UVMapper files ");
-    Command2 = new CommandButton(Frame1, "Command2", "Import uvs file ");
-    Command3 = new CommandButton(Frame1, "Command3", "Import uvs as model obj");
-    Command4 = new CommandButton(Frame1, "Command4", "Export UV's as uvs file");
-    Command5 = new CommandButton(Frame1, "Command5", "Export model obj as uvs file");
+    Command2 = TipButton(Frame1, "Command2", "Import uvs file ",
+                         "imports uvmapper uvs into current model obj for texture mapping into current part#");
+    Command3 = TipButton(Frame1, "Command3", "Import uvs as model obj",
+                         "imports uvmapper uvs as a  model object into current part#");
+    Command4 = TipButton(Frame1, "Command4", "Export UV's as uvs file", "Exports model uv's as a uvmapper uvs file");
+    Command5 = TipButton(Frame1, "Command5", "Export model obj as uvs file",
+                         "saves current model obj as a uvmapper uvs file (top View based)");
     Frame1->hide();
     Text13 = new TextBox(this, "Text13", "c:\\program files\\Plintaro\\obj1.obj");
     Text13->setToolTip("file name and location ");
@@ -295,7 +278,11 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     Command16->onClick = [this] { ImportMaxObjUvsAsPart(); };
     HScroll2->onChange = [this] { SetImportScale(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
-    File1->onClick = [this] { showChosenFile(*Text13); };
+    File1->onClick = [this] { Text13->setText(ChosenFilePath()); };
+    Command2->onClick = [this] { ObjWindowImportUvsFile(); };
+    Command3->onClick = [this] { ObjWindowImportUvsAsModel(); };
+    Command4->onClick = [this] { ObjWindowExportUvsFile(); };
+    Command5->onClick = [this] { ObjWindowExportModelAsUvs(); };
     Command8->onClick = [] {};
     Command9->onClick = [this] { SaveSeamlessQuads(); };
     Command14->onClick = [this] { ExportStoredObj(); };
@@ -429,17 +416,16 @@ void Form14::importUvLayout(const ObjReading& reading) {
 
 void Form14::SetImportScale() { Text4->setText(NumberText(HScroll2->Value() / 10.0)); }
 
+void Form14::ObjWindowImportUvsFile() { ImportUvsRows(Text13->Text()); }
+
+void Form14::ObjWindowImportUvsAsModel() { ImportUvsModel(Text13->Text(), ImportScale(), File1->FileName()); }
+
+void Form14::ObjWindowExportUvsFile() { ExportUvsRows(Text13->Text()); }
+
+void Form14::ObjWindowExportModelAsUvs() { ExportUvsTopView(Text13->Text()); }
+
 void Form14::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
 
-void Form14::ShowSliderValueA(const ScrollBar& slider, TextBox& box) { box.setText(IntText(slider.Value())); }
-void Form14::ShowSliderValueB(const ScrollBar& slider, TextBox& box) { ShowSliderValueA(slider, box); }
-void Form14::ShowSliderValueC(const ScrollBar& slider, TextBox& box) { ShowSliderValueA(slider, box); }
-void Form14::ShowSliderTenth(const ScrollBar& slider, TextBox& box) {
-    box.setText(NumberText(slider.Value() / 10.0));
-}
-void Form14::ShowChosenFileA(TextBox& box) { showChosenFile(box); }
-void Form14::ShowChosenFileB(TextBox& box) { showChosenFile(box); }
-
-void Form14::showChosenFile(TextBox& box) { box.setText(Dir1->Path() + "/" + File1->FileName()); }
+std::string Form14::ChosenFilePath() const { return Dir1->Path() + "/" + File1->FileName(); }
 
 }  // namespace vx

@@ -11,6 +11,7 @@
 #include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "exchange/ui/UnboundProcedures.h"
 #include "exchange/ObjModelFile.h"
 #include "exchange/ObjTriangleImport.h"
 #include "exchange/ObjUvImport.h"
@@ -21,6 +22,8 @@ namespace vx {
 // The ranges of View Options, Precise Edit and Edit Geometry following an OBJ import's new counts,
 // then the import's own Face Info/Edit steps.
 std::vector<SelectorStep> ObjRangeCascade(std::initializer_list<SelectorStep> faceInfo);
+// The ranges, then Face Info/Edit showing point `vertex` and face 1 of the new counts.
+std::vector<SelectorStep> ObjRangeCascadeShowing(CascadeValue vertex);
 // The order in which the other windows' selectors follow a triangle import.
 const std::vector<SelectorStep>& ObjTriangleCascade();
 // The order in which they follow a texture layout imported as a part.
@@ -46,7 +49,7 @@ struct ObjSlashFaceImport {
 // A file that cannot be read changes nothing and shows one message. True when the part was replaced.
 bool RunObjSlashFaceImport(const ObjSlashFaceImport& import);
 
-class Form14 : public Form {
+class Form14 : public Form, public UnboundFileProcedures {
     Q_OBJECT
 public:
     static constexpr const char* Name = "Form14";
@@ -70,6 +73,11 @@ public:
     void ImportMaxObjUvs();         // "imports texture uv's (Max 5 obj)"
     void ImportMaxObjUvsAsPart();   // "import texture uvs as part# (max 5 obj)"
     void SetImportScale();          // change of HScroll2
+    // The hidden UVMapper Classic copies: no dialog, the file named in Text13.
+    void ObjWindowImportUvsFile();      // Command2
+    void ObjWindowImportUvsAsModel();   // Command3: the scale of Text4, the name selected in File1
+    void ObjWindowExportUvsFile();      // Command4
+    void ObjWindowExportModelAsUvs();   // Command5
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
     // The hidden profile-grid writers (Form14GridFiles.cpp): each writes the file named in Text13.
@@ -79,13 +87,7 @@ public:
     void SaveEmptyStored();     // Command13: an empty file
     void ExportGridWithCaps();  // Command10: as Command14, then the cap lines
 
-    // Procedures that no event reaches, given the slider or box they would have used.
-    void ShowSliderValueA(const ScrollBar& slider, TextBox& box);
-    void ShowSliderValueB(const ScrollBar& slider, TextBox& box);
-    void ShowSliderValueC(const ScrollBar& slider, TextBox& box);
-    void ShowSliderTenth(const ScrollBar& slider, TextBox& box);
-    void ShowChosenFileA(TextBox& box);
-    void ShowChosenFileB(TextBox& box);
+    std::string ChosenFilePath() const override;
 
     // Frame "Import"
     Frame* Frame4;
@@ -151,7 +153,6 @@ private:
     std::string chooseFile(const char* title, const char* filter, bool save);
     // The imports' open dialog; the chosen name goes into the path box. False when cancelled.
     bool chooseImportFile(const char* filter);
-    void showChosenFile(TextBox& box);
     // The texture imports, with the row shape of `reading`.
     void importUvs(const ObjReading& reading);
     void importUvLayout(const ObjReading& reading);

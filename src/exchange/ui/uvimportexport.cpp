@@ -1,7 +1,185 @@
 #include "exchange/ui/uvimportexport.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "controls/Layout.h"
+#include "controls/QtPlatform.h"
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
+#include "edit/ui/Form5.h"
+#include "exchange/UvsFile.h"
+#include "exchange/ui/Form14.h"
+#include "model/Program.h"
+#include "model/ui/Refresh.h"
+#include "view/ui/Form51.h"
+#include "view/ui/Redraw.h"
+
 namespace vx {
 
-uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {}
+namespace {
+
+constexpr const char* UvsFilter = "All Files (*.uvs*)|*.uvs*";
+
+Point3 editPivot() {
+    const Form5& pe = form<Form5>();
+    return Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
+}
+
+bool saveUvs(const std::string& path, void (*write)(const ModelStore&, int, TextWriter&)) {
+    const ModelStore& store = program().store;
+    const int p = form<Form51>().CurrentPart();
+    return SaveLinesFile(path, *platform().messages, [&](TextWriter& out) { write(store, p, out); }) ==
+           FileOutcome::Done;
+}
+
+}  // namespace
+
+bool ImportUvsRows(const std::string& path) {
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedObjUvs> staged = LoadUvsRows(path, *platform().messages);
+    if (!staged) return false;
+    CommitObjUvs(program().store, p, *staged);
+    return true;
+}
+
+const std::vector<SelectorStep>& UvsModelCascade() {
+    static const std::vector<SelectorStep> steps = ObjRangeCascadeShowing(CascadeValue::One);
+    return steps;
+}
+
+bool ImportUvsModel(const std::string& path, double scale, const std::string& partName) {
+    ModelStore& store = program().store;
+    Form51& vo = form<Form51>();
+    const int p = vo.CurrentPart();
+    const Point3 pivot = editPivot();
+    const std::optional<StagedObjPart> staged =
+        LoadUvsModel(store, p, path, scale, pivot, partName, *platform().messages);
+    if (!staged) return false;
+
+    CommitObjTriangles(store, p, *staged);
+    PartHeader& h = store.header(p);
+    h.minfaces = 1;
+    h.minpoints = 1;
+    ApplySelectorCascade(UvsModelCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
+    vo.LeaveProfileView();
+    CenterPartOn(store, p, pivot);
+    RefreshFaceCorners();
+    RedrawView();
+    return true;
+}
+
+bool ExportUvsRows(const std::string& path) { return saveUvs(path, WriteUvsRows); }
+
+bool ExportUvsTopView(const std::string& path) { return saveUvs(path, WriteUvsTopView); }
+
+uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Frame1 = new Frame(this, "Frame1", "Import/Export texture uv's mapping  (UVMapper Classic)");
+    Frame1->setToolTip("uses UVMapper files ");
+    Command2 = WrappedButton(Frame1, "Command2", "Import uvs file ",
+                             "imports uvmapper uvs into current model obj for texture mapping into current part#",
+                             "Import\nuvs file");
+    Command3 = WrappedButton(Frame1, "Command3", "Import uvs as model obj",
+                             "imports uvmapper uvs as a  model object into current part#", "Import uvs\nas model obj");
+    Command4 = WrappedButton(Frame1, "Command4", "Export UV's as uvs file",
+                             "Exports model uv's as a uvmapper uvs file", "Export UV's\nas uvs file");
+    Command5 = WrappedButton(Frame1, "Command5", "Export obj as uvs file",
+                             "saves current model obj as a uvmapper uvs file (top View based)", "Export obj\nas uvs file");
+    HScroll2 = new HScrollBar(Frame1, "HScroll2", -8000, 8000, 10, 1, 1);
+    Text4 = new TextBox(Frame1, "Text4", "1");
+    Label9 = new Label(Frame1, "Label9", "Scale Amnt");
+    {
+        auto* grid = new QGridLayout(Frame1);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setSpacing(3);
+        grid->addWidget(Command2, 0, 0);
+        grid->addWidget(Command3, 0, 1);
+        grid->setColumnStretch(2, 1);
+        grid->addWidget(Command4, 0, 3);
+        grid->addWidget(Command5, 0, 4);
+        auto* scale = new QHBoxLayout;
+        HScroll2->setMinimumWidth(100);
+        Text4->setMaximumWidth(60);
+        scale->addWidget(HScroll2, 2);
+        scale->addWidget(Text4, 1);
+        scale->addWidget(Label9);
+        grid->addLayout(scale, 1, 0, 1, 3);
+    }
+
+    // Below the window's area, never seen.
+    Frame16 = new Frame(this, "Frame16", "Export");
+    Check2 = new CheckBox(Frame16, "Check2", "use Groups", 1);
+    Check1 = new CheckBox(Frame16, "Check1", "Use Subgroups", 0);
+    Check13 = new CheckBox(Frame16, "Check13", "Use Main Groups", 0);
+    Frame16->hide();
+    Text13 = new TextBox(this, "Text13", "");
+    Text13->setToolTip("file name and location ");
+    Dir1 = new DirListBox(this, "Dir1");
+    File1 = new FileListBox(this, "File1");
+    File1->setPattern("*.uvs");
+    Dir1->setPath(ProgramFolder().toStdString());
+    File1->setPath(Dir1->Path());
+    Text13->hide();
+    Dir1->hide();
+    File1->hide();
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->addWidget(Frame1);
+    setSizeTwips(6795, 1620);
+
+    // Handlers
+    Command2->onClick = [this] { ImportUvsFile(); };
+    Command3->onClick = [this] { ImportUvsAsModel(); };
+    Command4->onClick = [this] { ExportUvsFile(); };
+    Command5->onClick = [this] { ExportModelAsUvs(); };
+    HScroll2->onChange = [this] { SetUvsImportScale(); };
+    Check2->onClick = [this] { SyncExportGroupChecks(); };
+    Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
+    File1->onClick = [this] { Text13->setText(ChosenFilePath()); };
+}
+
+void uvimportexport::InitUvsWindow() {
+    Text13->setText(ProgramPath("obj1.obj").toStdString());
+    CommonDialog1.InitDir = ProgramFolder().toStdString();
+}
+
+double uvimportexport::ImportScale() const { return Val(Text4->Text()); }
+
+bool uvimportexport::chooseFile(const char* title, bool save) {
+    CommonDialog1.prepare(ProgramPath("uvmapperclassicuvs").toStdString(), title, UvsFilter);
+    const std::string name = save ? CommonDialog1.ShowSave() : CommonDialog1.ShowOpen();
+    if (name.empty()) return false;
+    Text13->setText(name);
+    return true;
+}
+
+void uvimportexport::ImportUvsFile() {
+    if (chooseFile("Import uvs", false)) ImportUvsRows(Text13->Text());
+}
+
+void uvimportexport::ImportUvsAsModel() {
+    if (chooseFile("Import uvs", false)) ImportUvsModel(Text13->Text(), ImportScale(), File1->FileName());
+}
+
+void uvimportexport::ExportUvsFile() {
+    if (chooseFile("Export uvs", true)) ExportUvsRows(Text13->Text());
+}
+
+void uvimportexport::ExportModelAsUvs() {
+    if (chooseFile("Export uvs", true)) ExportUvsTopView(Text13->Text());
+}
+
+void uvimportexport::SetUvsImportScale() { Text4->setText(NumberText(HScroll2->Value() / 10.0)); }
+
+void uvimportexport::SyncExportGroupChecks() {
+    Check1->setValue(Check2->Value());
+    Check13->setValue(Check2->Value());
+}
+
+std::string uvimportexport::ChosenFilePath() const { return Dir1->Path() + "/" + File1->FileName(); }
 
 }  // namespace vx

@@ -1,15 +1,73 @@
 #pragma once
-// Import export UV's: UVMapper Classic UVS import and export.
+// Import export UV's: UVMapper Classic UVS files exchanged with the current part, as its texture
+// coordinates or as a flat part, and the part's texture coordinates or top view written as UVS.
+// A top-level tool window; closing it discards its settings. Below its visible area lie the file
+// box, the folder and file lists and hidden frames whose commands no control reaches.
+#include <string>
+#include <vector>
+
+#include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "exchange/ui/UnboundProcedures.h"
+#include "model/ui/SelectorCascade.h"
 
 namespace vx {
 
-class uvimportexport : public Form {
+// The UVS commands on the CurrentPart without their dialogs, each on the file at `path`; shared by
+// this window and the OBJ window's hidden copies. A file that cannot be read or written shows one
+// message and changes nothing; true when the part changed or the file was written.
+bool ImportUvsRows(const std::string& path);
+bool ImportUvsModel(const std::string& path, double scale, const std::string& partName);
+bool ExportUvsRows(const std::string& path);
+bool ExportUvsTopView(const std::string& path);
+// The order in which the other windows' selectors follow a UVS layout imported as a part (Face
+// Info/Edit shows point 1 and face 1).
+const std::vector<SelectorStep>& UvsModelCascade();
+
+class uvimportexport : public Form, public UnboundFileProcedures {
     Q_OBJECT
 public:
     static constexpr const char* Name = "uvimportexport";
     uvimportexport();
+    void load() override { InitUvsWindow(); }
+
+    CommonDialog CommonDialog1;
+
+    double ImportScale() const;  // Text4 read as its leading number
+
+    // Commands
+    void ImportUvsFile();     // "Import uvs file "
+    void ImportUvsAsModel();  // "Import uvs as model obj"
+    void ExportUvsFile();     // "Export UV's as uvs file"
+    void ExportModelAsUvs();  // "Export obj as uvs file"
+    void SetUvsImportScale();       // change of HScroll2
+    void InitUvsWindow();           // the load step
+    void SyncExportGroupChecks();   // click of the hidden Check2
+    std::string ChosenFilePath() const override;
+
+    // "Import/Export texture uv's mapping  (UVMapper Classic)"
+    Frame* Frame1;
+    CommandButton* Command2;  // "Import uvs file "
+    CommandButton* Command3;  // "Import uvs as model obj"
+    CommandButton* Command4;  // "Export UV's as uvs file"
+    CommandButton* Command5;  // "Export obj as uvs file"
+    HScrollBar* HScroll2;     // import scale x 10
+    TextBox* Text4;           // import scale
+    Label* Label9;            // "Scale Amnt"
+
+    // Never seen: the hidden "Export" frame's group boxes, the file box and the folder and file lists.
+    Frame* Frame16;    // "Export"
+    CheckBox* Check2;  // "use Groups"
+    CheckBox* Check1;  // "Use Subgroups"
+    CheckBox* Check13; // "Use Main Groups"
+    TextBox* Text13;
+    DirListBox* Dir1;
+    FileListBox* File1;
+
+private:
+    // The window's file dialog for a command; the chosen name goes into Text13. False on a cancel.
+    bool chooseFile(const char* title, bool save);
 };
 
 }  // namespace vx

@@ -26,6 +26,7 @@
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/uvimportexport.h"
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
 #include "files/ui/shapes.h"
@@ -861,6 +862,38 @@ TEST_F(MainMenuTest, ObjEntryReachesTheTextureImports) {
     EXPECT_EQ(store.point(0, 3).Y, 1);
     EXPECT_EQ(store.point(0, 3).Z, 10);
     EXPECT_EQ(w.Label1->Caption(), "faces 1 points 3");
+}
+
+// The UVS entry opens the window whose four buttons read and write UVS files for the current part.
+TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8.5, 9}});
+    layFaces(store, 0, {{1, 2, 3}});
+    action("importuvsme")->trigger();
+    uvimportexport& w = form<uvimportexport>();
+    EXPECT_TRUE(w.isShown());
+    const std::string top = (ProgramPath("uvmapperclassicuvs") + "/top.uvs").toStdString();
+    fake.files.answers.push_back(top);
+    w.Command5->press();
+    const QByteArray topView = "vt 1 2\r\nvt 4 5\r\nvt 7 8.5\r\nf 1 2 3\r\n";
+    EXPECT_EQ(contentsOf(QString::fromStdString(top)), topView);
+
+    fake.files.answers.push_back(top);
+    w.Command2->press();
+    EXPECT_EQ(store.header(0).UvCount, 3);
+    EXPECT_EQ(store.point(0, 3).V, 8.5);
+    const std::string rows = (ProgramPath("uvmapperclassicuvs") + "/rows.uvs").toStdString();
+    fake.files.answers.push_back(rows);
+    w.Command4->press();
+    EXPECT_EQ(contentsOf(QString::fromStdString(rows)), topView);
+
+    form<Form51>().HScroll4->setValue(1);
+    fake.files.answers.push_back(rows);
+    w.Command3->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(store.header(1).maxpoints, 3);
+    EXPECT_EQ(store.header(1).maxfaces, 1);
+    EXPECT_EQ(store.point(1, 2).Z, store.point(1, 1).Z);
 }
 
 // The materials entry shows the window whose sliders edit the current group.

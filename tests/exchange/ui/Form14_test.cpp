@@ -17,6 +17,7 @@
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
 #include "model/PartSnapshot.h"
+#include "exchange/ui/ExchangeWindowFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
@@ -29,66 +30,9 @@ using namespace vxtest;
 
 namespace {
 
-class ObjWindowTest : public ModelWindowFixture {
+class ObjWindowTest : public ExchangeWindowTest {
 protected:
-    void SetUp() override {
-        ModelWindowFixture::SetUp();
-        dir = makeTempDir("objwindow");
-    }
-    std::string put(const std::string& name, const std::string& text) const {
-        const std::string path = dir + "/" + name;
-        writeRaw(QString::fromStdString(path), QByteArray::fromStdString(text));
-        return path;
-    }
-    // Chooses `path` in the next file dialog and presses the button.
-    void choose(CommandButton* button, const std::string& path) {
-        fake.files.answers.push_back(path);
-        button->press();
-    }
-    // Logs each change of the bar: its name, its value and what `seen` shows then.
-    void watch(ScrollBar* bar, const std::string& name, std::function<std::string()> seen) {
-        Handler original = bar->onChange;
-        bar->onChange = [this, bar, name, seen, original] {
-            log.push_back(name + " " + std::to_string(bar->Value()) + " " + seen());
-            if (original) original();
-        };
-    }
-    static std::function<std::string()> max(ScrollBar* bar) {
-        return [bar] { return std::to_string(bar->Max()); };
-    }
-    // From an empty part 1 in profile mode, logs the changes of the range selectors (with the
-    // maximum of their start) and of Face Info/Edit's point selector, which starts at 3 (its face
-    // selector at 2).
-    editbyface& watchCascade() {
-        options().HScroll4->setValue(1);
-        options().Option1->setValue(true);
-        editbyface& fe = form<editbyface>();
-        fe.VScroll1->setValue(3);
-        fe.VScroll2->setValue(2);
-        Form51& vo = options();
-        Form5& pe = precise();
-        specialeffects5& eg = form<specialeffects5>();
-        watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
-        watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
-        watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
-        watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
-        return fe;
-    }
     static Form14& obj() { return form<Form14>(); }
-    static Form51& options() { return form<Form51>(); }
-    static Form5& precise() { return form<Form5>(); }
-    // Precise Edit with the EditPivot at (10, 20, 30).
-    static Form5& pivotAt10_20_30() {
-        Form5& pe = precise();
-        pe.Text5->setText("10");
-        pe.Text9->setText("20");
-        pe.Text3->setText("30");
-        return pe;
-    }
-    static XYZ pointAt(int part, int n) {
-        const PointRecord& p = store().point(part, n);
-        return XYZ{p.X, p.Y, p.Z};
-    }
     // The counts and name of an imported part.
     static void expectImported(int part, const std::string& name, int points, int faces) {
         const PartHeader& h = store().header(part);
@@ -98,9 +42,6 @@ protected:
         EXPECT_EQ(h.minpoints, 1);
         EXPECT_EQ(h.minfaces, 1);
     }
-
-    std::string dir;
-    std::vector<std::string> log;
 };
 
 }  // namespace
@@ -475,25 +416,7 @@ TEST_F(ObjWindowTest, HiddenCommandsAndUnboundProceduresCalledDirectly) {
     w.File1->setListIndex(0);
     EXPECT_EQ(w.Text13->Text(), w.Dir1->Path() + "/a.obj");
 
-    HScrollBar slider(nullptr, "slider", -8000, 8000, -15);
-    struct Procedure {
-        const char* name;
-        std::function<void(TextBox&)> call;
-        std::string text;
-    };
-    const std::vector<Procedure> procedures = {
-        {"value A", [&](TextBox& b) { w.ShowSliderValueA(slider, b); }, "-15"},
-        {"value B", [&](TextBox& b) { w.ShowSliderValueB(slider, b); }, "-15"},
-        {"value C", [&](TextBox& b) { w.ShowSliderValueC(slider, b); }, "-15"},
-        {"tenth", [&](TextBox& b) { w.ShowSliderTenth(slider, b); }, "-1.5"},
-        {"file A", [&](TextBox& b) { w.ShowChosenFileA(b); }, w.Dir1->Path() + "/a.obj"},
-        {"file B", [&](TextBox& b) { w.ShowChosenFileB(b); }, w.Dir1->Path() + "/a.obj"},
-    };
-    for (const Procedure& p : procedures) {
-        TextBox box(nullptr, "box", "");
-        p.call(box);
-        EXPECT_EQ(box.Text(), p.text) << p.name;
-    }
+    expectUnboundProcedures(w, w.Dir1->Path() + "/a.obj");
 }
 
 // ---------------------------------------------------------------------------------------------
