@@ -20,72 +20,6 @@ namespace vx {
 
 namespace {
 
-// Pixel coordinates beyond this are treated as "far outside" and clipped before any loop runs.
-constexpr double FarPixel = 1 << 24;
-// Circles with a larger pixel radius are not drawn (no picture is that large).
-constexpr int MaxCircleRadius = 1 << 22;
-
-QRgb toRgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-int fromRgb(QRgb rgb) { return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb); }
-
-int roundPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
-bool nearPicture(double v) { return v > -FarPixel && v < FarPixel; }
-
-// Liang-Barsky: clips the segment to [lo, hi] in both axes; false when nothing is left.
-bool clipSegment(double& x0, double& y0, double& x1, double& y1, double loX, double loY, double hiX,
-                 double hiY) {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    const double bx = x0 + t1 * dx, by = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    x1 = bx;
-    y1 = by;
-    return true;
-}
-
-Qt::BrushStyle hatchOf(int fillStyle) {
-    switch (fillStyle) {
-        case 2:
-            return Qt::HorPattern;
-        case 3:
-            return Qt::VerPattern;
-        case 4:
-            return Qt::BDiagPattern;
-        case 5:
-            return Qt::FDiagPattern;
-        case 6:
-            return Qt::CrossPattern;
-        case 7:
-            return Qt::DiagCrossPattern;
-        default:
-            return Qt::SolidPattern;
-    }
-}
-
 bool tooLarge(qint64 w, qint64 h) {
     return w > PictureBox::MaxPictureSide || h > PictureBox::MaxPictureSide ||
            w * h > PictureBox::MaxPicturePixels;
@@ -206,8 +140,11 @@ bool readBmpHeader(const QByteArray& head, BmpHeader& out) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    canvas_.setView(this);
     syncImage();
 }
+
+PictureBox::~PictureBox() { canvas_.setView(nullptr); }
 
 // ---- Colours
 
@@ -215,551 +152,140 @@ int PictureBox::RGB(int r, int g, int b) {
     return std::clamp(r, 0, 255) + 256 * std::clamp(g, 0, 255) + 65536 * std::clamp(b, 0, 255);
 }
 
-QColor PictureBox::toQColor(int colour) { return QColor(toRgb(colour)); }
+QColor PictureBox::toQColor(int colour) { return QColor(PictureCanvas::toRgb(colour)); }
 
-int PictureBox::fromQColor(const QColor& colour) { return fromRgb(colour.rgb()); }
+int PictureBox::fromQColor(const QColor& colour) { return PictureCanvas::fromRgb(colour.rgb()); }
 
-// ---- Image
-
-int PictureBox::pixelWidth() const { return std::max(0, width()); }
-int PictureBox::pixelHeight() const { return std::max(0, height()); }
+// ---- The picture
 
 void PictureBox::syncImage() const {
-    const QSize want(pixelWidth(), pixelHeight());
-    if (image_.size() == want && image_.format() == QImage::Format_RGB32) return;
-    QImage next(want, QImage::Format_RGB32);
-    if (next.isNull()) {
-        image_ = QImage();
-        return;
+    const QSize want(std::max(0, width()), std::max(0, height()));
+    syncing_ = true;
+    if (want != canvas_.outerSize() && want != refused_) {
+        // A size the picture cannot take leaves it as it was; it is not tried again.
+        refused_ = canvas_.setOuterSize(want) ? QSize() : want;
     }
-    next.setDevicePixelRatio(1);
-    next.fill(toRgb(backColor_));
-    if (!image_.isNull()) {
-        const int w = std::min(next.width(), image_.width());
-        const int h = std::min(next.height(), image_.height());
-        const QImage old = image_.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y) {
-            std::copy_n(reinterpret_cast<const QRgb*>(old.constScanLine(y)), w,
-                        reinterpret_cast<QRgb*>(next.scanLine(y)));
-        }
-    }
-    image_ = std::move(next);
-    rasterReady_ = false;
+    canvas_.setPlace(pos());
+    canvas_.setVisible(!isHidden());
+    syncing_ = false;
 }
 
-void PictureBox::prepare() {
-    if (batchDepth_ > 0 && rasterReady_) return;
+PictureCanvas& PictureBox::canvas() {
     syncImage();
-    if (image_.isNull()) {
-        raster_ = Raster();
-    } else {
-        // One detach for the whole call (or Batch) instead of one per pixel.
-        raster_.bits = reinterpret_cast<QRgb*>(image_.bits());
-        raster_.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-        raster_.width = image_.width();
-        raster_.height = image_.height();
-    }
-    rasterReady_ = true;
+    return canvas_;
 }
 
-void PictureBox::changed() {
-    if (batchDepth_ > 0) {
-        repaintWanted_ = true;
-    } else {
-        update();
-    }
-}
-
-PictureBox::Batch::Batch(PictureBox& picture) : picture_(picture) {
-    if (picture_.batchDepth_++ == 0) picture_.rasterReady_ = false;
-}
-
-PictureBox::Batch::~Batch() {
-    if (--picture_.batchDepth_ > 0) return;
-    picture_.rasterReady_ = false;
-    if (picture_.repaintWanted_) {
-        picture_.repaintWanted_ = false;
-        picture_.update();
-    }
-}
-
-QImage& PictureBox::image() {
+const PictureCanvas& PictureBox::canvas() const {
     syncImage();
-    imageTouched();  // the caller may write to it or replace it
-    return image_;
+    return canvas_;
 }
 
-const QImage& PictureBox::image() const {
-    syncImage();
-    return image_;
+void PictureBox::canvasGeometry() {
+    if (syncing_) return;
+    if (size() != canvas_.outerSize()) resize(canvas_.outerSize());
+    if (pos() != canvas_.place()) move(canvas_.place());
+    if (isHidden() == canvas_.Visible()) QWidget::setVisible(canvas_.Visible());
 }
 
-QImage PictureBox::opaqueOnBack(const QImage& picture) const {
-    QImage out(picture.size(), QImage::Format_RGB32);
-    if (out.isNull()) return out;
-    out.setDevicePixelRatio(1);
-    out.fill(toRgb(backColor_));
-    QImage src = picture;
-    src.setDevicePixelRatio(1);
-    QPainter p(&out);
-    p.drawImage(QPoint(0, 0), src);
-    return out;
+void PictureBox::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    syncing_ = true;
+    canvas_.setVisible(!isHidden());
+    syncing_ = false;
 }
+
+QPointF PictureBox::userPoint(const QPointF& position) const {
+    const QPoint origin = canvas_.drawingOrigin();
+    return fromPixel(std::floor(position.x()) - origin.x(), std::floor(position.y()) - origin.y());
+}
+
+PictureBox::Batch::Batch(PictureBox& picture) : batch_(picture.canvas()) {}
+
+QImage& PictureBox::image() { return canvas().image(); }
+
+const QImage& PictureBox::image() const { return canvas().image(); }
 
 void PictureBox::setImage(const QImage& picture) {
-    imageTouched();
-    if (autoSize_ && !picture.isNull()) {
-        resize(picture.size());
-        image_ = opaqueOnBack(picture);
-        syncImage();  // a size the window system would not give keeps the top left of the picture
-    } else {
-        syncImage();
-        if (image_.isNull()) return;
-        if (picture.size() == image_.size() && picture.format() == QImage::Format_RGB32) {
-            // An opaque picture of the control's size covers it all: it becomes the image as it is.
-            image_ = picture;
-            image_.setDevicePixelRatio(1);
-            imageTouched();
-            changed();
-            return;
-        }
-        image_.fill(toRgb(backColor_));
-        if (!picture.isNull()) {
-            QImage src = picture;
-            src.setDevicePixelRatio(1);
-            QPainter p(&image_);
-            p.drawImage(QPoint(0, 0), src);
-        }
-    }
-    imageTouched();
-    changed();
+    if (autoSize_ && !picture.isNull()) resize(picture.size());
+    // A size the window system would not give keeps the top left of the picture.
+    PictureCanvas& c = canvas();
+    if (keepsLoaded_)
+        c.setLoadedPicture(picture);
+    else
+        c.setImage(picture);
 }
 
 void PictureBox::Refresh() { repaint(); }
 
-QSize PictureBox::sizeHint() const { return image_.isNull() ? QSize(100, 100) : image_.size(); }
+QSize PictureBox::sizeHint() const {
+    return canvas_.outerSize().isEmpty() ? QSize(100, 100) : canvas_.outerSize();
+}
 
 // ---- Scale
 
-double PictureBox::ScaleWidth() const { return unitsPerPixelX_ * pixelWidth(); }
-double PictureBox::ScaleHeight() const { return unitsPerPixelY_ * pixelHeight(); }
-
-void PictureBox::setScaleLeft(double left) {
-    if (!std::isfinite(left)) failInvalidValue("ScaleLeft");
-    left_ = left;
-}
-
-void PictureBox::setScaleTop(double top) {
-    if (!std::isfinite(top)) failInvalidValue("ScaleTop");
-    top_ = top;
-}
-
-void PictureBox::setScaleWidth(double w) {
-    if (!std::isfinite(w) || w == 0) failInvalidValue("ScaleWidth");
-    unitsPerPixelX_ = w / std::max(1, pixelWidth());
-}
-
-void PictureBox::setScaleHeight(double h) {
-    if (!std::isfinite(h) || h == 0) failInvalidValue("ScaleHeight");
-    unitsPerPixelY_ = h / std::max(1, pixelHeight());
-}
-
-void PictureBox::setScale(double left, double top, double w, double h) {
-    if (!finite(left, top) || !finite(w, h) || w == 0 || h == 0) failInvalidValue("Scale");
-    left_ = left;
-    top_ = top;
-    unitsPerPixelX_ = w / std::max(1, pixelWidth());
-    unitsPerPixelY_ = h / std::max(1, pixelHeight());
-}
-
-void PictureBox::setPixelScale() {
-    left_ = 0;
-    top_ = 0;
-    unitsPerPixelX_ = 1;
-    unitsPerPixelY_ = 1;
-}
-
-QPointF PictureBox::fromPixel(double px, double py) const {
-    return QPointF(left_ + px * unitsPerPixelX_, top_ + py * unitsPerPixelY_);
-}
-
-QPoint PictureBox::pixelAt(double x, double y) const {
-    const QPointF p = toPixel(x, y);
-    if (!finite(p.x(), p.y()) || !nearPicture(p.x()) || !nearPicture(p.y())) return QPoint(-1, -1);
-    return QPoint(roundPixel(p.x()), roundPixel(p.y()));
-}
+double PictureBox::ScaleWidth() const { return canvas().ScaleWidth(); }
+double PictureBox::ScaleHeight() const { return canvas().ScaleHeight(); }
+void PictureBox::setScaleLeft(double left) { canvas_.setScaleLeft(left); }
+void PictureBox::setScaleTop(double top) { canvas_.setScaleTop(top); }
+void PictureBox::setScaleWidth(double w) { canvas().setScaleWidth(w); }
+void PictureBox::setScaleHeight(double h) { canvas().setScaleHeight(h); }
+void PictureBox::setScale(double left, double top, double w, double h) { canvas().setScale(left, top, w, h); }
+void PictureBox::setPixelScale() { canvas_.setPixelScale(); }
 
 // ---- Properties
 
-void PictureBox::setFillColor(int colour) { fillColor_ = colour & 0xFFFFFF; }
+void PictureBox::setBackColor(int colour) { canvas().setBackColor(colour); }
 
-void PictureBox::setBackColor(int colour) {
-    backColor_ = colour & 0xFFFFFF;
-    syncImage();
-    image_.fill(toRgb(backColor_));
-    imageTouched();
-    changed();
-}
+// ---- Pixels and drawing
 
-void PictureBox::setDrawWidth(int w) {
-    if (w < 1 || w > 32767) failInvalidValue("DrawWidth");
-    drawWidth_ = w;
-}
-
-void PictureBox::setFillStyle(int style) {
-    if (style < 0 || style > 7) failInvalidValue("FillStyle");
-    fillStyle_ = style;
-}
-
-QBrush PictureBox::fillBrush() const { return QBrush(toQColor(fillColor_), hatchOf(fillStyle_)); }
-
-// ---- Pixels
-
-int PictureBox::pixel(int px, int py) const {
-    syncImage();
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return -1;
-    return fromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(py))[px]);
-}
-
-void PictureBox::setPixel(int px, int py, int colour) {
-    prepare();
-    plot(px, py, toRgb(colour));
-    changed();
-}
-
-void PictureBox::plot(int px, int py, QRgb rgb) {
-    if (static_cast<unsigned>(px) >= static_cast<unsigned>(raster_.width) ||
-        static_cast<unsigned>(py) >= static_cast<unsigned>(raster_.height)) {
-        return;
-    }
-    raster_.bits[py * raster_.stride + px] = rgb | 0xFF000000u;
-}
-
-int PictureBox::Point(double x, double y) const {
-    const QPointF p = toPixel(x, y);
-    if (!finite(p.x(), p.y()) || !nearPicture(p.x()) || !nearPicture(p.y())) return -1;
-    return pixel(roundPixel(p.x()), roundPixel(p.y()));
-}
-
-// A round dot `drawWidth_` pixels across whose box starts (w - 1) / 2 pixels up and left of (px, py).
-void PictureBox::dot(int px, int py, QRgb rgb) {
-    const int w = drawWidth_;
-    if (w <= 1) {
-        plot(px, py, rgb);
-        return;
-    }
-    const int x0 = px - (w - 1) / 2;
-    const int y0 = py - (w - 1) / 2;
-    if (x0 >= raster_.width || y0 >= raster_.height || x0 + w <= 0 || y0 + w <= 0) return;
-    const double c = w / 2.0;  // centre of the box, relative to its corner
-    const double r2 = c * c;
-    for (int j = std::max(0, -y0); j < w && y0 + j < raster_.height; ++j) {
-        const double dy = j + 0.5 - c;
-        for (int i = std::max(0, -x0); i < w && x0 + i < raster_.width; ++i) {
-            const double dx = i + 0.5 - c;
-            if (dx * dx + dy * dy <= r2) plot(x0 + i, y0 + j, rgb);
-        }
-    }
-}
-
-void PictureBox::bresenham(int x0, int y0, int x1, int y1, QRgb rgb) {
-    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
-    auto inside = [this](int x, int y) {
-        return static_cast<unsigned>(x) < static_cast<unsigned>(raster_.width) &&
-               static_cast<unsigned>(y) < static_cast<unsigned>(raster_.height);
-    };
-    if (inside(x0, y0) && inside(x1, y1)) {
-        // Both ends in the picture: so is every pixel between them, and the walk needs no test.
-        const QRgb value = rgb | 0xFF000000u;
-        const qsizetype step = sy * raster_.stride;
-        QRgb* at = raster_.bits + y0 * raster_.stride + x0;
-        while (true) {
-            *at = value;
-            if (x0 == x1 && y0 == y1) break;
-            const long long e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-                at += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-                at += step;
-            }
-        }
-        return;
-    }
-    while (true) {
-        plot(x0, y0, rgb);
-        if (x0 == x1 && y0 == y1) break;
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
-// A line between two pixel points; ends far outside the picture are clipped first.
-void PictureBox::pixelLine(double x0, double y0, double x1, double y1, int colour) {
-    if (!finite(x0, y0) || !finite(x1, y1) || !raster_.bits) return;
-    const int w = drawWidth_;
-    const double margin = w + 2.0;
-    const double hiX = raster_.width + margin;
-    const double hiY = raster_.height + margin;
-    const bool inside = x0 >= -margin && x0 <= hiX && y0 >= -margin && y0 <= hiY && x1 >= -margin &&
-                        x1 <= hiX && y1 >= -margin && y1 <= hiY;
-    if (!inside && !clipSegment(x0, y0, x1, y1, -margin, -margin, hiX, hiY)) return;
-    const QPoint a(roundPixel(x0), roundPixel(y0));
-    const QPoint b(roundPixel(x1), roundPixel(y1));
-    const QRgb rgb = toRgb(colour);
-    if (w <= 1) {
-        bresenham(a.x(), a.y(), b.x(), b.y(), rgb);
-    } else if (a == b) {
-        dot(a.x(), a.y(), rgb);
-    } else {
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(rgb), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(a, b);
-        imageTouched();
-    }
-}
-
-// ---- Drawing
-
-void PictureBox::PSet(double x, double y) { PSet(x, y, foreColor_); }
-
-void PictureBox::PSet(double x, double y, int colour) {
-    prepare();
-    currentX_ = x;
-    currentY_ = y;
-    const QPointF p = toPixel(x, y);
-    if (!finite(p.x(), p.y()) || !nearPicture(p.x()) || !nearPicture(p.y())) return;
-    dot(roundPixel(p.x()), roundPixel(p.y()), toRgb(colour));
-    changed();
-}
-
-void PictureBox::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, foreColor_); }
-
+int PictureBox::pixel(int px, int py) const { return canvas().pixel(px, py); }
+void PictureBox::setPixel(int px, int py, int colour) { canvas().setPixel(px, py, colour); }
+int PictureBox::Point(double x, double y) const { return canvas().Point(x, y); }
+void PictureBox::PSet(double x, double y) { canvas().PSet(x, y); }
+void PictureBox::PSet(double x, double y, int colour) { canvas().PSet(x, y, colour); }
+void PictureBox::Line(double x1, double y1, double x2, double y2) { canvas().Line(x1, y1, x2, y2); }
 void PictureBox::Line(double x1, double y1, double x2, double y2, int colour) {
-    prepare();
-    const QPointF a = toPixel(x1, y1);
-    const QPointF b = toPixel(x2, y2);
-    pixelLine(a.x(), a.y(), b.x(), b.y(), colour);
-    currentX_ = x2;
-    currentY_ = y2;
-    changed();
+    canvas().Line(x1, y1, x2, y2, colour);
 }
-
-void PictureBox::LineTo(double x, double y) { Line(currentX_, currentY_, x, y, foreColor_); }
-
-void PictureBox::Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, foreColor_, false); }
-
+void PictureBox::LineTo(double x, double y) { canvas().LineTo(x, y); }
+void PictureBox::Box(double x1, double y1, double x2, double y2) { canvas().Box(x1, y1, x2, y2); }
 void PictureBox::Box(double x1, double y1, double x2, double y2, int colour, bool filled) {
-    prepare();
-    currentX_ = x2;
-    currentY_ = y2;
-    const QPointF a = toPixel(x1, y1);
-    const QPointF b = toPixel(x2, y2);
-    if (!finite(a.x(), a.y()) || !finite(b.x(), b.y()) || !raster_.bits) return;
-    // Corners far outside are pulled in to just outside the picture: the visible part stays the same.
-    const double margin = drawWidth_ + 2.0;
-    auto clampX = [&](double v) { return roundPixel(std::clamp(v, -margin, raster_.width + margin)); };
-    auto clampY = [&](double v) { return roundPixel(std::clamp(v, -margin, raster_.height + margin)); };
-    const int l = std::min(clampX(a.x()), clampX(b.x()));
-    const int r = std::max(clampX(a.x()), clampX(b.x()));
-    const int t = std::min(clampY(a.y()), clampY(b.y()));
-    const int btm = std::max(clampY(a.y()), clampY(b.y()));
-    const QRgb rgb = toRgb(colour);
-    const QRect whole(QPoint(l, t), QPoint(r, btm));
-    if (filled || fillsInside()) {
-        const QRect area = whole.intersected(QRect(0, 0, raster_.width, raster_.height));
-        if (filled || fillStyle_ == FillSolid) {
-            const QRgb fill = filled ? rgb : toRgb(fillColor_);
-            for (int y = area.top(); y <= area.bottom(); ++y) {
-                std::fill_n(raster_.bits + y * raster_.stride + area.left(), area.width(),
-                            fill | 0xFF000000u);
-            }
-        } else if (!area.isEmpty()) {
-            QPainter p(&image_);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.fillRect(area, fillBrush());
-            imageTouched();
-            prepare();
-        }
-    }
-    if (drawWidth_ <= 1) {
-        bresenham(l, t, r, t, rgb);
-        bresenham(l, btm, r, btm, rgb);
-        bresenham(l, t, l, btm, rgb);
-        bresenham(r, t, r, btm, rgb);
-    } else {
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(l, t, r - l, btm - t));
-        imageTouched();
-    }
-    changed();
+    canvas().Box(x1, y1, x2, y2, colour, filled);
 }
-
-void PictureBox::outlineCircle(int cx, int cy, int r, QRgb rgb) {
-    int x = r;
-    int y = 0;
-    int err = 1 - r;
-    while (x >= y) {
-        plot(cx + x, cy + y, rgb);
-        plot(cx - x, cy + y, rgb);
-        plot(cx + x, cy - y, rgb);
-        plot(cx - x, cy - y, rgb);
-        plot(cx + y, cy + x, rgb);
-        plot(cx - y, cy + x, rgb);
-        plot(cx + y, cy - x, rgb);
-        plot(cx - y, cy - x, rgb);
-        ++y;
-        if (err < 0) {
-            err += 2 * y + 1;
-        } else {
-            --x;
-            err += 2 * (y - x) + 1;
-        }
-    }
-}
-
-void PictureBox::Circle(double x, double y, double radius) { Circle(x, y, radius, foreColor_); }
-
-void PictureBox::Circle(double x, double y, double radius, int colour) {
-    prepare();
-    currentX_ = x;
-    currentY_ = y;
-    const QPointF c = toPixel(x, y);
-    const double rp = std::fabs(radius / unitsPerPixelX_);
-    if (!finite(c.x(), c.y()) || !std::isfinite(rp) || !raster_.bits) return;
-    if (rp > MaxCircleRadius || !nearPicture(c.x()) || !nearPicture(c.y())) return;
-    const int cx = roundPixel(c.x());
-    const int cy = roundPixel(c.y());
-    const int r = roundPixel(rp);
-    const int reach = r + drawWidth_ + 2;
-    if (cx + reach < 0 || cy + reach < 0 || cx - reach >= raster_.width || cy - reach >= raster_.height) {
-        return;
-    }
-    const QRgb rgb = toRgb(colour);
-    if (fillsInside()) {
-        // Row spans of the same midpoint outline, so the fill meets the outline exactly.
-        QPainter p;
-        const bool solid = fillStyle_ == FillSolid;
-        if (!solid) {
-            p.begin(&image_);
-            p.setRenderHint(QPainter::Antialiasing, false);
-        }
-        const QBrush brush = fillBrush();
-        const QRgb fill = toRgb(fillColor_) | 0xFF000000u;
-        auto span = [&](int row, int xa, int xb) {
-            if (row < 0 || row >= raster_.height) return;
-            xa = std::max(xa, 0);
-            xb = std::min(xb, raster_.width - 1);
-            if (xa > xb) return;
-            if (solid) {
-                std::fill_n(raster_.bits + row * raster_.stride + xa, xb - xa + 1, fill);
-            } else {
-                p.fillRect(QRect(xa, row, xb - xa + 1, 1), brush);
-            }
-        };
-        int ox = r, oy = 0, err = 1 - r;
-        while (ox >= oy) {
-            span(cy + oy, cx - ox, cx + ox);
-            span(cy - oy, cx - ox, cx + ox);
-            span(cy + ox, cx - oy, cx + oy);
-            span(cy - ox, cx - oy, cx + oy);
-            ++oy;
-            if (err < 0) {
-                err += 2 * oy + 1;
-            } else {
-                --ox;
-                err += 2 * (oy - ox) + 1;
-            }
-        }
-        if (p.isActive()) p.end();
-        if (!solid) {
-            imageTouched();
-            prepare();
-        }
-    }
-    if (drawWidth_ <= 1) {
-        outlineCircle(cx, cy, r, rgb);
-    } else {
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(rgb), drawWidth_));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPoint(cx, cy), r, r);
-        imageTouched();
-    }
-    changed();
-}
+void PictureBox::Circle(double x, double y, double radius) { canvas().Circle(x, y, radius); }
+void PictureBox::Circle(double x, double y, double radius, int colour) { canvas().Circle(x, y, radius, colour); }
+void PictureBox::Cls() { canvas().Cls(); }
+void PictureBox::PaintPicture(const QImage& picture, double x, double y) { canvas().PaintPicture(picture, x, y); }
 
 void PictureBox::Print(const QString& text) {
-    syncImage();
+    PictureCanvas& c = canvas();
     QFont f = font();
     f.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(f);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    if (!image_.isNull()) {
-        QPainter p(&image_);
+    const double lineStep = fm.height() * c.unitsPerPixelY();
+    QImage& picture = c.image();
+    if (!picture.isNull()) {
+        QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setFont(f);
-        p.setPen(toQColor(foreColor_));
+        p.setPen(toQColor(c.ForeColor()));
         for (const QString& line : lines) {
-            const QPointF at = toPixel(currentX_, currentY_);
-            if (finite(at.x(), at.y()) && nearPicture(at.x()) && nearPicture(at.y())) {
-                p.drawText(QPoint(roundPixel(at.x()), roundPixel(at.y()) + fm.ascent()), line);
+            const QPointF at = toPixel(c.CurrentX(), c.CurrentY());
+            if (std::isfinite(at.x()) && std::isfinite(at.y()) && std::fabs(at.x()) < (1 << 24) &&
+                std::fabs(at.y()) < (1 << 24)) {
+                p.drawText(QPoint(c.roundPixel(at.x()), c.roundPixel(at.y()) + fm.ascent()), line);
             }
-            currentX_ = left_;
-            currentY_ += fm.height() * unitsPerPixelY_;
+            c.setCurrentX(c.ScaleLeft());
+            c.setCurrentY(c.CurrentY() + lineStep);
         }
     } else {
-        currentX_ = left_;
-        currentY_ += lines.size() * fm.height() * unitsPerPixelY_;
+        c.setCurrentX(c.ScaleLeft());
+        c.setCurrentY(c.CurrentY() + lines.size() * lineStep);
     }
-    imageTouched();
-    changed();
-}
-
-void PictureBox::Cls() {
-    syncImage();
-    image_.fill(toRgb(backColor_));
-    imageTouched();
-    currentX_ = left_;
-    currentY_ = top_;
-    changed();
-}
-
-void PictureBox::PaintPicture(const QImage& picture, double x, double y) {
-    syncImage();
-    const QPointF at = toPixel(x, y);
-    if (picture.isNull() || image_.isNull() || !finite(at.x(), at.y())) return;
-    if (!nearPicture(at.x()) || !nearPicture(at.y())) return;
-    const QPoint p0(roundPixel(at.x()), roundPixel(at.y()));
-    if (!QRect(p0, picture.size()).intersects(image_.rect())) return;
-    QImage src = picture;
-    src.setDevicePixelRatio(1);
-    QPainter p(&image_);
-    p.drawImage(p0, src);
-    p.end();
-    imageTouched();
-    changed();
+    c.imageTouched();
+    c.changed();
 }
 
 // ---- Files
@@ -899,7 +425,19 @@ void PictureBox::dblClickAt() {
 void PictureBox::paintEvent(QPaintEvent*) {
     syncImage();
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), image_);
+    const QImage& picture = canvas_.image();
+    const QPoint origin = canvas_.drawingOrigin();
+    if (!QRect(origin, picture.size()).contains(rect())) {
+        // The border around the drawing area: a sunken edge.
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+        p.drawLine(1, height() - 1, width() - 1, height() - 1);
+    }
+    p.drawImage(origin, picture);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -912,19 +450,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (b == 0) return;
     pressed_ = true;
     afterDoubleClick_ = false;
-    const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
+    const QPointF u = userPoint(event->position());
     mouseDownAt(b, shiftState(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
+    const QPointF u = userPoint(event->position());
     mouseMoveAt(mouseButtons(event->buttons()), shiftState(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const int b = mouseButtons(event->button());
     if (b == 0) return;
-    const QPointF u = fromPixel(std::floor(event->position().x()), std::floor(event->position().y()));
+    const QPointF u = userPoint(event->position());
     const bool click = pressed_ && !afterDoubleClick_ && rect().contains(event->position().toPoint());
     if (event->buttons() == Qt::NoButton) {
         pressed_ = false;

@@ -1,8 +1,9 @@
 #pragma once
-// The picture box every window draws on: a persistent 24-bit image the size of the control, a user
-// scale, a pen (ForeColor, DrawWidth) and a fill, and mouse events in user coordinates.
-// Every colour is kept exactly as drawn (no smoothing or blending), so pixels can be read back
-// for colour-coded picking.
+// The picture box every window draws on: it shows a picture with persistent drawing (PictureCanvas:
+// a 24-bit image, a user scale, a pen (ForeColor, DrawWidth) and a fill), takes files, and gives
+// mouse events in user coordinates. The picture's outer size is the control's size; with no border
+// (the start) the image is the control's size too. Every colour is kept exactly as drawn (no
+// smoothing or blending), so pixels can be read back for colour-coded picking.
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -11,11 +12,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/PictureCanvas.h"
 #include "core/PictureLimits.h"
 
 namespace vx {
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, private PictureCanvas::View {
     Q_OBJECT
 public:
     // Pictures read from files or the clipboard larger than this (core/PictureLimits.h) are refused
@@ -35,6 +37,16 @@ public:
     enum FillStyles { FillSolid = 0, FillTransparent = 1 };
 
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // The picture the box shows, its size matched to the control's. Changing its outer size, place
+    // or visibility moves, sizes and shows the control to match.
+    PictureCanvas& canvas();
+    const PictureCanvas& canvas() const;
+    // With it, a picture put in (setImage, LoadPicture) becomes the loaded picture under the drawing:
+    // clearing returns to it. Without it (the start) the picture is drawn into the image.
+    bool keepsLoadedPicture() const { return keepsLoaded_; }
+    void setKeepsLoadedPicture(bool on) { keepsLoaded_ = on; }
 
     // Colours are R + 256 * G + 65536 * B. Bits above the 24 colour bits are ignored.
     static int RGB(int r, int g, int b);
@@ -44,8 +56,8 @@ public:
     // ---- User scale. The start is pixels: (0, 0) at the top left, width and height in pixels.
     // The scale keeps its units per pixel when the control is resized (ScaleWidth and ScaleHeight
     // then follow the new size). A negative ScaleHeight makes y grow upwards.
-    double ScaleLeft() const { return left_; }
-    double ScaleTop() const { return top_; }
+    double ScaleLeft() const { return canvas_.ScaleLeft(); }
+    double ScaleTop() const { return canvas_.ScaleTop(); }
     double ScaleWidth() const;
     double ScaleHeight() const;
     void setScaleLeft(double left);
@@ -56,12 +68,10 @@ public:
     void setPixelScale();  // back to pixels with the origin at the top left
 
     // Continuous conversions: pixel coordinates have (0, 0) at the top-left corner of pixel (0, 0).
-    QPointF toPixel(double x, double y) const {
-        return QPointF((x - left_) / unitsPerPixelX_, (y - top_) / unitsPerPixelY_);
-    }
-    QPointF fromPixel(double px, double py) const;
+    QPointF toPixel(double x, double y) const { return canvas_.toPixel(x, y); }
+    QPointF fromPixel(double px, double py) const { return canvas_.fromPixel(px, py); }
     // The pixel a user point falls on (nearest pixel coordinate).
-    QPoint pixelAt(double x, double y) const;
+    QPoint pixelAt(double x, double y) const { return canvas_.pixelAt(x, y); }
 
     // ---- Properties.
     bool AutoRedraw() const { return autoRedraw_; }
@@ -70,42 +80,35 @@ public:
     // without it the picture is placed at the top left of the control's image.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on) { autoSize_ = on; }
-    int ForeColor() const { return foreColor_; }
-    void setForeColor(int colour) { foreColor_ = colour & 0xFFFFFF; }
-    int BackColor() const { return backColor_; }
+    int ForeColor() const { return canvas_.ForeColor(); }
+    void setForeColor(int colour) { canvas_.setForeColor(colour); }
+    int BackColor() const { return canvas_.BackColor(); }
     void setBackColor(int colour);  // also clears the image to the new colour
-    int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width);  // 1..32767, else invalid value
-    int FillStyle() const { return fillStyle_; }
-    void setFillStyle(int style);  // 0..7, else invalid value
-    int FillColor() const { return fillColor_; }
-    void setFillColor(int colour);
-    double CurrentX() const { return currentX_; }
-    double CurrentY() const { return currentY_; }
-    void setCurrentX(double x) { currentX_ = x; }
-    void setCurrentY(double y) { currentY_ = y; }
+    int DrawWidth() const { return canvas_.DrawWidth(); }
+    void setDrawWidth(int width) { canvas_.setDrawWidth(width); }  // 1..32767, else invalid value
+    int FillStyle() const { return canvas_.FillStyle(); }
+    void setFillStyle(int style) { canvas_.setFillStyle(style); }  // 0..7, else invalid value
+    int FillColor() const { return canvas_.FillColor(); }
+    void setFillColor(int colour) { canvas_.setFillColor(colour); }
+    double CurrentX() const { return canvas_.CurrentX(); }
+    double CurrentY() const { return canvas_.CurrentY(); }
+    void setCurrentX(double x) { canvas_.setCurrentX(x); }
+    void setCurrentY(double y) { canvas_.setCurrentY(y); }
 
-    // ---- Drawing in user coordinates; the forms without a colour use ForeColor. Each leaves the
-    // current position at its last point (Circle: the centre).
-    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across. The dot is centred
-    // on the pixel the point falls on (pixelAt: the nearest, a half rounding up), and its w x w box
-    // starts (w - 1) / 2 pixels (rounded down) left of and above that pixel: an even width reaches one
-    // pixel further right and down than left and up.
+    // ---- Drawing in user coordinates, as PictureCanvas draws (the forms without a colour use
+    // ForeColor).
     void PSet(double x, double y);
     void PSet(double x, double y, int colour);
-    // A line with both end pixels lit; DrawWidth 1 lights exactly the Bresenham pixels.
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, int colour);
-    void LineTo(double x, double y);  // from the current position
-    // A rectangle outline; `filled` fills it with the line colour, otherwise FillStyle applies.
+    void LineTo(double x, double y);
     void Box(double x1, double y1, double x2, double y2);
     void Box(double x1, double y1, double x2, double y2, int colour, bool filled);
-    // A circle outline DrawWidth thick, filled by FillStyle; the radius is in user x units.
     void Circle(double x, double y, double radius);
     void Circle(double x, double y, double radius, int colour);
     // Text at the current position in ForeColor; the position moves to the start of the next line.
     void Print(const QString& text);
-    // Clears to BackColor; the current position goes to (ScaleLeft, ScaleTop).
+    // Clears to the loaded picture on BackColor; the current position goes to (ScaleLeft, ScaleTop).
     void Cls();
     // Copies a picture unscaled with its top-left corner at the user point.
     void PaintPicture(const QImage& picture, double x, double y);
@@ -124,16 +127,15 @@ public:
     class Batch {
     public:
         explicit Batch(PictureBox& picture);
-        ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
     private:
-        PictureBox& picture_;
+        PictureCanvas::Batch batch_;
     };
 
-    // The persistent image (Format_RGB32, the control's size). After writing to it directly,
-    // call Refresh or update.
+    // The persistent image (Format_RGB32, the drawing area: without a border the control's size).
+    // After writing to it directly, call Refresh or update.
     QImage& image();
     const QImage& image() const;
     // Replaces the content with a picture (see AutoSize); transparent parts show BackColor.
@@ -164,6 +166,7 @@ public:
     void dblClickAt();
 
     QSize sizeHint() const override;
+    void setVisible(bool visible) override;  // the picture's visibility follows
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,49 +177,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void syncImage() const;  // matches the image to the control's size, keeping the top left
-    // Makes the image match the control and takes its pixel rows for writing (once per Batch).
-    void prepare();
-    // The image's pixel buffer may have moved (filled, replaced, painted on with a painter).
-    void imageTouched() { rasterReady_ = false; }
-    // Something was drawn: a repaint now, or one when the open Batch closes.
-    void changed();
-    int pixelWidth() const;
-    int pixelHeight() const;
-    void plot(int px, int py, QRgb rgb);
-    void dot(int px, int py, QRgb rgb);
-    void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
-    void pixelLine(double x0, double y0, double x1, double y1, int colour);
-    void outlineCircle(int cx, int cy, int r, QRgb rgb);
-    bool fillsInside() const { return fillStyle_ != FillTransparent; }
-    QBrush fillBrush() const;
-    QImage opaqueOnBack(const QImage& picture) const;
+    void canvasChanged() override { update(); }
+    void canvasRefresh() override { repaint(); }
+    void canvasGeometry() override;
+    QPointF userPoint(const QPointF& position) const;
+    // Matches the picture's outer size, place and visibility to the control's.
+    void syncImage() const;
 
-    mutable QImage image_;
-    // The image's pixels as the drawing calls write them: taken once per call, or once per Batch.
-    struct Raster {
-        QRgb* bits = nullptr;
-        qsizetype stride = 0;  // in pixels
-        int width = 0;
-        int height = 0;
-    };
-    Raster raster_;
-    mutable bool rasterReady_ = false;
-    int batchDepth_ = 0;
-    bool repaintWanted_ = false;
-    double left_ = 0;
-    double top_ = 0;
-    double unitsPerPixelX_ = 1;
-    double unitsPerPixelY_ = 1;
-    bool autoRedraw_ = true;
+    mutable PictureCanvas canvas_;
+    mutable bool syncing_ = false;
+    mutable QSize refused_;  // a control size the picture could not take
     bool autoSize_ = false;
-    int foreColor_ = 0;
-    int backColor_ = 0xFFFFFF;
-    int drawWidth_ = 1;
-    int fillStyle_ = FillTransparent;
-    int fillColor_ = 0;
-    double currentX_ = 0;
-    double currentY_ = 0;
+    bool keepsLoaded_ = false;
+    bool autoRedraw_ = true;
     bool pressed_ = false;
     bool afterDoubleClick_ = false;
 };

@@ -74,17 +74,6 @@ std::optional<StagedObjPart> LoadObjSlashFaces(const ModelStore& store, int part
         [&](const ObjLines& lines) { return StageObjTriangles(store, part, lines, settings, partName); });
 }
 
-void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
-    int k = 0;
-    for (const Point3& p : points) {
-        PointRecord& r = store.point(part, ++k);
-        r.X = p.X;
-        r.Y = p.Y;
-        r.Z = p.Z;
-        store.selection(part, k) = 1;
-    }
-}
-
 namespace {
 void WriteCorners(ModelStore& store, int part, const std::vector<std::array<int32_t, 3>>& corners) {
     int f = 0;

@@ -61,8 +61,6 @@ std::optional<StagedObjPart> LoadObjSlashFaces(const ModelStore& store, int part
 // OnFlag and the records above the new counts stay.
 void CommitObjSlashFaces(ModelStore& store, int part, const StagedObjPart& staged);
 
-// Points 1..N of the part take the coordinates and are selected; nothing else changes.
-void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points);
 // Points 1..N (selected) and faces 1..F (corners, on) of the staged part; nothing else.
 void CommitObjTriangleRecords(ModelStore& store, int part, const StagedObjPart& staged);
 // Points 1..N of the part (selected) and the corners of faces 1..F, with maxpoints N and maxfaces F;

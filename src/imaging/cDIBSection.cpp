@@ -14,6 +14,7 @@
 #include "core/FileRules.h"
 #include "core/PictureLimits.h"
 #include "core/Random.h"
+#include "core/RandomSource.h"
 
 namespace vx {
 
@@ -285,10 +286,7 @@ void cDIBSection::ResampleBilinear(cDIBSection& destination) const {
 }
 
 void cDIBSection::RandomiseBits(bool bGray, Random& rng, Clock& clock) {
-    const double seconds = clock.SecondsOfDay();
-    uint64_t reading = 0;
-    std::memcpy(&reading, &seconds, sizeof reading);
-    rng.reseedWith(reading);
+    GeneratorSource(rng, clock).reseedFromClock();
     const DibBits bits = DIBSectionBitsPtr();
     const int32_t w = Width(), h = Height();
     if (bGray) {

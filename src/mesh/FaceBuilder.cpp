@@ -124,26 +124,42 @@ std::optional<int> TypedFaceCount(const std::string& text) {
     }
 }
 
+namespace {
+
+// The number one corner box stands for, read the handler's way, before it is rounded: nothing when a
+// whole text must be a number and is not.
+std::optional<double> cornerNumber(const std::string& box, CornerReading reading, bool zeroAsOne) {
+    if (reading == CornerReading::WholeText && !IsNumeric(box)) return std::nullopt;
+    double v = Val(box);
+    if (zeroAsOne && v == 0) v = 1;
+    return v;
+}
+
+}  // namespace
+
 std::optional<std::array<int32_t, 3>> RoutedCorners(const std::array<std::string, 3>& boxes,
                                                     CornerReading reading, bool zeroAsOne) {
     std::array<int32_t, 3> corners{};
     for (int i = 0; i < 3; ++i) {
-        double v = 0;
-        if (reading == CornerReading::WholeText) {
-            if (!IsNumeric(boxes[i])) return std::nullopt;
-            v = Val(boxes[i]);
-        } else {
-            v = Val(boxes[i]);
-        }
-        if (zeroAsOne && v == 0) v = 1;
-        if (!(std::fabs(v) < 2147483648.0)) return std::nullopt;
+        const std::optional<double> v = cornerNumber(boxes[i], reading, zeroAsOne);
+        if (!v || !(std::fabs(*v) < 2147483648.0)) return std::nullopt;
         try {
-            corners[i] = CLng(v);
+            corners[i] = CLng(*v);
         } catch (const CommandError&) {
             return std::nullopt;
         }
     }
     return corners;
+}
+
+std::array<bool, 3> RoutedCornersOutsideStore(const std::array<std::string, 3>& boxes, CornerReading reading,
+                                              bool zeroAsOne) {
+    std::array<bool, 3> outside{};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> v = cornerNumber(boxes[i], reading, zeroAsOne);
+        outside[i] = v && !(std::nearbyint(*v) >= 0 && std::nearbyint(*v) <= MaxPointNumber);
+    }
+    return outside;
 }
 
 void WriteFaceCorners(ModelStore& store, int part, int face, const std::array<int32_t, 3>& corners) {

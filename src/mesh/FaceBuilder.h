@@ -80,6 +80,11 @@ enum class CornerReading {
 // bits: all three are converted before any is used.
 std::optional<std::array<int32_t, 3>> RoutedCorners(const std::array<std::string, 3>& boxes,
                                                     CornerReading reading, bool zeroAsOne);
+// The boxes whose corner, read the same way, lies outside the point store 0..23000 (beyond 32 bits
+// included; a whole text that is no number is not among them). Face Routing stores no corner while
+// one box holds such a number.
+std::array<bool, 3> RoutedCornersOutsideStore(const std::array<std::string, 3>& boxes, CornerReading reading,
+                                              bool zeroAsOne);
 // Corners of one face, as given; nothing else of the record changes.
 void WriteFaceCorners(ModelStore& store, int part, int face, const std::array<int32_t, 3>& corners);
 

@@ -13,10 +13,6 @@ std::optional<long long> whole(double v) {
     return static_cast<long long>(std::nearbyint(v));
 }
 
-bool within(const std::optional<long long>& v, long long lo, long long hi) {
-    return v && *v >= lo && *v <= hi;
-}
-
 // The rounded loop bounds of one direction: from offset + 1 to offset + size.
 struct Span {
     long long first = 0, last = -1;
@@ -31,17 +27,19 @@ std::optional<Span> spanOf(double offset, double size) {
 }  // namespace
 
 std::optional<GridLayout> CheckGridMesh(const GridMesh& g) {
-    const auto nx = whole(g.nx), ny = whole(g.ny), sections = whole(g.nx - 1);
-    if (!within(nx, 4, MaxProfilePoint + 1) || !within(ny, 1, MaxProfileNumber)) return std::nullopt;
-    if (!within(sections, 3, 36)) return std::nullopt;
+    // The layout comes from the points the loops lay, after their bounds are rounded: a fraction in
+    // a size or an offset can lay a column or a row more or less than the size rounded on its own.
     const auto columns = spanOf(g.oX, g.nx), rows = spanOf(g.oY, g.ny);
-    if (!columns || !rows || columns->count() > MaxProfilePoint + 1 || rows->count() > MaxProfilePoint + 1)
-        return std::nullopt;
+    if (!columns || !rows) return std::nullopt;
+    // 4 to 37 points a row (the revolve's 3..36 sections; the additive terms read profile points
+    // 0..36 along a row), 2 to 36 rows (fewer give no face; the layer limit takes at most 36).
+    if (columns->count() < 4 || columns->count() > MaxProfilePoint + 1) return std::nullopt;
+    if (rows->count() < 2 || rows->count() > MaxProfileNumber) return std::nullopt;
     for (int j : {g.pX, g.pY, g.gX, g.gY})
         if (!ModelStore::validProfile(j)) return std::nullopt;
-    const auto points = whole(g.nx * g.ny);
-    if (!within(points, 0, MaxPointNumber)) return std::nullopt;
-    return GridLayout{static_cast<int16_t>(*points), static_cast<int>(*sections), static_cast<int>(*ny)};
+    const long long points = columns->count() * rows->count();
+    return GridLayout{static_cast<int16_t>(points), static_cast<int>(columns->count() - 1),
+                      static_cast<int>(rows->count())};
 }
 
 std::optional<GridLayout> WriteGridMeshPoints(ModelStore& store, const GridMesh& g) {

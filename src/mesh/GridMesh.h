@@ -27,17 +27,18 @@ struct GridMesh {
     double mX = 0, mY = 0;          // the general "Mult Amnt" boxes
 };
 
-// The layout a written grid leaves for the face builder and the counters.
+// The layout a written grid leaves for the face builder and the counters, worked out once from the
+// points the loops lay: columns from round(oX + 1) to round(oX + nx), rows from round(oY + 1) to
+// round(oY + ny).
 struct GridLayout {
-    int16_t points = 0;  // nx ny rounded: the part's point count
-    int sections = 0;    // nx - 1 rounded: the revolve section count (points per row less one)
-    int layers = 0;      // ny rounded: the layer limit (rows)
+    int16_t points = 0;  // columns x rows: the part's point count
+    int sections = 0;    // columns - 1: the revolve section count (points per row less one)
+    int layers = 0;      // rows: the layer limit
 };
 
-// The layout of a grid the model has room for, or nothing: nx (rounded) from 4 to 37, ny (rounded)
-// from 1 to 36, the section count within the revolve's 3..36, at most 37 columns and 37 rows as the
-// offsets round the loop bounds (the additive terms index profile points 0..36), and the four
-// profile numbers within the profile grid.
+// The layout of a grid the model has room for, or nothing: 4 to 37 columns (the revolve's 3..36
+// sections, the additive terms' profile points 0..36), 2 to 36 rows (one row gives no face, the layer
+// limit takes at most 36), and the four profile numbers within the profile grid.
 std::optional<GridLayout> CheckGridMesh(const GridMesh& grid);
 
 // Writes the points of the part row by row, x running fastest: for each row j from oY + 1 to oY + ny

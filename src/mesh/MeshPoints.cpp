@@ -25,16 +25,34 @@ RandomPointCount ReadRandomPointCount(const std::string& text) {
     return c;
 }
 
-void WriteRandomPoints(ModelStore& store, const RandomMesh& mesh, Random& rng) {
+std::vector<Point3> DrawRandomPoints(const RandomMesh& mesh, Random& rng) {
+    std::vector<Point3> points;
+    points.reserve(static_cast<size_t>(std::max(mesh.count, 0)));
     for (int i = 1; i <= mesh.count; ++i) {
         const double r1 = rng.next();
         const double r2 = rng.next();
-        PointRecord& p = store.point(mesh.part, i);
-        p.X = Int(r1 * mesh.xmax) + 1;
-        p.Y = Int(r2 * mesh.ymax) + 1;
-        p.Z = mesh.z;
-        store.selection(mesh.part, i) = 1;
+        points.push_back({Int(r1 * mesh.xmax) + 1, Int(r2 * mesh.ymax) + 1, mesh.z});
     }
+    return points;
+}
+
+void WriteRandomPoints(ModelStore& store, const RandomMesh& mesh, Random& rng) {
+    PlaceSelectedPoints(store, mesh.part, DrawRandomPoints(mesh, rng));
+}
+
+TriangulationPoints PointsAsWritten(const ModelStore& store, int part, const std::vector<Point3>& points) {
+    TriangulationPoints out;
+    out.points.push_back(store.point(part, 0));
+    out.selected.push_back(0);
+    for (const Point3& p : points) {
+        PointRecord r;
+        r.X = p.X;
+        r.Y = p.Y;
+        r.Z = p.Z;
+        out.points.push_back(r);
+        out.selected.push_back(1);
+    }
+    return out;
 }
 
 int CopyProfileRangePoints(ModelStore& store, int part, int first, int last) {

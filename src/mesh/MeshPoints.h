@@ -4,8 +4,10 @@
 // triangulation inserts, and the switches that "Tesselate" sets on what it counts.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mesh/Triangulation.h"
+#include "model/PartOps.h"
 #include "model/Store.h"
 
 namespace vx {
@@ -30,9 +32,16 @@ struct RandomMesh {
     double z = 0;     // the window's elevation
 };
 
-// Points 1..N: x = Int(r1 xmax) + 1, y = Int(r2 ymax) + 1 with two draws of the generator per point,
-// z the elevation; each point's selection is switched on. The caller seeds the generator.
+// Points 1..N in order: x = Int(r1 xmax) + 1, y = Int(r2 ymax) + 1 with two draws of the generator
+// per point, z the elevation. The caller seeds the generator; PlaceSelectedPoints lays them into the
+// part.
+std::vector<Point3> DrawRandomPoints(const RandomMesh& mesh, Random& rng);
+// Both in one: the drawn points as points 1..N of the part, each selected.
 void WriteRandomPoints(ModelStore& store, const RandomMesh& mesh, Random& rng);
+// What a triangulation of points 1..N would take once the points are written as points 1..N of the
+// part: the part's point 0 and the points, all selected. With TriangulationFits a command learns
+// before it writes whether the triangulation that follows can be stored.
+TriangulationPoints PointsAsWritten(const ModelStore& store, int part, const std::vector<Point3>& points);
 
 // Copies points 0..PointCount - 1 of each profile from `first` to `last` (none when first > last)
 // into the part's points 1, 2, ..., switching their selections on. Returns the number copied. A

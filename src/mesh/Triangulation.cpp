@@ -94,31 +94,32 @@ struct Edge {
 // it is worked out once when the face is made, the same numbers the test would work out each time.
 class Run {
 public:
-    Run(const ModelStore& store, int part, int n, int start, const ElevationFilter& filter)
-        : n_(n), filter_(filter), x_(n + 4), y_(n + 4), z_(n + 4), selected_(n + 1) {
-        for (int i = 1; i <= n; ++i) {
-            const PointRecord& p = store.point(part, i);
+    // Points 0..n of `points` (the list holds point 1 also for a run of no point).
+    Run(const TriangulationPoints& points, int n, int start, const ElevationFilter& filter)
+        : n_(n), filter_(filter), x_(n + 4), y_(n + 4), z_(n + 4), selected_(points.selected) {
+        for (int i = 0; i <= n_; ++i) {
+            const PointRecord& p = points.points[i];
             x_[i] = p.X;
             y_[i] = p.Y;
             z_[i] = p.Z;
-            selected_[i] = store.selection(part, i) == 1;
         }
-        encloseBox(store, part, start);
+        encloseBox(points.points[1], start);
         faces_.resize(MaxFaceNumber + 1);
         circles_.resize(MaxFaceNumber + 1);
         edges_.reserve(MaxTriangulationEdges);
     }
 
-    // False when the run needs more faces or edges than the store and buffer hold.
-    bool triangulate() {
+    // The limit the run met; None when it ran to its end.
+    TriangulationLimit triangulate() {
         t_ = 0;
-        if (!addFace(n_ + 1, n_ + 2, n_ + 3)) return false;
+        if (!addFace(n_ + 1, n_ + 2, n_ + 3)) return TriangulationLimit::Faces;
         for (int i = 1; i <= n_; ++i) {
             if (!selected_[i]) continue;
-            if (!insert(i)) return false;
+            const TriangulationLimit met = insert(i);
+            if (met != TriangulationLimit::None) return met;
         }
         dropEnclosingFaces();
-        return true;
+        return TriangulationLimit::None;
     }
 
     void store(ModelStore& store, int part) const {
@@ -139,17 +140,16 @@ public:
     int16_t count() const { return static_cast<int16_t>(t_); }
 
 private:
-    void encloseBox(const ModelStore& store, int part, int start) {
-        const PointRecord& seed = store.point(part, 1);
+    // Point 1 seeds the box (also in a run of no point); the points from `start` to n widen it.
+    void encloseBox(const PointRecord& seed, int start) {
         double xmin = seed.X, xmax = seed.X, ymin = seed.Y, ymax = seed.Y, zmin = seed.Z, zmax = seed.Z;
         for (int i = std::max(start, 0); i <= n_; ++i) {
-            const PointRecord& p = store.point(part, i);
-            if (p.X < xmin) xmin = p.X;
-            if (p.X > xmax) xmax = p.X;
-            if (p.Y < ymin) ymin = p.Y;
-            if (p.Y > ymax) ymax = p.Y;
-            if (p.Z < zmin) zmin = p.Z;
-            if (p.Z > zmax) zmax = p.Z;
+            if (x_[i] < xmin) xmin = x_[i];
+            if (x_[i] > xmax) xmax = x_[i];
+            if (y_[i] < ymin) ymin = y_[i];
+            if (y_[i] > ymax) ymax = y_[i];
+            if (z_[i] < zmin) zmin = z_[i];
+            if (z_[i] > zmax) zmax = z_[i];
         }
         const double dx = xmax - xmin, dy = ymax - ymin, dz = zmax - zmin;
         double dmax = dx;
@@ -182,16 +182,17 @@ private:
         --t_;
     }
 
-    bool insert(int i) {
+    TriangulationLimit insert(int i) {
         // Every face is removed or kept; with no face left there is nothing to test against.
-        if (t_ < 1) return false;
+        if (t_ < 1) return TriangulationLimit::Faces;
         edges_.clear();
         const double xp = x_[i], yp = y_[i], zp = z_[i];
         int j = 0;
         do {
             ++j;
             if (InsideCircumcircle(circles_[j], xp, yp, zp, filter_)) {
-                if (edges_.size() + 3 > static_cast<size_t>(MaxTriangulationEdges)) return false;
+                if (edges_.size() + 3 > static_cast<size_t>(MaxTriangulationEdges))
+                    return TriangulationLimit::Edges;
                 const std::array<int32_t, 3>& f = faces_[j];
                 edges_.push_back({f[0], f[1]});
                 edges_.push_back({f[1], f[2]});
@@ -215,8 +216,8 @@ private:
             }
         }
         for (const Edge& edge : edges_)
-            if (!cancelled(edge) && !addFace(edge.first, edge.second, i)) return false;
-        return t_ >= 1;
+            if (!cancelled(edge) && !addFace(edge.first, edge.second, i)) return TriangulationLimit::Faces;
+        return t_ >= 1 ? TriangulationLimit::None : TriangulationLimit::Faces;
     }
 
     void dropEnclosingFaces() {
@@ -246,13 +247,51 @@ private:
 
 }  // namespace
 
+TriangulationPoints TriangulationPointsOf(const ModelStore& store, int part, int n) {
+    TriangulationPoints points;
+    const int last = std::clamp(n, 1, MaxPointNumber);
+    for (int i = 0; i <= last; ++i) {
+        points.points.push_back(store.point(part, i));
+        points.selected.push_back(i >= 1 && store.selection(part, i) == 1);
+    }
+    return points;
+}
+
+TriangulationLimit TriangulationFits(const TriangulationPoints& points, int start,
+                                     const ElevationFilter& filter) {
+    const int n = static_cast<int>(points.points.size()) - 1;
+    if (n < 1 || n > MaxTriangulatedPoints || points.selected.size() != points.points.size())
+        return TriangulationLimit::Points;
+    return Run(points, n, start, filter).triangulate();
+}
+
 std::optional<int16_t> TriangulatePoints(ModelStore& store, int part, int n, int start,
-                                         const ElevationFilter& filter) {
-    if (n < 0 || n > MaxTriangulatedPoints) return std::nullopt;
-    Run run(store, part, n, start, filter);
-    if (!run.triangulate()) return std::nullopt;
+                                         const ElevationFilter& filter, TriangulationLimit* refusal) {
+    auto refuse = [refusal](TriangulationLimit met) {
+        if (refusal) *refusal = met;
+        return std::nullopt;
+    };
+    if (n < 0 || n > MaxTriangulatedPoints) return refuse(TriangulationLimit::Points);
+    Run run(TriangulationPointsOf(store, part, n), n, start, filter);
+    const TriangulationLimit met = run.triangulate();
+    if (met != TriangulationLimit::None) return refuse(met);
+    if (refusal) *refusal = TriangulationLimit::None;
     run.store(store, part);
     return run.count();
+}
+
+std::string TriangulationLimitText(TriangulationLimit limit) {
+    switch (limit) {
+        case TriangulationLimit::None:
+            break;
+        case TriangulationLimit::Points:
+            return "A triangulation takes at most 22997 points.";
+        case TriangulationLimit::Faces:
+            return "These points would need more than 7700 faces, the most a part holds.";
+        case TriangulationLimit::Edges:
+            return "One of these points would open more than 23100 edges, the most a triangulation holds.";
+    }
+    return "";
 }
 
 }  // namespace vx

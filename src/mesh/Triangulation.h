@@ -4,6 +4,8 @@
 // on the points' heights.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/Store.h"
 
@@ -52,6 +54,31 @@ constexpr int MaxTriangulatedPoints = MaxPointNumber - 3;
 // Most directed edges collected for one inserted point (three per face of a full face store).
 constexpr int MaxTriangulationEdges = 3 * MaxFaceNumber;
 
+// What keeps a run from being stored.
+enum class TriangulationLimit {
+    None,
+    Points,  // n below 0, or n + 3 above 23000
+    Faces,   // more than 7700 faces at some moment of the run
+    Edges,   // more than 23100 edges collected for one point
+};
+
+// Points 0..n of a part as a run takes them (point 1 also for a run of no point, since it seeds the
+// box), with their selections (entry 0 unused).
+struct TriangulationPoints {
+    std::vector<PointRecord> points;
+    std::vector<char> selected;
+};
+TriangulationPoints TriangulationPointsOf(const ModelStore& store, int part, int n);
+
+// The limit a run over points 1..n of the list would meet (n the list's last number, at least 1),
+// None when it fits; nothing is written. Lets a command check a triangulation before it writes the
+// points the run is to take.
+TriangulationLimit TriangulationFits(const TriangulationPoints& points, int start,
+                                     const ElevationFilter& filter);
+
+// The first sentence of a refusal: the limit the run met, named.
+std::string TriangulationLimitText(TriangulationLimit limit);
+
 // Triangulates points 1..n of the part. The box around point 1 and points `start`..n sets the
 // enclosing triangle, whose corners (rounded to 6 decimals) are written to points n + 1..n + 3; then
 // every selected point from 1 to n is inserted in turn, each face whose circumcircle holds it is
@@ -61,8 +88,10 @@ constexpr int MaxTriangulationEdges = 3 * MaxFaceNumber;
 // what the run or earlier contents left there. Returns the number of faces.
 //
 // A run that cannot be stored (n below 0, n + 3 above 23000, more than 7700 faces or 23100 edges at
-// any moment) is refused before anything is written: no value, the part unchanged.
+// any moment) is refused before anything is written: no value, the part unchanged, and the limit it
+// met in `refusal` when given.
 std::optional<int16_t> TriangulatePoints(ModelStore& store, int part, int n, int start,
-                                         const ElevationFilter& filter);
+                                         const ElevationFilter& filter,
+                                         TriangulationLimit* refusal = nullptr);
 
 }  // namespace vx

@@ -107,8 +107,10 @@ int WriteRowFaces(ModelStore& store, int part, int points, int width) {
 
 void StoreBuiltFaceCount(ModelStore& store, int part, int count) {
     PartHeader& h = store.header(part);
-    h.minfaces = 0;
     h.maxfaces = static_cast<int16_t>(std::clamp(count, 0, MaxFaceNumber));
+    // Face 0 joins the range only beside faces that were built: a build of no face (a sweep that
+    // laid no point) leaves the part with no face in its range.
+    h.minfaces = h.maxfaces > 0 ? 0 : 1;
 }
 
 }  // namespace vx

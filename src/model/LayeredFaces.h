@@ -45,7 +45,8 @@ int WriteProfileRangeFaces(ModelStore& store, const ProfileRangeRows& rows);
 // Writing stops before face 7700. Returns the number of faces written.
 int WriteRowFaces(ModelStore& store, int part, int points, int width);
 
-// minfaces 0 and maxfaces = count: with minfaces 0 face 0 joins the part's face range.
+// maxfaces = count and minfaces 0: face 0 joins the part's face range. A count of 0 leaves the range
+// empty (minfaces 1).
 void StoreBuiltFaceCount(ModelStore& store, int part, int count);
 
 }  // namespace vx

@@ -50,6 +50,17 @@ double distance(const double* a, const double* b) {
 
 }  // namespace
 
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points) {
+    int k = 0;
+    for (const Point3& p : points) {
+        PointRecord& r = store.point(part, ++k);
+        r.X = p.X;
+        r.Y = p.Y;
+        r.Z = p.Z;
+        store.selection(part, k) = 1;
+    }
+}
+
 void ErasePart(ModelStore& store, int part) {
     eraseHeaderAndFaces(store, part);
     erasePoints(store, part);

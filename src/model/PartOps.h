@@ -13,6 +13,9 @@ struct Point3 {
     double X = 0, Y = 0, Z = 0;
 };
 
+// Points 1..N of the part take the coordinates and are selected; nothing else changes.
+void PlaceSelectedPoints(ModelStore& store, int part, const std::vector<Point3>& points);
+
 // Erased header: maxpoints, minpoints, maxfaces and minfaces 1. Erased face: corners 1, 1, 1, on,
 // group 1, the nine corner copies 1.0. Erased point: (1.0, 1.0, 1.0), on and selected. Names,
 // texture data, LayerCount, PtsPerLayerMinus1 and records 0 stay.

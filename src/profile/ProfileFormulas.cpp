@@ -29,7 +29,8 @@ struct GeneratedPoint {
 // The frame the three generators share: the count, the reseed, the loop over the points with the
 // counters, the elevation and the random draws; `shape` writes X and Z.
 template <class Shape>
-void generate(ModelStore& store, const FormulaParams& p, Random& rng, int last, Shape shape) {
+bool generate(ModelStore& store, const FormulaParams& p, Random& rng, int last, Shape shape) {
+    FiniteProfileRun run(store, p.Profile, p.CurrentProfile);
     store.profileHeader(p.CurrentProfile).PointCount = p.PointCount;
     rng.reseedFromClock();
     double elevation = p.Elevation;
@@ -45,6 +46,7 @@ void generate(ModelStore& store, const FormulaParams& p, Random& rng, int last, 
         xc += p.XInterval;
         zc += p.ZInterval;
     }
+    return run.keep();
 }
 
 // Runs fn on each point k of the range of profile j, in ascending order.
@@ -53,16 +55,24 @@ void forRange(ModelStore& store, int j, int first, int last, Fn fn) {
     for (int k = first; k <= last; ++k) fn(store.profilePoint(k, j), k);
 }
 
+// The same for the formulas: false, with the profile as it was, when a point would not be finite.
+template <class Fn>
+bool formulaRange(ModelStore& store, int j, int first, int last, Fn fn) {
+    FiniteProfileRun run(store, j, j);
+    forRange(store, j, first, last, fn);
+    return run.keep();
+}
+
 // The amount box the copies without a box of their own read.
 [[noreturn]] double missingBox() { fail(ErrObjectNotAvailable, "Object required"); }
 
 }  // namespace
 
-void SineProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
+bool SineProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     double amplitude = p.Amplitude;
     double spacing = p.XSpacing;
     double degrees = p.Degrees;
-    generate(store, p, rng, p.RangeEnd, [&](ProfilePoint& pt, const GeneratedPoint& g) {
+    return generate(store, p, rng, p.RangeEnd, [&](ProfilePoint& pt, const GeneratedPoint& g) {
         const double theta = g.k * degrees * DegToRad;
         amplitude -= p.ZDecay;
         spacing -= p.XDecay;
@@ -79,10 +89,10 @@ void SineProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     });
 }
 
-void ParabolaProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
+bool ParabolaProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     double power = std::fabs(p.Power);
     double spacing = p.XSpacing;
-    generate(store, p, rng, p.RangeEnd, [&](ProfilePoint& pt, const GeneratedPoint& g) {
+    return generate(store, p, rng, p.RangeEnd, [&](ProfilePoint& pt, const GeneratedPoint& g) {
         power -= p.PowerDecay;
         if (power < 0) power = 0;
         spacing -= p.XDecay;
@@ -99,12 +109,12 @@ void ParabolaProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     });
 }
 
-void CircleProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
+bool CircleProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     double radiusX = p.RadiusX;
     double radiusZ = p.RadiusZ;
     double decay = 0;  // the angle decay so far
     double angle = 0;  // every run starts the ring at angle 0
-    generate(store, p, rng, p.LastCirclePoint, [&](ProfilePoint& pt, const GeneratedPoint& g) {
+    return generate(store, p, rng, p.LastCirclePoint, [&](ProfilePoint& pt, const GeneratedPoint& g) {
         angle += p.Degrees;
         decay += p.AngleDecay;
         angle -= decay;
@@ -123,8 +133,8 @@ void CircleProfile(ModelStore& store, const FormulaParams& p, Random& rng) {
     });
 }
 
-void HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSine form) {
-    forRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
+bool HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSine form) {
+    return formulaRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
         const double wave = p.WaveAmplitude * std::sin(p.Frequency * k);
         const double line = p.Spacing * k;
         switch (form) {
@@ -147,29 +157,29 @@ void HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSi
     });
 }
 
-void FunnelProfile(ModelStore& store, const HiddenFormulaParams& p) {
-    forRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
+bool FunnelProfile(ModelStore& store, const HiddenFormulaParams& p) {
+    return formulaRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
         pt.X = p.LayerLimit * k * k + p.ZDecay;
         pt.Y = static_cast<double>(p.XSpacing) * k + p.ParabolaAmplitude;
         pt.Z = static_cast<double>(p.XSpacing) * k + p.ParabolaAmplitude;
     });
 }
 
-void Parabola2Profile(ModelStore& store, const HiddenFormulaParams& p) {
-    forRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
+bool Parabola2Profile(ModelStore& store, const HiddenFormulaParams& p) {
+    return formulaRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
         pt.X = p.ParabolaAmplitudeText * k * k + p.PivotX;
         pt.Y = p.Elevation;
         pt.Z = static_cast<double>(p.XSpacing) * k + p.PivotY;
     });
 }
 
-void SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng) {
+bool SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng) {
     double amplitude = p.AmplitudeText;
     const double base = p.AngleDecayText;
     double step = p.XSpacingText;
     double angleStep = p.ZIntervalText;
     const double shift = p.PowerDecayText;
-    forRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
+    return formulaRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
         const double r1 = randomAmount(rng, p.RandomXText);
         const double r2 = randomAmount(rng, p.RandomYText);
         const double t = angleStep * k * DegToRad;
@@ -182,8 +192,8 @@ void SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng) 
     });
 }
 
-void RegularSpaceXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng) {
-    forRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
+bool RegularSpaceXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng) {
+    return formulaRange(store, p.Profile, p.RangeStart, p.RangeEnd, [&](ProfilePoint& pt, int k) {
         // Two numbers a point are drawn and left unused.
         [[maybe_unused]] const double unusedX = randomAmount(rng, p.RandomXText);
         [[maybe_unused]] const double unusedY = randomAmount(rng, p.RandomYText);

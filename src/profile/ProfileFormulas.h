@@ -53,18 +53,22 @@ struct FormulaParams {
 // Y becomes the elevation decreased by YDecay once more for every point (first point included)
 // unless the effects are additive. Each point draws its x, then its z random amount.
 //
+// Every generator here, the hidden ones too, returns false and changes nothing of the profile (its
+// points, or the count the frame sets) when one of the points it would write is not a finite number:
+// a decay or a power can carry a formula past the range of the numbers.
+//
 // Sine, up to RangeEnd: X = x counter x spacing + pivot z, Z = amplitude x sin(k x degrees) + pivot x
 // (the pivot's axes crossed), amplitude, spacing and degrees decaying by ZDecay, XDecay and
 // AngleDecay from point to point. With additive effects Z is added, X still replaced.
-void SineProfile(ModelStore& store, const FormulaParams& p, Random& rng);
+bool SineProfile(ModelStore& store, const FormulaParams& p, Random& rng);
 // Parabola, up to RangeEnd: X = spacing x counter + pivot x, Z = amplitude x h + pivot z, where h is
 // the counter squared while it is negative and the counter to the power |Power| (decayed by
 // PowerDecay, never below 0) otherwise. With additive effects Z is added, X still replaced.
-void ParabolaProfile(ModelStore& store, const FormulaParams& p, Random& rng);
+bool ParabolaProfile(ModelStore& store, const FormulaParams& p, Random& rng);
 // Circle, up to LastCirclePoint: the angle starts at 0 on every run and steps by Degrees less a
 // growing angle decay; X = radius x cos + pivot x + XSpacing x counter, Z = radius z x sin + pivot z,
 // the radii decaying by XDecay and ZDecay. With additive effects X and Z are added.
-void CircleProfile(ModelStore& store, const FormulaParams& p, Random& rng);
+bool CircleProfile(ModelStore& store, const FormulaParams& p, Random& rng);
 
 // What the window holds when one of its hidden generators runs.
 struct HiddenFormulaParams {
@@ -105,20 +109,20 @@ struct HiddenFormulaParams {
 //   "sin wave2"  (sk + ax, a sin wk + ay, a sin wk + ay)
 //   "sin wave 3" (sk + ax, a sin wk + ay, a sin wk + ay + sin(f wk) + ay)
 enum class HiddenSine { Wave, Wave2, Wave3 };
-void HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSine form);
+bool HiddenSineProfile(ModelStore& store, const HiddenFormulaParams& p, HiddenSine form);
 // "funnel": (LayerLimit k^2 + ZDecay, XSpacing k + ParabolaAmplitude, the same), sliders unboxed.
-void FunnelProfile(ModelStore& store, const HiddenFormulaParams& p);
+bool FunnelProfile(ModelStore& store, const HiddenFormulaParams& p);
 // "Parabula2": (ParabolaAmplitudeText k^2 + pivot x, Elevation, XSpacing k + pivot y).
-void Parabola2Profile(ModelStore& store, const HiddenFormulaParams& p);
+bool Parabola2Profile(ModelStore& store, const HiddenFormulaParams& p);
 // "Sine X ": Y = Z = "Angle Decay" + amplitude x sin(angle step x k) + the "Rnd Amnt X" draw +
 // pivot y and X = (k - "Pwr Decay") x x step + the "Rnd Amnt y" draw + pivot x, where the
 // amplitude, the x step and the angle step (from "Ampl", "X spacing" and "Z-Interval") fall by
 // "Z-Start Pos", "X Interval" and "Z spacing" at every point (the angle taken before its fall, the
 // others after). Each point draws its "Rnd Amnt X" number first.
-void SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng);
+bool SineXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng);
 // "Reg space X": (AddToY k + pivot x, pivot y, pivot y); draws two numbers a point that no
 // coordinate takes.
-void RegularSpaceXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng);
+bool RegularSpaceXProfile(ModelStore& store, const HiddenFormulaParams& p, Random& rng);
 
 // Procedures that no control reaches. They take the Edit Profile record: EditedProfile is the
 // source profile, the point range the points, the profile range the profiles (from the "Angle

@@ -1,6 +1,8 @@
 #include "profile/ProfilePoints.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "core/Numbers.h"
@@ -135,7 +137,39 @@ void MirrorProfileRange(ModelStore& store, const ProfileEditParams& p, ProfileAx
     forProfileRange(p, [&](int j) { MirrorProfile(store, j, axis); });
 }
 
-void FillPointRangeLine(ModelStore& store, const ProfileEditParams& p, Random& rng) {
+FiniteProfileRun::FiniteProfileRun(ModelStore& store, int profile, int headerProfile)
+    : store_(store),
+      profile_(profile),
+      headerProfile_(headerProfile),
+      header_(store.profileHeader(headerProfile)) {
+    for (int k = 0; k <= MaxProfilePoint; ++k) points_[k] = store.profilePoint(k, profile);
+}
+
+bool FiniteProfileRun::keep() {
+    // A coordinate counts as written when its bits changed: a point that held no finite number
+    // before and was left alone does not refuse the command.
+    auto spoiled = [](double now, double before) {
+        return !std::isfinite(now) && std::memcmp(&now, &before, sizeof now) != 0;
+    };
+    bool sound = true;
+    for (int k = 0; k <= MaxProfilePoint && sound; ++k) {
+        const ProfilePoint& now = store_.profilePoint(k, profile_);
+        const ProfilePoint& before = points_[k];
+        sound = !spoiled(now.X, before.X) && !spoiled(now.Y, before.Y) && !spoiled(now.Z, before.Z);
+    }
+    if (sound) return true;
+    for (int k = 0; k <= MaxProfilePoint; ++k) store_.profilePoint(k, profile_) = points_[k];
+    store_.profileHeader(headerProfile_) = header_;
+    return false;
+}
+
+std::string FormulaTooLargeMessage() {
+    return "The formula's numbers are too large: its points would not all be finite numbers. The profile "
+           "was not changed.";
+}
+
+bool FillPointRangeLine(ModelStore& store, const ProfileEditParams& p, Random& rng) {
+    FiniteProfileRun run(store, p.EditedProfile, p.CurrentProfile);
     rng.reseedFromClock();
     // Two values this fill was once given have no control any more; they count as 0 and only
     // scaled the two numbers drawn for each point.
@@ -166,6 +200,7 @@ void FillPointRangeLine(ModelStore& store, const ProfileEditParams& p, Random& r
         [[maybe_unused]] const double jitterB = rng.next() * kAbsentScale;
     });
     store.profileHeader(p.CurrentProfile).PointCount = static_cast<int16_t>(p.PointRangeEnd);
+    return run.keep();
 }
 
 PointCountEntry ReadPointCountText(const std::string& text) {

@@ -3,6 +3,7 @@
 // erasing and levelling profile points, and the commands over a range of profiles. They work on the
 // profile grid alone and take what they need from a parameter record that the window fills from its
 // controls when the command starts. The redraw that ends each command is the window's.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -72,12 +73,33 @@ void SetProgressiveElevation(ModelStore& store, const ProfileEditParams& p);
 // MirrorProfile on every profile of the range (every point, the point range is not used).
 void MirrorProfileRange(ModelStore& store, const ProfileEditParams& p, ProfileAxis axis);
 
+// The guard of the commands that compute profile points from formulas: made before the command
+// writes, it keeps the points of the profile written and the header of the profile whose counts the
+// command may set. keep() afterwards leaves what was written when every coordinate the command
+// changed is a finite number; otherwise it puts the points and the header back as they were and
+// gives false, so that such a command changes nothing of the profile.
+class FiniteProfileRun {
+public:
+    FiniteProfileRun(ModelStore& store, int profile, int headerProfile);
+    bool keep();
+
+private:
+    ModelStore& store_;
+    int profile_, headerProfile_;
+    std::array<ProfilePoint, MaxProfilePoint + 1> points_;
+    ProfileHeader header_;
+};
+
+// What the windows say when a formula's points would not all be finite.
+std::string FormulaTooLargeMessage();
+
 // Lays the point range of the edited profile on a straight line in the drawing plane: one
 // coordinate at the pivot x, the plane's elevation coordinate at Elevation and the third at
 // k x LineStep + pivot y (Front: x, y, z; Top: x, z, y; Side: y, x, z). "3d" and "Shaded" write no
 // point. Reseeds the generator from the clock and draws two numbers a point that no coordinate
-// takes. Then the current profile's PointCount becomes the range end.
-void FillPointRangeLine(ModelStore& store, const ProfileEditParams& p, Random& rng);
+// takes. Then the current profile's PointCount becomes the range end. False, with nothing changed,
+// when a point would not be finite.
+bool FillPointRangeLine(ModelStore& store, const ProfileEditParams& p, Random& rng);
 
 // A point count typed as text: the leading number rounded half to even and kept within 0..36, with
 // the text the box is to show instead when the number was outside ("" when the text stays).

@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"3.5 per row leaves 2 sections", [](GridMesh& g) { g.nx = 3.5; }},
                       SizeCase{"38 per row", [](GridMesh& g) { g.nx = 38; }},
                       SizeCase{"no rows", [](GridMesh& g) { g.ny = 0; }},
+                      SizeCase{"one row gives no face", [](GridMesh& g) { g.ny = 1; }},
+                      SizeCase{"1.4 rows round to one", [](GridMesh& g) { g.ny = 1.4; }},
                       SizeCase{"37 rows", [](GridMesh& g) { g.ny = 37; }},
                       SizeCase{"negative rows", [](GridMesh& g) { g.ny = -4; }},
                       SizeCase{"offset rounding widens the rows to 38",
@@ -182,12 +184,40 @@ TEST_F(GridMeshTest, LargestAndSmallestSizesFit) {
     EXPECT_EQ(big->layers, 36);
     EXPECT_DOUBLE_EQ(z(37 * 36), 10 + 35);
     g.nx = 4;
-    g.ny = 1;
+    g.ny = 2;
     const std::optional<GridLayout> small = WriteGridMeshPoints(store, g);
     ASSERT_TRUE(small);
-    EXPECT_EQ(small->points, 4);
+    EXPECT_EQ(small->points, 8);
     EXPECT_EQ(small->sections, 3);
-    EXPECT_EQ(small->layers, 1);
+    EXPECT_EQ(small->layers, 2);
+}
+
+// The layout counts the points the rounded loop bounds lay, not the sizes rounded alone.
+TEST_F(GridMeshTest, FractionsCountTheColumnsAndRowsTheLoopsLay) {
+    struct Case {
+        const char* name;
+        double nx, ny, oX, oY;
+        int columns, rows;
+    };
+    for (const Case& c : {Case{"4.5 per row: columns 0..4", 4.5, 10, -1, -1, 5, 10},
+                          Case{"offset -0.5: columns 0..10", 10, 10, -0.5, -1, 11, 10},
+                          Case{"3.4 per row with offset -0.6: columns 0..3", 3.4, 10, -0.6, -1, 4, 10},
+                          Case{"10.5 rows: rows 0..10", 10, 10.5, -1, -1, 10, 11},
+                          Case{"1.5 rows with offset -0.6: rows 0..1", 10, 1.5, -1, -0.6, 10, 2}}) {
+        GridMesh g;
+        g.nx = c.nx;
+        g.ny = c.ny;
+        g.oX = c.oX;
+        g.oY = c.oY;
+        const std::optional<GridLayout> layout = WriteGridMeshPoints(store, g);
+        ASSERT_TRUE(layout) << c.name;
+        EXPECT_EQ(layout->points, c.columns * c.rows) << c.name;
+        EXPECT_EQ(layout->sections, c.columns - 1) << c.name;
+        EXPECT_EQ(layout->layers, c.rows) << c.name;
+        // The last point laid closes the last row; the next record is untouched.
+        EXPECT_EQ(at(0, c.columns * c.rows + 1), (XYZ{1, 1, 1})) << c.name;
+        applyPartDefaults(store, 0);
+    }
 }
 
 }  // namespace

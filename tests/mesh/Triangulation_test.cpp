@@ -425,18 +425,41 @@ TEST_F(Triangulate, RunsBeyondTheStoreAreRefusedWithThePartUnchanged) {
         const char* name;
         int points;  // random points laid
         int n;
+        TriangulationLimit limit;
     };
     // The largest n that leaves room behind it for the enclosing triangle runs (the start-up points
     // all lie at one place, so nothing joins).
     EXPECT_EQ(run(MaxTriangulatedPoints), std::optional<int16_t>(0));
-    for (const Case& c : {Case{"no room for the enclosing triangle", 0, MaxPointNumber - 2},
-                          Case{"more than 7700 faces", 3900, 3900}, Case{"negative n", 0, -1}}) {
+    for (const Case& c :
+         {Case{"no room for the enclosing triangle", 0, MaxPointNumber - 2, TriangulationLimit::Points},
+          Case{"more than 7700 faces", 3900, 3900, TriangulationLimit::Faces},
+          Case{"negative n", 0, -1, TriangulationLimit::Points}}) {
         SCOPED_TRACE(c.name);
         if (c.points) setPoints(P, RandomPoints(c.points, 3, 10000));
         markFaces(1, MaxFaceNumber);
         const Snapshot before(*this, P, std::max(c.n - 2, 1), std::min(c.n + 3, MaxPointNumber));
-        EXPECT_FALSE(run(c.n).has_value());
+        TriangulationLimit met = TriangulationLimit::None;
+        EXPECT_FALSE(TriangulatePoints(store, P, c.n, 1, {}, &met).has_value());
+        EXPECT_EQ(met, c.limit);
+        EXPECT_NE(TriangulationLimitText(met), "");
         EXPECT_TRUE(Snapshot(*this, P, std::max(c.n - 2, 1), std::min(c.n + 3, MaxPointNumber)) == before);
+    }
+}
+
+// The check before writing answers as the run would, and writes nothing.
+TEST_F(Triangulate, FitsAnswersAsTheRunWould) {
+    for (const int count : {3800, 3900}) {
+        SCOPED_TRACE(count);
+        setPoints(P, RandomPoints(count, 3, 10000));
+        markFaces(1, MaxFaceNumber);
+        const Snapshot before(*this, P, 1, count + 3);
+        const TriangulationLimit fits =
+            TriangulationFits(TriangulationPointsOf(store, P, count), 1, ElevationFilter{});
+        EXPECT_TRUE(Snapshot(*this, P, 1, count + 3) == before);
+        TriangulationLimit met = TriangulationLimit::None;
+        const std::optional<int16_t> t = TriangulatePoints(store, P, count, 1, {}, &met);
+        EXPECT_EQ(fits, met);
+        EXPECT_EQ(t.has_value(), fits == TriangulationLimit::None);
     }
 }
 

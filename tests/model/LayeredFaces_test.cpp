@@ -198,11 +198,17 @@ TEST_F(LayeredFaces, RowFacesStopBeforeFace7700) {
     EXPECT_EQ(corners(1, 7699), (Corners{-7, -7, -7})) << "never reached";
 }
 
-TEST_F(LayeredFaces, TheStoredCountOpensTheRangeAtFaceZero) {
-    store.header(0).minfaces = 1;
-    StoreBuiltFaceCount(store, 0, 15);
-    EXPECT_EQ(store.header(0).minfaces, 0);
-    EXPECT_EQ(store.header(0).maxfaces, 15);
+TEST_F(LayeredFaces, TheStoredCountOpensTheRangeAtFaceZeroUnlessNoFaceWasBuilt) {
+    struct Case {
+        int count;
+        int16_t minfaces, maxfaces;
+    };
+    for (const Case& c : {Case{15, 0, 15}, Case{0, 1, 0}, Case{-3, 1, 0}, Case{9000, 0, 7700}}) {
+        store.header(0).minfaces = 5;
+        StoreBuiltFaceCount(store, 0, c.count);
+        EXPECT_EQ(store.header(0).minfaces, c.minfaces) << c.count;
+        EXPECT_EQ(store.header(0).maxfaces, c.maxfaces) << c.count;
+    }
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
+#include "model/PartFixture.h"
 #include "profile/ProfileGridPoints.h"
 #include "support/CaseNames.h"
 
@@ -34,7 +37,7 @@ void ExpectNear(const Xyz& got, const Xyz& want, double tolerance, int k) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "point " << k << " axis " << i;
 }
 
-using Generator = void (*)(ModelStore&, const FormulaParams&, Random&);
+using Generator = bool (*)(ModelStore&, const FormulaParams&, Random&);
 
 // The text "Deg" shows at first, as the generators read it.
 constexpr double kDegText = 10.2857142857143;
@@ -435,6 +438,121 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{0, {3, 4, 4}}, {5, {103, 4, 4}}}}),
     PrintedName());
+
+// ---- formulas past the range of the numbers ---------------------------------------------------------
+
+// Every formula, visible or hidden, with parameters that carry some point past the largest number:
+// the run is refused whole, the profile and the counts stay bit for bit.
+struct OverflowCase {
+    const char* name;
+    std::function<bool(ModelStore&, Random&)> run;
+};
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(FormulaOverflow, ChangesNothingOfTheProfile) {
+    auto s = std::make_unique<ModelStore>();
+    for (int j = 0; j <= MaxProfileNumber; ++j) {
+        FillSlots(*s, j);
+        s->profileHeader(j).PointCount = 7;
+    }
+    const std::vector<uint64_t> before = ProfileGridBits(*s);
+    Random rng = FixedRandom();
+    EXPECT_FALSE(GetParam().run(*s, rng));
+    EXPECT_EQ(ProfileGridBits(*s), before);
+}
+
+// A formula of the window's start values with one change.
+template <class Params, class Set>
+Params With(Set set) {
+    Params p;
+    if constexpr (std::is_same_v<Params, FormulaParams>) p = StartValues();
+    set(p);
+    return p;
+}
+
+constexpr double kHuge = 1e308;
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FormulaOverflow,
+    ::testing::Values(
+        // "Pwr Decay" -5: the power rises by 5 a point, 66 to the power 172 has no double.
+        OverflowCase{"Parabola with a falling power decay",
+                     [](ModelStore& s, Random& r) {
+                         return ParabolaProfile(
+                             s, With<FormulaParams>([](FormulaParams& p) { p.PowerDecay = -5; }), r);
+                     }},
+        OverflowCase{"Sine with an amplitude growing past the doubles",
+                     [](ModelStore& s, Random& r) {
+                         return SineProfile(s, With<FormulaParams>([](FormulaParams& p) {
+                                                p.Amplitude = kHuge;
+                                                p.ZDecay = -kHuge;
+                                            }),
+                                            r);
+                     }},
+        OverflowCase{"Circle with a growing radius",
+                     [](ModelStore& s, Random& r) {
+                         return CircleProfile(s, With<FormulaParams>([](FormulaParams& p) {
+                                                  p.RadiusX = kHuge;
+                                                  p.XDecay = -kHuge;
+                                              }),
+                                              r);
+                     }},
+        OverflowCase{"sin wave",
+                     [](ModelStore& s, Random&) {
+                         return HiddenSineProfile(
+                             s, With<HiddenFormulaParams>([](HiddenFormulaParams& p) { p.Spacing = kHuge; }),
+                             HiddenSine::Wave);
+                     }},
+        OverflowCase{"sin wave 3",
+                     [](ModelStore& s, Random&) {
+                         return HiddenSineProfile(
+                             s, With<HiddenFormulaParams>([](HiddenFormulaParams& p) { p.AddToY = kHuge; }),
+                             HiddenSine::Wave3);
+                     }},
+        OverflowCase{"funnel",
+                     [](ModelStore& s, Random&) {
+                         return FunnelProfile(s, With<HiddenFormulaParams>(
+                                                     [](HiddenFormulaParams& p) { p.LayerLimit = kHuge; }));
+                     }},
+        OverflowCase{"Parabula2",
+                     [](ModelStore& s, Random&) {
+                         return Parabola2Profile(s, With<HiddenFormulaParams>([](HiddenFormulaParams& p) {
+                                                     p.ParabolaAmplitudeText = kHuge;
+                                                 }));
+                     }},
+        OverflowCase{"Sine X with a growing x step",
+                     [](ModelStore& s, Random& r) {
+                         return SineXProfile(s, With<HiddenFormulaParams>([](HiddenFormulaParams& p) {
+                                                 p.XSpacingText = kHuge;
+                                                 p.XIntervalText = -kHuge;
+                                             }),
+                                             r);
+                     }},
+        OverflowCase{"Reg space X",
+                     [](ModelStore& s, Random& r) {
+                         return RegularSpaceXProfile(
+                             s, With<HiddenFormulaParams>([](HiddenFormulaParams& p) { p.AddToY = kHuge; }),
+                             r);
+                     }},
+        OverflowCase{"line fill",
+                     [](ModelStore& s, Random& r) {
+                         ProfileEditParams p;
+                         p.LineStep = kHuge;
+                         return FillPointRangeLine(s, p, r);
+                     }}),
+    PrintedName());
+
+TEST(FormulaOverflow, APointThatWasNotFiniteBeforeAndIsLeftAloneRefusesNothing) {
+    auto s = std::make_unique<ModelStore>();
+    s->profilePoint(36, 0).Z = std::numeric_limits<double>::infinity();
+    FormulaParams p = StartValues();
+    p.RangeEnd = 35;
+    Random rng = FixedRandom();
+    EXPECT_TRUE(SineProfile(*s, p, rng));
+    ExpectNear(At(*s, 1, 0), {20, 300, 8.9278}, 1e-4, 1);
+}
 
 // ---- the procedures no control reaches --------------------------------------------------------------
 

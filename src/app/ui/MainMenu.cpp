@@ -12,6 +12,7 @@
 #include "app/ui/helpme.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "controls/MenuBuilder.h"
 #include "controls/PictureBox.h"
 #include "controls/QtPlatform.h"
 #include "core/Numbers.h"
@@ -63,36 +64,6 @@ template <class T>
 void showUnplaced() {
     form<T>().showForm();
 }
-
-struct MenuBuilder {
-    QAction* item(QMenu* menu, const char* name, const char* caption, Handler fn, QKeySequence key = {},
-                  bool visible = true, bool enabled = true) {
-        auto* a = new QAction(QString::fromUtf8(caption), menu);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) a->setShortcut(key);
-        a->setVisible(visible);
-        a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered, a, [fn] { runUserEvent(fn); });
-        menu->addAction(a);
-        return a;
-    }
-    QAction* command(QMenuBar* bar, const char* name, const char* caption, Handler fn, bool visible = true,
-                     bool enabled = true) {
-        auto* a = new QAction(QString::fromUtf8(caption), bar);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setVisible(visible);
-        a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered, a, [fn] { runUserEvent(fn); });
-        bar->addAction(a);
-        return a;
-    }
-    QMenu* menu(QMenuBar* bar, const char* name, const char* caption) {
-        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name) + "Action");
-        return m;
-    }
-};
 
 Handler show(Form& (*get)(), int left, int top, EditButtons b) {
     return [get, left, top, b] { ShowToolWindow(get, left, top, b); };

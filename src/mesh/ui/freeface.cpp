@@ -123,11 +123,11 @@ freeface::freeface() : Form(Name, "freeface", true) {
     HScroll12->setToolTip("Sets face number to edit/view or create");
     Text15->setToolTip(HScroll12->toolTip());
     Text11 = new TextBox(Frame4, "Text11", "1");
-    HScroll16 = new HScrollBar(Frame4, "HScroll16", 0, 32767, 0);
+    HScroll16 = new HScrollBar(Frame4, "HScroll16", 0, MaxPointNumber, 0);
     Text12 = new TextBox(Frame4, "Text12", "2");
-    HScroll17 = new HScrollBar(Frame4, "HScroll17", 0, 32767, 0);
+    HScroll17 = new HScrollBar(Frame4, "HScroll17", 0, MaxPointNumber, 0);
     Text13 = new TextBox(Frame4, "Text13", "3");
-    HScroll18 = new HScrollBar(Frame4, "HScroll18", 0, 32767, 0);
+    HScroll18 = new HScrollBar(Frame4, "HScroll18", 0, MaxPointNumber, 0);
     int corner = 1;
     for (TextBox* box : {Text11, Text12, Text13})
         box->setToolTip(
@@ -393,7 +393,17 @@ std::array<std::string, 3> freeface::cornerBoxes() const {
 }
 
 void freeface::WriteRoutedFace(CornerReading reading, bool zeroAsOne) {
-    const std::optional<std::array<int32_t, 3>> corners = RoutedCorners(cornerBoxes(), reading, zeroAsOne);
+    const std::array<std::string, 3> boxes = cornerBoxes();
+    // A corner outside the point store changes nothing: its box shows the stored corner again.
+    const std::array<bool, 3> outside = RoutedCornersOutsideStore(boxes, reading, zeroAsOne);
+    if (outside[0] || outside[1] || outside[2]) {
+        const FaceRecord& r = store().face(currentPart(), HScroll12->Value());
+        TextBox* const shown[] = {Text11, Text12, Text13};
+        for (int i = 0; i < 3; ++i)
+            if (outside[i]) shown[i]->setText(num(r.corner(i)));
+        return;
+    }
+    const std::optional<std::array<int32_t, 3>> corners = RoutedCorners(boxes, reading, zeroAsOne);
     if (!corners) return;
     WriteFaceCorners(store(), currentPart(), HScroll12->Value(), *corners);
     FaceCountRefresh();

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
+#include "core/Random.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
 #include "mesh/MeshPoints.h"
@@ -31,9 +33,10 @@ namespace {
 
 std::string num(long long v) { return IntText(v); }
 
-const char* const TesselateRefusedMessage =
-    "Too many points to triangulate: a mesh takes at most 22997 points and 7700 faces. The part was not "
-    "changed.";
+// A refused triangulation names the limit it met; the part's faces and counts stay.
+std::string TesselateRefusedMessage(TriangulationLimit met) {
+    return TriangulationLimitText(met) + " The part's faces and counts were not changed.";
+}
 const char* const RandomCountRefusedMessage =
     "\"# of Points\" takes at most 22997 points. Nothing was changed.";
 const char* const PointStoreFullMessage = "A part holds at most 23000 points. Nothing was changed.";
@@ -400,10 +403,11 @@ void specialeffects6::TesselateMesh() {
     const int p = viewOptions().CurrentPart();
     const int c = prog.meshPointCounter;
     if (c > 2) {
+        TriangulationLimit met = TriangulationLimit::None;
         const std::optional<int16_t> t =
-            TriangulatePoints(prog.store, p, c - 1, prog.triangulationStart, ReadElevationFilter());
+            TriangulatePoints(prog.store, p, c - 1, prog.triangulationStart, ReadElevationFilter(), &met);
         if (!t) {
-            platform().messages->show(TesselateRefusedMessage);
+            platform().messages->show(TesselateRefusedMessage(met));
             return;
         }
         form<Form36>().Picture1->Cls();
@@ -463,17 +467,30 @@ void specialeffects6::CreateRandomMesh() {
         platform().messages->show(RandomCountRefusedMessage);
         return;
     }
-    prog.rng.reset();
-    prog.rng.seed(Val(Text20->Text()));
-    prog.meshPointCounter = static_cast<int16_t>(count.count + 1);
-    showCounter();
     RandomMesh mesh;
     mesh.part = viewOptions().CurrentPart();
     mesh.count = count.count;
     mesh.xmax = Val(Text4->Text());
     mesh.ymax = Val(Text5->Text());
     mesh.z = MeshPointElevation();
-    WriteRandomPoints(prog.store, mesh, prog.rng);
+    // The points are drawn on a copy of the generator, so that a refused mesh leaves it as it was.
+    Random rng = prog.rng;
+    rng.reset();
+    rng.seed(Val(Text20->Text()));
+    const std::vector<Point3> points = DrawRandomPoints(mesh, rng);
+    // Every limit the triangulation will meet is checked before a point is written.
+    if (AutoTesselate()) {
+        const TriangulationLimit met = TriangulationFits(PointsAsWritten(prog.store, mesh.part, points),
+                                                         prog.triangulationStart, ReadElevationFilter());
+        if (met != TriangulationLimit::None) {
+            platform().messages->show(TriangulationLimitText(met) + " Nothing was changed.");
+            return;
+        }
+    }
+    prog.rng = rng;
+    prog.meshPointCounter = static_cast<int16_t>(count.count + 1);
+    showCounter();
+    PlaceSelectedPoints(prog.store, mesh.part, points);
     if (AutoTesselate()) Command7->press();
     MeshCreatorCloseout(viewOptions().Option5);
 }

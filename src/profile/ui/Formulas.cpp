@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "controls/Layout.h"
+#include "controls/QtPlatform.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "model/Program.h"
@@ -469,7 +470,10 @@ void Formulas::SetHeightScale() { Text4->setText(NumberText(HScroll4->Value() / 
 void Formulas::FillPointRangeLine() {
     Form51& options = form<Form51>();
     if (!options.Option1->Value()) options.Option1->setValue(true);
-    vx::FillPointRangeLine(program().store, ReadEditParams(), program().rng);
+    if (!vx::FillPointRangeLine(program().store, ReadEditParams(), program().rng)) {
+        platform().messages->show(FormulaTooLargeMessage());
+        return;
+    }
     RedrawView();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/Layout.h"
+#include "controls/QtPlatform.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
@@ -46,6 +47,13 @@ Parameter parameter(QWidget* frame, RowLayout& rows, const char* caption, const 
 }
 
 double lead(const TextBox* box) { return Val(box->Text()); }
+
+// A formula whose points would not all be finite changed nothing: the one message says so. True when
+// the formula ran.
+bool ranFinite(bool kept) {
+    if (!kept) platform().messages->show(FormulaTooLargeMessage());
+    return kept;
+}
 
 }  // namespace
 
@@ -239,26 +247,23 @@ Formulas2frm::Formulas2frm() : Form(Name, " Profile  Formulas", true) {
 
     // The hidden generators: the sines and "funnel" leave the view as it is.
     auto sineForm = [this](HiddenSine form) {
-        return [this, form] { HiddenSineProfile(program().store, ReadHiddenParams(), form); };
+        return [this, form] { ranFinite(HiddenSineProfile(program().store, ReadHiddenParams(), form)); };
     };
     Command2->onClick = sineForm(HiddenSine::Wave);
     Command1->onClick = sineForm(HiddenSine::Wave2);
     Command8->onClick = sineForm(HiddenSine::Wave3);
-    Command3->onClick = [this] { FunnelProfile(program().store, ReadHiddenParams()); };
+    Command3->onClick = [this] { ranFinite(FunnelProfile(program().store, ReadHiddenParams())); };
     Command5->onClick = [this] {
         selectProfileDrawing();
-        Parabola2Profile(program().store, ReadHiddenParams());
-        RedrawView();
+        if (ranFinite(Parabola2Profile(program().store, ReadHiddenParams()))) RedrawView();
     };
     Command10->onClick = [this] {
         selectProfileDrawing();
-        SineXProfile(program().store, ReadHiddenParams(), program().rng);
-        RedrawView();
+        if (ranFinite(SineXProfile(program().store, ReadHiddenParams(), program().rng))) RedrawView();
     };
     Command15->onClick = [this] {
         selectProfileDrawing();
-        RegularSpaceXProfile(program().store, ReadHiddenParams(), program().rng);
-        RedrawView();
+        if (ranFinite(RegularSpaceXProfile(program().store, ReadHiddenParams(), program().rng))) RedrawView();
     };
 
     setSizeTwips(4020, 10140);
@@ -349,18 +354,15 @@ ProfileEditParams Formulas2frm::ReadRangeParams() {
 }
 
 void Formulas2frm::SineProfile() {
-    vx::SineProfile(program().store, ReadFormulaParams(), program().rng);
-    RedrawView();
+    if (ranFinite(vx::SineProfile(program().store, ReadFormulaParams(), program().rng))) RedrawView();
 }
 
 void Formulas2frm::ParabolaProfile() {
-    vx::ParabolaProfile(program().store, ReadFormulaParams(), program().rng);
-    RedrawView();
+    if (ranFinite(vx::ParabolaProfile(program().store, ReadFormulaParams(), program().rng))) RedrawView();
 }
 
 void Formulas2frm::CircleProfile() {
-    vx::CircleProfile(program().store, ReadFormulaParams(), program().rng);
-    RedrawView();
+    if (ranFinite(vx::CircleProfile(program().store, ReadFormulaParams(), program().rng))) RedrawView();
 }
 
 void Formulas2frm::AutoStep() {
@@ -430,8 +432,7 @@ void Formulas2frm::selectProfileDrawing() {
 
 void Formulas2frm::FillPointRangeLine() {
     selectProfileDrawing();
-    vx::FillPointRangeLine(program().store, ReadRangeParams(), program().rng);
-    RedrawView();
+    if (ranFinite(vx::FillPointRangeLine(program().store, ReadRangeParams(), program().rng))) RedrawView();
 }
 
 void Formulas2frm::CopyLayerToProfile() {

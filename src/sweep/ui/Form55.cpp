@@ -595,8 +595,7 @@ void Form55::SelectExtrudeProfile() {
 
     LoadScope loading(*this);
     const ProfileHeader h = program().store.profileHeader(vo.CurrentProfile());
-    HScroll6->setMax(h.PointCount - 1);
-    HScroll60->setMax(h.PointCount - 1);
+    followProfilePoints(h.PointCount);
     // A number outside a slider's range leaves that slider where it is; the others still follow.
     loadSlider(HScroll37, rounded(h.GeneralMoveX));
     loadSlider(HScroll38, rounded(h.GeneralMoveY));
@@ -619,6 +618,25 @@ void Form55::SelectExtrudeProfile() {
     loadSlider(HScroll56, h.AdditiveProfile2X);
     loadSlider(HScroll54, h.AdditiveProfile2Y);
     loadSlider(HScroll55, h.AdditiveProfile2Z);
+}
+
+void Form55::followProfilePoints(int pointCount) {
+    // Both selectors take their new end before either step runs, since each step sets the other.
+    const int before = Layer();
+    HScroll6->setMaxQuietly(pointCount - 1);
+    HScroll60->setMaxQuietly(pointCount - 1);
+    const bool layers = pointCount >= 1;
+    // A selected layer beyond the new end moved onto it; its settings load when it is one.
+    if (Layer() != before && layers) SelectExtrudeLayer();
+    Text14->setText(IntText(Layer()));
+    Text63->setText(IntText(HScroll60->Value()));
+    std::vector<QWidget*> rows{HScroll6, Text14, HScroll60, Text63, HScroll12};
+    for (const SettingRow& r : kRows) {
+        if (r.field.at != At::Layer) continue;
+        rows.push_back(this->*r.bar);
+        rows.push_back(this->*r.box);
+    }
+    for (QWidget* w : rows) w->setEnabled(layers);
 }
 
 void Form55::SelectExtrudeSection() {
@@ -734,6 +752,8 @@ void Form55::ExtrudeProfile() {
         if (h.TopCap == 1) ff.Command5->press();
     }
     store.profileHeader(profile).NumberOfLayers = static_cast<int16_t>(sections);
+    // The profile now has points: the Layer rows store into them.
+    followProfilePoints(store.profileHeader(profile).PointCount);
     pe.HScroll5->setMax(120);
     pe.HScroll5->setValue(store.profileHeader(profile).PtsPerLayerMinus1 + 1);
 

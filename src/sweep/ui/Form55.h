@@ -296,6 +296,9 @@ private:
     // Sets a slider to a stored number during a load; false (slider unmoved) when the number is not
     // finite or lies outside the slider's range.
     bool loadSlider(HScrollBar* bar, double number);
+    // The Layer selectors over the current profile's points (maximum PointCount - 1); the rows that
+    // store at the selected layer stay disabled while the profile has no point to store into.
+    void followProfilePoints(int pointCount);
     int loading_ = 0;  // loads under way: their change steps show, store nothing and never extrude
 
     // The object references of the procedures that no control reaches; nothing sets them.

@@ -160,9 +160,10 @@ public:
     // selected; the centre is shown in Text3 and Text9. Outside the flat views only a redraw.
     void SelectInPickRectangle();
     void SelectInPickCircle(int size);
-    // The quad fragment as a frame (nothing is shown) and the pixel read (bytes read, then dropped).
+    // The quad fragment as a frame (nothing is shown) and the pixel read: the 600 x 600 square at
+    // the shaded view's lower-left corner (the program keeps none of it; null without a context).
     ShadedFrame RenderShadedQuads(float zoom);
-    int ReadViewPixels();
+    QImage ReadViewPixels();
     // Slider handlers of other windows, given the slider's value and the label or box they set.
     void CaptionFromValueA(int value, Label& target);
     void CaptionFromValueB(int value, Label& target);

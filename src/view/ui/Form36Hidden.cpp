@@ -259,7 +259,7 @@ ShadedFrame Form36::RenderShadedQuads(float zoom) {
                                  prog.dragDelta);
 }
 
-int Form36::ReadViewPixels() { return glView_ ? glView_->readPixelsDiscarded(600) : 0; }
+QImage Form36::ReadViewPixels() { return glView_ ? glView_->readPixels(600) : QImage(); }
 
 // ---- Slider handlers of other windows
 

@@ -6,6 +6,7 @@
 #include <QOpenGLVersionFunctionsFactory>
 #include <QWindow>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -105,14 +106,19 @@ void ShadedGlView::setDepthAndWinding() {
     doneCurrent();
 }
 
-int ShadedGlView::readPixelsDiscarded(int side) {
-    if (!hasContext() || side <= 0) return 0;
-    std::vector<unsigned char> pixels(static_cast<size_t>(side) * static_cast<size_t>(side) * 3);
+QImage ShadedGlView::readPixels(int side) {
+    if (!hasContext() || side <= 0) return QImage();
+    QImage pixels(side, side, QImage::Format_BGR888);
     makeCurrent();
     gl_->glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl_->glReadPixels(0, 0, side, side, BgrFormat, GL_UNSIGNED_BYTE, pixels.data());
+    // Row by row: the picture's rows may be padded, the read's are packed.
+    std::vector<unsigned char> rows(static_cast<size_t>(side) * static_cast<size_t>(side) * 3);
+    gl_->glReadPixels(0, 0, side, side, BgrFormat, GL_UNSIGNED_BYTE, rows.data());
     doneCurrent();
-    return static_cast<int>(pixels.size());
+    for (int y = 0; y < side; ++y)
+        std::memcpy(pixels.scanLine(side - 1 - y), rows.data() + static_cast<size_t>(y) * side * 3,
+                    static_cast<size_t>(side) * 3);
+    return pixels;
 }
 
 void ShadedGlView::showFrame(ShadedFrame frame) {

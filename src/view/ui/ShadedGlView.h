@@ -37,9 +37,10 @@ public:
     // draws changes nothing (no repaint, the image read back stays). Before a context exists nothing
     // is drawn.
     void showFrame(ShadedFrame frame);
-    // Reads the side x side pixel square at the framebuffer's origin (blue, green, red) into a buffer
-    // of its own and drops it; returns the bytes read, 0 without a context.
-    int readPixelsDiscarded(int side);
+    // Reads the side x side pixel square at the framebuffer's origin (its lower-left corner) as blue,
+    // green, red bytes, into a buffer of its own; returns it as a picture, top row first (null without
+    // a context). The read changes nothing of the view.
+    QImage readPixels(int side);
     bool hasFrame() const { return hasFrame_; }
     const ShadedFrame& frame() const { return frame_; }
 

@@ -1559,8 +1559,10 @@ TEST_F(UnreachedProcedureTest, EmptyProceduresChangeNothing) {
     for (const int index : {0, 2, 9, -1})
         procedures.push_back(
             {"button bar " + std::to_string(index), [index] { SelectFromViewButtonBar(index); }});
-    for (int n = 1; n <= EmptyLeftoverCount; ++n)
-        procedures.push_back({"leftover " + std::to_string(n), [n] { RunEmptyLeftover(n); }});
+    // The leftovers have no body to tell apart: one row runs them all.
+    procedures.push_back({"the empty leftovers", [] {
+                              for (int n = 1; n <= EmptyLeftoverCount; ++n) RunEmptyLeftover(n);
+                          }});
     for (const Procedure& p : procedures) {
         SCOPED_TRACE(p.name);
         const ShellSnapshot before = snapshot();

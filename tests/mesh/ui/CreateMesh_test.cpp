@@ -193,18 +193,53 @@ TEST_F(CreateMesh, WithoutATriangulationTheCreatorsKeepThePartsFaces) {
     EXPECT_EQ(header(1).maxfaces, 3) << "not the other part's triangle count";
     EXPECT_EQ(corners(1, 2), (std::array<int, 3>{1, 2, 4}));
     expectCounts(1, 3, 100);
+}
 
-    // A triangulation the store cannot hold is refused the same way: the points are written and
-    // counted, the faces kept.
-    w.Check2->setValue(1);
-    w.Text6->setText("4000");
-    w.Text4->setText("100000");
-    w.Text5->setText("100000");
+// 3900 random points need more faces than a part holds: every limit of the triangulation is checked
+// before a point is written, so the mesh is refused whole and the message names the face limit. A
+// count the part can hold is laid and triangulated.
+TEST_F(CreateMesh, RandomMeshPastTheFaceLimitIsRefusedWhole) {
+    specialeffects6& w = window();
+    w.Command2->press();
+    const int faces = header(0).maxfaces;
+    const std::vector<uint64_t> before = PartBits(store(), 0, 4000);
+    const double nextDraw = program().rng.peek(0);
+    w.Text6->setText("3900");
     fake.messages.shown.clear();
     w.Command2->press();
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    const std::string& said = fake.messages.shown[0].text;
+    EXPECT_NE(said.find("7700 faces"), std::string::npos) << said;
+    EXPECT_EQ(said.find("22997"), std::string::npos) << "not the point limit: " << said;
+    EXPECT_NE(said.find("Nothing was changed"), std::string::npos) << said;
+    EXPECT_EQ(PartBits(store(), 0, 4000), before);
+    expectCounts(0, faces, 100);
+    EXPECT_EQ(counter(), 101);
+    EXPECT_EQ(program().rng.peek(0), nextDraw) << "the generator is left as it was";
+
+    w.Text6->setText("500");
+    w.Command2->press();
     EXPECT_EQ(fake.messages.shown.size(), 1u);
-    expectCounts(1, 3, 4000);
-    EXPECT_EQ(corners(1, 3), (std::array<int, 3>{3, 2, 4}));
+    const int laid = header(0).maxfaces;
+    EXPECT_GT(laid, 500);
+    expectCounts(0, laid, 500);
+    const std::set<int> used = cornersUsed(0);
+    EXPECT_EQ(*used.begin(), 1);
+    EXPECT_EQ(*used.rbegin(), 500);
+
+    // Without "Auto Tesselate" the 3900 points are laid; "Tesselate" then refuses them, names the
+    // limit, and leaves the faces and counts as they were.
+    w.Check2->setValue(0);
+    w.Text6->setText("3900");
+    w.Command2->press();
+    expectCounts(0, laid, 3900);
+    const std::vector<uint64_t> laidBits = PartBits(store(), 0, 4000);
+    w.Command7->press();
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_NE(fake.messages.shown[1].text.find("7700 faces"), std::string::npos)
+        << fake.messages.shown[1].text;
+    EXPECT_EQ(PartBits(store(), 0, 4000), laidBits);
+    expectCounts(0, laid, 3900);
 }
 
 TEST_F(CreateMesh, TesselateOnTooFewPointsMakesNoFaces) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "faces/ui/editbyface.h"
 #include "mesh/ui/freeface.h"
@@ -406,6 +407,44 @@ TEST_F(FaceRouting, CornerTwoKeyReleaseWritesNothingUnlessEveryBoxIsANumber) {
     boxes("4", "5", "9e12");
     QTest::keyClick(window().Text12, Qt::Key_End);
     EXPECT_EQ(face5(), before) << "beyond 32 bits";
+}
+
+// A corner outside the point store changes nothing, whichever way it comes: typed (-7, 99999) it is
+// refused at the key release and its box shows the stored corner again; the sliders end at 23000 and
+// take no value beyond their range.
+TEST_F(FaceRouting, CornersOutsideThePointStoreChangeNothing) {
+    freeface& w = window();
+    boxes("4", "5", "6");
+    QTest::keyClick(w.Text11, Qt::Key_End);
+    ASSERT_EQ(face5(), (Corners{4, 5, 6}));
+    const std::string counts = options().Label3->Caption();
+    TextBox* const cornerBoxes[] = {w.Text11, w.Text12, w.Text13};
+    HScrollBar* const sliders[] = {w.HScroll16, w.HScroll17, w.HScroll18};
+    for (int i = 0; i < 3; ++i) {
+        TextBox* box = cornerBoxes[i];
+        const std::string stored = std::to_string(4 + i);
+        for (const char* typed : {"-7", "99999", "23001"}) {
+            box->setText(typed);
+            QTest::keyClick(box, Qt::Key_End);
+            EXPECT_EQ(face5(), (Corners{4, 5, 6})) << typed;
+            EXPECT_EQ(box->Text(), stored) << typed;
+        }
+        form<Form36>().Label16->setCaption("99999");
+        QTest::mouseDClick(box, Qt::LeftButton);
+        EXPECT_EQ(face5(), (Corners{4, 5, 6})) << "picked point";
+        EXPECT_EQ(box->Text(), stored) << "picked point";
+
+        HScrollBar* slider = sliders[i];
+        EXPECT_EQ(slider->Max(), MaxPointNumber);
+        for (int beyond : {-7, 99999, MaxPointNumber + 1})
+            EXPECT_FALSE(runCommand([&] { slider->setValue(beyond); })) << beyond;
+        EXPECT_EQ(face5(), (Corners{4, 5, 6}));
+    }
+    EXPECT_EQ(options().Label3->Caption(), counts);
+
+    // The last point of the store is a corner the frame stores.
+    w.HScroll17->setValue(MaxPointNumber);
+    EXPECT_EQ(face5(), (Corners{4, MaxPointNumber, 6}));
 }
 
 TEST_F(FaceRouting, OnOffBoxStoresOnlyZeroAndOne) {

@@ -230,9 +230,47 @@ TEST_P(GridRefusals, LeaveEverythingAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
                          ::testing::Values(SizeCase{"3 per row", "3", "10"},
                                            SizeCase{"38 per row", "38", "10"}, SizeCase{"no rows", "10", "0"},
+                                           SizeCase{"one row gives no face", "10", "1"},
                                            SizeCase{"37 rows", "10", "37"},
                                            SizeCase{"unreadable rows", "ten", "abc"}),
                          PrintedName());
+
+// A typed fraction in a size or an offset lays a column more than the size rounded alone: the row
+// width and the row count come from the points laid, so the counts equal what was made and every
+// face names counted points only, one row's points joined to the next row's.
+TEST_F(GridWindow, TypedFractionsLayFacesOverThePointsLaid) {
+    struct Case {
+        const char* name;
+        TextBox* box;
+        const char* text;
+        int perRow;
+    };
+    specialeffects6& w = window();
+    for (const Case& c :
+         {Case{"units X dir 4.5", w.Text7, "4.5", 5}, Case{"offset X -0.5", w.Text27, "-0.5", 11}}) {
+        SCOPED_TRACE(c.name);
+        w.Text7->setText("10");
+        w.Text27->setText("-1");
+        c.box->setText(c.text);
+        grid();
+        const int points = c.perRow * 10;
+        const int faces = 2 * c.perRow * 9 - 1;
+        EXPECT_EQ(header().maxpoints, points);
+        EXPECT_EQ(header().maxfaces, faces);
+        EXPECT_EQ(program().meshPointCounter, points + 1);
+        EXPECT_EQ(revolve().RevolveSections(), c.perRow - 1);
+        expectSelectors(faces, points);
+        for (int f = 1; f <= faces; ++f) {
+            const FaceRecord& r = store().face(0, f);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_TRUE(r.corner(k) >= 1 && r.corner(k) <= points) << "face " << f;
+        }
+        // The first quad joins point 1 of row 0 to the first point of row 1, straight above it.
+        EXPECT_EQ(store().face(0, 1).corner3pt, c.perRow + 1);
+        EXPECT_EQ(pointOf(c.perRow + 1).x, pointOf(1).x);
+        EXPECT_EQ(pointOf(c.perRow + 1).y, pointOf(1).y + 40);
+    }
+}
 
 TEST_F(GridWindow, AutoRevolveLeavesTheGridsPointsStanding) {
     store().profileHeader(0).PointCount = 3;  // a profile the revolve would sweep

@@ -66,7 +66,7 @@ TEST_F(FaceBuilderWindows, OneLayerStoresNoFacesAndStillFinishesItsClosingSteps)
     rp.HScroll22->setValue(1);
     BuildLayeredFaces();
     EXPECT_EQ(store().header(0).maxfaces, 0);
-    EXPECT_EQ(store().header(0).minfaces, 0);
+    EXPECT_EQ(store().header(0).minfaces, 1) << "no face in the part's range, not even face 0";
     expectFaceRange(0, 0);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 4");
 }

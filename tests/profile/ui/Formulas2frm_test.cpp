@@ -5,11 +5,13 @@
 #include <QScrollBar>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/Command.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
+#include "model/PartFixture.h"
 #include "profile/ui/ProfileWindowFixture.h"
 
 using namespace vx;
@@ -319,6 +321,37 @@ TEST_F(ProfileFormulasWindow, HiddenGeneratorsAndSliders) {
     EXPECT_EQ(form<revolveprof>().HScroll22->Value(), 12);
     EXPECT_EQ(form<revolveprof>().HScroll3->Value(), 12);
     EXPECT_EQ(program().store.profileHeader(options().CurrentProfile()).NumberOfLayers, 12);
+}
+
+// "Pwr Decay" at its minimum raises the parabola's power by 5 a point, past the range of the
+// numbers: the run changes no point and no count, and one message says why, whether "Parab" or the
+// slider under "Auto Parab" runs it. A decay the numbers can take still writes its profile.
+TEST_F(ProfileFormulasWindow, FormulaPastTheRangeOfTheNumbersChangesNothing) {
+    Formulas2frm& f = pf();
+    f.Command7->click();
+    const std::vector<uint64_t> sine = ProfileGridBits(program().store);
+    auto expectRefused = [&](const char* how) {
+        EXPECT_EQ(ProfileGridBits(program().store), sine) << how;
+        ASSERT_EQ(fake.messages.shown.size(), 1u) << how;
+        EXPECT_NE(fake.messages.shown[0].text.find("too large"), std::string::npos) << how;
+        fake.messages.shown.clear();
+    };
+
+    f.HScroll29->setValue(f.HScroll29->Min());
+    EXPECT_EQ(f.Text15->Text(), "-5");
+    EXPECT_EQ(redrawsOf([&] { f.Command4->click(); }), 0);
+    expectRefused("Parab");
+
+    f.HScroll29->setValue(0);
+    f.Option2->setValue(true);  // "Auto Parab"
+    f.HScroll29->setValue(f.HScroll29->Min());
+    expectRefused("the slider under Auto Parab");
+
+    f.HScroll29->setValue(-2);  // the power rises by 0.02 a point
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_NE(ProfileGridBits(program().store), sine);
+    for (int k = 0; k <= 36; ++k)
+        for (double v : At(k, 0)) ASSERT_TRUE(std::isfinite(v)) << "point " << k;
 }
 
 TEST_F(ProfileFormulasWindow, ProceduresNoControlReaches) {

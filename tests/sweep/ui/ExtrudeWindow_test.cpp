@@ -325,6 +325,50 @@ TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
     EXPECT_TRUE(gridBits() == before) << "nothing stored at index -1 or elsewhere";
 }
 
+// A profile without points has no layer to store into: the Layer rows stay disabled (the selectors'
+// maximum is -1) and are enabled, over the profile's points, by the first extrude.
+TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
+    Form55& w = ex();
+    w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it
+    ASSERT_EQ(store().profileHeader(3).PointCount, 0);
+    const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,    w.HScroll48,
+                                     w.Text50,    w.HScroll49, w.HScroll51, w.HScroll57, w.HScroll20,
+                                     w.HScroll15, w.HScroll14, w.HScroll9,  w.HScroll8,  w.HScroll7,
+                                     w.HScroll10, w.HScroll11, w.Text19,    w.HScroll12};
+    EXPECT_EQ(w.HScroll6->Max(), -1);
+    for (QWidget* r : rows) EXPECT_FALSE(r->isEnabled()) << r->objectName().toStdString();
+    EXPECT_TRUE(w.HScroll59->isEnabled()) << "the set-2 X multiplier stores at the section";
+    EXPECT_TRUE(w.HScroll29->isEnabled());
+
+    ASSERT_TRUE(extrude());
+    EXPECT_EQ(w.HScroll6->Max(), 3);
+    EXPECT_EQ(w.HScroll60->Max(), 3);
+    for (QWidget* r : rows) EXPECT_TRUE(r->isEnabled()) << r->objectName().toStdString();
+    w.HScroll6->setValue(2);
+    w.HScroll20->setValue(25);  // "Move X" of the bending page
+    EXPECT_EQ(w.Text62->Text(), "25");
+    EXPECT_EQ(store().profilePoint(2, 3).BendMoveX, 25);
+
+    // Choosing an empty profile again disables them again.
+    w.HScroll35->setValue(4);
+    for (QWidget* r : rows) EXPECT_FALSE(r->isEnabled()) << r->objectName().toStdString();
+}
+
+// "Sections" 0 lays no point, so the part keeps no face in its range: not even face 0.
+TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
+    Form55& w = ex();
+    fourPoints();
+    ASSERT_TRUE(extrude());
+    ASSERT_GT(store().header(0).maxfaces, 0);
+    w.HScroll24->setValue(0);
+    ASSERT_TRUE(extrude());
+    const PartHeader& h = store().header(0);
+    EXPECT_EQ(h.maxpoints, 0);
+    EXPECT_EQ(h.maxfaces, 0);
+    EXPECT_GT(h.minfaces, h.maxfaces) << "face " << h.minfaces << " to " << h.maxfaces;
+    EXPECT_EQ(options().Label3->Caption(), "faces 0 points 0");
+}
+
 TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
     Form55& w = ex();
     fourPoints(2);

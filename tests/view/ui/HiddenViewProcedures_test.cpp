@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "core/FileRules.h"
@@ -231,7 +232,27 @@ TEST_F(HiddenViewProcedures, QuadFragmentIsTenFacesOfCornerCopiesInRisingGrays) 
     EXPECT_FLOAT_EQ(frame.prims[0].vertices[0].colour.r, 0.3f);
     EXPECT_FLOAT_EQ(frame.prims[0].vertices[29].colour.g, 0.39f);
     EXPECT_FLOAT_EQ(frame.prims[0].vertices[29].z, 108.25f);
-    EXPECT_GE(view().ReadViewPixels(), 0);
+}
+
+// The pixel read takes the 600 x 600 square at the lower-left corner of the shaded picture as it is
+// drawn, and leaves the picture as it was.
+TEST_F(HiddenViewProcedures, PixelReadTakesTheLowerLeftSquareOfTheShadedPicture) {
+    OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
+    Form36& v = view();
+    EXPECT_TRUE(v.ReadViewPixels().isNull()) << "no context yet";
+    v.PrepareShadedContext();
+    RedrawView();
+    const QImage shown = v.grabShadedView();
+    ASSERT_FALSE(shown.isNull());
+    const QImage read = v.ReadViewPixels();
+    ASSERT_EQ(read.size(), QSize(600, 600));
+    const QImage corner = shown.copy(0, shown.height() - 600, 600, 600).convertToFormat(read.format());
+    EXPECT_TRUE(read == corner);
+    std::set<QRgb> colours;
+    for (int y = 0; y < 600; y += 5)
+        for (int x = 0; x < 600; x += 5) colours.insert(read.pixel(x, y));
+    EXPECT_GE(colours.size(), 2u) << "the square holds more than the background";
+    EXPECT_TRUE(v.grabShadedView() == shown) << "the read changes nothing";
 }
 
 TEST_F(HiddenViewProcedures, BorrowedSliderHandlersDoTheRestOfTheirRow) {

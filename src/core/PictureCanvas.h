@@ -1,0 +1,236 @@
+#pragma once
+// A picture with persistent drawing, without any window: the image that everything is drawn into,
+// the loaded picture under it, the back colour, a pen (ForeColor, DrawWidth) and a fill, a user
+// scale, and the picture's outer size, place in its container and visibility. A picture box shows
+// one on screen; the image editor's pictures are such pictures, and code that paints on them needs
+// no window.
+//
+// Layers: the image is the loaded picture, at the top left on the back colour, with everything drawn
+// over it since. Clearing returns the image to the loaded picture; a new or emptied loaded picture
+// discards the drawing. A loaded picture larger than the drawing area is cut at its edges, a smaller
+// one leaves the back colour around it.
+//
+// Sizes: the outer size is the picture with its border; the drawing area (the image) lies inside.
+// Pixel coordinates count from the drawing area's top left; reading outside it gives -1 and drawing
+// outside it changes nothing. Every colour is kept exactly as drawn (no smoothing or blending), so
+// pixels read back as they were written. Colours are R + 256 * G + 65536 * B.
+#include <QBrush>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+
+namespace vx {
+
+// How a real coordinate becomes a pixel: halves up, or halves to the even pixel.
+enum class PixelRounding { HalfUp, HalfEven };
+
+class PictureCanvas {
+public:
+    // FillStyle values: solid, transparent (the start value), then the six hatch patterns
+    // (horizontal, vertical, upward diagonal, downward diagonal, cross, diagonal cross).
+    enum FillStyles { FillSolid = 0, FillTransparent = 1 };
+
+    // What shows the picture (a picture box): told when to repaint and when the outer size, the
+    // place or the visibility changed.
+    class View {
+    public:
+        virtual void canvasChanged() = 0;    // something was drawn: repaint when convenient
+        virtual void canvasRefresh() = 0;    // repaint now
+        virtual void canvasGeometry() = 0;   // outer size, place or visibility changed
+
+    protected:
+        ~View() = default;
+    };
+
+    PictureCanvas();
+    PictureCanvas(const PictureCanvas&) = delete;
+    PictureCanvas& operator=(const PictureCanvas&) = delete;
+
+    void setView(View* view) { view_ = view; }
+
+    static QRgb toRgb(int colour) {
+        return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    }
+    static int fromRgb(QRgb rgb) { return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb); }
+
+    // ---- Sizes, place and visibility
+    QSize outerSize() const { return outer_; }
+    QSize drawingSize() const { return image_.size(); }
+    int drawingWidth() const { return image_.width(); }
+    int drawingHeight() const { return image_.height(); }
+    // The border on each side, which setOuterSize keeps around the drawing area (0 at the start).
+    int border() const { return border_; }
+    void setBorder(int pixels);
+    // The outer size, with the drawing area that size less the border on each side. Setting the outer
+    // size the picture already has changes nothing. False, the picture staying as it was, for a
+    // drawing area beyond the editor picture's limit (core/PictureLimits.h) or one that cannot be
+    // allocated. The drawing stays at the top left; new parts show the loaded picture on the back
+    // colour.
+    bool setOuterSize(QSize outer);
+    // The outer size and the drawing area apart (a design size), with the same rules.
+    bool setSizes(QSize outer, QSize drawing);
+    // Where the drawing area lies inside the outer size: the border, or less where the outer size
+    // leaves less room.
+    QPoint drawingOrigin() const;
+    // The outer top left in the container (a positive place moves the picture right and down).
+    QPoint place() const { return place_; }
+    void setPlace(QPoint place);
+    bool Visible() const { return visible_; }
+    void setVisible(bool on);
+
+    // ---- Layers
+    int BackColor() const { return backColor_; }
+    void setBackColor(int colour);  // also clears the image to the loaded picture on the new colour
+    const QImage& loadedPicture() const { return loaded_; }
+    // A null picture empties the loaded picture. Either way the drawing is discarded.
+    void setLoadedPicture(const QImage& picture);
+    // Replaces the image by the picture at the top left on the back colour (transparent parts show
+    // it); the loaded picture stays.
+    void setImage(const QImage& picture);
+    // The image (Format_RGB32, the drawing area's size). After writing to it directly, call Refresh.
+    QImage& image();
+    const QImage& image() const { return image_; }
+
+    // ---- Pen and fill
+    int ForeColor() const { return foreColor_; }
+    void setForeColor(int colour) { foreColor_ = colour & 0xFFFFFF; }
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width);  // 1..32767, else invalid value
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int style);  // 0..7, else invalid value
+    int FillColor() const { return fillColor_; }
+    void setFillColor(int colour) { fillColor_ = colour & 0xFFFFFF; }
+    double CurrentX() const { return currentX_; }
+    double CurrentY() const { return currentY_; }
+    void setCurrentX(double x) { currentX_ = x; }
+    void setCurrentY(double y) { currentY_ = y; }
+
+    // ---- User scale. The start is pixels: (0, 0) at the drawing area's top left. The scale keeps its
+    // units per pixel when the picture is resized. A negative ScaleHeight makes y grow upwards.
+    double ScaleLeft() const { return left_; }
+    double ScaleTop() const { return top_; }
+    double ScaleWidth() const { return unitsPerPixelX_ * drawingWidth(); }
+    double ScaleHeight() const { return unitsPerPixelY_ * drawingHeight(); }
+    double unitsPerPixelX() const { return unitsPerPixelX_; }
+    double unitsPerPixelY() const { return unitsPerPixelY_; }
+    void setScaleLeft(double left);
+    void setScaleTop(double top);
+    void setScaleWidth(double width);    // 0 or not finite: invalid value
+    void setScaleHeight(double height);  // 0 or not finite: invalid value
+    void setScale(double left, double top, double width, double height);
+    void setPixelScale();
+    QPointF toPixel(double x, double y) const {
+        return QPointF((x - left_) / unitsPerPixelX_, (y - top_) / unitsPerPixelY_);
+    }
+    QPointF fromPixel(double px, double py) const {
+        return QPointF(left_ + px * unitsPerPixelX_, top_ + py * unitsPerPixelY_);
+    }
+
+    // ---- Rounding of real pixel coordinates (halves up at the start).
+    PixelRounding rounding() const { return rounding_; }
+    void setRounding(PixelRounding r) { rounding_ = r; }
+    int roundPixel(double v) const;
+    // The pixel a user point falls on; (-1, -1) far outside or not finite.
+    QPoint pixelAt(double x, double y) const;
+
+    // ---- Drawing in user coordinates; the forms without a colour use ForeColor. Each leaves the
+    // current position at its last point (Circle: the centre).
+    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across. The dot is centred
+    // on the pixel the point falls on (pixelAt), and its w x w box starts (w - 1) / 2 pixels (rounded
+    // down) left of and above that pixel: an even width reaches one pixel further right and down than
+    // left and up.
+    void PSet(double x, double y);
+    void PSet(double x, double y, int colour);
+    // A line with both end pixels lit; DrawWidth 1 lights exactly the Bresenham pixels. Ends far
+    // outside are clipped first.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, int colour);
+    void LineTo(double x, double y);  // from the current position
+    // A rectangle outline; `filled` fills it with the line colour, otherwise FillStyle applies.
+    void Box(double x1, double y1, double x2, double y2);
+    void Box(double x1, double y1, double x2, double y2, int colour, bool filled);
+    // A circle outline DrawWidth thick, filled by FillStyle; the radius is in user x units. A radius
+    // that rounds to 0 draws one dot of the pen's width.
+    void Circle(double x, double y, double radius);
+    void Circle(double x, double y, double radius, int colour);
+    // Clears to the loaded picture on the back colour; the current position goes to (ScaleLeft,
+    // ScaleTop).
+    void Cls();
+    // Copies a picture unscaled with its top-left corner at the user point.
+    void PaintPicture(const QImage& picture, double x, double y);
+    // The colour at a user point, or -1 outside the drawing area.
+    int Point(double x, double y) const;
+
+    // Pixel access in pixel coordinates: -1 outside; writing outside does nothing.
+    int pixel(int px, int py) const;
+    void setPixel(int px, int py, int colour);
+
+    void Refresh();  // repaints at once
+
+    // Many drawing calls in a row: while a Batch is open the drawing calls write straight into the
+    // image without asking for a repaint each, and closing the last open Batch asks for one repaint
+    // when anything was drawn. What is drawn is the same as without a Batch.
+    class Batch {
+    public:
+        explicit Batch(PictureCanvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PictureCanvas& canvas_;
+    };
+
+    // Marks the image as changed from outside the drawing calls (a painter used on image()).
+    void imageTouched() { rasterReady_ = false; }
+    // Something was drawn: a repaint now, or one when the open Batch closes.
+    void changed();
+
+private:
+    // Takes the image's pixel rows for writing (once per call, or once per Batch).
+    void prepare();
+    bool resizeTo(QSize outer, QSize drawing);
+    void composeLoaded(QImage& target) const;  // the loaded picture at the top left
+    void clearToLoaded();                      // the image: the loaded picture on the back colour
+    void plot(int px, int py, QRgb rgb);
+    void dot(int px, int py, QRgb rgb);
+    void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
+    void pixelLine(double x0, double y0, double x1, double y1, int colour);
+    void outlineCircle(int cx, int cy, int r, QRgb rgb);
+    bool fillsInside() const { return fillStyle_ != FillTransparent; }
+    QBrush fillBrush() const;
+
+    View* view_ = nullptr;
+    QImage image_;
+    QImage loaded_;
+    // The image's pixels as the drawing calls write them: taken once per call, or once per Batch.
+    struct Raster {
+        QRgb* bits = nullptr;
+        qsizetype stride = 0;  // in pixels
+        int width = 0;
+        int height = 0;
+    };
+    Raster raster_;
+    bool rasterReady_ = false;
+    int batchDepth_ = 0;
+    bool repaintWanted_ = false;
+    QSize outer_;
+    int border_ = 0;
+    QPoint place_;
+    bool visible_ = true;
+    PixelRounding rounding_ = PixelRounding::HalfUp;
+    double left_ = 0;
+    double top_ = 0;
+    double unitsPerPixelX_ = 1;
+    double unitsPerPixelY_ = 1;
+    int foreColor_ = 0;
+    int backColor_ = 0xFFFFFF;
+    int drawWidth_ = 1;
+    int fillStyle_ = FillTransparent;
+    int fillColor_ = 0;
+    double currentX_ = 0;
+    double currentY_ = 0;
+};
+
+}  // namespace vx
