@@ -22,9 +22,11 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/Specialeffects3.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/convert.h"
 #include "exchange/ui/uvimportexport.h"
 #include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
@@ -800,6 +802,25 @@ TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
     EXPECT_TRUE(se.isShown());
 }
 
+// The gray levels window paints the view's gray image and keeps it in a picture slot.
+TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInASlot) {
+    action("editgrays")->trigger();
+    Specialeffects3& w = form<Specialeffects3>();
+    ASSERT_TRUE(w.isShown());
+    PictureBox& gray = *form<Form36>().Picture2;
+    QTest::mouseClick(w.Command36, Qt::RightButton);  // "3": save
+    const QImage saved = gray.image().copy();
+    w.Picture1->mouseDownAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 320, 300);
+    w.Picture1->mouseUpAt(1, 0, 320, 300);
+    EXPECT_EQ(gray.pixel(310, 300), PictureBox::RGB(125, 125, 125));
+    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image()) << "the view shows the painted image";
+    QTest::mouseClick(w.Command36, Qt::LeftButton);  // load
+    EXPECT_EQ(gray.image(), saved);
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     unloadForm<specialeffects1>();
     processDeletes();
@@ -892,6 +913,24 @@ TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
     EXPECT_EQ(store.header(1).maxpoints, 3);
     EXPECT_EQ(store.header(1).maxfaces, 1);
     EXPECT_EQ(store.point(1, 2).Z, store.point(1, 1).Z);
+}
+
+// The TUV entry opens the window whose button converts a layout into the current part.
+TEST_F(MainMenuTest, TuvEntryOpensAWindowThatConvertsALayoutIntoTheCurrentPart) {
+    form<Form51>().HScroll4->setValue(1);
+    action("convertit")->trigger();
+    convert& w = form<convert>();
+    EXPECT_TRUE(w.isShown());
+    const std::string file = (ProgramPath("ultimateunwraptuvs") + "/layout.tuv").toStdString();
+    writeRaw(QString::fromStdString(file), "h\n1\n2\n3\n3\n0 0\n1 0\n0 1\n3\n1 1\n2 1\n1 2\n");
+    fake.files.answers.push_back(file);
+    w.Command1->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const ModelStore& store = program().store;
+    EXPECT_EQ(store.header(1).maxfaces, 2);
+    EXPECT_EQ(store.header(1).maxpoints, 6);
+    EXPECT_EQ(store.point(1, 6).Y - store.point(1, 1).Y, 2);
+    EXPECT_EQ(w.Label1->Caption(), "faces 2 points 6");
 }
 
 // The materials entry shows the window whose sliders edit the current group.
