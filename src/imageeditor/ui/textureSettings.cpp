@@ -22,13 +22,19 @@ void caption(QWidget* frame, const char* text, int x, int y, int width) {
     l->setGeometry(x, y, width, 17);
 }
 
+// The caption and the slider of one row of a settings frame.
+HScrollBar* rowSlider(QWidget* frame, int y, const char* text, const char* name, int min, int max, int start) {
+    if (text && *text) caption(frame, text, 4, y, 60);
+    auto* s = new HScrollBar(frame, QString::fromLatin1(name), min, max, start, 1, 10);
+    s->setGeometry(64, y + 1, 96, 15);
+    return s;
+}
+
 // A slider with the box that shows its value, on one row of a settings frame: the caption, the
 // slider and the box. The box starts with the slider's start value.
 HScrollBar* sliderRow(QWidget* frame, int y, const char* text, const char* name, int min, int max, int start,
                       TextBox*& box, const char* boxName) {
-    if (text && *text) caption(frame, text, 4, y, 60);
-    auto* s = new HScrollBar(frame, QString::fromLatin1(name), min, max, start, 1, 10);
-    s->setGeometry(64, y + 1, 96, 15);
+    HScrollBar* s = rowSlider(frame, y, text, name, min, max, start);
     box = ValueBox(frame, boxName, IntText(start).c_str());
     box->setGeometry(162, y, 35, 17);
     ShowValueIn(s, box);
@@ -38,9 +44,7 @@ HScrollBar* sliderRow(QWidget* frame, int y, const char* text, const char* name,
 // The same with a label in place of the box.
 HScrollBar* sliderRow(QWidget* frame, int y, const char* text, const char* name, int min, int max, int start,
                       Label*& label, const char* labelName) {
-    if (text && *text) caption(frame, text, 4, y, 60);
-    auto* s = new HScrollBar(frame, QString::fromLatin1(name), min, max, start, 1, 10);
-    s->setGeometry(64, y + 1, 96, 15);
+    HScrollBar* s = rowSlider(frame, y, text, name, min, max, start);
     label = new Label(frame, QString::fromLatin1(labelName), IntText(start));
     label->setGeometry(162, y, 35, 17);
     return s;
