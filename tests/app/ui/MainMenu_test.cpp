@@ -25,6 +25,7 @@
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/convert.h"
 #include "exchange/ui/uvimportexport.h"
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
@@ -874,6 +875,24 @@ TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
     EXPECT_EQ(store.header(1).maxpoints, 3);
     EXPECT_EQ(store.header(1).maxfaces, 1);
     EXPECT_EQ(store.point(1, 2).Z, store.point(1, 1).Z);
+}
+
+// The TUV entry opens the window whose button converts a layout into the current part.
+TEST_F(MainMenuTest, TuvEntryOpensAWindowThatConvertsALayoutIntoTheCurrentPart) {
+    form<Form51>().HScroll4->setValue(1);
+    action("convertit")->trigger();
+    convert& w = form<convert>();
+    EXPECT_TRUE(w.isShown());
+    const std::string file = (ProgramPath("ultimateunwraptuvs") + "/layout.tuv").toStdString();
+    writeRaw(QString::fromStdString(file), "h\n1\n2\n3\n3\n0 0\n1 0\n0 1\n3\n1 1\n2 1\n1 2\n");
+    fake.files.answers.push_back(file);
+    w.Command1->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const ModelStore& store = program().store;
+    EXPECT_EQ(store.header(1).maxfaces, 2);
+    EXPECT_EQ(store.header(1).maxpoints, 6);
+    EXPECT_EQ(store.point(1, 6).Y - store.point(1, 1).Y, 2);
+    EXPECT_EQ(w.Label1->Caption(), "faces 2 points 6");
 }
 
 // The materials entry shows the window whose sliders edit the current group.
