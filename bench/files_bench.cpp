@@ -1,19 +1,25 @@
-// Saving and opening a project with two full parts (23000 points and 7700 faces each), beside a plain
-// stream pass that writes and reads the same numbers with the same line breaks; reading a DXF file of
-// 7,600 3DFACE triangles as "Import (tri)" reads it, beside a bare pair reader of the same lines.
+// The model files at their largest beside bare baselines that do the same work: saving and opening a
+// project and a quick save of two full parts (23000 points and 7700 faces each) beside the same lines
+// written with std::to_chars and read with std::from_chars; the OBJ triangle import beside the same
+// lines parsed with std::from_chars into the same records; the DXF 3DFACE reading of "Import (tri)"
+// beside a bare pair reader of the same lines. The imports run at three sizes to show that their time
+// grows with the file.
 //
 // The side-by-side cases run both sides in one benchmark, interleaved repetition by repetition, and
 // report each side's median and their ratio (program / baseline) as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +29,8 @@
 #include "core/Random.h"
 #include "exchange/DxfImports.h"
 #include "exchange/Face3dDxf.h"
+#include "exchange/ObjTriangleImport.h"
+#include "files/ObjPartFile.h"
 #include "files/ProjectFile.h"
 #include "model/Store.h"
 
@@ -92,91 +100,6 @@ std::string folder() {
     return dir;
 }
 
-// The numbers of the project file, line by line, as the plain pass writes and reads them.
-const std::vector<std::vector<double>>& projectNumbers() {
-    static const std::vector<std::vector<double>> lines = [] {
-        vx::TextWriter out;
-        vx::ProjectFile::write(fullStore(), out);
-        std::vector<std::vector<double>> result;
-        const std::string& text = out.str();
-        size_t start = 0;
-        while (start < text.size()) {
-            const size_t end = text.find("\r\n", start);
-            vx::ItemReader line(std::string_view(text).substr(start, end - start));
-            std::vector<double> values;
-            try {
-                while (!line.atEnd()) values.push_back(line.number());
-            } catch (...) {  // a name line
-                values.clear();
-            }
-            result.push_back(std::move(values));
-            start = end + 2;
-        }
-        return result;
-    }();
-    return lines;
-}
-
-void BM_ProjectSave(benchmark::State& state) {
-    NoMessages messages;
-    const std::string path = folder() + "/full.prj";
-    for (auto _ : state) {
-        if (vx::SaveProjectFile(fullStore(), path, messages) != vx::FileOutcome::Done)
-            state.SkipWithError("save");
-    }
-}
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond);
-
-void BM_PlainStreamWrite(benchmark::State& state) {
-    const std::string path = folder() + "/plain.txt";
-    const auto& lines = projectNumbers();
-    for (auto _ : state) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.precision(15);
-        for (const auto& line : lines) {
-            for (size_t k = 0; k < line.size(); ++k) {
-                if (k) out << ' ';
-                out << line[k];
-            }
-            out << "\r\n";
-        }
-    }
-}
-BENCHMARK(BM_PlainStreamWrite)->Unit(benchmark::kMillisecond);
-
-void BM_ProjectOpen(benchmark::State& state) {
-    NoMessages messages;
-    const std::string path = folder() + "/full-open.prj";
-    vx::SaveProjectFile(fullStore(), path, messages);
-    static vx::ModelStore* target = new vx::ModelStore;
-    for (auto _ : state) {
-        if (vx::LoadProjectFile(*target, path, messages) != vx::FileOutcome::Done)
-            state.SkipWithError("open");
-    }
-}
-BENCHMARK(BM_ProjectOpen)->Unit(benchmark::kMillisecond);
-
-void BM_PlainStreamRead(benchmark::State& state) {
-    const std::string path = folder() + "/plain-read.txt";
-    size_t count = 0;
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.precision(15);
-        for (const auto& line : projectNumbers()) {
-            for (double v : line) out << v << ' ';
-            out << "\r\n";
-            count += line.size();
-        }
-    }
-    std::vector<double> values(count);
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        for (double& v : values) in >> v;
-        benchmark::DoNotOptimize(values.data());
-    }
-}
-BENCHMARK(BM_PlainStreamRead)->Unit(benchmark::kMillisecond);
-
 // ---- Side by side -------------------------------------------------------------------------------
 
 double median(std::vector<double> v) {
@@ -205,6 +128,237 @@ void SideBySide(benchmark::State& state, int repetitions, const std::function<vo
     state.counters["ratio"] = median(a) / median(b);
 }
 
+// ---- OBJ triangle import --------------------------------------------------------------------------
+
+// The first `faces` faces of part 0 of the full model and the points they name, as an OBJ file the
+// way the part writers write it (vertex lines x, z, y rounded to 3 decimals, then face lines).
+std::string objFile(int faces) {
+    const std::string path = folder() + "/faces" + std::to_string(faces) + ".obj";
+    vx::TextWriter out;
+    const vx::ModelStore& s = fullStore();
+    int points = 0;  // as many as the faces name
+    for (int f = 1; f <= faces; ++f)
+        for (int c = 0; c < 3; ++c) points = std::max(points, static_cast<int>(s.face(0, f).corner(c)));
+    for (int n = 1; n <= points; ++n) {
+        const vx::PointRecord& p = s.point(0, n);
+        out.line("v " + vx::ObjPartCoordinateText(p.X, vx::ObjPartScale::Model) + " " +
+                 vx::ObjPartCoordinateText(p.Z, vx::ObjPartScale::Model) + " " +
+                 vx::ObjPartCoordinateText(p.Y, vx::ObjPartScale::Model));
+    }
+    for (int f = 1; f <= faces; ++f) {
+        const vx::FaceRecord& r = s.face(0, f);
+        out.line("f " + vx::IntText(r.corner1pt) + " " + vx::IntText(r.corner2pt) + " " + vx::IntText(r.corner3pt));
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out.str();
+    return path;
+}
+
+std::string wholeFile(const std::string& path) {
+    std::string bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    std::fseek(f, 0, SEEK_END);
+    bytes.resize(static_cast<size_t>(std::ftell(f)));
+    std::fseek(f, 0, SEEK_SET);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+    return bytes;
+}
+
+// The baseline: the file read whole, its "v " and "f " lines parsed with std::from_chars into the
+// same records (points as x, z, y; faces' three corners); nothing checked, nothing recorded.
+struct BareObj {
+    std::vector<vx::Point3> points;
+    std::vector<std::array<int32_t, 3>> corners;
+};
+BareObj BareObjReader(const std::string& path) {
+    const std::string bytes = wholeFile(path);
+    BareObj out;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const auto skipBlanks = [&] {
+        while (p < end && *p == ' ') ++p;
+    };
+    while (p < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!lineEnd) lineEnd = end;
+        if (lineEnd - p > 2 && p[1] == ' ' && (p[0] == 'v' || p[0] == 'f')) {
+            const char tag = p[0];
+            p += 2;
+            if (tag == 'v') {
+                double v[3] = {0, 0, 0};
+                for (double& x : v) {
+                    skipBlanks();
+                    p = std::from_chars(p, lineEnd, x).ptr;
+                }
+                out.points.push_back({v[0], v[2], v[1]});
+            } else {
+                std::array<int32_t, 3> c{};
+                for (int32_t& x : c) {
+                    skipBlanks();
+                    p = std::from_chars(p, lineEnd, x).ptr;
+                }
+                out.corners.push_back(c);
+            }
+        }
+        p = lineEnd + 1;
+    }
+    return out;
+}
+
+void ObjImportVsBare(benchmark::State& state, int faces) {
+    const std::string path = objFile(faces);
+    NoMessages messages;
+    static vx::ModelStore* target = [] {
+        auto* s = new vx::ModelStore;
+        vx::Random rng;
+        vx::applyModelDefaults(*s, rng);
+        return s;
+    }();
+    size_t read = 0, bare = 0;
+    SideBySide(
+        state, 15,
+        [&] {
+            const auto staged =
+                vx::LoadObjTriangles(*target, 0, path, vx::ObjTriangleImportSettings{}, messages);
+            read = staged ? staged->corners.size() : 0;
+        },
+        [&] { bare = BareObjReader(path).corners.size(); });
+    if (read != static_cast<size_t>(faces) || bare != static_cast<size_t>(faces))
+        state.SkipWithError("not every face was read");
+    state.counters["program_us_per_face"] = state.counters["program_ms"] * 1000 / faces;
+}
+void BM_ObjImportVsBareReader(benchmark::State& state) { ObjImportVsBare(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_ObjImportVsBareReader)->Arg(1000)->Arg(4000)->Arg(7700)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Project and quick save -----------------------------------------------------------------------
+
+// A line of a model file as the baselines take it: its numbers, or its text when it holds a name.
+struct PlainLine {
+    std::vector<double> numbers;
+    std::string text;
+    bool isText = false;
+};
+
+std::vector<PlainLine> linesOf(const std::string& text) {
+    std::vector<PlainLine> result;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        vx::ItemReader items(line);
+        PlainLine plain;
+        try {
+            while (!items.atEnd()) plain.numbers.push_back(items.number());
+        } catch (...) {  // a name line
+            plain.numbers.clear();
+            plain.isText = true;
+            plain.text = std::string(line);
+        }
+        result.push_back(std::move(plain));
+        start = end + 2;
+    }
+    return result;
+}
+
+const std::vector<PlainLine>& modelLines(vx::LineForm form) {
+    static std::map<int, std::vector<PlainLine>> cache;
+    auto it = cache.find(static_cast<int>(form));
+    if (it == cache.end()) {
+        vx::TextWriter out;
+        vx::ProjectFile::write(fullStore(), out, form);
+        it = cache.emplace(static_cast<int>(form), linesOf(out.str())).first;
+    }
+    return it->second;
+}
+
+// The baseline save: the same lines, numbers written with std::to_chars, gathered into one text and
+// saved as durably as the program saves (a temporary file committed over the old one).
+void BareSave(const std::vector<PlainLine>& lines, const std::string& path) {
+    std::string text;
+    text.reserve(8 << 20);
+    char buf[32];
+    for (const PlainLine& l : lines) {
+        if (l.isText) {
+            text += l.text;
+        } else {
+            for (size_t k = 0; k < l.numbers.size(); ++k) {
+                if (k) text += ' ';
+                text.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, l.numbers[k]).ptr - buf));
+            }
+        }
+        text += "\r\n";
+    }
+    vx::AtomicWrite(QString::fromStdString(path), QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The baseline open: the file read whole, each number line's numbers read with std::from_chars into
+// one list, each name line copied.
+size_t BareOpen(const std::vector<PlainLine>& lines, const std::string& path, std::vector<double>& numbers,
+                std::vector<std::string>& names) {
+    const std::string bytes = wholeFile(path);
+    numbers.clear();
+    names.clear();
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (const PlainLine& l : lines) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+        if (!lineEnd) lineEnd = end;
+        if (l.isText) {
+            names.emplace_back(p, lineEnd);
+        } else {
+            for (size_t k = 0; k < l.numbers.size(); ++k) {
+                while (p < lineEnd && *p == ' ') ++p;
+                double v = 0;
+                p = std::from_chars(p, lineEnd, v).ptr;
+                numbers.push_back(v);
+            }
+        }
+        p = lineEnd + 2;
+    }
+    return numbers.size();
+}
+
+void SaveVsBare(benchmark::State& state, vx::LineForm form, const char* name) {
+    NoMessages messages;
+    const std::string path = folder() + "/" + name, plain = folder() + "/plain-" + name;
+    const auto& lines = modelLines(form);
+    SideBySide(
+        state, 9,
+        [&] {
+            if (vx::SaveProjectFile(fullStore(), path, messages, form) != vx::FileOutcome::Done)
+                state.SkipWithError("save");
+        },
+        [&] { BareSave(lines, plain); });
+}
+
+void OpenVsBare(benchmark::State& state, vx::LineForm form, const char* name) {
+    NoMessages messages;
+    const std::string path = folder() + "/" + name, plain = folder() + "/plain-" + name;
+    const auto& lines = modelLines(form);
+    vx::SaveProjectFile(fullStore(), path, messages, form);
+    BareSave(lines, plain);
+    static vx::ModelStore* target = new vx::ModelStore;
+    std::vector<double> numbers;
+    std::vector<std::string> names;
+    SideBySide(
+        state, 9,
+        [&] {
+            if (vx::LoadProjectFile(*target, path, messages) != vx::FileOutcome::Done)
+                state.SkipWithError("open");
+        },
+        [&] { BareOpen(lines, plain, numbers, names); });
+}
+
+void BM_ProjectSaveVsBare(benchmark::State& state) { SaveVsBare(state, vx::LineForm::Joined, "full.prj"); }
+BENCHMARK(BM_ProjectSaveVsBare)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_ProjectOpenVsBare(benchmark::State& state) { OpenVsBare(state, vx::LineForm::Joined, "full.prj"); }
+BENCHMARK(BM_ProjectOpenVsBare)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_QuickSaveVsBare(benchmark::State& state) { SaveVsBare(state, vx::LineForm::QuickSave, "qsave.txt"); }
+BENCHMARK(BM_QuickSaveVsBare)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_QuickReadVsBare(benchmark::State& state) { OpenVsBare(state, vx::LineForm::QuickSave, "qsave.txt"); }
+BENCHMARK(BM_QuickReadVsBare)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- DXF 3DFACE reading ---------------------------------------------------------------------------
 
 // The first `faces` faces of part 0 of the full model as 3DFACE triangles, written by the program.
@@ -224,16 +378,7 @@ std::string dxfFile(int faces) {
 // The baseline: the file read whole, its lines taken two at a time, a code 0 opening an entity, the
 // corner values of 3DFACE entities read with std::from_chars; nothing checked.
 std::vector<vx::Face3dQuad> BarePairReader(const std::string& path) {
-    std::string bytes;
-    {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::fseek(f, 0, SEEK_END);
-        bytes.resize(static_cast<size_t>(std::ftell(f)));
-        std::fseek(f, 0, SEEK_SET);
-        const size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
-        bytes.resize(read);
-        std::fclose(f);
-    }
+    const std::string bytes = wholeFile(path);
     std::vector<vx::Face3dQuad> quads;
     size_t pos = 0;
     const auto line = [&]() {
@@ -262,10 +407,11 @@ std::vector<vx::Face3dQuad> BarePairReader(const std::string& path) {
     return quads;
 }
 
-// "Import (tri)"'s reading of 7,600 triangles (the file read and checked, the entities staged) beside
-// the bare pair reader.
+// "Import (tri)"'s reading (the file read and checked, the entities staged) beside the bare pair
+// reader, for 1,000, 4,000 and 7,600 triangles.
 void BM_DxfTriangleReadVsPairReader(benchmark::State& state) {
-    const std::string path = dxfFile(7600);
+    const int faces = static_cast<int>(state.range(0));
+    const std::string path = dxfFile(faces);
     NoMessages messages;
     size_t read = 0, bare = 0;
     SideBySide(
@@ -275,8 +421,10 @@ void BM_DxfTriangleReadVsPairReader(benchmark::State& state) {
             read = quads ? quads->size() : 0;
         },
         [&] { bare = BarePairReader(path).size(); });
-    if (read != 7600 || bare != 7600) state.SkipWithError("not every face was read");
+    if (read != static_cast<size_t>(faces) || bare != static_cast<size_t>(faces))
+        state.SkipWithError("not every face was read");
+    state.counters["program_us_per_face"] = state.counters["program_ms"] * 1000 / faces;
 }
-BENCHMARK(BM_DxfTriangleReadVsPairReader)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DxfTriangleReadVsPairReader)->Arg(1000)->Arg(4000)->Arg(7600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -213,6 +214,77 @@ long long MonotonicNanoseconds() {
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
+
+// Starts the probe with `flag` (none, "--bare", "--frame" or "--bare-frame") and returns the numbers
+// it prints, one a line: the clock reading of its first paint, or, for the frames, the nanoseconds from
+// Return to the frame's first paint and the resident kB a second later.
+std::vector<long long> RunProbe(const char* flag, long long& started) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    char path[] = VX_SPLASH_PROBE;
+    std::string flagText = flag ? flag : "";
+    char* argv[] = {path, flag ? flagText.data() : nullptr, nullptr};
+    started = MonotonicNanoseconds();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0) return {};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::vector<long long> numbers;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        numbers.push_back(std::atoll(text.substr(at, end - at).c_str()));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return numbers;
+}
+
+// Return on the splash to the main frame's first paint (or the bare frame's), interleaved with the
+// baseline repetition by repetition; the medians, their ratio and the memory a second after the paint.
+void BM_ReturnToMainFrameVsBareFrame(benchmark::State& state) {
+    long long started = 0;
+    RunProbe("--frame", started);  // libraries into the file cache
+    std::vector<double> program, bare, programKb, bareKb;
+    for (auto _ : state) {
+        for (int r = 0; r < 7; ++r) {
+            const std::vector<long long> p = RunProbe("--frame", started);
+            const std::vector<long long> b = RunProbe("--bare-frame", started);
+            if (p.size() < 2 || b.size() < 2) {
+                state.SkipWithError("the probe reported no painted frame");
+                return;
+            }
+            program.push_back(static_cast<double>(p[0]) / 1e6);
+            programKb.push_back(static_cast<double>(p[1]));
+            bare.push_back(static_cast<double>(b[0]) / 1e6);
+            bareKb.push_back(static_cast<double>(b[1]));
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["program_ms"] = median(program);
+    state.counters["baseline_ms"] = median(bare);
+    state.counters["ratio"] = median(program) / median(bare);
+    state.counters["program_MB"] = median(programKb) / 1024;
+    state.counters["baseline_MB"] = median(bareKb) / 1024;
+    state.counters["memory_ratio"] = median(programKb) / median(bareKb);
+}
+BENCHMARK(BM_ReturnToMainFrameVsBareFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Starts the probe and returns the seconds from the start to its first painted window; negative when
 // the probe did not report.

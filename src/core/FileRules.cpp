@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <new>
@@ -45,6 +49,37 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes) {
     return {true, {}, true};
 }
 
+FileResult ScratchWrite(const QString& path, std::string_view bytes) {
+    if (path.isEmpty()) return {false, "no file name"};
+    const QFileInfo info(path);
+    if (info.isDir()) return {false, "it is a folder"};
+    QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    if (!file.open()) return {false, file.errorString().toStdString()};
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        const std::string reason = file.errorString().toStdString();
+        return {false, reason.empty() ? "the file could not be written completely" : reason};
+    }
+    file.close();
+    // rename() replaces the old file in one step; the temporary file is then no longer there to remove.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return {false, std::strerror(errno)};
+    file.setAutoRemove(false);
+    return {true, {}};
+}
+
+FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce) {
+    TextWriter writer;
+    try {
+        produce(writer);
+    } catch (const std::exception& e) {
+        return {false, e.what()};
+    } catch (...) {
+        return {false, "the content could not be made"};
+    }
+    return ScratchWrite(path, writer.str());
+}
+
 FileResult AtomicWriteText(const QString& path, const std::function<void(std::string& out)>& produce) {
     std::string text;
     try {
@@ -66,7 +101,9 @@ FileResult AtomicWriteLines(const QString& path, const std::function<void(TextWr
     } catch (...) {
         return {false, "the content could not be made"};
     }
-    return AtomicWrite(path, writer.bytes());
+    // The text is handed over in place: a model's text is megabytes.
+    const std::string& text = writer.str();
+    return AtomicWrite(path, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 SaveNameCheck CheckSaveName(const std::string& name) {
@@ -353,9 +390,18 @@ void TextWriter::line(const std::string& text) {
     text_ += "\r\n";
 }
 
-void TextWriter::joined(std::initializer_list<double> values) { line(JoinedLine(values)); }
+void TextWriter::joined(std::initializer_list<double> values) { joined(values.begin(), values.size()); }
 
-void TextWriter::joined(const std::vector<double>& values) { line(JoinedLine(values)); }
+void TextWriter::joined(const std::vector<double>& values) { joined(values.data(), values.size()); }
+
+void TextWriter::joined(const double* values, size_t count) {
+    char buf[NumberTextMaxLength];
+    for (size_t k = 0; k < count; ++k) {
+        if (k) text_ += ' ';
+        text_.append(buf, NumberTextTo(buf, values[k]));
+    }
+    text_ += "\r\n";
+}
 
 void TextWriter::print(double value) { line(PrintItem(value)); }
 

@@ -56,11 +56,17 @@ constexpr int64_t DefaultMaxReadBytes = ExchangeFileMaxBytes;
 // No number text is longer than this: an item beyond it is refused without being copied.
 constexpr size_t MaxNumberTextLength = 4096;
 
+class TextWriter;
+
 // Writes the bytes to path through a temporary file that replaces the old file only when everything
 // was written: a failed write leaves an earlier file as it was.
 FileResult AtomicWrite(const QString& path, const QByteArray& bytes);
 
-class TextWriter;
+// Writes a scratch file the program writes for itself and reads back at once (the OBJ record files,
+// temp.dxf, the merge files, the weld files): replaced whole by a rename, so a reader never sees
+// half a file, but not forced to disk, since it holds nothing the user saved.
+FileResult ScratchWrite(const QString& path, std::string_view bytes);
+FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce);
 
 // Builds the whole content first, then writes it as AtomicWrite does. When the producer fails
 // (a CommandError or any other exception), nothing is written and its text is the reason.
@@ -180,6 +186,7 @@ public:
     void line(const std::string& text);  // a name line: the text as it is
     void joined(std::initializer_list<double> values);
     void joined(const std::vector<double>& values);
+    void joined(const double* values, size_t count);
     void print(double value);       // a print line: one print item
     void printExact(double value);  // a print line of ExactPrintItem: reads back to the same double
     void zoned(std::initializer_list<double> values);

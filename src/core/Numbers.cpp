@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -231,19 +232,25 @@ std::string_view trimBlanks(std::string_view t) {
 }
 
 // The significant decimal digits (15 unless asked otherwise) of a finite non-zero magnitude and its
-// decimal exponent: value = d.dddddddddddddd x 10^exp.
-void decimalDigits(double magnitude, std::string& digits, int& exp, int significant = 15) {
+// decimal exponent: value = d.dddddddddddddd x 10^exp. The digits go to `digits` (room for 17); the
+// result is their count.
+int decimalDigitsTo(double magnitude, char* digits, int& exp, int significant = 15) {
     char buf[64];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
-    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    const size_t e = s.find('e');
-    digits.clear();
-    for (size_t k = 0; k < e; ++k)
-        if (isDigit(s[k])) digits += s[k];
-    exp = 0;
-    const std::string_view es = s.substr(e + 1);
-    std::from_chars(es.data() + (es.front() == '+' ? 1 : 0), es.data() + es.size(), exp);
+    int n = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (isDigit(*p)) digits[n++] = *p;
+    int e = 0;
+    bool negative = false;
+    if (p < r.ptr) {
+        ++p;  // 'e'
+        if (p < r.ptr && (*p == '-' || *p == '+')) negative = *p++ == '-';
+        for (; p < r.ptr; ++p) e = e * 10 + (*p - '0');
+    }
+    exp = negative ? -e : e;
+    return n;
 }
 
 double roundToWhole(double v) {
@@ -260,6 +267,16 @@ bool plainNumber(std::string_view t, double& value) {
     if (t.empty()) return false;
     const char c = t[0];
     if (!(isDigit(c) || c == '-' || c == '.')) return false;
+    // A whole number of up to 15 digits (counts, corner numbers) is exact as an integer.
+    if (t.size() <= 16) {
+        long long whole = 0;
+        const auto w = std::from_chars(t.data(), t.data() + t.size(), whole);
+        if (w.ec == std::errc() && w.ptr == t.data() + t.size() && whole > -1000000000000000LL &&
+            whole < 1000000000000000LL) {
+            value = static_cast<double>(whole);  // "-0" gives 0: no negative zero
+            return true;
+        }
+    }
     double v = 0.0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return false;
@@ -279,8 +296,19 @@ double Val(std::string_view text) {
 
 bool IsNumeric(std::string_view text) {
     const std::string_view t = trimBlanks(text);
+    double plain = 0.0;
+    if (plainNumber(t, plain)) return true;
     const Scan s = scanNumber(t, false);
     return s.found && !s.overflow && s.end == t.size();
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    const std::string_view t = trimBlanks(text);
+    if (plainNumber(t, value)) return true;
+    const Scan s = scanNumber(t, false);
+    if (!s.found || s.overflow || s.end != t.size()) return false;
+    value = s.value;
+    return true;
 }
 
 double ParseNumberStrict(std::string_view text) {
@@ -297,40 +325,49 @@ double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
     if (decimals > 400) return value;
     if (decimals < -400) return 0.0;
-    std::string digits;
+    char digits[20];
     int exp = 0;
-    decimalDigits(std::fabs(value), digits, exp);
+    const int count = decimalDigitsTo(std::fabs(value), digits, exp);
     const int keep = exp + decimals + 1;  // digits in front of the rounding position
-    if (keep >= static_cast<int>(digits.size())) return value;
+    if (keep >= count) return value;
     if (keep < 0) return 0.0;
 
-    std::string kept = digits.substr(0, static_cast<size_t>(keep));
-    const std::string rest = digits.substr(static_cast<size_t>(keep));
+    // kept[1..keep] are the digits kept; kept[0] takes a carry out of the first.
+    char kept[24];
+    std::memcpy(kept + 1, digits, static_cast<size_t>(keep));
+    int first = 1;
+    const char* rest = digits + keep;
+    const int restCount = count - keep;
     bool up = false;
     if (rest[0] > '5') {
         up = true;
     } else if (rest[0] == '5') {
-        const bool exactHalf = rest.find_first_not_of('0', 1) == std::string::npos;
-        const int lastKept = kept.empty() ? 0 : kept.back() - '0';
+        bool exactHalf = true;
+        for (int i = 1; i < restCount; ++i) exactHalf = exactHalf && rest[i] == '0';
+        const int lastKept = keep == 0 ? 0 : kept[keep] - '0';
         up = !exactHalf || (lastKept % 2 == 1);
     }
     if (up) {
-        int k = static_cast<int>(kept.size()) - 1;
-        while (k >= 0 && kept[static_cast<size_t>(k)] == '9') {
-            kept[static_cast<size_t>(k)] = '0';
-            --k;
-        }
-        if (k >= 0) {
-            ++kept[static_cast<size_t>(k)];
+        int k = keep;
+        while (k >= 1 && kept[k] == '9') kept[k--] = '0';
+        if (k >= 1) {
+            ++kept[k];
         } else {
-            kept.insert(kept.begin(), '1');
+            kept[0] = '1';
+            first = 0;
         }
     }
-    if (kept.empty() || kept.find_first_not_of('0') == std::string::npos) return 0.0;
+    const int length = keep + 1 - first;
+    bool zero = true;
+    for (int i = first; i < first + length; ++i) zero = zero && kept[i] == '0';
+    if (zero) return 0.0;
     // kept is a whole number of units of 10^(exp - keep + 1).
-    const std::string text = kept + "e" + std::to_string(exp - keep + 1);
+    char text[48];
+    std::memcpy(text, kept + first, static_cast<size_t>(length));
+    text[length] = 'e';
+    const auto end = std::to_chars(text + length + 1, text + sizeof text, exp - keep + 1).ptr;
     double r = 0.0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), r, std::chars_format::general);
+    const auto read = std::from_chars(text, end, r, std::chars_format::general);
     // Rounded past the largest double (1.8E+308 to hundreds gives 2E+308): the value stays what it is.
     if (read.ec != std::errc() || !std::isfinite(r)) return value;
     return value < 0 ? -r : r;
@@ -365,6 +402,14 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
+int32_t CLngHeld(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = roundToWhole(value);
+    if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
 int16_t ToInt16(long long value) {
     if (value < -32768 || value > 32767) failOverflow();
     return static_cast<int16_t>(value);
@@ -372,50 +417,69 @@ int16_t ToInt16(long long value) {
 
 namespace {
 
-// The number text of NumberText with `significant` digits in place of 15.
-std::string numberTextWith(double value, int significant) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-    if (value == 0.0) return "0";
-    std::string digits;
+// The number text of NumberText with `significant` digits in place of 15, written to `out` (room for
+// NumberTextMaxLength); the result is its length.
+size_t numberTextTo(char* out, double value, int significant) {
+    const auto put = [out](const char* text) {
+        const size_t n = std::strlen(text);
+        std::memcpy(out, text, n);
+        return n;
+    };
+    if (std::isnan(value)) return put("NaN");
+    if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
+    if (value == 0.0) return put("0");
+    char digits[20];
     int exp = 0;
-    decimalDigits(std::fabs(value), digits, exp, significant);
-    const size_t lastNonZero = digits.find_last_not_of('0');
-    digits.erase(lastNonZero + 1);
+    int count = decimalDigitsTo(std::fabs(value), digits, exp, significant);
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string out;
-    if (value < 0) out += '-';
+    char* o = out;
+    if (value < 0) *o++ = '-';
     if (exp >= 15 || exp < -4) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1, std::string::npos);
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            std::memcpy(o, digits + 1, static_cast<size_t>(count - 1));
+            o += count - 1;
         }
-        out += exp < 0 ? "E-" : "E+";
+        *o++ = 'E';
+        *o++ = exp < 0 ? '-' : '+';
         const int a = exp < 0 ? -exp : exp;
-        if (a < 10) out += '0';
-        out += std::to_string(a);
+        if (a < 10) *o++ = '0';
+        o = std::to_chars(o, o + 8, a).ptr;
     } else if (exp >= 0) {
-        const size_t whole = static_cast<size_t>(exp) + 1;
-        if (digits.size() <= whole) {
-            out += digits;
-            out.append(whole - digits.size(), '0');
+        const int whole = exp + 1;
+        if (count <= whole) {
+            std::memcpy(o, digits, static_cast<size_t>(count));
+            o += count;
+            for (int i = count; i < whole; ++i) *o++ = '0';
         } else {
-            out.append(digits, 0, whole);
-            out += '.';
-            out.append(digits, whole, std::string::npos);
+            std::memcpy(o, digits, static_cast<size_t>(whole));
+            o += whole;
+            *o++ = '.';
+            std::memcpy(o, digits + whole, static_cast<size_t>(count - whole));
+            o += count - whole;
         }
     } else {
-        out += "0.";
-        out.append(static_cast<size_t>(-exp - 1), '0');
-        out += digits;
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exp - 1; ++i) *o++ = '0';
+        std::memcpy(o, digits, static_cast<size_t>(count));
+        o += count;
     }
-    return out;
+    return static_cast<size_t>(o - out);
+}
+
+std::string numberTextWith(double value, int significant) {
+    char buf[NumberTextMaxLength];
+    return std::string(buf, numberTextTo(buf, value, significant));
 }
 
 }  // namespace
 
 std::string NumberText(double value) { return numberTextWith(value, 15); }
+
+size_t NumberTextTo(char* out, double value) { return numberTextTo(out, value, 15); }
 
 std::string ExactNumberText(double value) {
     // 17 significant digits give back every double; fewer do for most.

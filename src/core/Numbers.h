@@ -27,6 +27,9 @@ double Val(std::string_view text);
 // True when the whole text, blanks and tabs around it aside, is one number (no blanks inside it).
 bool IsNumeric(std::string_view text);
 
+// IsNumeric and, when it is, the number's value in `value` (as ParseNumberStrict reads it).
+bool ReadNumber(std::string_view text, double& value);
+
 // The whole text must be a number (blanks around it allowed): otherwise a type mismatch fails the
 // command; a number beyond the range of a double fails with an overflow, except one that only the
 // rounding to 15 digits took past the largest double (read as in Val).
@@ -47,6 +50,9 @@ double Fix(double value);
 int16_t CInt(double value);
 int32_t CLng(double value);
 int16_t ToInt16(long long value);
+// The value rounded half to even and held to the 32-bit range instead of failing (NaN gives 0): for
+// amounts typed into boxes that have no overflow of their own.
+int32_t CLngHeld(double value);
 
 // The value itself when it is a finite double; a result that overflowed (an infinity) or has no
 // value (NaN) fails the running command with an overflow.
@@ -62,6 +68,10 @@ double Power(double base, double exponent);
 // Magnitudes from 1E+15 up and below 1E-04 take the exponent form ("1.5E+16", "2E-05").
 // -0 gives "0"; NaN gives "NaN", the infinities "Inf" and "-Inf".
 std::string NumberText(double value);
+// NumberText written into `out`, which has room for NumberTextMaxLength characters; the result is
+// the text's length.
+constexpr size_t NumberTextMaxLength = 32;
+size_t NumberTextTo(char* out, double value);
 
 // The number text with as many significant digits as reading it back needs to give the same double:
 // 15 where they do (then it equals NumberText), otherwise 16 or 17. NaN and infinities as NumberText.

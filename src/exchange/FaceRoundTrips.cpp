@@ -24,7 +24,7 @@ public:
     RoundTripOutcome finish(ModelStore& store, int target, const QString& tempFile) {
         WriteFace3dTrailer(text_);
         if (!tempFile.isEmpty())
-            AtomicWriteLines(tempFile, [this](TextWriter& out) { out.buffer() = text_.str(); });
+            ScratchWrite(tempFile, text_.str());
         const Face3dEntities read = ParseFace3dDxf(std::string_view(text_.str()), 1.0);
         StoreFace3dFaces(store, target, read.triangles);
         for (size_t k = 0; k < read.triangles.size(); ++k)

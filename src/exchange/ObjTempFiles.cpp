@@ -39,7 +39,8 @@ std::string lineText(int lineNumber) { return "line " + std::to_string(lineNumbe
 // The item as a number; an item that is not one, or lies beyond a double's range, fails.
 double numberOf(std::string_view item, int lineNumber) {
     if (item.size() > MaxNumberTextLength) failNotANumber(lineNumber, item);
-    if (IsNumeric(item)) return ParseNumberStrict(item);
+    double value = 0;
+    if (ReadNumber(item, value)) return value;
     try {
         ParseNumberStrict(item);
     } catch (const CommandError& e) {
@@ -83,16 +84,16 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
         g.text = item;
         // The vertex number is always there; an empty texture number only between two slashes; the
         // normal number, when written, must be a number too.
-        const bool ok = item.size() <= MaxNumberTextLength && IsNumeric(parts[0]) &&
-                        (count < 2 || IsNumeric(parts[1]) || (count == 3 && parts[1].empty())) &&
-                        (count < 3 || IsNumeric(parts[2]));
+        g.hasTexture = count >= 2 && !parts[1].empty();
+        double normal = 0;
+        const bool ok = item.size() <= MaxNumberTextLength && ReadNumber(parts[0], g.vertex) &&
+                        (count < 2 || ReadNumber(parts[1], g.texture) || (count == 3 && parts[1].empty())) &&
+                        (count < 3 || ReadNumber(parts[2], normal));
         if (!ok) {
             bad = item;
             return GroupProblem::NotAGroup;
         }
-        g.vertex = ParseNumberStrict(parts[0]);
-        g.hasTexture = count >= 2 && !parts[1].empty();
-        if (g.hasTexture) g.texture = ParseNumberStrict(parts[1]);
+        if (!g.hasTexture) g.texture = 0;
         groups.push_back(g);
     }
     return groups.size() < 3 ? GroupProblem::TooFewGroups : GroupProblem::None;
@@ -108,7 +109,8 @@ bool namesPointZero(const std::vector<Group>& groups) {
 
 // A group number as a whole number, halves to even; 0 stands for a number beyond 32 bits.
 long long wholeNumber(double v) {
-    const double r = RoundHalfEven(v, 0);
+    // Whole numbers, as files write them, need no rounding.
+    const double r = v == std::floor(v) ? v : RoundHalfEven(v, 0);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) return 0;
     return static_cast<long long>(r);
 }
@@ -117,18 +119,16 @@ long long wholeNumber(double v) {
 
 ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     ObjSortedLines out;
+    // Room for every line the file can hold, within the reading's capacities, taken once.
+    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    out.vectors.reserve(std::min(lines, static_cast<size_t>(std::max(reading.vectorCapacity, 0))));
+    out.faces.reserve(std::min(lines, static_cast<size_t>(std::max(reading.triangleCapacity, 0))));
     std::vector<Group> groups;
     std::string_view bad;
-    const size_t n = bytes.size();
-    size_t pos = 0;
-    int lineNumber = 0;
-    while (pos < n) {
-        size_t end = pos;
-        while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-        const std::string_view line = bytes.substr(pos, end - pos);
-        ++lineNumber;
-        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
-        pos = end + 1;
+    TextLines text(bytes);
+    while (!text.atEnd()) {
+        const int lineNumber = text.lineNumber();
+        const std::string_view line = text.next();
 
         if (line.size() > static_cast<size_t>(ObjMaxLineLength))
             fail(ErrUser, lineText(lineNumber) + " is longer than " + std::to_string(ObjMaxLineLength) +
@@ -160,7 +160,9 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
 void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles) {
     const bool byTexture = reading.corner == ObjCornerNumber::Texture;
-    std::vector<Group> groups;
+    // Taken again line after line: a file holds thousands of face lines.
+    thread_local std::vector<Group> groups;
+    thread_local std::vector<ObjCorner> corners;
     std::string_view bad;
     switch (readGroups(line.text, groups, bad)) {
         case GroupProblem::None:
@@ -171,8 +173,7 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long lo
             fail(ErrTypeMismatch,
                  lineText(line.lineNumber) + " holds " + quoted(bad) + ", which is not a corner");
     }
-    std::vector<ObjCorner> corners;
-    corners.reserve(groups.size());
+    corners.clear();
     for (const Group& g : groups) {
         if (byTexture && !g.hasTexture)
             fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds " + quoted(g.text) +
@@ -221,6 +222,7 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
 
     const long long vectorCount = static_cast<long long>(sorted.vectors.size());
     out.faceLines = static_cast<int>(sorted.faces.size());
+    out.triangles.reserve(sorted.faces.size());
     for (const ObjKeptLine& line : sorted.faces) ReadObjFaceLine(line, reading, vectorCount, out.triangles);
     return out;
 }
@@ -233,17 +235,21 @@ QString ObjVectorRecordPath(const QString& suffix) { return ProgramPath("vectors
 QString ObjFaceRecordPath(const QString& suffix) { return ProgramPath("faces" + suffix + ".txt"); }
 
 void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
+    // Scratch files: each line gathered into one text, written in one call and renamed into place.
     const auto record = [](const std::vector<ObjKeptLine>& lines) {
-        return [&lines](TextWriter& out) {
-            for (const ObjKeptLine& l : lines) {
-                std::string text = l.rule && l.rule->recordTag ? l.rule->tag : std::string();
-                text += l.text;
-                out.line(text);
-            }
-        };
+        size_t size = 0;
+        for (const ObjKeptLine& l : lines) size += l.text.size() + 6;
+        std::string text;
+        text.reserve(size);
+        for (const ObjKeptLine& l : lines) {
+            if (l.rule && l.rule->recordTag) text += l.rule->tag;
+            text += l.text;
+            text += "\r\n";
+        }
+        return text;
     };
-    AtomicWriteLines(ObjVectorRecordPath(suffix), record(sorted.vectors));
-    AtomicWriteLines(ObjFaceRecordPath(suffix), record(sorted.faces));
+    ScratchWrite(ObjVectorRecordPath(suffix), record(sorted.vectors));
+    ScratchWrite(ObjFaceRecordPath(suffix), record(sorted.faces));
 }
 
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,

@@ -164,7 +164,7 @@ QString MergeFilePath(const QString& suffix) { return ProgramPath("parts1/temp" 
 bool WriteMergeFile(const MergedPart& merged, const QString& suffix) {
     TextWriter text;
     WriteMergedPartLines(merged, text);
-    if (!AtomicWrite(MergeFilePath(suffix), text.bytes()).ok) return false;
+    if (!ScratchWrite(MergeFilePath(suffix), text.str()).ok) return false;
     // The record of the reading back, as every reading of an OBJ text leaves it.
     ObjReading reading = ObjPartReading();
     reading.recordSuffix = suffix;

@@ -202,7 +202,7 @@ void joinCornersPairwise(ModelStore& store, int part, int faces, const std::vect
 }
 
 void writeQuietly(const QString& path, const std::function<void(TextWriter&)>& produce) {
-    if (!path.isEmpty()) AtomicWriteLines(path, produce);
+    if (!path.isEmpty()) ScratchWriteLines(path, produce);
 }
 
 }  // namespace

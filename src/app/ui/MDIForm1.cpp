@@ -1,10 +1,18 @@
 #include "app/ui/MDIForm1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/ui/MainMenu.h"
 #include "app/ui/frmAbout.h"
@@ -59,7 +67,35 @@ MDIForm1::~MDIForm1() {
 
 QMenuBar* MDIForm1::menuBar() const { return main_->menuBar(); }
 
-void MDIForm1::load() { StartMainFrame(*this); }
+void MDIForm1::load() {
+    // The frame is on the screen at once; its start-up (the tool windows, OpenGL, the first redraws)
+    // runs right after, in the same pass, and no user event is handled before it is done.
+    showOnScreenNow();
+    StartMainFrame(*this);
+#ifdef __GLIBC__
+    // The start-up's passing allocations (layouts, pictures drawn once) go back to the system.
+    malloc_trim(0);
+#endif
+}
+
+void MDIForm1::showOnScreenNow() {
+    // The view window brings an OpenGL widget into the frame after it is shown; a hidden one from the
+    // start makes the frame's window an OpenGL-composed one at once, as it must be then.
+    if (!findChild<QOpenGLWidget*>(QStringLiteral("GlComposition"))) {
+        auto* composition = new QOpenGLWidget(this);
+        composition->setObjectName(QStringLiteral("GlComposition"));
+        composition->hide();
+    }
+    showMaximized();
+    raise();
+    activateWindow();
+    // The window system maps the frame and asks for its first paint; user input waits.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    repaint();
+}
 
 void MDIForm1::unload() {
     // Unload: close every window of the exit list (this frame is already off the list of open

@@ -18,7 +18,7 @@ public:
     MDIForm1();
     ~MDIForm1() override;
 
-    void load() override;    // StartMainFrame
+    void load() override;    // shows the frame, then StartMainFrame
     void unload() override;  // the frame's Unload step
 
     QMainWindow* mainWindow() const { return main_; }
@@ -26,6 +26,8 @@ public:
     QMenuBar* menuBar() const;
 
 private:
+    void showOnScreenNow();  // shown maximized and painted before the start-up runs
+
     QMainWindow* main_;
     QMdiArea* area_;
 };
@@ -36,7 +38,7 @@ void StartMainFrame(MDIForm1& frame);
 const std::vector<QString>& ExitWindowList();
 // The menu entry "Exit": closes every window of the exit list in order; the program then ends.
 void UnloadAllWindows();
-// Creates the main frame (which runs the start-up) and shows it maximized.
+// Creates the main frame (which shows itself maximized, then runs the start-up) and brings it to the front.
 MDIForm1& OpenMainFrame();
 
 }  // namespace vx

@@ -92,6 +92,8 @@ bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
     if (!staged) return false;
 
     CommitObjSlashFaces(store, p, *staged);
+    if (import.facesOn)
+        for (int f = 1; f <= static_cast<int>(staged->corners.size()); ++f) store.face(p, f).OnFlag = 1;
     const PartHeader& h = store.header(p);
     ApplySelectorCascade(*import.cascade, CascadeCounts{h.maxfaces, h.maxpoints});
     vo.LeaveProfileView();

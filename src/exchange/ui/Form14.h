@@ -40,6 +40,8 @@ struct ObjSlashFaceImport {
     Label* status = nullptr;  // shows "faces F points V" (none when null)
     // Run after the part is placed on the EditPivot, before the corner refresh and the redraw.
     std::function<void()> afterPlacement;
+    // Faces 1..F switched on as they are read (otherwise only those of the FaceRange are).
+    bool facesOn = false;
 };
 
 // Reads an OBJ file of slash-group faces into the CurrentPart: its points scaled, its triangles (a

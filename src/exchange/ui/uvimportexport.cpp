@@ -44,6 +44,19 @@ bool ImportUvsRows(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// The texture rows of an OBJ file as this window reads them: the exact tag "vt " (a tab after "vt" is
+// no texture line here), recorded in vectors.txt and faces.txt.
+ObjReading ObjUvLineReading() {
+    ObjReading reading = ObjUvReading();
+    reading.rules[0].tag = "vt ";
+    reading.recordSuffix = "";
+    return reading;
+}
+
+}  // namespace
+
 const std::vector<SelectorStep>& UvsModelCascade() {
     static const std::vector<SelectorStep> steps = ObjRangeCascadeShowing(CascadeValue::One);
     return steps;
@@ -110,6 +123,16 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     }
 
     // Below the window's area, never seen.
+    Frame4 = new Frame(this, "Frame4", "Import");
+    Command1 = TipButton(Frame4, "Command1", "Import Bryce obj ",
+                         "Imports an obj that contains texture and or normals info as well as vertex info");
+    Check6 = new CheckBox(Frame4, "Check6", "Import texture uvs", 0);
+    Check6->setToolTip("check to import uvs from obj as well (Byce style obj)");
+    Command25 = new CommandButton(Frame4, "Command25", "Import");
+    Label1 = new Label(Frame4, "Label1", "");
+    Frame4->hide();
+    Command6 = new CommandButton(this, "Command6", "imports texture uvs");
+    Command6->hide();
     Frame16 = new Frame(this, "Frame16", "Export");
     Check2 = new CheckBox(Frame16, "Check2", "use Groups", 1);
     Check1 = new CheckBox(Frame16, "Check1", "Use Subgroups", 0);
@@ -138,6 +161,9 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     Command5->onClick = [this] { ExportModelAsUvs(); };
     HScroll2->onChange = [this] { SetUvsImportScale(); };
     Check2->onClick = [this] { SyncExportGroupChecks(); };
+    Command25->onClick = [this] { ImportObjVertexOnly(); };
+    Command1->onClick = [this] { ImportNamedObjSlashFaces(); };
+    Command6->onClick = [this] { ImportObjTextureUvs(); };
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { Text13->setText(ChosenFilePath()); };
 }
@@ -178,6 +204,28 @@ void uvimportexport::SetUvsImportScale() { Text4->setText(NumberText(HScroll2->V
 void uvimportexport::SyncExportGroupChecks() {
     Check1->setValue(Check2->Value());
     Check13->setValue(Check2->Value());
+}
+
+void uvimportexport::importObjGeometry(bool facesOn, bool thenTextures) {
+    ObjSlashFaceImport import;
+    import.path = Text13->Text();
+    import.partName = File1->FileName();
+    import.scale = ImportScale();
+    import.cascade = &UvsModelCascade();
+    import.status = Label1;
+    import.facesOn = facesOn;
+    if (thenTextures && Check6->checked()) import.afterPlacement = [this] { Command6->press(); };
+    RunObjSlashFaceImport(import);
+}
+
+void uvimportexport::ImportObjVertexOnly() { importObjGeometry(true, false); }
+
+void uvimportexport::ImportNamedObjSlashFaces() { importObjGeometry(false, true); }
+
+void uvimportexport::ImportObjTextureUvs() {
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages, ObjUvLineReading());
+    if (staged) CommitObjUvs(program().store, p, *staged);
 }
 
 std::string uvimportexport::ChosenFilePath() const { return Dir1->Path() + "/" + File1->FileName(); }

@@ -44,6 +44,10 @@ public:
     void SetUvsImportScale();       // change of HScroll2
     void InitUvsWindow();           // the load step
     void SyncExportGroupChecks();   // click of the hidden Check2
+    // The hidden OBJ imports, each on the file named in Text13 without a dialog.
+    void ImportObjVertexOnly();        // Command25: "v " and "f " lines, the faces switched on
+    void ImportNamedObjSlashFaces();   // Command1: slash-group faces, then Command6 when Check6 is checked
+    void ImportObjTextureUvs();        // Command6: "vt " rows and the faces' texture numbers
     std::string ChosenFilePath() const override;
 
     // "Import/Export texture uv's mapping  (UVMapper Classic)"
@@ -56,6 +60,14 @@ public:
     TextBox* Text4;           // import scale
     Label* Label9;            // "Scale Amnt"
 
+    // Never seen: the hidden "Import" frame and its OBJ imports.
+    Frame* Frame4;             // "Import"
+    CommandButton* Command1;   // "Import Bryce obj "
+    CheckBox* Check6;          // "Import texture uvs"
+    CommandButton* Command25;  // "Import"
+    Label* Label1;             // status line of the OBJ imports
+    CommandButton* Command6;   // "imports texture uvs", below the window's area
+
     // Never seen: the hidden "Export" frame's group boxes, the file box and the folder and file lists.
     Frame* Frame16;    // "Export"
     CheckBox* Check2;  // "use Groups"
@@ -66,6 +78,8 @@ public:
     FileListBox* File1;
 
 private:
+    // The OBJ geometry imports: the file named in Text13 with this window's scale, name and status.
+    void importObjGeometry(bool facesOn, bool thenTextures);
     // The window's file dialog for a command; the chosen name goes into Text13. False on a cancel.
     bool chooseFile(const char* title, bool save);
 };
