@@ -72,6 +72,7 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectPatterns();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
