@@ -44,9 +44,9 @@ struct ColumnCase {
 };
 std::ostream& operator<<(std::ostream& os, const ColumnCase& c) { return os << c.name; }
 
-struct Ramp : ::testing::TestWithParam<ColumnCase> {};
+struct GradientRamp : ::testing::TestWithParam<ColumnCase> {};
 
-TEST_P(Ramp, EachColumnCarriesItsStepAndEveryRowOfItTheSameColour) {
+TEST_P(GradientRamp, EachColumnCarriesItsStepAndEveryRowOfItTheSameColour) {
     const ColumnCase& c = GetParam();
     PictureCanvas p;
     MakePicture(p, c.width, 7);
@@ -58,7 +58,7 @@ TEST_P(Ramp, EachColumnCarriesItsStepAndEveryRowOfItTheSameColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Columns, Ramp,
+    Columns, GradientRamp,
     ::testing::Values(
         // 255 / 510 = 0.5 exactly: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, 3.5 -> 4.
         ColumnCase{"blackToWhiteHalves",

@@ -44,7 +44,7 @@ double drawFor(int k, int n) { return (k + 0.5) / n; }
 
 // ---- Random Scrape
 
-struct Scrape : ::testing::Test {
+struct ScrapeOnBackground : ::testing::Test {
     PictureCanvas foreground, background;
     ScriptedRandomSource scripted;
     void SetUp() override {
@@ -54,7 +54,7 @@ struct Scrape : ::testing::Test {
     }
 };
 
-TEST_F(Scrape, CopiesAmountPlusOnePixelsToTheSamePlacesAfterAClockReseed) {
+TEST_F(ScrapeOnBackground, CopiesAmountPlusOnePixelsToTheSamePlacesAfterAClockReseed) {
     for (const int amount : {0, 1000}) {
         SCOPED_TRACE(amount);
         SetUp();
@@ -78,7 +78,7 @@ TEST_F(Scrape, CopiesAmountPlusOnePixelsToTheSamePlacesAfterAClockReseed) {
     }
 }
 
-TEST_F(Scrape, TheLowestAndHighestDrawsGiveOneAndTheOuterSizeLessOne) {
+TEST_F(ScrapeOnBackground, TheLowestAndHighestDrawsGiveOneAndTheOuterSizeLessOne) {
     // The highest draw in single precision still stays below the outer size: x = 43, y = 33, both
     // beyond the foreground's drawing area, so they copy black.
     scripted.draws = {0.0, 0.0, 0.99999999, 0.99999999, 0.0, 0.99999999};
@@ -89,7 +89,7 @@ TEST_F(Scrape, TheLowestAndHighestDrawsGiveOneAndTheOuterSizeLessOne) {
     EXPECT_EQ(countOf(background, White), 60 * 50 - 3);
 }
 
-TEST_F(Scrape, TheProgramsGeneratorNeverPicksColumnOrRowZero) {
+TEST_F(ScrapeOnBackground, TheProgramsGeneratorNeverPicksColumnOrRowZero) {
     MakePicture(foreground, 6, 5);  // outer 10 x 9: x in 1..9, y in 1..8
     Number(foreground);
     Random rng;
@@ -119,9 +119,9 @@ struct CircleCase {
 };
 std::ostream& operator<<(std::ostream& os, const CircleCase& c) { return os << c.name; }
 
-struct CircleDraws : ::testing::TestWithParam<CircleCase> {};
+struct RandomCircleDraws : ::testing::TestWithParam<CircleCase> {};
 
-TEST_P(CircleDraws, AreTakenInTheOrderXYGrayRadiusWidth) {
+TEST_P(RandomCircleDraws, AreTakenInTheOrderXYGrayRadiusWidth) {
     const CircleCase& c = GetParam();
     PictureCanvas picture, expected;
     MakePicture(picture, 120, 80);  // outer 124 x 84
@@ -156,7 +156,7 @@ TEST_P(CircleDraws, AreTakenInTheOrderXYGrayRadiusWidth) {
     EXPECT_EQ(picture.DrawWidth(), 8) << "the width returns to the point size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, CircleDraws,
+INSTANTIATE_TEST_SUITE_P(Options, RandomCircleDraws,
                          ::testing::Values(CircleCase{"none", false, false, false},
                                            CircleCase{"greys", true, false, false},
                                            CircleCase{"radius", false, true, false},
@@ -206,7 +206,7 @@ TEST(RandomCircle, EveryRunRepeatsItsCirclesAndDrawsAmountPlusOne) {
 
 // ---- Grid and Frame
 
-TEST(Grid, StepsOneCoverThePictureAndLargerStepsRuleFromRowAndColumnZero) {
+TEST(PatternGrid, StepsOneCoverThePictureAndLargerStepsRuleFromRowAndColumnZero) {
     PictureCanvas p;
     MakePicture(p, 70, 65);
     DrawGrid(p, 1, 1);
@@ -219,7 +219,7 @@ TEST(Grid, StepsOneCoverThePictureAndLargerStepsRuleFromRowAndColumnZero) {
             EXPECT_EQ(p.pixel(x, y) == Ink, x % 30 == 0 || y % 20 == 0) << x << "," << y;
 }
 
-TEST(Frame, PointSizeOneShowsOnlyTheLeftAndTopLinesInTheChosenColour) {
+TEST(PatternFrame, PointSizeOneShowsOnlyTheLeftAndTopLinesInTheChosenColour) {
     PictureCanvas p;
     MakePicture(p, 50, 40);
     constexpr int Chosen = 0x1234AB;
@@ -229,7 +229,7 @@ TEST(Frame, PointSizeOneShowsOnlyTheLeftAndTopLinesInTheChosenColour) {
     EXPECT_EQ(p.ForeColor(), Chosen) << "the chosen colour stays the pen";
 }
 
-TEST(Frame, ThickLinesShowNarrowerOnTheRightAndBottomThanOnTheLeftAndTop) {
+TEST(PatternFrame, ThickLinesShowNarrowerOnTheRightAndBottomThanOnTheLeftAndTop) {
     PictureCanvas p;
     MakePicture(p, 50, 40);
     p.setDrawWidth(9);

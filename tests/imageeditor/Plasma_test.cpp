@@ -24,7 +24,7 @@ void MakePicture(PictureCanvas& p, int w, int h) {
     ASSERT_TRUE(p.setOuterSize(QSize(w, h)));
 }
 
-struct Lattice : ::testing::Test {
+struct PlasmaLattice : ::testing::Test {
     PictureCanvas picture;
     ScriptedRandomSource random;
     int32_t depth = 0;
@@ -52,7 +52,7 @@ struct Lattice : ::testing::Test {
     int at(int x, int y) const { return picture.pixel(x, y); }
 };
 
-TEST_F(Lattice, WithoutAmplitudeMidpointsAreTheRoundedMeanAndTheCentreTheTruncatedMean) {
+TEST_F(PlasmaLattice, WithoutAmplitudeMidpointsAreTheRoundedMeanAndTheCentreTheTruncatedMean) {
     MakePicture(picture, 3, 3);
     corners(10, 20, 30, 41);
     cloud().divide(0, 0, 2, 2);
@@ -68,7 +68,7 @@ TEST_F(Lattice, WithoutAmplitudeMidpointsAreTheRoundedMeanAndTheCentreTheTruncat
     EXPECT_EQ(shown, std::vector<double>{PlasmaCloud::ProgressStep});
 }
 
-TEST_F(Lattice, AnOutsideNeighbourPullsValuesDownAndASetMidpointIsKept) {
+TEST_F(PlasmaLattice, AnOutsideNeighbourPullsValuesDownAndASetMidpointIsKept) {
     MakePicture(picture, 2, 3);  // column 2 lies outside and reads -1
     corners(10, 20, 30, 41);
     picture.setPixel(0, 1, 77);  // the left midpoint is set already
@@ -80,7 +80,7 @@ TEST_F(Lattice, AnOutsideNeighbourPullsValuesDownAndASetMidpointIsKept) {
     EXPECT_EQ(amplitudeReads, 2);
 }
 
-TEST_F(Lattice, MidpointsAreHeldToOneAndTwoHundredFifty) {
+TEST_F(PlasmaLattice, MidpointsAreHeldToOneAndTwoHundredFifty) {
     MakePicture(picture, 3, 2);  // row 2 lies outside
     picture.setPixel(0, 0, 250);
     picture.setPixel(2, 0, 256);
@@ -94,7 +94,7 @@ TEST_F(Lattice, MidpointsAreHeldToOneAndTwoHundredFifty) {
     EXPECT_EQ(amplitudeReads, 3);
 }
 
-TEST_F(Lattice, ACentreThatComesOutZeroStaysUnset) {
+TEST_F(PlasmaLattice, ACentreThatComesOutZeroStaysUnset) {
     MakePicture(picture, 2, 2);  // only (0, 0) of the corners lies inside
     picture.setPixel(0, 0, 1);
     cloud().divide(0, 0, 2, 2);
@@ -105,7 +105,7 @@ TEST_F(Lattice, ACentreThatComesOutZeroStaysUnset) {
     EXPECT_EQ(at(1, 1), 0);
 }
 
-TEST_F(Lattice, TheDisplacementShrinksWithDepthAndTakesItsSignFromTheSecondDraw) {
+TEST_F(PlasmaLattice, TheDisplacementShrinksWithDepthAndTakesItsSignFromTheSecondDraw) {
     MakePicture(picture, 5, 5);
     picture.setPixel(0, 0, 100);
     picture.setPixel(4, 0, 100);
@@ -133,9 +133,9 @@ struct AmplitudeCase {
 };
 std::ostream& operator<<(std::ostream& os, const AmplitudeCase& c) { return os << '"' << c.text << '"'; }
 
-struct Amplitudes : ::testing::TestWithParam<AmplitudeCase> {};
+struct PlasmaAmplitudes : ::testing::TestWithParam<AmplitudeCase> {};
 
-TEST_P(Amplitudes, AnyTextGivesAValueWithinOneToTwoHundredFifty) {
+TEST_P(PlasmaAmplitudes, AnyTextGivesAValueWithinOneToTwoHundredFifty) {
     const AmplitudeCase& c = GetParam();
     PictureCanvas picture;
     MakePicture(picture, 3, 1);
@@ -151,7 +151,7 @@ TEST_P(Amplitudes, AnyTextGivesAValueWithinOneToTwoHundredFifty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Text, Amplitudes,
+    Text, PlasmaAmplitudes,
     ::testing::Values(AmplitudeCase{"0", 0.9, 100}, AmplitudeCase{"abc", 0.9, 100},
                       AmplitudeCase{"40abc", 0.9, 120}, AmplitudeCase{"-40", 0.9, 80}, AmplitudeCase{"-40", 0.1, 120},
                       AmplitudeCase{"1e300", 0.9, 250}, AmplitudeCase{"1e300", 0.1, 1},
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmplitudeCase{"99999999999999999999", 0.1, 1}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(Lattice, AdjustAtDepthZeroFailsWithDivisionByZero) {
+TEST_F(PlasmaLattice, AdjustAtDepthZeroFailsWithDivisionByZero) {
     MakePicture(picture, 3, 1);
     depth = 0;
     try {
@@ -171,7 +171,7 @@ TEST_F(Lattice, AdjustAtDepthZeroFailsWithDivisionByZero) {
     EXPECT_EQ(at(1, 0), 0);
 }
 
-TEST_F(Lattice, TheCornersComeFromSinglePrecisionDrawsRoundedHalfToEven) {
+TEST_F(PlasmaLattice, TheCornersComeFromSinglePrecisionDrawsRoundedHalfToEven) {
     MakePicture(picture, 4, 3);  // W = 3, H = 2: every corner of the first quadrant inside
     picture.setPixel(1, 1, 999);  // emptied first
     random.draws = {0.0, 0.99999999, 0.5, 0.25};
@@ -190,7 +190,7 @@ TEST_F(Lattice, TheCornersComeFromSinglePrecisionDrawsRoundedHalfToEven) {
     EXPECT_TRUE(picture.loadedPicture().isNull());
 }
 
-TEST_F(Lattice, OnAPictureLargerThanTheTileTheSeamColumnAndRowRepeatColumnAndRowZero) {
+TEST_F(PlasmaLattice, OnAPictureLargerThanTheTileTheSeamColumnAndRowRepeatColumnAndRowZero) {
     MakePicture(picture, 13, 10);  // W = 5, H = 4: the tile is 11 x 9 lattice points
     amplitude = "60";
     cloud().run(5, 4);
@@ -207,7 +207,7 @@ TEST_F(Lattice, OnAPictureLargerThanTheTileTheSeamColumnAndRowRepeatColumnAndRow
     EXPECT_NEAR(progress, PlasmaCloud::ProgressStep * shown.size(), 1e-12);
 }
 
-TEST_F(Lattice, TheProgressShownIsHeldToTheDrawingHeight) {
+TEST_F(PlasmaLattice, TheProgressShownIsHeldToTheDrawingHeight) {
     MakePicture(picture, 40, 1);
     cloud().run(20, 20);
     ASSERT_FALSE(shown.empty());
