@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "imageeditor/EditorPicture.h"
+#include "imageeditor/EditorPictures.h"
 
 using namespace vx;
 
@@ -18,20 +18,9 @@ constexpr int Back = 0x808080;
 constexpr int Ink = 0x20A0F0;
 constexpr int White = 0xFFFFFF;
 
-// An editor picture with a drawing area of w x h (outer size 4 more each way) on a back colour.
-void MakePicture(PictureCanvas& p, int w, int h, int back = Back) {
-    SetUpEditorPicture(p, back);
-    p.setLoadedPicture(QImage());
-    ASSERT_TRUE(p.setOuterSize(QSize(w + 4, h + 4)));
-    p.setForeColor(Ink);
-}
+void MakePicture(PictureCanvas& p, int w, int h, int back = Back) { vxtest::MakeEditorPicture(p, w, h, back, Ink); }
 
-int countOf(const PictureCanvas& p, int colour) {
-    int n = 0;
-    for (int y = 0; y < p.drawingHeight(); ++y)
-        for (int x = 0; x < p.drawingWidth(); ++x) n += p.pixel(x, y) == colour;
-    return n;
-}
+int countOf(const PictureCanvas& p, int colour) { return vxtest::CountOf(p, colour); }
 
 // Each pixel of the foreground a colour of its own.
 void Number(PictureCanvas& p) {

@@ -7,13 +7,6 @@ namespace vx {
 
 namespace {
 
-QFrame* outline(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
-
 HScrollBar* channel(QWidget* parent, const char* name, int value) {
     return new HScrollBar(parent, QString::fromLatin1(name), 0, 255, value, 1, 10);
 }
@@ -45,7 +38,7 @@ Form45::Form45() : Form(Name, "Gradiant maker", false) {
                        1080, 1455, 375);
     for (CommandButton* b : {Command1, Command2, Command3, Command4}) RowLayout::narrow(b);
 
-    Shape1 = AtTwips(outline(this, "Shape1"), 120, 1560, 3375, 1695);
+    Shape1 = AtTwips(OutlineShape(this, "Shape1"), 120, 1560, 3375, 1695);
     Label7 = AtTwips(new Label(this, "Label7", "Blend Start color"), 960, 1680, 1335, 255);
     HScroll1 = AtTwips(channel(this, "HScroll1", 0), 360, 2040, 1095, 255);
     Label1 = AtTwips(new Label(this, "Label1", "red"), 1560, 2040, 615, 255);
@@ -55,7 +48,7 @@ Form45::Form45() : Form(Name, "Gradiant maker", false) {
     Label3 = AtTwips(new Label(this, "Label3", "blue"), 1560, 2760, 615, 255);
     Picture2 = AtTwips(picture(this, "Picture2", "starting color for gradiant", 0), 2520, 2280, 615, 495);
 
-    Shape2 = AtTwips(outline(this, "Shape2"), 120, 3360, 3375, 1815);
+    Shape2 = AtTwips(OutlineShape(this, "Shape2"), 120, 3360, 3375, 1815);
     Label8 = AtTwips(new Label(this, "Label8", "Blend End color"), 960, 3480, 1335, 255);
     HScroll4 = AtTwips(channel(this, "HScroll4", 255), 360, 3960, 1095, 255);
     Label4 = AtTwips(new Label(this, "Label4", "red"), 1560, 3960, 735, 255);
