@@ -22,6 +22,13 @@ inline CommandButton* TipButton(QWidget* parent, const char* name, const char* c
     return b;
 }
 
+// A label with its tool tip (none when the tip is null or empty).
+inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
+    auto* l = new Label(parent, QString::fromLatin1(name), caption);
+    if (tip && *tip) l->setToolTip(QString::fromUtf8(tip));
+    return l;
+}
+
 // A narrow text box beside a slider: it shows a short number.
 inline TextBox* ValueBox(QWidget* parent, const char* name, const char* text) {
     auto* box = new TextBox(parent, QString::fromLatin1(name), text);

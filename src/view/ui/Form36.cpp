@@ -352,6 +352,13 @@ void Form36::ShowLoadedPicture(const QImage& picture) {
     // The picture replaces what the shaded view showed, as a picture set on the box paints over it.
     showShadedSurface(false);
 }
+void Form36::ShowGrayImage() {
+    const QImage image = Picture2->image().copy();
+    setBackgroundPicture(image);
+    Picture1->setImage(image);
+    showShadedSurface(false);
+}
+
 void Form36::FlushPendingRedraw() {
     if (!redrawPending_) return;
     redrawPending_ = false;

@@ -22,6 +22,7 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/Specialeffects3.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
@@ -781,6 +782,25 @@ TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
     se.hideForm();
     form<Form36>().Command21->press();  // "Special Effe"
     EXPECT_TRUE(se.isShown());
+}
+
+// The gray levels window paints the view's gray image and keeps it in a picture slot.
+TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInASlot) {
+    action("editgrays")->trigger();
+    Specialeffects3& w = form<Specialeffects3>();
+    ASSERT_TRUE(w.isShown());
+    PictureBox& gray = *form<Form36>().Picture2;
+    QTest::mouseClick(w.Command36, Qt::RightButton);  // "3": save
+    const QImage saved = gray.image().copy();
+    w.Picture1->mouseDownAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 320, 300);
+    w.Picture1->mouseUpAt(1, 0, 320, 300);
+    EXPECT_EQ(gray.pixel(310, 300), PictureBox::RGB(125, 125, 125));
+    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image()) << "the view shows the painted image";
+    QTest::mouseClick(w.Command36, Qt::LeftButton);  // load
+    EXPECT_EQ(gray.image(), saved);
+    EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
