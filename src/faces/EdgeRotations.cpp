@@ -5,23 +5,14 @@
 
 #include "core/Errors.h"
 #include "core/Numbers.h"
+#include "edit/AreaPick.h"
 #include "faces/FaceDisplay.h"
 
 namespace vx {
 
 namespace {
 
-double component(const Point3& p, Axis a) {
-    switch (a) {
-        case Axis::X:
-            return p.X;
-        case Axis::Y:
-            return p.Y;
-        case Axis::Z:
-            return p.Z;
-    }
-    return 0;
-}
+double component(const Point3& p, Axis a) { return Coordinate(p, static_cast<int>(a)); }
 
 double readPivot(const std::string& text, PivotReading reading) {
     return reading == PivotReading::Strict ? ParseNumberStrict(text) : Val(text);
