@@ -294,6 +294,10 @@ public:
     // same size, a side below 1 or a size beyond the editor picture's limit does nothing, and so
     // does a bitmap that cannot be made (WorkImage staying as it was).
     void Resample(int32_t lW, int32_t lH);
+    // The pixels of WorkImage within ValueRange (by Int((B + G + R) / 2)) copied into WorkImageDest,
+    // WorkImage made a copy of WorkImageDest, then Render. A WorkImage that is empty, or narrower
+    // or lower than WorkImageDest, changes nothing.
+    void NegativeImage2();
     // Both pictures cleared and given the outer size 515 or 1204 (drawing 511 or 1200); WorkImage,
     // the image-size sliders and the bar stay.
     void SetPicturesSize515();

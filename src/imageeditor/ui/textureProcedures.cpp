@@ -54,6 +54,15 @@ void texture::Resample(int32_t lW, int32_t lH) {
     Render();
 }
 
+void texture::NegativeImage2() {
+    // Checked first, so that WorkImageDest is never left half written.
+    if (WorkImage.empty() || WorkImage.Width() < WorkImageDest.Width() || WorkImage.Height() < WorkImageDest.Height())
+        return;
+    ImageFilter->AddImages2(WorkImage, WorkImageDest, -1, -255, -255, -255, 0, 0, 0, 0);
+    WorkImageDest.PaintPicture(WorkImage.hDC());
+    Render();
+}
+
 // ---- Picture sizes and visibility
 
 void texture::SetPicturesSize515() { ClearAndSize(Picture1, Picture5, 515, 515); }

@@ -76,6 +76,41 @@ TEST_F(EditorProcedures, GrayScale2GraysThePixelsWhoseRoundedMeanLiesInTheRange)
     }
 }
 
+TEST_F(EditorProcedures, NegativeImage2KeepsThePixelsInTheRangeAndTakesTheRestFromTheSecondImage) {
+    texture& e = editor();
+    const QRgb kept = qRgb(255, 255, 3), bright = qRgb(255, 4, 255), dest = qRgb(9, 9, 9);
+    const auto destImage = [&](int w) {
+        QImage img(w, 1, QImage::Format_RGB32);
+        img.fill(dest);
+        return img;
+    };
+    const auto start = [&] {
+        e.WorkImage.CreateFromPicture(pixels({kept, bright, qRgb(0, 0, 0)}));
+        e.WorkImageDest.CreateFromPicture(destImage(3));
+    };
+    start();
+    e.NegativeImage2();  // B + G + R = 513 is within 0..256 by half, 514 is not
+    EXPECT_EQ(workImage(), pixels({kept, dest, qRgb(0, 0, 0)}));
+    EXPECT_EQ(e.Picture5->pixel(1, 0), PictureCanvas::fromRgb(dest));
+    EXPECT_TRUE(e.Picture1->isHidden());
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), pixels({kept, dest, qRgb(0, 0, 0)})) << "a second run changes nothing";
+
+    start();
+    e.HScroll13->setValue(200);
+    e.HScroll14->setValue(100);
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), destImage(3)) << "nothing in the range: a copy of the second image";
+
+    // A smaller working image leaves both images and the pictures as they were.
+    e.WorkImage.CreateFromPicture(pixels({kept, bright}));
+    e.Picture5->setPixel(0, 0, Red);
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), pixels({kept, bright}));
+    EXPECT_EQ(e.WorkImageDest.Width(), 3);
+    EXPECT_EQ(e.Picture5->pixel(0, 0), Red);
+}
+
 TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
     texture& e = editor();
     e.Picture1->setImage(filled(970, 670, Red));
