@@ -73,6 +73,8 @@ texture::texture()
     setUpPictures();
     connectPainting();
     connectPatterns();
+    buildCanyonPanel();
+    connectProcedures();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
