@@ -341,7 +341,7 @@ void Slider::setLargeChange(long long v) {
 // TextBox
 
 TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text)
-    : QLineEdit(parent), text_(text) {
+    : QLineEdit(parent), text_(text), written_(text) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     syncing_ = true;
@@ -363,6 +363,7 @@ QSize TextBox::sizeHint() const {
 }
 
 void TextBox::setText(const std::string& t) {
+    written_ = t;
     if (t == text_) return;
     text_ = t;
     syncing_ = true;
@@ -619,6 +620,11 @@ QSize Frame::minimumSizeHint() const {
     return captionMayClip_ && layout() ? QWidget::minimumSizeHint() : QGroupBox::minimumSizeHint();
 }
 
+void Frame::mouseDoubleClickEvent(QMouseEvent* e) {
+    QGroupBox::mouseDoubleClickEvent(e);
+    runUserEvent(onDblClick);
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
@@ -673,8 +679,15 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
 }
 
 void ComboBox::AddItem(const std::string& item) {
+    // Adding an entry selects nothing and keeps the text shown.
     syncing_ = true;
+    const int index = currentIndex();
+    const QString text = currentText();
     addItem(QString::fromStdString(item));
+    if (currentIndex() != index) {
+        setCurrentIndex(index);
+        if (isEditable()) setEditText(text);
+    }
     syncing_ = false;
 }
 
@@ -696,6 +709,16 @@ void ComboBox::setListIndex(long long index) {
 std::string ComboBox::List(long long index) const {
     if (index < 0 || index >= count()) return std::string();
     return itemText(static_cast<int>(index)).toStdString();
+}
+
+int ComboBox::ItemData(long long index) const {
+    if (index < 0 || index >= count()) failInvalidValue("list index");
+    return itemData(static_cast<int>(index)).toInt();
+}
+
+void ComboBox::setItemData(long long index, int value) {
+    if (index < 0 || index >= count()) failInvalidValue("list index");
+    QComboBox::setItemData(static_cast<int>(index), value);
 }
 
 std::string ComboBox::Text() const { return currentText().toStdString(); }

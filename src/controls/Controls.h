@@ -161,6 +161,11 @@ public:
     QString textProperty() const { return QString::fromStdString(text_); }
     void setText(const std::string& t);
     QSize sizeHint() const override;
+    // For boxes that show a value and store what the user types: whether the text differs from what
+    // the program last wrote there (the design text until then), and taking the text as it stands as
+    // written once it was stored.
+    bool editedSinceWritten() const { return text_ != written_; }
+    void markWritten() { written_ = text_; }
 
     Handler onChange;
     KeyHandler onKeyUp;
@@ -179,6 +184,7 @@ protected:
 
 private:
     std::string text_;
+    std::string written_;
     bool syncing_ = false;
 };
 
@@ -294,6 +300,10 @@ public:
     // captions in the narrow column beside the view. The caption itself stays whole.
     void setCaptionMayClip(bool on);
     QSize minimumSizeHint() const override;
+    Handler onDblClick;  // a double click on the frame itself (not on a control inside it)
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     int backColour_ = -1;
@@ -330,12 +340,15 @@ class ComboBox : public QComboBox {
     Q_PROPERTY(QString Text READ currentText)
 public:
     ComboBox(QWidget* parent, const QString& name, bool editable = true);
-    void AddItem(const std::string& item);
+    void AddItem(const std::string& item);  // selects nothing: ListIndex and Text stay
     void Clear();
     int ListCount() const { return count(); }
     int ListIndex() const { return currentIndex(); }
     void setListIndex(long long index);
     std::string List(long long index) const;
+    // The number an entry carries (0 until one is set); an index outside the list is refused.
+    int ItemData(long long index) const;
+    void setItemData(long long index, int value);
     std::string Text() const;
     void setText(const std::string& t);
     Handler onClick;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
 #include <QAbstractButton>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,12 +15,34 @@
 
 namespace vx {
 
+// Places a control at its design position and size in twips (15 a pixel), inside its parent.
+template <class W>
+W* AtTwips(W* w, int left, int top, int width, int height) {
+    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    return w;
+}
+
 // A command button with its tool tip (none when the tip is null or empty).
 inline CommandButton* TipButton(QWidget* parent, const char* name, const char* caption,
                                 const char* tip = nullptr) {
     auto* b = new CommandButton(parent, QString::fromLatin1(name), caption);
     if (tip && *tip) b->setToolTip(QString::fromUtf8(tip));
     return b;
+}
+
+// A label with its tool tip (none when the tip is null or empty).
+inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
+    auto* l = new Label(parent, QString::fromLatin1(name), caption);
+    if (tip && *tip) l->setToolTip(QString::fromUtf8(tip));
+    return l;
+}
+
+// A rectangle outline (a shape) drawn around a group of controls, which sit inside or over it.
+inline QFrame* OutlineShape(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    return f;
 }
 
 // A narrow text box beside a slider: it shows a short number.

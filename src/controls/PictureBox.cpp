@@ -358,6 +358,12 @@ bool PictureBox::LoadPicture(const QString& path, QString* reason) {
     return true;
 }
 
+namespace {
+bool failNextSave = false;
+}  // namespace
+
+void PictureBox::failNextSaveForTesting() { failNextSave = true; }
+
 bool PictureBox::SavePicture(const QString& path, QString* reason) const {
     auto refuse = [reason](const QString& why) {
         if (reason) *reason = why;
@@ -368,6 +374,12 @@ bool PictureBox::SavePicture(const QString& path, QString* reason) const {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         return refuse(out.errorString());
+    }
+    if (failNextSave) {
+        failNextSave = false;
+        out.write(QByteArray(64, 'B'));
+        out.cancelWriting();
+        return refuse(QStringLiteral("No space left on device"));
     }
     QImageWriter writer(&out, "bmp");
     if (!writer.write(picture)) {

@@ -148,6 +148,8 @@ public:
     bool LoadPicture(const QString& path, QString* reason = nullptr);
     // Writes the image as a 24-bit BMP, replacing the file only when the whole write succeeded.
     bool SavePicture(const QString& path, QString* reason = nullptr) const;
+    // For tests: the next SavePicture of any picture fails part-way through writing, as on a full disk.
+    static void failNextSaveForTesting();
 
     // ---- Events. Buttons: 1 left, 2 right, 4 middle (for a move, the set of buttons held);
     // shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in user coordinates. Each runs inside the command boundary.

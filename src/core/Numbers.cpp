@@ -508,6 +508,14 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
+int32_t CLngHeld(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = roundToWhole(value);
+    if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
 int16_t ToInt16(long long value) {
     if (value < -32768 || value > 32767) failOverflow();
     return static_cast<int16_t>(value);
@@ -555,9 +563,9 @@ size_t shortDecimalTextTo(char* out, double value) {
     return 0;
 }
 
-// The number text of NumberText with `significant` digits in place of 15, written to `out` (room for
-// NumberTextMaxLength); the result is its length.
-size_t numberTextTo(char* out, double value, int significant) {
+// The number text of NumberText with `significant` digits in place of 15 and the exponent form from
+// 10^exponentFrom up, written to `out` (room for NumberTextMaxLength); the result is its length.
+size_t numberTextTo(char* out, double value, int significant, int exponentFrom = 15) {
     const auto put = [out](const char* text) {
         const size_t n = std::strlen(text);
         std::memcpy(out, text, n);
@@ -566,7 +574,7 @@ size_t numberTextTo(char* out, double value, int significant) {
     if (std::isnan(value)) return put("NaN");
     if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
     if (value == 0.0) return put("0");
-    if (significant == 15) {
+    if (significant == 15 && exponentFrom == 15) {
         const size_t n = shortDecimalTextTo(out, value);
         if (n) return n;
     }
@@ -577,7 +585,7 @@ size_t numberTextTo(char* out, double value, int significant) {
 
     char* o = out;
     if (value < 0) *o++ = '-';
-    if (exp >= 15 || exp < -4) {
+    if (exp >= exponentFrom || exp < -4) {
         *o++ = digits[0];
         if (count > 1) {
             *o++ = '.';
@@ -612,14 +620,16 @@ size_t numberTextTo(char* out, double value, int significant) {
     return static_cast<size_t>(o - out);
 }
 
-std::string numberTextWith(double value, int significant) {
+std::string numberTextWith(double value, int significant, int exponentFrom = 15) {
     char buf[NumberTextMaxLength];
-    return std::string(buf, numberTextTo(buf, value, significant));
+    return std::string(buf, numberTextTo(buf, value, significant, exponentFrom));
 }
 
 }  // namespace
 
 std::string NumberText(double value) { return numberTextWith(value, 15); }
+
+std::string SingleText(float value) { return numberTextWith(static_cast<double>(value), 7, 7); }
 
 size_t NumberTextTo(char* out, double value) { return numberTextTo(out, value, 15); }
 

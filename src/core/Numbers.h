@@ -56,6 +56,9 @@ double Fix(double value);
 int16_t CInt(double value);
 int32_t CLng(double value);
 int16_t ToInt16(long long value);
+// The value rounded half to even and held to the 32-bit range instead of failing (NaN gives 0): for
+// amounts typed into boxes that have no overflow of their own.
+int32_t CLngHeld(double value);
 
 // The value itself when it is a finite double; a result that overflowed (an infinity) or has no
 // value (NaN) fails the running command with an overflow.
@@ -79,6 +82,10 @@ size_t NumberTextTo(char* out, double value);
 // The number text with as many significant digits as reading it back needs to give the same double:
 // 15 where they do (then it equals NumberText), otherwise 16 or 17. NaN and infinities as NumberText.
 std::string ExactNumberText(double value);
+
+// The text of a single-precision value: as NumberText, with at most 7 significant digits and the
+// exponent form from 1E+07 up ("-17.775" for the single nearest -17.775, "1.5E+07").
+std::string SingleText(float value);
 
 // A print item: a blank (or the minus sign of a negative value), the number text, then a blank.
 std::string PrintItem(double value);

@@ -136,7 +136,10 @@ public:
 
     // ---- Drawing in user coordinates; the forms without a colour use ForeColor. Each leaves the
     // current position at its last point (Circle: the centre).
-    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across.
+    // A dot: one pixel, or with DrawWidth w > 1 a filled round dot w pixels across. The dot is centred
+    // on the pixel the point falls on (pixelAt), and its w x w box starts (w - 1) / 2 pixels (rounded
+    // down) left of and above that pixel: an even width reaches one pixel further right and down than
+    // left and up.
     void PSet(double x, double y);
     void PSet(double x, double y, int colour);
     // A line with both end pixels lit; DrawWidth 1 lights exactly the Bresenham pixels. Ends far

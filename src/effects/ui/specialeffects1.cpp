@@ -37,12 +37,6 @@ Frame* hiddenFrame(QWidget* parent, const char* name, const char* caption) {
     return f;
 }
 
-Label* tipLabel(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* l = new Label(parent, name, caption);
-    l->setToolTip(QString::fromUtf8(tip));
-    return l;
-}
-
 Form5& preciseEdit() { return form<Form5>(); }
 
 // After the weld: every window's point and face selectors follow the part's new counts.
@@ -85,13 +79,13 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Frame2->setToolTip("creates a rough affect onto obj selected areas using a random amount");
     HScroll17 = new HScrollBar(Frame2, "HScroll17", 0, 20, 10);
     Text3 = ValueBox(Frame2, "Text3", "10");
-    Label61 = tipLabel(Frame2, "Label61", "X-Amnt", "random amount in x dir onto obj");
+    Label61 = TipLabel(Frame2, "Label61", "X-Amnt", "random amount in x dir onto obj");
     HScroll18 = new HScrollBar(Frame2, "HScroll18", 0, 20, 10);
     Text23 = ValueBox(Frame2, "Text23", "10");
-    Label62 = tipLabel(Frame2, "Label62", "YAmnt", "random amount in y dir onto obj");
+    Label62 = TipLabel(Frame2, "Label62", "YAmnt", "random amount in y dir onto obj");
     HScroll19 = new HScrollBar(Frame2, "HScroll19", 0, 20, 10);
     Text22 = ValueBox(Frame2, "Text22", "10");
-    Label4 = tipLabel(Frame2, "Label4", "Z-Amnt", "random amount in z dir onto obj");
+    Label4 = TipLabel(Frame2, "Label4", "Z-Amnt", "random amount in z dir onto obj");
     Command11 = TipButton(Frame2, "Command11", "Roughen", "roughen the obj by the chosen x,y,y amount");
     {
         RowLayout rows(Frame2);
@@ -124,7 +118,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Frame6->setToolTip("Creates dent effect based on profile XYZ postions relative to obj");
     HScroll28 = new HScrollBar(Frame6, "HScroll28", 0, 1200, 150, 1, 10);
     Text34 = ValueBox(Frame6, "Text34", "150");
-    Label28 = tipLabel(Frame6, "Label28", "Max Dist", "max 3D dist to have effect apply ");
+    Label28 = TipLabel(Frame6, "Label28", "Max Dist", "max 3D dist to have effect apply ");
     Check1 = new CheckBox(Frame6, "Check1", "X", 0);
     Check1->setToolTip("effect in X dir");
     Check2 = new CheckBox(Frame6, "Check2", "Y ", 0);
@@ -135,7 +129,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Text18 = ValueBox(Frame6, "Text18", "0");
     HScroll14 = new HScrollBar(Frame6, "HScroll14", 0, 119, 0);
     Text19 = ValueBox(Frame6, "Text19", "0");
-    Label19 = tipLabel(Frame6, "Label19", "Profiles Start/ End", "end of profile range for effect");
+    Label19 = TipLabel(Frame6, "Label19", "Profiles Start/ End", "end of profile range for effect");
     Text29 = new TextBox(Frame6, "Text29", ".995");
     Text29->hide();
     Text30 = new TextBox(Frame6, "Text30", "1.005");

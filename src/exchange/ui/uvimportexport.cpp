@@ -11,6 +11,7 @@
 #include "edit/ui/Form5.h"
 #include "exchange/UvsFile.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/ProfileGridFiles.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
@@ -43,6 +44,19 @@ bool ImportUvsRows(const std::string& path) {
     CommitObjUvs(program().store, p, *staged);
     return true;
 }
+
+namespace {
+
+// The texture rows of an OBJ file as this window reads them: the exact tag "vt " (a tab after "vt" is
+// no texture line here), recorded in vectors.txt and faces.txt.
+ObjReading ObjUvLineReading() {
+    ObjReading reading = ObjUvReading();
+    reading.rules[0].tag = "vt ";
+    reading.recordSuffix = "";
+    return reading;
+}
+
+}  // namespace
 
 const std::vector<SelectorStep>& UvsModelCascade() {
     static const std::vector<SelectorStep> steps = ObjRangeCascadeShowing(CascadeValue::One);
@@ -110,10 +124,35 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     }
 
     // Below the window's area, never seen.
+    Frame4 = new Frame(this, "Frame4", "Import");
+    Command1 = TipButton(Frame4, "Command1", "Import Bryce obj ",
+                         "Imports an obj that contains texture and or normals info as well as vertex info");
+    Check6 = new CheckBox(Frame4, "Check6", "Import texture uvs", 0);
+    Check6->setToolTip("check to import uvs from obj as well (Byce style obj)");
+    Command25 = new CommandButton(Frame4, "Command25", "Import");
+    Label1 = new Label(Frame4, "Label1", "");
+    Frame4->hide();
+    Command6 = new CommandButton(this, "Command6", "imports texture uvs");
+    Command6->hide();
     Frame16 = new Frame(this, "Frame16", "Export");
+    Frame16->setToolTip("object file export choices");
     Check2 = new CheckBox(Frame16, "Check2", "use Groups", 1);
     Check1 = new CheckBox(Frame16, "Check1", "Use Subgroups", 0);
     Check13 = new CheckBox(Frame16, "Check13", "Use Main Groups", 0);
+    Check4 = new CheckBox(Frame16, "Check4", "export normals ", 0);
+    Check5 = new CheckBox(Frame16, "Check5", "Export texture UV's", 0);
+    Check3 = new CheckBox(Frame16, "Check3", "Export Material file", 0);
+    Check12 = new CheckBox(Frame16, "Check12", "Scale Down Exported obj to 10% of orig size", 0);
+    Command14 = TipButton(Frame16, "Command14", "Export stored+obj", "saves as obj stored and obj into one file for export");
+    Command10 = TipButton(Frame16, "Command10", "Export obj  (.obj)", "exports as obj file format ( faces not joined)");
+    Command11 = new CommandButton(Frame16, "Command11", "save ");
+    Command12 =
+        TipButton(Frame16, "Command12", "save obj only", "saves as obj as vertices first, then face succession ");
+    Command13 = new CommandButton(Frame16, "Command13", "save stored");
+    Command26 = new CommandButton(Frame16, "Command26", "Export ");
+    Command9 = new CommandButton(Frame16, "Command9", "save -seamless quads");
+    Command8 = new CommandButton(Frame16, "Command8", "cac normals");
+    for (CommandButton* disabled : {Command11, Command13, Command8}) disabled->setEnabled(false);
     Frame16->hide();
     Text13 = new TextBox(this, "Text13", "");
     Text13->setToolTip("file name and location ");
@@ -138,6 +177,17 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     Command5->onClick = [this] { ExportModelAsUvs(); };
     HScroll2->onChange = [this] { SetUvsImportScale(); };
     Check2->onClick = [this] { SyncExportGroupChecks(); };
+    Command25->onClick = [this] { ImportObjVertexOnly(); };
+    Command1->onClick = [this] { ImportNamedObjSlashFaces(); };
+    Command6->onClick = [this] { ImportObjTextureUvs(); };
+    Command14->onClick = [this] { ExportStoredObj(); };
+    Command10->onClick = [this] { ExportGridWithCaps(); };
+    Command11->onClick = [this] { SaveRoundedGrid(); };
+    Command12->onClick = [this] { SaveGridVertices(); };
+    Command13->onClick = [this] { SaveEmptyStored(); };
+    Command26->onClick = [this] { ExportObjWithFixedLibrary(); };
+    Command9->onClick = [this] { SaveSeamlessQuads(); };
+    Command8->onClick = [] {};
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { Text13->setText(ChosenFilePath()); };
 }
@@ -179,6 +229,57 @@ void uvimportexport::SyncExportGroupChecks() {
     Check1->setValue(Check2->Value());
     Check13->setValue(Check2->Value());
 }
+
+void uvimportexport::importObjGeometry(bool facesOn, bool thenTextures) {
+    ObjSlashFaceImport import;
+    import.path = Text13->Text();
+    import.partName = File1->FileName();
+    import.scale = ImportScale();
+    import.cascade = &UvsModelCascade();
+    import.status = Label1;
+    import.facesOn = facesOn;
+    if (thenTextures && Check6->checked()) import.afterPlacement = [this] { Command6->press(); };
+    RunObjSlashFaceImport(import);
+}
+
+void uvimportexport::ImportObjVertexOnly() { importObjGeometry(true, false); }
+
+void uvimportexport::ImportNamedObjSlashFaces() { importObjGeometry(false, true); }
+
+void uvimportexport::ImportObjTextureUvs() {
+    const int p = form<Form51>().CurrentPart();
+    const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages, ObjUvLineReading());
+    if (staged) CommitObjUvs(program().store, p, *staged);
+}
+
+void uvimportexport::ExportStoredObj() {
+    SaveProfileGridObj(Text13->Text(), GridObjLayout::Triangles, Check2->checked());
+}
+
+void uvimportexport::ExportGridWithCaps() {
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
+                               GridCapLists::OwnEach);
+}
+
+void uvimportexport::SaveRoundedGrid() { SaveRoundedProfileGridObj(Text13->Text(), Check2->checked()); }
+
+void uvimportexport::SaveGridVertices() { SaveProfileGridObj(Text13->Text(), GridObjLayout::VerticesOnly, false); }
+
+void uvimportexport::SaveEmptyStored() { SaveEmptyGridFile(Text13->Text()); }
+
+ObjExportSettings uvimportexport::FixedLibrarySettings() const {
+    ObjExportSettings s = ObjExportChecks(*Check3, *Check12, *Check5, *Check13, *Check1);
+    s.mapExtension = ".psd";
+    s.shininessKey = "Ns";
+    return s;
+}
+
+void uvimportexport::ExportObjWithFixedLibrary() {
+    vx::ExportObjWithFixedLibrary(program().store, FixedLibrarySettings(), Text13->Text(), Dir1->Path(),
+                                  *platform().messages);
+}
+
+void uvimportexport::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
 
 std::string uvimportexport::ChosenFilePath() const { return Dir1->Path() + "/" + File1->FileName(); }
 

@@ -9,6 +9,7 @@
 
 #include "controls/QtPlatform.h"
 #include "core/Command.h"
+#include "core/MouseButtons.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -352,6 +353,13 @@ void Form36::ShowLoadedPicture(const QImage& picture) {
     // The picture replaces what the shaded view showed, as a picture set on the box paints over it.
     showShadedSurface(false);
 }
+void Form36::ShowGrayImage() {
+    const QImage image = Picture2->image().copy();
+    setBackgroundPicture(image);
+    Picture1->setImage(image);
+    showShadedSurface(false);
+}
+
 void Form36::FlushPendingRedraw() {
     if (!redrawPending_) return;
     redrawPending_ = false;
@@ -480,8 +488,6 @@ int Form36::ViewPixel(double x, double y) {
 
 namespace {
 
-constexpr int CtrlKey = 2;
-constexpr int AltKey = 4;
 constexpr int CtrlAltKeys = 6;
 
 // The model coordinate under the cursor: the position rounded down less the pan.

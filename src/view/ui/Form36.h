@@ -72,6 +72,10 @@ public:
     // Makes the picture the loaded picture of both the view picture and the gray-level picture and
     // shows it at once, also over a shaded view (the next redraw draws the view mode over it again).
     void ShowLoadedPicture(const QImage& picture);
+    // Gives the view picture the gray-level picture's current image (everything drawn on it so far)
+    // as its loaded picture: it shows at once, also over a shaded view, and stays under every later
+    // redraw. The gray-level picture keeps its own.
+    void ShowGrayImage();
 
     // The shaded surface, once the context was made (null before).
     ShadedGlView* shadedView() const { return glView_; }

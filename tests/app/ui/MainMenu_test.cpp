@@ -22,11 +22,13 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/Specialeffects3.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
 #include "exchange/ui/convert.h"
 #include "exchange/ui/uvimportexport.h"
+#include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
 #include "files/ui/shapes.h"
@@ -626,6 +628,23 @@ TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 14 points 20");
 }
 
+TEST_F(MainMenuTest, FaceInfoEntryOpensAWindowThatShowsTheSelectedFace) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
+    layFaces(store, 0, {{1, 2, 3}, {3, 2, 1}});
+    RefreshFaceCorners();
+    unloadForm<editbyface>();
+    processDeletes();
+    action("editfaces")->trigger();
+    editbyface& fe = form<editbyface>();
+    ASSERT_TRUE(fe.isShown());
+    EXPECT_EQ(fe.VScroll2->Max(), 2) << "its load step ran";
+    fe.VScroll2->setValue(2);
+    EXPECT_EQ(fe.Label3->Caption(), "2");
+    EXPECT_EQ(fe.Label9->Caption() + " " + fe.Label13->Caption(), "5 3") << "an even face shows d31, then d23";
+    EXPECT_EQ(form<Form5>().Text5->Text() + " " + form<Form5>().Text9->Text(), "0 0") << "pivot on corner 3";
+}
+
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
     unloadForm<Form36>();
     processDeletes();
@@ -781,6 +800,25 @@ TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
     se.hideForm();
     form<Form36>().Command21->press();  // "Special Effe"
     EXPECT_TRUE(se.isShown());
+}
+
+// The gray levels window paints the view's gray image and keeps it in a picture slot.
+TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInASlot) {
+    action("editgrays")->trigger();
+    Specialeffects3& w = form<Specialeffects3>();
+    ASSERT_TRUE(w.isShown());
+    PictureBox& gray = *form<Form36>().Picture2;
+    QTest::mouseClick(w.Command36, Qt::RightButton);  // "3": save
+    const QImage saved = gray.image().copy();
+    w.Picture1->mouseDownAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 300, 300);
+    w.Picture1->mouseMoveAt(1, 0, 320, 300);
+    w.Picture1->mouseUpAt(1, 0, 320, 300);
+    EXPECT_EQ(gray.pixel(310, 300), PictureBox::RGB(125, 125, 125));
+    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image()) << "the view shows the painted image";
+    QTest::mouseClick(w.Command36, Qt::LeftButton);  // load
+    EXPECT_EQ(gray.image(), saved);
+    EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {

@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
+#include "effects/ui/Specialeffects3.h"
 #include "view/ui/Form47.h"
 
 using namespace vx;
@@ -25,6 +26,7 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         {"helpme", []() -> Form& { return form<helpme>(); }, 4065, 10545},
         {"frmAbout", []() -> Form& { return form<frmAbout>(); }, 5730, 4155},
         {"Form47", []() -> Form& { return form<Form47>(); }, 5595, 1575},
+        {"Specialeffects3", []() -> Form& { return form<Specialeffects3>(); }, 4200, 10245},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
