@@ -265,24 +265,30 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(a, b - a);
 }
 
+// The digits and the decimal exponent of a scientific text of to_chars ("d.ddde-xx"); the result is
+// the digits' count.
+int scientificDigits(const char* text, const char* end, char* digits, int& exp) {
+    int n = 0;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p)
+        if (isDigit(*p)) digits[n++] = *p;
+    int e = 0;
+    bool negative = false;
+    if (p < end) {
+        ++p;  // 'e'
+        if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+        for (; p < end; ++p) e = e * 10 + (*p - '0');
+    }
+    exp = negative ? -e : e;
+    return n;
+}
+
 // The digits of the shortest text that reads back as the magnitude, and its decimal exponent
 // (value = d.ddd x 10^exp); the result is their count (1 to 17).
 int shortestDigitsTo(double magnitude, char* digits, int& exp) {
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    int n = 0;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (isDigit(*p)) digits[n++] = *p;
-    int e = 0;
-    bool negative = false;
-    if (p < r.ptr) {
-        ++p;  // 'e'
-        if (p < r.ptr && (*p == '-' || *p == '+')) negative = *p++ == '-';
-        for (; p < r.ptr; ++p) e = e * 10 + (*p - '0');
-    }
-    exp = negative ? -e : e;
-    return n;
+    return scientificDigits(buf, r.ptr, digits, exp);
 }
 
 // The 15 significant digits of a normal magnitude, rounded to nearest, taken from its shortest text;
@@ -321,19 +327,7 @@ int decimalDigitsTo(double magnitude, char* digits, int& exp, int significant = 
     char buf[64];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
-    int n = 0;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (isDigit(*p)) digits[n++] = *p;
-    int e = 0;
-    bool negative = false;
-    if (p < r.ptr) {
-        ++p;  // 'e'
-        if (p < r.ptr && (*p == '-' || *p == '+')) negative = *p++ == '-';
-        for (; p < r.ptr; ++p) e = e * 10 + (*p - '0');
-    }
-    exp = negative ? -e : e;
-    return n;
+    return scientificDigits(buf, r.ptr, digits, exp);
 }
 
 double roundToWhole(double v) {
