@@ -72,6 +72,7 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectEffects();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

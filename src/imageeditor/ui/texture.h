@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imaging/cPerlin3D.h"
 #include "model/Refresh.h"
@@ -67,6 +68,14 @@ public:
     void PictureMouseDown(PictureBox* picture, int button, double x, double y);
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
+
+    // ---- Effects
+    // The settings the effects read, taken from the controls now.
+    EffectSettings effectSettings() const;
+    // Runs an effect on the two pictures with the settings as they stand: after each column the
+    // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
+    // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
+    void RunEffect(const std::function<void(EffectRun&)>& effect);
 
     // ---- Services of the editor's commands
     // Sets ProgressBar1, a value outside its range held at the nearer end.
@@ -273,6 +282,7 @@ private:
     void buildColourFrames();
     void buildSettingsPanels();
     void connectPainting();
+    void connectEffects();
     // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.
     void ShowCurrentColour(int colour);
     void setUpPictures();
