@@ -73,6 +73,7 @@ texture::texture()
     setUpPictures();
     connectPainting();
     connectEffects();
+    connectPatterns();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
