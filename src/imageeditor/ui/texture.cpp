@@ -74,6 +74,8 @@ texture::texture()
     connectPainting();
     connectEffects();
     connectPatterns();
+    buildCanyonPanel();
+    connectProcedures();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
