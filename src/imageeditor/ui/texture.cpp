@@ -72,9 +72,11 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectEffects();
     connectPatterns();
     buildCanyonPanel();
     connectProcedures();
+    connectSeparations();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

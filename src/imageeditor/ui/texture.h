@@ -12,8 +12,10 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/Plasma.h"
+#include "imageeditor/Separations.h"
 #include "imaging/cPerlin3D.h"
 #include "model/Refresh.h"
 
@@ -68,6 +70,14 @@ public:
     void PictureMouseDown(PictureBox* picture, int button, double x, double y);
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
+
+    // ---- Effects
+    // The settings the effects read, taken from the controls now.
+    EffectSettings effectSettings() const;
+    // Runs an effect on the two pictures with the settings as they stand: after each column the
+    // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
+    // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
+    void RunEffect(const std::function<void(EffectRun&)>& effect);
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -341,6 +351,21 @@ public:
     // reload of "fix image".
     void OpenSaveBitmapWindow();
 
+    // ---- The per-pixel separations, the range cut-out and the random colour marks
+    // (textureSeparations.cpp): grids over the foreground's outer size at the effect steps, marks on
+    // the background, which shows.
+    void RedSeparation();
+    void InvertedGraySeparation();
+    void AdditiveColourSeparation();
+    void AdditiveGraySeparation();
+    void RandomGrayMarks();
+    void SolidColourFill();   // the click of "solid (2nd)"
+    void YellowSeparation();  // the click of "yellow"
+    // The "poster" scan without its box: the grid points whose gray lies in the ValueRange marked in
+    // the chosen colour.
+    void RangeCutOutInColour();
+    void RandomColourMarks();
+
     // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
     // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
     void CanyonWhiteToBlack();
@@ -352,6 +377,10 @@ public:
 
 private:
     void connectProcedures();
+    void connectSeparations();
+    void RunSeparation(Separation member);
+    // The readout of a separation's sample: the swatch, the hidden labels.
+    void ShowSampleReadout(const SampleReadout& readout);
     void buildCanyonPanel();
     void StrokeCanyon(int v, int g);
     void buildMenus();
@@ -361,6 +390,7 @@ private:
     void buildColourFrames();
     void buildSettingsPanels();
     void connectPainting();
+    void connectEffects();
     void connectPatterns();
     PlasmaCloud plasmaCloud();
     // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.
