@@ -29,6 +29,15 @@ inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, c
     return l;
 }
 
+// Lets long captions be cut off at their row's edge rather than widen a narrow window (the captions
+// stay whole).
+inline void ClipWhenNarrow(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) {
+        w->setMinimumWidth(1);
+        w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+    }
+}
+
 // A narrow text box beside a slider: it shows a short number.
 inline TextBox* ValueBox(QWidget* parent, const char* name, const char* text) {
     auto* box = new TextBox(parent, QString::fromLatin1(name), text);
