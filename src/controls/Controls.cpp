@@ -673,8 +673,15 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
 }
 
 void ComboBox::AddItem(const std::string& item) {
+    // Adding an entry selects nothing and keeps the text shown.
     syncing_ = true;
+    const int index = currentIndex();
+    const QString text = currentText();
     addItem(QString::fromStdString(item));
+    if (currentIndex() != index) {
+        setCurrentIndex(index);
+        if (isEditable()) setEditText(text);
+    }
     syncing_ = false;
 }
 
@@ -696,6 +703,16 @@ void ComboBox::setListIndex(long long index) {
 std::string ComboBox::List(long long index) const {
     if (index < 0 || index >= count()) return std::string();
     return itemText(static_cast<int>(index)).toStdString();
+}
+
+int ComboBox::ItemData(long long index) const {
+    if (index < 0 || index >= count()) failInvalidValue("list index");
+    return itemData(static_cast<int>(index)).toInt();
+}
+
+void ComboBox::setItemData(long long index, int value) {
+    if (index < 0 || index >= count()) failInvalidValue("list index");
+    QComboBox::setItemData(static_cast<int>(index), value);
 }
 
 std::string ComboBox::Text() const { return currentText().toStdString(); }

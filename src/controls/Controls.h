@@ -330,12 +330,15 @@ class ComboBox : public QComboBox {
     Q_PROPERTY(QString Text READ currentText)
 public:
     ComboBox(QWidget* parent, const QString& name, bool editable = true);
-    void AddItem(const std::string& item);
+    void AddItem(const std::string& item);  // selects nothing: ListIndex and Text stay
     void Clear();
     int ListCount() const { return count(); }
     int ListIndex() const { return currentIndex(); }
     void setListIndex(long long index);
     std::string List(long long index) const;
+    // The number an entry carries (0 until one is set); an index outside the list is refused.
+    int ItemData(long long index) const;
+    void setItemData(long long index, int value);
     std::string Text() const;
     void setText(const std::string& t);
     Handler onClick;

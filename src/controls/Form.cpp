@@ -1,10 +1,13 @@
 #include "controls/Form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QWindow>
 
+#include "controls/Controls.h"
 #include "core/Command.h"
 #include "core/Errors.h"
 
@@ -113,6 +116,45 @@ void Form::showForm() {
     bringToFront();
 }
 
+void Form::showModal(QWidget* owner) {
+    if (owner && !mdiChild_) {
+        winId();  // makes the native window, so it can stand over its owner
+        if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());
+    }
+    setWindowModality(Qt::ApplicationModal);
+    showForm();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QPointer<Form> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self) self->modalLoop_ = nullptr;
+}
+
+void Form::makeDialog(int clientWidthTwips, int clientHeightTwips) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientWidthTwips / kTwipsPerPixel, clientHeightTwips / kTwipsPerPixel);
+}
+
+void Form::setDialogKeys(CommandButton* enterButton, CommandButton* escButton) {
+    dialogKeys_ = true;
+    enterButton_ = enterButton;
+    escButton_ = escButton;
+    if (enterButton) enterButton->setDefault(true);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!dialogKeys_ || (!enter && e->key() != Qt::Key_Escape)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (CommandButton* button = enter ? enterButton_.data() : escButton_.data())
+        runUserEvent([button] { button->press(); });
+}
+
 void Form::hideForm() {
     if (sub_) sub_->hide();
     hide();
@@ -187,6 +229,7 @@ void WindowRegistry::unload(const QString& name) {
     f->closing_ = true;
     runCommand([&f] { f->unload(); });
     if (!f) return;
+    if (f->modalLoop_) f->modalLoop_->quit();
     QPointer<QMdiSubWindow> sub = f->sub_;
     f->hide();
     if (sub) {

@@ -2,6 +2,7 @@
 // Base of every window. A window is created with its design values by its constructor, registered
 // under its name, and then runs its load step. Closing a window destroys it with its settings; the
 // next reference creates it anew.
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace vx {
+
+class CommandButton;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -39,10 +42,19 @@ public:
     void setSizeTwips(int widthTwips, int heightTwips);
 
     void showForm();  // show and bring to the front
+    // Shows the window modally (over `owner` when given) and returns once it is unloaded, by its
+    // own commands or its close box. What the caller reads afterwards must outlive the window.
+    void showModal(QWidget* owner = nullptr);
     void hideForm();
     bool isShown() const;
     void bringToFront();
     QWidget* frameWidget();  // the widget that carries the window on screen (sub-window for children)
+
+    // A dialog window: a fixed border around a client area of this size, a title and a close box,
+    // no minimise or maximise button.
+    void makeDialog(int clientWidthTwips, int clientHeightTwips);
+    // The buttons that Enter and Esc press in a dialog; a null one makes its key do nothing.
+    void setDialogKeys(CommandButton* enterButton, CommandButton* escButton);
 
     // The load step, run once right after creation. Override in each window.
     virtual void load() {}
@@ -51,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -65,6 +78,9 @@ private:
     bool designSized_ = false;      // the window has a size of its own (setSizeTwips)
     int leftTwips_ = 0, topTwips_ = 0;
     bool closing_ = false;
+    QEventLoop* modalLoop_ = nullptr;  // while shown modally
+    bool dialogKeys_ = false;
+    QPointer<CommandButton> enterButton_, escButton_;
 };
 
 // Holds the open windows by name.

@@ -14,6 +14,13 @@
 
 namespace vx {
 
+// Places a control at its design position and size in twips (15 a pixel), inside its parent.
+template <class W>
+W* AtTwips(W* w, int left, int top, int width, int height) {
+    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    return w;
+}
+
 // A command button with its tool tip (none when the tip is null or empty).
 inline CommandButton* TipButton(QWidget* parent, const char* name, const char* caption,
                                 const char* tip = nullptr) {

@@ -402,6 +402,14 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
+int32_t CLngHeld(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = roundToWhole(value);
+    if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
 int16_t ToInt16(long long value) {
     if (value < -32768 || value > 32767) failOverflow();
     return static_cast<int16_t>(value);

@@ -50,6 +50,9 @@ double Fix(double value);
 int16_t CInt(double value);
 int32_t CLng(double value);
 int16_t ToInt16(long long value);
+// The value rounded half to even and held to the 32-bit range instead of failing (NaN gives 0): for
+// amounts typed into boxes that have no overflow of their own.
+int32_t CLngHeld(double value);
 
 // The value itself when it is a finite double; a result that overflowed (an infinity) or has no
 // value (NaN) fails the running command with an overflow.

@@ -1,5 +1,7 @@
 #include "imaging/cDIBSection.h"
 
+#include <sys/mman.h>
+
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <new>
 #include <vector>
-
-#include <sys/mman.h>
 
 #include "core/Clock.h"
 #include "core/FileRules.h"

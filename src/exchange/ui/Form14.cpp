@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
+#include "exchange/ui/ProfileGridFiles.h"
 #include "exchange/ui/uvimportexport.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
@@ -308,13 +309,19 @@ void Form14::load() {
 
 double Form14::ImportScale() const { return Val(Text4->Text()); }
 
-ObjExportSettings Form14::ExportSettings() const {
+ObjExportSettings ObjExportChecks(const CheckBox& check3, const CheckBox& check12, const CheckBox& check5,
+                                  const CheckBox& check13, const CheckBox& check1) {
     ObjExportSettings s;
-    s.materials = Check3->checked();
-    s.scaleDown = Check12->checked();
-    s.textures = Check5->checked();
-    s.mainGroups = Check13->checked();
-    s.subGroups = Check1->checked();
+    s.materials = check3.checked();
+    s.scaleDown = check12.checked();
+    s.textures = check5.checked();
+    s.mainGroups = check13.checked();
+    s.subGroups = check1.checked();
+    return s;
+}
+
+ObjExportSettings Form14::ExportSettings() const {
+    ObjExportSettings s = ObjExportChecks(*Check3, *Check12, *Check5, *Check13, *Check1);
     s.mapExtension = Option2->Value() ? ".psd" : ".bmp";
     return s;
 }
@@ -425,6 +432,20 @@ void Form14::ObjWindowImportUvsAsModel() { ImportUvsModel(Text13->Text(), Import
 void Form14::ObjWindowExportUvsFile() { ExportUvsRows(Text13->Text()); }
 
 void Form14::ObjWindowExportModelAsUvs() { ExportUvsTopView(Text13->Text()); }
+
+void Form14::ExportStoredObj() { SaveProfileGridObj(Text13->Text(), GridObjLayout::Triangles, Check2->checked()); }
+
+void Form14::SaveRoundedGrid() { SaveRoundedProfileGridObj(Text13->Text(), Check2->checked()); }
+
+void Form14::SaveGridVertices() { SaveProfileGridObj(Text13->Text(), GridObjLayout::VerticesOnly, false); }
+
+void Form14::SaveEmptyStored() { SaveEmptyGridFile(Text13->Text()); }
+
+// The quads as Command14 writes them, then the cap lines on one list; the file is closed after the caps.
+void Form14::ExportGridWithCaps() {
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
+                               GridCapLists::Shared);
+}
 
 void Form14::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
 
