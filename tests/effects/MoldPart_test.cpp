@@ -70,11 +70,19 @@ TEST_F(MoldPart, ZRisesOrSinksByTheGrayTimesTheScale) {
     }
 }
 
-TEST_F(MoldPart, ZThatWouldOverflowChangesNoPoint) {
+TEST_F(MoldPart, ArithmeticThatWouldOverflowChangesNoPoint) {
     fill(grayColour(255));
     layPoints(store, 0, {{1, 1, 1}, {2, 2, std::numeric_limits<double>::max()}});
     EXPECT_FALSE(GrayToZ(store, all(), image, 1e306, 1));
     EXPECT_EQ(at(1), (XYZ{1, 1, 1}));
+
+    fill(grayColour(0));
+    layPoints(store, 0, {{300, 50, 0}, {1e300, 50, 0}});
+    ConformSettings s;
+    s.factor = 1e300;
+    s.grayMax = 255;  // the second point lies right of the image
+    EXPECT_FALSE(ConformToGrayLevel(store, all(), image, s));
+    EXPECT_EQ(at(1), (XYZ{300, 50, 0}));
 }
 
 TEST_F(MoldPart, ConformScalesAboutThePivotWithinTheGrayAndZRanges) {
@@ -83,22 +91,24 @@ TEST_F(MoldPart, ConformScalesAboutThePivotWithinTheGrayAndZRanges) {
         const char* name;
         XYZ before;
         int selected;
-        int grayMax, zMax;
+        int grayMax, zMin, zMax;
         bool x, y;
         XYZ after;
     } cases[] = {
-        {"x 300 to 301", {300, 50, 0}, 1, 249, 1200, true, false, {301, 50, 0}},
-        {"the pivot's x stays", {100, 50, 0}, 1, 249, 1200, true, false, {100, 50, 0}},
-        {"x -100 to -101, left of the image (white)", {-100, 50, 0}, 1, 255, 1200, true, false, {-101, 50, 0}},
-        {"y about the pivot's y 10", {300, 50, 0}, 1, 249, 1200, false, true, {300, 50.2, 0}},
-        {"both", {300, 50, 0}, 1, 249, 1200, true, true, {301, 50.2, 0}},
-        {"unselected", {300, 50, 0}, 0, 249, 1200, true, true, {300, 50, 0}},
-        {"gray above the range", {300, 50, 0}, 1, 99, 1200, true, false, {300, 50, 0}},
-        {"gray at the range's top", {300, 50, 0}, 1, 100, 1200, true, false, {301, 50, 0}},
-        {"z at the range's top", {300, 50, 1200}, 1, 249, 1200, true, false, {301, 50, 1200}},
-        {"z above the range", {300, 50, 1200}, 1, 249, 1199, true, false, {300, 50, 1200}},
-        {"white outside a range to 249", {300, 0, 0}, 1, 249, 1200, true, false, {300, 0, 0}},
-        {"white inside a range to 255", {300, 0, 0}, 1, 255, 1200, true, false, {301, 0, 0}},
+        {"x 300 to 301", {300, 50, 0}, 1, 249, -1200, 1200, true, false, {301, 50, 0}},
+        {"the pivot's x stays", {100, 50, 0}, 1, 249, -1200, 1200, true, false, {100, 50, 0}},
+        {"x -100 to -101, left of the image (white)", {-100, 50, 0}, 1, 255, -1200, 1200, true, false, {-101, 50, 0}},
+        {"y about the pivot's y 10", {300, 50, 0}, 1, 249, -1200, 1200, false, true, {300, 50.2, 0}},
+        {"both", {300, 50, 0}, 1, 249, -1200, 1200, true, true, {301, 50.2, 0}},
+        {"unselected", {300, 50, 0}, 0, 249, -1200, 1200, true, true, {300, 50, 0}},
+        {"gray above the range", {300, 50, 0}, 1, 99, -1200, 1200, true, false, {300, 50, 0}},
+        {"gray at the range's top", {300, 50, 0}, 1, 100, -1200, 1200, true, false, {301, 50, 0}},
+        {"z at the range's top", {300, 50, 1200}, 1, 249, -1200, 1200, true, false, {301, 50, 1200}},
+        {"z above the range", {300, 50, 1200}, 1, 249, -1200, 1199, true, false, {300, 50, 1200}},
+        {"z at the range's bottom", {300, 50, -40}, 1, 249, -40, 1200, true, false, {301, 50, -40}},
+        {"z below the range", {300, 50, -40}, 1, 249, -39, 1200, true, false, {300, 50, -40}},
+        {"white outside a range to 249", {300, 0, 0}, 1, 249, -1200, 1200, true, false, {300, 0, 0}},
+        {"white inside a range to 255", {300, 0, 0}, 1, 255, -1200, 1200, true, false, {301, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +121,7 @@ TEST_F(MoldPart, ConformScalesAboutThePivotWithinTheGrayAndZRanges) {
         s.scaleX = c.x;
         s.scaleY = c.y;
         s.grayMax = c.grayMax;
+        s.zMin = c.zMin;
         s.zMax = c.zMax;
         ASSERT_TRUE(ConformToGrayLevel(store, all(), image, s));
         EXPECT_DOUBLE_EQ(at(1).x, c.after.x);
