@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
 #include <QAbstractButton>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,14 @@ inline void ClipWhenNarrow(std::initializer_list<QWidget*> widgets) {
         w->setMinimumWidth(1);
         w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
     }
+}
+
+// A rectangle outline (a shape) drawn around a group of controls, which sit inside or over it.
+inline QFrame* OutlineShape(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    return f;
 }
 
 // A narrow text box beside a slider: it shows a short number.

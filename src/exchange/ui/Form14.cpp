@@ -21,14 +21,6 @@ namespace vx {
 
 namespace {
 
-// An outline drawn around a column of controls; the controls sit inside it.
-QFrame* outline(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
-
 QVBoxLayout* column(QWidget* owner) {
     auto* box = new QVBoxLayout(owner);
     box->setContentsMargins(4, 2, 4, 2);
@@ -113,7 +105,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
 
     // Frame "Import".
     Frame4 = new Frame(this, "Frame4", "Import");
-    Shape4 = outline(Frame4, "Shape4");
+    Shape4 = OutlineShape(Frame4, "Shape4");
     Command1 =
         WrappedButton(Shape4, "Command1", "Import Bryce obj ",
                       "Imports an obj that contains texture and or normals info as well as vertex info",
@@ -151,8 +143,8 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Frame "Export".
     Frame16 = new Frame(this, "Frame16", "Export");
     Frame16->setToolTip("object file export choices");
-    Shape5 = outline(Frame16, "Shape5");
-    Shape1 = outline(Frame16, "Shape1");
+    Shape5 = OutlineShape(Frame16, "Shape5");
+    Shape1 = OutlineShape(Frame16, "Shape1");
     Command26 = new CommandButton(Shape5, "Command26", "Export ");
     Command26->setToolTip("exports obj as wavefront Obj file format");
     Check13 = new CheckBox(Shape5, "Check13", "Use Main Groups", 0);
