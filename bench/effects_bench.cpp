@@ -1,7 +1,7 @@
 // The effects on the largest inputs, each beside a plain baseline in the same run: the Add/Sub dent of
 // Special Effects over every profile (37 profiles of 36 points) on a full part of 23,000 points beside
-// the same sweep over a plain array of the points' coordinates, and the 4 x 4 blur of the gray image
-// beside its sample reads alone.
+// the same sweep over a plain array of the points' coordinates, the 4 x 4 blur of the gray image
+// beside its sample reads alone, and the gray plasma beside a plain pass over the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -14,6 +14,7 @@
 #include "effects/Deformations.h"
 #include "effects/GrayFilters.h"
 #include "effects/GrayLevels.h"
+#include "effects/GrayPlasma.h"
 
 namespace {
 
@@ -134,3 +135,36 @@ void BM_GrayBlurGridReadsAlone(benchmark::State& state) {
 
 BENCHMARK(BM_GrayBlurFullImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrayBlurGridReadsAlone)->Unit(benchmark::kMillisecond);
+
+// The gray plasma at the design size (964 x 635) on the gray image, beside a plain pass over the same
+// rectangle that reads four pixels and writes one per pixel through the same pixel access.
+namespace {
+
+void BM_GrayPlasmaDesignSize(benchmark::State& state) {
+    vx::PictureCanvas& image = GrayImage();
+    vx::Random rng;
+    vx::GrayPlasmaSettings s;
+    s.corners = {40, 200, 120, 90};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vx::CreateGrayPlasma(image, s, rng, [] {}));
+    }
+}
+
+void BM_GrayPlasmaPlainPass(benchmark::State& state) {
+    vx::PictureCanvas& image = GrayImage();
+    for (auto _ : state) {
+        vx::PictureCanvas::Batch batch(image);
+        for (int y = 0; y <= 635; ++y)
+            for (int x = 0; x <= 964; ++x) {
+                const int sum = (image.pixel(x, y) & 255) + (image.pixel(964 - x, y) & 255) +
+                                (image.pixel(x, 635 - y) & 255) + (image.pixel(964 - x, 635 - y) & 255);
+                const int g = sum / 4;
+                image.setPixel(x, y, g + 256 * g + 65536 * g);
+            }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrayPlasmaDesignSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrayPlasmaPlainPass)->Unit(benchmark::kMillisecond);

@@ -492,6 +492,15 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const std::string& capt
     });
 }
 
+void CheckBox::mousePressEvent(QMouseEvent* e) {
+    if (onMouseDown) {
+        const int b = mouseButtons(e->button()), sh = shiftState(e->modifiers());
+        const QPointF p = e->position();
+        runCommand([&] { onMouseDown(b, sh, p.x(), p.y()); });
+    }
+    QCheckBox::mousePressEvent(e);
+}
+
 void CheckBox::syncToQt() {
     syncing_ = true;
     setCheckState(value_ == 0 ? Qt::Unchecked : (value_ == 1 ? Qt::Checked : Qt::PartiallyChecked));

@@ -240,6 +240,10 @@ public:
     bool checked() const { return value_ == 1; }
     void setValue(long long v);
     Handler onClick;
+    MouseHandler onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void syncToQt();

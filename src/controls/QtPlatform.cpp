@@ -4,12 +4,17 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace vx {
 
@@ -109,6 +114,22 @@ void QtMessageService::show(const std::string& text, const std::string& title, M
     box.exec();
 }
 
+bool QtWallpaperService::setWallpaper(const std::string& path) {
+    const QString file = QFileInfo(qs(path)).absoluteFilePath();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ProgramTitle, "Desktop");
+    settings.setValue("Wallpaper", file);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) return false;
+    // The picture goes to the desktop as an argument, never through a shell.
+    const QString gsettings = QStandardPaths::findExecutable("gsettings");
+    if (!gsettings.isEmpty()) {
+        const QString uri = QUrl::fromLocalFile(file).toString();
+        for (const char* key : {"picture-uri", "picture-uri-dark"})
+            QProcess::startDetached(gsettings, {"set", "org.gnome.desktop.background", key, uri});
+    }
+    return true;
+}
+
 namespace {
 
 Platform qtDefaults() {
@@ -117,7 +138,8 @@ Platform qtDefaults() {
     static QtClipboardService clipboard;
     static QtPrinterService printer;
     static QtMessageService messages;
-    return Platform{&files, &colours, &clipboard, &printer, &messages};
+    static QtWallpaperService wallpaper;
+    return Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper};
 }
 
 Platform& current() {
@@ -137,6 +159,7 @@ void setPlatform(const Platform& services) {
     p.clipboard = services.clipboard ? services.clipboard : d.clipboard;
     p.printer = services.printer ? services.printer : d.printer;
     p.messages = services.messages ? services.messages : d.messages;
+    p.wallpaper = services.wallpaper ? services.wallpaper : d.wallpaper;
 }
 
 void resetPlatform() { current() = qtDefaults(); }

@@ -36,6 +36,13 @@ public:
               MessageIcon icon = MessageIcon::Information) override;
 };
 
+// Records the wallpaper in the user's settings and, where the desktop reads its background from
+// gsettings, hands the picture to it.
+class QtWallpaperService : public WallpaperService {
+public:
+    bool setWallpaper(const std::string& path) override;
+};
+
 // The services of this process: the Qt ones unless setPlatform replaced them.
 Platform& platform();
 // Replaces the process-wide services; members left null keep the Qt implementation.

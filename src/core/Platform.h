@@ -1,6 +1,6 @@
 #pragma once
-// Platform services behind small interfaces: file and colour dialogs, the clipboard, the printer and
-// message boxes. Logic that needs one takes it as a parameter; the windows get the process-wide set
+// Platform services behind small interfaces: file and colour dialogs, the clipboard, the printer,
+// message boxes and the desktop wallpaper. Logic that needs one takes it as a parameter; the windows get the process-wide set
 // from app/ui/QtPlatform.h. Tests hand in the doubles of tests/support/FakePlatform.h.
 #include <QImage>
 #include <string>
@@ -60,6 +60,15 @@ public:
     virtual bool printImage(const QImage& image) = 0;
 };
 
+// The desktop wallpaper.
+class WallpaperService {
+public:
+    virtual ~WallpaperService() = default;
+    // Makes the picture file at `path` the desktop wallpaper and records the choice in the user's
+    // settings; false when it could not be recorded.
+    virtual bool setWallpaper(const std::string& path) = 0;
+};
+
 // The program's title: the About box names it and message boxes carry it.
 constexpr const char* ProgramTitle = "Vextorin";
 
@@ -80,6 +89,7 @@ struct Platform {
     ClipboardService* clipboard = nullptr;
     PrinterService* printer = nullptr;
     MessageService* messages = nullptr;
+    WallpaperService* wallpaper = nullptr;
 };
 
 // One entry of a file dialog's filter list.

@@ -100,14 +100,24 @@ public:
     }
 };
 
+class FakeWallpaper : public vx::WallpaperService {
+public:
+    std::vector<std::string> set;  // every path made the wallpaper, in order
+    bool setWallpaper(const std::string& path) override {
+        set.push_back(path);
+        return true;
+    }
+};
+
 struct FakePlatform {
     FakeFileDialogs files;
     FakeColourDialogs colours;
     FakeClipboard clipboard;
     FakePrinter printer;
     FakeMessages messages;
+    FakeWallpaper wallpaper;
 
-    vx::Platform services() { return vx::Platform{&files, &colours, &clipboard, &printer, &messages}; }
+    vx::Platform services() { return vx::Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper}; }
 };
 
 }  // namespace vxtest

@@ -15,6 +15,7 @@
 #include "edit/AreaPick.h"
 #include "edit/ui/Form5.h"
 #include "effects/GrayLevels.h"
+#include "effects/ProfileStrokes.h"
 #include "effects/ui/PictureSlotButtons.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
@@ -243,6 +244,11 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     Command4->onClick = [this] { InvertCommand(); };
     Command5->onClick = [this] { FineBlurCommand(); };
     Command6->onClick = [this] { RandomDotsCommand(); };
+    // The stroke bars change once for each arrow press, track click or release of the dragged thumb.
+    HScroll1->setTracking(false);
+    HScroll2->setTracking(false);
+    HScroll1->onChange = [this] { FollowProfileStroke(false); };
+    HScroll2->onChange = [this] { FollowProfileStroke(true); };
     HScroll3->onChange = [this] { SelectStrokeProfile(); };
     Picture1->onMouseDown = [this](int, int, double, double) { PadPress(); };
     Picture1->onMouseMove = [this](int b, int k, double x, double y) { GrayPaint(b, k, x, y); };
@@ -401,6 +407,19 @@ void Specialeffects3::FineBlurCommand() {
 void Specialeffects3::RandomDotsCommand() {
     GrayRandomDots(grayImage().canvas(), FilterSettings(), program().rng);
     form<Form36>().ShowGrayImage();
+}
+
+void Specialeffects3::FollowProfileStroke(bool darkToLight) {
+    Form36& view = form<Form36>();
+    ProfileStroke s;
+    s.value = (darkToLight ? HScroll2 : HScroll1)->Value();
+    s.widthAdded = Slider1->Value();
+    s.grayAdded = Slider13->Value();
+    s.darkToLight = darkToLight;
+    s.panX = view.HScroll1->Value();
+    s.panY = view.VScroll1->Value();
+    vx::FollowProfileStroke(grayImage().canvas(), program().store, form<Form51>().CurrentProfile(), s);
+    view.ShowGrayImage();
 }
 
 // ---- The picture slots

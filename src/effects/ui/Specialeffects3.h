@@ -45,6 +45,9 @@ public:
     void InvertCommand();      // "Invert"
     void FineBlurCommand();    // "Fine Blur"
     void RandomDotsCommand();  // "random"
+    // A change of "Light to Dark" (HScroll1) or "Dark to Light" (HScroll2): the current profile drawn
+    // into the gray image as the bar's stroke; the view takes the image without a redraw.
+    void FollowProfileStroke(bool darkToLight);
 
     // The picture slots 1..10 (ProgramPath "picture<n>.bmp"). A failure shows the write or read message
     // naming the slot's file and changes nothing.

@@ -360,6 +360,12 @@ void Form36::ShowGrayImage() {
     showShadedSurface(false);
 }
 
+void Form36::setGrayImageInFront(bool on) {
+    Picture1->setVisible(!on);
+    Picture2->setVisible(on);
+    if (on) Picture2->raise();
+}
+
 void Form36::FlushPendingRedraw() {
     if (!redrawPending_) return;
     redrawPending_ = false;

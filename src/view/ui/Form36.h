@@ -76,6 +76,9 @@ public:
     // as its loaded picture: it shows at once, also over a shaded view, and stays under every later
     // redraw. The gray-level picture keeps its own.
     void ShowGrayImage();
+    // While a picture is drawn into the gray-level picture: the view picture hidden and the gray-level
+    // picture shown in its place (on), or back as they were (off).
+    void setGrayImageInFront(bool on);
 
     // The shaded surface, once the context was made (null before).
     ShadedGlView* shadedView() const { return glView_; }

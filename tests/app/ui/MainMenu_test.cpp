@@ -22,6 +22,7 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/ui/Plasma.h"
 #include "effects/ui/Specialeffects3.h"
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
@@ -855,6 +856,32 @@ TEST_F(MainMenuTest, MoldPartAndTheGrayFiltersWorkFromTheMenu) {
         EXPECT_NE(gray.image(), before);
         EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
     }
+}
+
+// The gray plasma fills the image the view shows; a step of "Light to Dark" draws the current profile
+// into it.
+TEST_F(MainMenuTest, GrayPlasmaAndProfileStrokesWorkFromTheMenu) {
+    PictureBox& gray = *form<Form36>().Picture2;
+    gray.image().fill(Qt::black);
+    action("plasmait")->trigger();
+    Plasma& plasma = form<Plasma>();
+    ASSERT_TRUE(plasma.isVisible());
+    QTest::mouseClick(plasma.cmdCreateTile, Qt::LeftButton);
+    EXPECT_NE(gray.pixel(480, 300), 0);
+    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
+
+    const int j = form<Form51>().CurrentProfile();
+    program().store.profileHeader(j).PointCount = 2;
+    program().store.profilePoint(0, j) = ProfilePoint{};
+    program().store.profilePoint(1, j).X = 200;
+    program().store.profilePoint(1, j).Y = 0;
+    form<Form36>().HScroll1->setValue(301);
+    form<Form36>().VScroll1->setValue(-400);
+    action("editgrays")->trigger();
+    Specialeffects3& w = form<Specialeffects3>();
+    w.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(gray.pixel(400, 400), PictureBox::RGB(254, 254, 254));
+    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
 }
 
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {

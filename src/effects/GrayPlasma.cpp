@@ -1,0 +1,178 @@
+#include "effects/GrayPlasma.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Numbers.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double Int16Max = 32767;
+constexpr double Int16Min = -32768;
+
+int32_t rgb(const int (&k)[3]) { return k[0] + 256 * k[1] + 65536 * k[2]; }
+
+// A channel with the displacement entered by the corner's mode.
+double entered(int channel, int e, PlasmaCornerMode mode) {
+    switch (mode) {
+        case SubtractDisplacement:
+            return channel - e;
+        case KeepChannel:
+            return channel;
+        default:
+            return channel + e;
+    }
+}
+
+int channelResult(double k) { return std::min(std::max(PlasmaNearest(k), 0), 255); }
+
+// The largest size of a displacement nearest(PlasmaRandomInt(0, d) - d x f) for any bound d between 0
+// and `first` (the bound shrinks with the rectangles), computed wide.
+double largestDisplacement(double first, double f) {
+    double largest = 0;
+    // The draw lies in 0..d for d >= 0 and in d + 1..0 below; the ends move linearly with d, so the
+    // extremes lie at d = first, d = 0 or d = -1.
+    for (double d : {first, 0.0, first < 0 ? -1.0 : 0.0}) {
+        const double low = d >= 0 ? 0 : d + 1;
+        const double high = d >= 0 ? d : 0;
+        for (double draw : {low, high}) largest = std::max(largest, std::fabs(std::nearbyint(draw - d * f)));
+    }
+    return largest;
+}
+
+class Subdivision {
+public:
+    Subdivision(PictureCanvas& image, const GrayPlasmaSettings& s, Random& rng, const std::function<void()>& refresh)
+        : image_(image), s_(s), rng_(rng), refresh_(refresh), columns_(s.width + 1),
+          marks_(static_cast<size_t>(s.width + 1) * static_cast<size_t>(s.height + 1), 0) {}
+
+    void run(int x1, int y1, int x2, int y2) {
+        if (x2 - x1 < 2 && y2 - y1 < 2) return;
+        ++splits_;
+        const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
+        const int xm = PlasmaNearest((x1 + x2) * 0.5);
+        const int ym = PlasmaNearest((y1 + y2) * 0.5);
+        const int32_t c1 = image_.pixel(x1, y1);
+        const int32_t c2 = image_.pixel(x2, y1);
+        const int32_t c3 = image_.pixel(x2, y2);
+        const int32_t c4 = image_.pixel(x1, y2);
+        auto edge = [&](int x, int y, int32_t a, int32_t b) {
+            if (unmarked(x, y)) image_.setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
+        };
+        edge(xm, y1, c1, c2);
+        edge(xm, y2, c3, c4);
+        edge(x1, ym, c1, c4);
+        edge(x2, ym, c2, c3);
+        if (unmarked(xm, ym)) image_.setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
+        if (splits_ % 1000 == 0 && refresh_) refresh_();
+        run(x1, y1, xm, ym);
+        run(xm, y1, x2, ym);
+        run(x1, ym, xm, y2);
+        run(xm, ym, x2, y2);
+    }
+
+    long splits() const { return splits_; }
+
+private:
+    // Whether the point is still to be set; marks it set.
+    bool unmarked(int x, int y) {
+        uint8_t& m = marks_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)];
+        if (m) return false;
+        m = 1;
+        return true;
+    }
+
+    PictureCanvas& image_;
+    const GrayPlasmaSettings& s_;
+    Random& rng_;
+    const std::function<void()>& refresh_;
+    int columns_;
+    std::vector<uint8_t> marks_;
+    long splits_ = 0;
+};
+
+}  // namespace
+
+std::array<int, 3> PlasmaChannelClamp(int32_t colour, const GrayPlasmaSettings& s) {
+    std::array<int, 3> k{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
+    for (size_t c = 0; c < 3; ++c) {
+        if (k[c] < s.channelMin[c]) k[c] = s.channelMin[c];
+        if (k[c] > s.channelMax[c]) k[c] = s.channelMax[c];
+    }
+    return k;
+}
+
+int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b) {
+    const double span = static_cast<double>(b) - a + 1;
+    return static_cast<int32_t>(std::floor(rng.next() * span) + a);
+}
+
+int PlasmaNearest(double v) { return CInt(v); }
+
+int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
+    return PlasmaNearest(((x2 - x1) + (y2 - y1)) * scale);
+}
+
+int32_t PlasmaEdgeColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t ca, int32_t cb) {
+    const std::array<int, 3> a = PlasmaChannelClamp(ca, s);
+    const std::array<int, 3> b = PlasmaChannelClamp(cb, s);
+    auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.size); };
+    int e = displacement();
+    int k[3];
+    for (size_t c = 0; c < 3; ++c) {
+        if (s.freshEdgeDisplacements) e = displacement();
+        k[c] = channelResult((entered(a[c], e, s.edgeModes[0]) + entered(b[c], e, s.edgeModes[1])) * 0.5);
+    }
+    return rgb(k);
+}
+
+int32_t PlasmaCenterColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
+                          int32_t c4) {
+    const std::array<int, 3> corner[4] = {PlasmaChannelClamp(c1, s), PlasmaChannelClamp(c2, s),
+                                          PlasmaChannelClamp(c3, s), PlasmaChannelClamp(c4, s)};
+    auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.roughness); };
+    int e = displacement();
+    int k[3];
+    for (size_t c = 0; c < 3; ++c) {
+        if (s.freshCentreDisplacements) e = displacement();
+        double sum = 0;
+        for (size_t n = 0; n < 4; ++n) sum += entered(corner[n][c], e, s.centreModes[n]);
+        k[c] = channelResult(sum * 0.25);
+    }
+    return rgb(k);
+}
+
+bool GrayPlasmaFits(const GrayPlasmaSettings& s) {
+    const double first = std::nearbyint((static_cast<double>(s.width) + s.height) * s.scale);
+    if (!std::isfinite(first) || first > Int16Max || first < Int16Min) return false;
+    // A channel is a mean of channels 0..255 moved by at most the largest displacement.
+    for (double f : {s.size, s.roughness}) {
+        const double e = largestDisplacement(first, f);
+        if (!std::isfinite(e) || 255 + e > Int16Max) return false;
+    }
+    return true;
+}
+
+long CreateGrayPlasma(PictureCanvas& image, const GrayPlasmaSettings& s, Random& rng,
+                      const std::function<void()>& refresh) {
+    if (!GrayPlasmaFits(s) || s.width < 0 || s.height < 0) return -1;
+    rng.reset();
+    rng.seed(s.seed);
+    PictureCanvas::Batch batch(image);
+    const int w = s.width;
+    const int h = s.height;
+    const int at[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    for (int n = 0; n < 4; ++n) {
+        const int v = s.corners[static_cast<size_t>(n)];
+        image.setForeColor(v + 256 * v + 65536 * v);
+        image.PSet(at[n][0], at[n][1]);
+    }
+    Subdivision run(image, s, rng, refresh);
+    run.run(0, 0, w, h);
+    return run.splits();
+}
+
+}  // namespace vx
