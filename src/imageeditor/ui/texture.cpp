@@ -72,6 +72,8 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectFilterMenu();
+    connectPictureMenus();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
