@@ -341,7 +341,7 @@ void Slider::setLargeChange(long long v) {
 // TextBox
 
 TextBox::TextBox(QWidget* parent, const QString& name, const std::string& text)
-    : QLineEdit(parent), text_(text) {
+    : QLineEdit(parent), text_(text), written_(text) {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     syncing_ = true;
@@ -363,6 +363,7 @@ QSize TextBox::sizeHint() const {
 }
 
 void TextBox::setText(const std::string& t) {
+    written_ = t;
     if (t == text_) return;
     text_ = t;
     syncing_ = true;
@@ -617,6 +618,11 @@ QSize Frame::minimumSizeHint() const {
     // Without the caption's width the frame asks for what its contents need (the layout's margins
     // already make room for the caption's height).
     return captionMayClip_ && layout() ? QWidget::minimumSizeHint() : QGroupBox::minimumSizeHint();
+}
+
+void Frame::mouseDoubleClickEvent(QMouseEvent* e) {
+    QGroupBox::mouseDoubleClickEvent(e);
+    runUserEvent(onDblClick);
 }
 
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent) {

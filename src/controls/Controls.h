@@ -161,6 +161,11 @@ public:
     QString textProperty() const { return QString::fromStdString(text_); }
     void setText(const std::string& t);
     QSize sizeHint() const override;
+    // For boxes that show a value and store what the user types: whether the text differs from what
+    // the program last wrote there (the design text until then), and taking the text as it stands as
+    // written once it was stored.
+    bool editedSinceWritten() const { return text_ != written_; }
+    void markWritten() { written_ = text_; }
 
     Handler onChange;
     KeyHandler onKeyUp;
@@ -179,6 +184,7 @@ protected:
 
 private:
     std::string text_;
+    std::string written_;
     bool syncing_ = false;
 };
 
@@ -294,6 +300,10 @@ public:
     // captions in the narrow column beside the view. The caption itself stays whole.
     void setCaptionMayClip(bool on);
     QSize minimumSizeHint() const override;
+    Handler onDblClick;  // a double click on the frame itself (not on a control inside it)
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     int backColour_ = -1;

@@ -417,9 +417,9 @@ int16_t ToInt16(long long value) {
 
 namespace {
 
-// The number text of NumberText with `significant` digits in place of 15, written to `out` (room for
-// NumberTextMaxLength); the result is its length.
-size_t numberTextTo(char* out, double value, int significant) {
+// The number text of NumberText with `significant` digits in place of 15 and the exponent form from
+// 10^exponentFrom up, written to `out` (room for NumberTextMaxLength); the result is its length.
+size_t numberTextTo(char* out, double value, int significant, int exponentFrom = 15) {
     const auto put = [out](const char* text) {
         const size_t n = std::strlen(text);
         std::memcpy(out, text, n);
@@ -435,7 +435,7 @@ size_t numberTextTo(char* out, double value, int significant) {
 
     char* o = out;
     if (value < 0) *o++ = '-';
-    if (exp >= 15 || exp < -4) {
+    if (exp >= exponentFrom || exp < -4) {
         *o++ = digits[0];
         if (count > 1) {
             *o++ = '.';
@@ -470,14 +470,16 @@ size_t numberTextTo(char* out, double value, int significant) {
     return static_cast<size_t>(o - out);
 }
 
-std::string numberTextWith(double value, int significant) {
+std::string numberTextWith(double value, int significant, int exponentFrom = 15) {
     char buf[NumberTextMaxLength];
-    return std::string(buf, numberTextTo(buf, value, significant));
+    return std::string(buf, numberTextTo(buf, value, significant, exponentFrom));
 }
 
 }  // namespace
 
 std::string NumberText(double value) { return numberTextWith(value, 15); }
+
+std::string SingleText(float value) { return numberTextWith(static_cast<double>(value), 7, 7); }
 
 size_t NumberTextTo(char* out, double value) { return numberTextTo(out, value, 15); }
 

@@ -77,6 +77,10 @@ size_t NumberTextTo(char* out, double value);
 // 15 where they do (then it equals NumberText), otherwise 16 or 17. NaN and infinities as NumberText.
 std::string ExactNumberText(double value);
 
+// The text of a single-precision value: as NumberText, with at most 7 significant digits and the
+// exponent form from 1E+07 up ("-17.775" for the single nearest -17.775, "1.5E+07").
+std::string SingleText(float value);
+
 // A print item: a blank (or the minus sign of a negative value), the number text, then a blank.
 std::string PrintItem(double value);
 // The same with ExactNumberText.

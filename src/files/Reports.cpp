@@ -1,11 +1,13 @@
 #include "files/Reports.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
 #include "core/Numbers.h"
+#include "model/FaceMeasures.h"
 
 namespace vx {
 
@@ -32,13 +34,6 @@ struct PartSums {
     double perimeter = 0;
 };
 
-// Heron's formula on the rounded sides; sides that no longer form a triangle give no area.
-double triangleArea(double a, double b, double c) {
-    const double s = (a + b + c) / 2;
-    const double product = s * (s - a) * (s - b) * (s - c);
-    return product > 0 ? std::sqrt(product) : 0.0;
-}
-
 void writeFaceBlock(const ModelStore& store, int part, int f, int maxfaces, PartSums& sums, TextWriter& out) {
     const FaceRecord& r = store.face(part, f);
     const std::string counted =
@@ -47,11 +42,9 @@ void writeFaceBlock(const ModelStore& store, int part, int f, int maxfaces, Part
     if (r.OnFlag == 1) out.line(counted + " faces is turned on ");
 
     const double* c = r.CornerCoords;
-    double sides[3];
+    const std::array<double, 3> sides = RoundedSideLengths(c);
     for (int k = 0; k < 3; ++k) {
         const int from = k * 3;
-        const int to = ((k + 1) % 3) * 3;
-        sides[k] = RoundHalfEven(distance(c[from], c[from + 1], c[from + 2], c[to], c[to + 1], c[to + 2]), 2);
         const std::string a = IntText(k + 1);
         const std::string b = IntText((k + 1) % 3 + 1);
         out.line(concat({"Corner#", a, "  Dist from triangle corner ", a, " to ", b, "  ",
@@ -60,8 +53,10 @@ void writeFaceBlock(const ModelStore& store, int part, int f, int maxfaces, Part
                          " Z = ", round2(c[from + 2])}));
         if (k < 2) out.line("  ");
     }
-    const double perimeter = sides[0] + sides[1] + sides[2];
-    const double area = RoundHalfEven(triangleArea(sides[0], sides[1], sides[2]), 2);
+    // Sides that no longer form a triangle once rounded give no area.
+    const TriangleMeasure m = MeasureTriangle(sides[0], sides[1], sides[2]);
+    const double perimeter = m.perimeter;
+    const double area = m.area;
     sums.area += area;
     sums.perimeter += perimeter;
     out.line(concat({"Parimiter = ", NumberText(perimeter), " Area = ", PrintItem(area)}));

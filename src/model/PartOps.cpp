@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Numbers.h"
+#include "model/FaceMeasures.h"
 
 namespace vx {
 
@@ -41,11 +42,6 @@ int16_t changed(FlagChange change, int16_t old) {
             break;
     }
     return old == 0 ? 1 : 0;
-}
-
-double distance(const double* a, const double* b) {
-    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 }  // namespace
@@ -167,15 +163,10 @@ AreaEstimate EstimateArea(const ModelStore& store, int part) {
     AreaEstimate result;
     const int last = std::min<int>(store.header(part).maxfaces, MaxFaceNumber);
     for (int f = 1; f <= last; ++f) {
-        const double* c = store.face(part, f).CornerCoords;
-        const double a = RoundHalfEven(distance(c, c + 3), 2);
-        const double b = RoundHalfEven(distance(c + 3, c + 6), 2);
-        const double e = RoundHalfEven(distance(c + 6, c), 2);
-        const double s = (a + b + e) / 2;
-        const double product = s * (s - a) * (s - b) * (s - e);
+        const std::array<double, 3> sides = RoundedSideLengths(store.face(part, f).CornerCoords);
         // Rounded sides of a flat face can break the triangle inequality: such a face has no area.
-        if (!(product >= 0) || !std::isfinite(product)) continue;
-        result.total += RoundHalfEven(std::sqrt(product), 2);
+        const TriangleMeasure m = MeasureTriangle(sides[0], sides[1], sides[2]);
+        if (m.hasArea) result.total += m.area;
     }
     result.text = "Sq Units " + NumberText(RoundHalfEven(result.total, 0));
     return result;

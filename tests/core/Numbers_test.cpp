@@ -227,6 +227,18 @@ TEST(Numbers, NumberText) {
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
+// Singles show the digits a single holds, not the binary residue a double would show.
+TEST(Numbers, SingleText) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {-17.775f, "-17.775"}, {200.0f, "200"},   {0.1f, "0.1"},          {1.0f / 3.0f, "0.3333333"},
+        {9999999.0f, "9999999"}, {1.5e7f, "1.5E+07"}, {0.00002f, "2E-05"}, {-0.0f, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SingleText(c.value), c.text) << c.value;
+}
+
 // Every number the program writes reads back, through the lenient reading, the strict one and the
 // item reader of its own files, within the 15 digits written; the largest doubles of both signs, whose
 // 15-digit texts lie past the range, read back as themselves.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "imageeditor/EditorPicture.h"
+#include "imageeditor/EditorPictures.h"
 #include "support/CaseNames.h"
 
 using namespace vx;
@@ -22,19 +22,9 @@ constexpr int Back = 0x808080;
 constexpr int Ink = 0x20A0F0;
 
 // An editor picture with a drawing area of w x h on the gray back colour, nothing loaded.
-void MakePicture(PictureCanvas& p, int w, int h) {
-    SetUpEditorPicture(p, Back);
-    p.setLoadedPicture(QImage());
-    ASSERT_TRUE(p.setOuterSize(QSize(w + 4, h + 4)));
-    p.setForeColor(Ink);
-}
+void MakePicture(PictureCanvas& p, int w, int h) { vxtest::MakeEditorPicture(p, w, h, Back, Ink); }
 
-int countOf(const PictureCanvas& p, int colour) {
-    int n = 0;
-    for (int y = 0; y < p.drawingHeight(); ++y)
-        for (int x = 0; x < p.drawingWidth(); ++x) n += p.pixel(x, y) == colour;
-    return n;
-}
+int countOf(const PictureCanvas& p, int colour) { return vxtest::CountOf(p, colour); }
 
 // ---- Which steps run
 

@@ -74,6 +74,7 @@ texture::texture()
     connectPainting();
     connectFilterMenu();
     connectPictureMenus();
+    connectPatterns();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

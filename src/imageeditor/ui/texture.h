@@ -15,6 +15,7 @@
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
 #include "imageeditor/ui/FilterDialogs.h"
+#include "imageeditor/Plasma.h"
 #include "imaging/cPerlin3D.h"
 #include "model/Refresh.h"
 
@@ -96,6 +97,21 @@ public:
     void PasteFromClipboard(PictureBox* picture);
     void SetWallpaper();
 
+    // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
+    // "Random Scrape": foreground pixels copied to random places of the background, which shows.
+    void RandomScrape();
+    // "Random Circle": circles at random places on the foreground, the same ones at every click.
+    void RandomCircle();
+    // "Grid" and "Frame" on the foreground, which shows.
+    void DrawGrid();
+    void DrawFrame();
+    // "plasma": the foreground filled with a red cloud over a quadrant of PlasmaQuadrantWidth x
+    // PlasmaQuadrantHeight, the amplitude read from Text8 at every displacement.
+    void MakePlasma();
+    // The cloud's subdivision and displacement on the foreground (imageeditor/Plasma.h).
+    void divide(int X1, int Y1, int X2, int Y2);
+    int32_t adjust(int xa, int ya, int X, int Y, int xba, int yba);
+
     // ---- Services of the editor's commands
     // Sets ProgressBar1, a value outside its range held at the nearer end.
     void ShowProgress(long long value);
@@ -122,6 +138,8 @@ public:
     bool NoiseAbsolute = false;
     int16_t PlasmaQuadrantWidth = 0;   // the foreground's drawing width at load
     int16_t PlasmaQuadrantHeight = 0;  // the foreground's drawing height at load
+    int32_t PlasmaDepth = 0;           // the depth of divide
+    double PlasmaProgress = 0;         // grows with every subdividing divide
     int16_t PixelBlue = 0, PixelRed = 0, PixelGreen = 0;
     // DrawingFlag: -1 from a mouse-down on either picture until the mouse-up there, else 0.
     int16_t DrawingFlag = 0;
@@ -307,6 +325,8 @@ private:
     void buildColourFrames();
     void buildSettingsPanels();
     void connectPainting();
+    void connectPatterns();
+    PlasmaCloud plasmaCloud();
     // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.
     void ShowCurrentColour(int colour);
     void setUpPictures();

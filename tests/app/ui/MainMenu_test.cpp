@@ -28,6 +28,7 @@
 #include "exchange/ui/Form14.h"
 #include "exchange/ui/convert.h"
 #include "exchange/ui/uvimportexport.h"
+#include "faces/ui/editbyface.h"
 #include "faces/ui/unfold.h"
 #include "files/ProjectFile.h"
 #include "files/ui/shapes.h"
@@ -625,6 +626,23 @@ TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
     EXPECT_EQ(program().store.face(part, 13).corner2pt, 6);
     EXPECT_EQ(program().store.face(part, 14).corner3pt, 16);
     EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 14 points 20");
+}
+
+TEST_F(MainMenuTest, FaceInfoEntryOpensAWindowThatShowsTheSelectedFace) {
+    ModelStore& store = program().store;
+    layPoints(store, 0, {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
+    layFaces(store, 0, {{1, 2, 3}, {3, 2, 1}});
+    RefreshFaceCorners();
+    unloadForm<editbyface>();
+    processDeletes();
+    action("editfaces")->trigger();
+    editbyface& fe = form<editbyface>();
+    ASSERT_TRUE(fe.isShown());
+    EXPECT_EQ(fe.VScroll2->Max(), 2) << "its load step ran";
+    fe.VScroll2->setValue(2);
+    EXPECT_EQ(fe.Label3->Caption(), "2");
+    EXPECT_EQ(fe.Label9->Caption() + " " + fe.Label13->Caption(), "5 3") << "an even face shows d31, then d23";
+    EXPECT_EQ(form<Form5>().Text5->Text() + " " + form<Form5>().Text9->Text(), "0 0") << "pivot on corner 3";
 }
 
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {

@@ -75,6 +75,8 @@ protected:
         options().HScroll4->setValue(1);
         options().Option1->setValue(true);
         vx::editbyface& fe = vx::form<vx::editbyface>();
+        fe.VScroll1->setMax(28800);  // the design limits, as before any reset
+        fe.VScroll2->setMax(70);
         fe.VScroll1->setValue(3);
         fe.VScroll2->setValue(2);
         vx::Form51& vo = options();

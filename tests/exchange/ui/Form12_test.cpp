@@ -451,6 +451,8 @@ TEST_F(DxfImportTest, TheSelectorsFollowBothCascades) {
     Form51& vo = form<Form51>();
     Form5& pe = form<Form5>();
     editbyface& fe = form<editbyface>();
+    fe.VScroll1->setMax(28800);  // the design limits, as before any reset
+    fe.VScroll2->setMax(70);
     fe.VScroll2->setValue(2);
     watch(vo.HScroll5, "face end");
     watch(vo.HScroll7, "face start");

@@ -616,6 +616,7 @@ TEST_F(ModelFileCommands, TextureFileOfBothPartsWhateverTheCurrentPart) {
     store().face(1, 1).UvCorner1 = 3;
     store().face(1, 1).UvCorner2 = 2;
     store().face(1, 1).UvCorner3 = 1;
+    selectorValues();  // (opens the windows first)
     const long redraws = RedrawCount();
 
     choose(form<Form31>().Command9, path("both.tex"));

@@ -58,13 +58,13 @@ struct PartLibraryFixture : ModelWindowFixture {
     // narrowed to the face shown.
     static void narrowFaceRangeOnFaceDisplay() {
         editbyface& fe = form<editbyface>();
-        fe.VScroll2->setMax(70);
-        fe.VScroll2->setValue(2);
         fe.VScroll2->onChange = [] {
             const int f = form<editbyface>().VScroll2->Value();
             form<Form51>().HScroll5->setValue(f);
             form<Form51>().HScroll7->setValue(f);
         };
+        fe.VScroll2->setMax(70);
+        fe.VScroll2->showValue(2);
     }
 };
 

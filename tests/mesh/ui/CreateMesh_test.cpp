@@ -322,6 +322,7 @@ TEST_F(CreateMesh, ProfileFailureEndsTheCommandWithTheFaceSlidersReset) {
     store().profileHeader(7).PointCount = 40;  // beyond the grid
     w.HScroll11->setValue(7);
     w.HScroll10->setValue(7);
+    form<editbyface>().VScroll2->setMax(10);
     form<editbyface>().VScroll2->setValue(5);
     w.Command4->press();
     EXPECT_EQ(counter(), 1) << "ended before the counter was set";

@@ -485,7 +485,8 @@ TEST_F(FaceRouting, AFaceBeyondTheCountJoinsWhenTheCountRises) {
     EXPECT_EQ(corners(0, 11), (Corners{2, 3, 4}));
 }
 
-TEST_F(FaceRouting, ShowingAFaceWritesNothingAndRedrawsOnce) {
+// The Face Info/Edit display of the face redraws, then the window's own redraw.
+TEST_F(FaceRouting, ShowingAFaceWritesNothingAndRedrawsAfterTheFaceDisplay) {
     store().face(0, 6) = FaceRecord{};
     store().face(0, 6).corner1pt = 8;
     store().face(0, 6).corner2pt = 9;
@@ -499,7 +500,7 @@ TEST_F(FaceRouting, ShowingAFaceWritesNothingAndRedrawsOnce) {
     EXPECT_EQ(window().Text17->Text(), "0");
     EXPECT_EQ(store().face(0, 6).OnFlag, 0);
     EXPECT_EQ(store().face(0, 5).OnFlag, 1) << "the face shown before keeps its value";
-    EXPECT_EQ(RedrawCount(), redraws + 1);
+    EXPECT_EQ(RedrawCount(), redraws + 2);
     EXPECT_EQ(window().Text15->Text(), "6");
     EXPECT_EQ(window().Text11->Text() + " " + window().Text12->Text() + " " + window().Text13->Text(),
               "8 9 13");

@@ -19,8 +19,8 @@ TEST_F(ModelWindowFixture, ACascadeAppliesItsStepsInOrder) {
     using T = SelectorSetting;
     using V = CascadeValue;
     editbyface& fe = form<editbyface>();
-    fe.VScroll1->setValue(5);
-    fe.VScroll2->setValue(3);
+    setBar(*fe.VScroll1, 5);
+    setBar(*fe.VScroll2, 3);
     std::vector<std::string> seen;
     fe.VScroll1->onChange = [&] { seen.push_back("vertex " + std::to_string(fe.VScroll1->Value())); };
     fe.VScroll2->onChange = [&] { seen.push_back("face " + std::to_string(fe.VScroll2->Value())); };
