@@ -74,7 +74,10 @@ texture::texture()
     connectPainting();
     connectFilterMenu();
     connectPictureMenus();
+    connectEffects();
     connectPatterns();
+    buildCanyonPanel();
+    connectProcedures();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
