@@ -79,6 +79,7 @@ texture::texture()
     connectPatterns();
     buildCanyonPanel();
     connectProcedures();
+    connectSeparations();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
