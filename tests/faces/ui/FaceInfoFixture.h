@@ -1,5 +1,7 @@
 #pragma once
 // The Face Info/Edit window over a small part 0, for the window's tests.
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <array>
 #include <string>

@@ -13,7 +13,6 @@
 #include "faces/ui/editbyface.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
-#include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
 using namespace vxtest;
