@@ -12,9 +12,9 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "faces/EdgeRotations.h"
 #include "faces/FaceDisplay.h"
 #include "faces/FaceEditors.h"
-#include "faces/EdgeRotations.h"
 
 namespace vx {
 
