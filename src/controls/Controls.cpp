@@ -364,6 +364,7 @@ QSize TextBox::sizeHint() const {
 
 void TextBox::setText(const std::string& t) {
     written_ = t;
+    editedMark_ = false;
     if (t == text_) return;
     text_ = t;
     syncing_ = true;

@@ -164,8 +164,14 @@ public:
     // For boxes that show a value and store what the user types: whether the text differs from what
     // the program last wrote there (the design text until then), and taking the text as it stands as
     // written once it was stored.
-    bool editedSinceWritten() const { return text_ != written_; }
-    void markWritten() { written_ = text_; }
+    bool editedSinceWritten() const { return editedMark_ || text_ != written_; }
+    void markWritten() {
+        written_ = text_;
+        editedMark_ = false;
+    }
+    // The text as it stands counts as the user's entry, whatever it holds, until the program next
+    // writes the box or takes it as written: for a text the program puts in on the user's behalf.
+    void markEdited() { editedMark_ = true; }
 
     Handler onChange;
     KeyHandler onKeyUp;
@@ -185,6 +191,7 @@ protected:
 private:
     std::string text_;
     std::string written_;
+    bool editedMark_ = false;
     bool syncing_ = false;
 };
 

@@ -13,11 +13,12 @@
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "faces/EdgeRotations.h"
+#include "faces/FaceDisplay.h"
+#include "faces/FaceEditors.h"
 
 namespace vx {
 
 class WireframeCanvas;
-struct FlatLayout;
 
 class editbyface : public Form {
     Q_OBJECT
@@ -49,10 +50,36 @@ public:
     // The layout of the three length labels as they stand.
     FlatLayout LayoutFromLabels(double step = 0.1) const;
     // The layout on the view picture (in its pen width) and on the preview, O at the ClickPoint.
-    void DrawFaceOnView(const FlatLayout& layout, double ox, double oy);
+    void DrawFaceOnView(const FlatLayout& layout, double ox, double oy,
+                        const SideColours& colours = FaceDisplayColours);
     void DrawFaceOnPreview(const FlatLayout& layout, double ox, double oy);
     // The lines printed on the preview since it was last cleared.
     const std::vector<std::string>& PreviewLines() const { return previewLines_; }
+
+    // ---- The editors. A key released in a box, or the group's hidden "Set" (a double click), stores
+    // the boxes of its group that the user changed; each write ends with RefreshFaceCorners and
+    // RedrawView. A refused write stores nothing and leaves the boxes as they read.
+    void StorePointBoxes();
+    void StoreFaceBoxes(FaceBoxForm form);
+    void StoreCornerBoxes();
+    // A key released in the point's on/off box: the box held to 0..1, then the point boxes stored.
+    void StoreLimitedPointBoxes();
+    // A double click in a corner number box: the box takes the picked point's number, then "Set".
+    void TakePickedPoint(TextBox* box);
+
+    // ---- The point move buttons: axis 0, 1, 2 for "X", "Y", "Z"; button 1 adds the move amount,
+    // 2 subtracts it, any other moves nothing; the point boxes and the picked point show the point.
+    void MoveSelectedVertex(int axis, int button);
+
+    // ---- The preview commands
+    void SetPreviewZoom();       // the zoom slider: scale v by v, y down, then RefreshFacePreview
+    void RefreshFacePreview();   // the hidden Command1
+    // A press on the preview (any button): the face laid flat again with O at the pressed point, and
+    // on the view at the EditPivot.
+    void CenterFacePreview(int button, int shift, double x, double y);
+    // "SV": left the preview to the clipboard, right into FacePreviewPath of the SelectedFace.
+    void SaveFacePreview(int button, int shift, double x, double y);
+    static QString FacePreviewPath(int f);
 
     // ---- The corner pivots and the edge turns, on the SelectedFace
     // "Cent": the EditPivot on the centre of the three corners (the points themselves).
@@ -170,6 +197,10 @@ public:
     TextBox* Text22;
 
 private:
+    void connectEditors();
+    void connectPreview();
+    // The point boxes and the picked point show point n of the part (the point must be in the store).
+    void showPointFields(int part, int n);
     void clearPreview();
     void showFaceSteps();
     std::array<std::string, 3> lengthTexts() const;
