@@ -307,6 +307,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Frame2->onDblClick = [this] { ChooseVertexFromPick(); };
     connectEditors();
     connectPreview();
+    connectHidden();
     const std::array<std::pair<CommandButton*, int>, 3> corners = {{{Command7, 1}, {Command9, 2}, {Command10, 3}}};
     for (const auto& [button, k] : corners)
         button->onClick = [this, k = k] {

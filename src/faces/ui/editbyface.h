@@ -96,6 +96,28 @@ public:
     // left it, in radians.
     void Even();
 
+    // ---- The hidden commands. The window never shows their controls; code presses them.
+    // "Flat" (Command19): the selected points of the point range turned about corner 3 by a spin, a
+    // turn and a rotate, each measured on the face as the step before left it, in radians. The face
+    // display presses it while "Auto Flat" (Check2) is checked; a change of Auto Flat or of Check3
+    // disjoins the part (ExplodeFacesViaDxf).
+    void Flat();
+    // Command21: the face's three corner points moved by the offset that takes corner 1 onto the
+    // edit pivot (its texts read as whole numbers, y, x, z).
+    void MoveCornerOneToEditPivot();
+    // "calc" (Command8): the face's unit normal into Text20..Text22, then the face reshaped from it.
+    void ReshapeFromNormal();
+    // Command20: the face laid flat at height 100 about its centre, where the pivot goes.
+    void ProjectFaceFlat();
+    // Procedures that nothing in the window runs: "C1" pressed; the corner refresh and a redraw (two of
+    // them, taking a mouse button, shift and position they do not use); the preview scale, and
+    // MeasuredAngle, set to a value taken as a single, then "C1" pressed; Text20 set to such a value.
+    void PressCornerOne();
+    void RefreshCornersAndView(int button, int shift, double x, double y);
+    void RefreshCornersAndViewAgain(int button, int shift, double x, double y);
+    void SetPreviewScaleTo(double value);
+    void SetNormalXText(double value);
+
     // ---- The counts
     void SetPartCounts();            // "Set": both boxes
     void SetPartCountFrom(TextBox* box);  // a key released in "Max pts" or "Max Faces"
@@ -199,6 +221,7 @@ public:
 private:
     void connectEditors();
     void connectPreview();
+    void connectHidden();
     // The point boxes and the picked point show point n of the part (the point must be in the store).
     void showPointFields(int part, int n);
     void clearPreview();
