@@ -12,6 +12,7 @@
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                                            ColumnCase{"FaceBuilder", ref<freeface>},
                                            ColumnCase{"ExtrudeProfile", ref<Form55>},
                                            ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage},
-                                           ColumnCase{"FaceInfo", ref<editbyface>}),
+                                           ColumnCase{"FaceInfo", ref<editbyface>},
+                                           ColumnCase{"Unfold", ref<unfold>}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
