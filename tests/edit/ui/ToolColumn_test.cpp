@@ -83,7 +83,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
           ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
           ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>},
-          ColumnCase{"form55", ref<Form55>}, ColumnCase{"editbyface", ref<editbyface>}}) {
+          ColumnCase{"form55", ref<Form55>}, ColumnCase{"editbyface", ref<editbyface>},
+          ColumnCase{"unfold", ref<unfold>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));
