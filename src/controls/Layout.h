@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for laying out a window's controls in rows.
 #include <QAbstractButton>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +35,14 @@ inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, c
     auto* l = new Label(parent, QString::fromLatin1(name), caption);
     if (tip && *tip) l->setToolTip(QString::fromUtf8(tip));
     return l;
+}
+
+// A rectangle outline (a shape) drawn around a group of controls, which sit inside or over it.
+inline QFrame* OutlineShape(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    return f;
 }
 
 // A narrow text box beside a slider: it shows a short number.

@@ -1,5 +1,6 @@
 #include "core/RandomSource.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,13 @@ void GeneratorSource::restartWith(double seed) {
 double ScriptedRandomSource::next() {
     const std::size_t k = drawn++;
     return k < draws.size() ? draws[k] : rng.next();
+}
+
+float ScriptedRandomSource::nextSingle() {
+    const std::size_t k = drawn++;
+    if (k >= draws.size()) return rng.nextSingle();
+    const float r = static_cast<float>(draws[k]);
+    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }
 
 }  // namespace vx

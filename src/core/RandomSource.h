@@ -14,6 +14,8 @@ public:
     virtual ~RandomSource() = default;
     // A uniform number in [0, 1).
     virtual double next() = 0;
+    // A uniform number in [0, 1) in single precision (never rounded up to 1).
+    virtual float nextSingle() = 0;
     // Mixes the clock's seconds of the day into the generator's state: two reseeds within one clock
     // tick still go on to new numbers.
     virtual void reseedFromClock() = 0;
@@ -29,6 +31,7 @@ class GeneratorSource final : public RandomSource {
 public:
     GeneratorSource(Random& rng, Clock& clock) : rng_(rng), clock_(clock) {}
     double next() override { return rng_.next(); }
+    float nextSingle() override { return rng_.nextSingle(); }
     void reseedFromClock() override;
     void restartWith(double seed) override;
     Random& generator() override { return rng_; }
@@ -39,8 +42,9 @@ private:
     Clock& clock_;
 };
 
-// Draws given in advance: next() gives them in order, then goes on with its own generator. Reseeds
-// and restarts are recorded and leave the script as it is.
+// Draws given in advance: next() and nextSingle() give them in order (nextSingle in single precision,
+// held below 1), then go on with its own generator. Reseeds and restarts are recorded and leave the
+// script as it is.
 class ScriptedRandomSource final : public RandomSource {
 public:
     std::vector<double> draws;
@@ -51,6 +55,7 @@ public:
     ScriptedClock scriptedClock;
 
     double next() override;
+    float nextSingle() override;
     void reseedFromClock() override { ++clockReseeds; }
     void restartWith(double seed) override { restarts.push_back(seed); }
     Random& generator() override { return rng; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MouseButtons.h"
 #include "core/Numbers.h"
 #include "view/ShadedDrag.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int Left = 1;
 constexpr int Right = 2;
-constexpr int ShiftKey = 1;
-constexpr int CtrlKey = 2;
 
 bool taken(const ModelStore& store, int part, int n) { return store.selection(part, n) == 1; }
 

@@ -1,5 +1,7 @@
 #include "exchange/ObjModelFile.h"
 
+#include <functional>
+
 #include "core/Numbers.h"
 #include "core/Platform.h"
 
@@ -36,7 +38,7 @@ void WriteObjMaterialLibrary(const ModelStore& store, const ObjExportSettings& s
         const MaterialRecord& m = store.material(i);
         const std::string n = IntText(i);
         out.line("newmtl material_" + n);
-        out.line("    Ns " + NumberText(m.Ns));
+        out.line("    " + settings.shininessKey + NumberText(m.Ns));
         out.line("    d " + NumberText(m.d));
         out.line("    illum " + IntText(m.illum));
         out.line("    #bump_amt " + NumberText(m.bump_amt));
@@ -55,10 +57,10 @@ void WriteObjMaterialLibrary(const ModelStore& store, const ObjExportSettings& s
     }
 }
 
-void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, const std::string& objPath,
-                   TextWriter& out) {
-    if (settings.materials) out.line("mtllib " + ObjLibraryPath(objPath));
+namespace {
 
+// The "v" lines of parts 0 and 1 and, with textures, their "vt" lines.
+void writePointLines(const ModelStore& store, const ObjExportSettings& settings, TextWriter& out) {
     const double factor = settings.scaleDown ? 0.001 : 1.0;
     const int decimals = settings.scaleDown ? 4 : 3;
     for (int part = 0; part < ExportedParts; ++part) {
@@ -76,9 +78,34 @@ void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, c
             }
         }
     }
+}
 
-    // Part 1's numbers continue after part 0's points and texture rows.
-    long long pointOffset = 0, textureOffset = 0;
+// Part 1's numbers continue after part 0's points and texture rows.
+struct CornerOffsets {
+    long long points = 0, textures = 0;
+    void after(const PartHeader& h) {
+        points += h.maxpoints;
+        textures += h.UvCount;
+    }
+};
+
+// A face line: the tag, then each corner as "p" or with textures "p/t".
+std::string faceLine(const char* tag, const FaceRecord& r, bool withTextures, const CornerOffsets& o) {
+    std::string line = tag;
+    const long long points[3] = {r.corner1pt, r.corner2pt, r.corner3pt};
+    const long long textures[3] = {r.UvCorner1, r.UvCorner2, r.UvCorner3};
+    for (int c = 0; c < 3; ++c) line += " " + cornerText(points[c] + o.points, withTextures, textures[c] + o.textures);
+    return line;
+}
+
+}  // namespace
+
+void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, const std::string& objPath,
+                   TextWriter& out) {
+    if (settings.materials) out.line("mtllib " + ObjLibraryPath(objPath));
+    writePointLines(store, settings, out);
+
+    CornerOffsets offsets;
     for (int part = 0; part < ExportedParts; ++part) {
         const PartHeader& h = store.header(part);
         if (h.maxfaces > 1) {
@@ -92,34 +119,65 @@ void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, c
             if (settings.subGroups) out.line("g " + store.material(material).GroupName);
             if (settings.subGroups && settings.materials) out.line("usemtl material_" + IntText(material));
             if (h.maxfaces == 0 || (r.OnFlag != 0 && r.OnFlag != 1)) continue;
-            std::string line = r.OnFlag == 1 ? "f" : "#f";
-            const long long points[3] = {r.corner1pt, r.corner2pt, r.corner3pt};
-            const long long textures[3] = {r.UvCorner1, r.UvCorner2, r.UvCorner3};
-            for (int c = 0; c < 3; ++c)
-                line +=
-                    " " + cornerText(points[c] + pointOffset, settings.textures, textures[c] + textureOffset);
-            out.line(line);
+            out.line(faceLine(r.OnFlag == 1 ? "f" : "#f", r, settings.textures, offsets));
         }
-        pointOffset += h.maxpoints;
-        textureOffset += h.UvCount;
+        offsets.after(h);
     }
 }
 
-FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& settings,
-                           const std::string& objPath, MessageService& messages) {
+void WriteFixedLibraryObjModel(const ModelStore& store, const ObjExportSettings& settings, TextWriter& out) {
+    if (settings.materials) out.line(std::string("mtllib ") + FixedObjLibraryName);
+    writePointLines(store, settings, out);
+
+    CornerOffsets offsets;
+    for (int part = 0; part < ExportedParts; ++part) {
+        const PartHeader& h = store.header(part);
+        if (settings.mainGroups) out.line("g part" + IntText(part) + h.PartName);
+        if (settings.materials) out.line("usemtl material_" + IntText(store.face(part, 1).group));
+        for (int f = h.minfaces; f <= h.maxfaces; ++f) {
+            const FaceRecord& r = store.face(part, f);
+            if (settings.subGroups) out.line("g bone_" + IntText(r.group));
+            if (settings.subGroups && settings.materials) out.line("usemtl material_" + IntText(r.group));
+            if (h.maxfaces != 0 && r.OnFlag == 1) out.line(faceLine("f", r, settings.textures, offsets));
+        }
+        offsets.after(h);
+    }
+}
+
+namespace {
+
+// The library first: when it cannot be written, the model file is not written either. A model name
+// that is no file name writes neither.
+FileOutcome saveLibraryThenModel(const std::string& objPath, const std::string& libraryPath, MessageService& messages,
+                                 const std::function<void(TextWriter&)>& library,
+                                 const std::function<void(TextWriter&)>& model) {
     const SaveNameCheck check = CheckSaveName(objPath);
     if (check == SaveNameCheck::Cancelled) return FileOutcome::Cancelled;
     if (check == SaveNameCheck::NotAFileName) {
         messages.show(WriteFailureMessage(objPath, NotAFileNameReason));
         return FileOutcome::Failed;
     }
-    // The library first: when it cannot be written, the model file is not written either.
-    const FileOutcome library = SaveLinesFile(ObjLibraryPath(objPath), messages, [&](TextWriter& out) {
-        WriteObjMaterialLibrary(store, settings, out);
-    });
-    if (library != FileOutcome::Done) return FileOutcome::Failed;
-    return SaveLinesFile(objPath, messages,
-                         [&](TextWriter& out) { WriteObjModel(store, settings, objPath, out); });
+    if (SaveLinesFile(libraryPath, messages, library) != FileOutcome::Done) return FileOutcome::Failed;
+    return SaveLinesFile(objPath, messages, model);
+}
+
+}  // namespace
+
+FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& settings,
+                           const std::string& objPath, MessageService& messages) {
+    return saveLibraryThenModel(
+        objPath, ObjLibraryPath(objPath), messages,
+        [&](TextWriter& out) { WriteObjMaterialLibrary(store, settings, out); },
+        [&](TextWriter& out) { WriteObjModel(store, settings, objPath, out); });
+}
+
+FileOutcome ExportObjWithFixedLibrary(const ModelStore& store, const ObjExportSettings& settings,
+                                      const std::string& objPath, const std::string& libraryFolder,
+                                      MessageService& messages) {
+    return saveLibraryThenModel(
+        objPath, libraryFolder + "/" + FixedObjLibraryName, messages,
+        [&](TextWriter& out) { WriteObjMaterialLibrary(store, settings, out); },
+        [&](TextWriter& out) { WriteFixedLibraryObjModel(store, settings, out); });
 }
 
 void RoundProfileGridTo3Decimals(ModelStore& store) { RoundProfileGridCoordinates(store, 3); }

@@ -31,7 +31,11 @@ struct ObjExportSettings {
     bool mainGroups = false;            // "Use Main Groups": a "g" line per part
     bool subGroups = false;             // "Use Subgroups": a "g" line per face
     std::string mapExtension = ".bmp";  // of the map file names in the library
+    std::string shininessKey = "Ns ";   // the library's key of Ns with what stands before the value
 };
+
+// The name of the library that the UV window's hidden export writes into its folder list's folder.
+constexpr const char* FixedObjLibraryName = "materialfile.mtl";
 
 // The library written beside the model file: the model file's name followed by "_materialfile.mtl".
 std::string ObjLibraryPath(const std::string& objPath);
@@ -44,12 +48,26 @@ void WriteObjMaterialLibrary(const ModelStore& store, const ObjExportSettings& s
 void WriteObjModel(const ModelStore& store, const ObjExportSettings& settings, const std::string& objPath,
                    TextWriter& out);
 
+// The model file of the UV window's hidden export, in this order: with materials "mtllib
+// materialfile.mtl"; the "v" and, with textures, "vt" lines as WriteObjModel writes them; for part 0,
+// then part 1: with main groups "g part", the part number and its name; with materials "usemtl
+// material_" and the group of face 1; then for every face minfaces..maxfaces: with subgroups
+// "g bone_" and its group, with subgroups and materials "usemtl material_" and its group, and, when
+// the face is on and maxfaces is not 0, its face line with the offsets of WriteObjModel. Faces that
+// are off write no face line.
+void WriteFixedLibraryObjModel(const ModelStore& store, const ObjExportSettings& settings, TextWriter& out);
+
 // Writes the library, then the model file, each replacing an earlier file only when it was written
 // whole. A name that is no file name, or a file that cannot be written, shows the write message once
 // and keeps the earlier files; when the library fails the model file is not written. An empty name is
 // a cancel.
 FileOutcome ExportObjFiles(const ModelStore& store, const ObjExportSettings& settings,
                            const std::string& objPath, MessageService& messages);
+// The same for the UV window's hidden export: the library FixedObjLibraryName in `libraryFolder`,
+// then WriteFixedLibraryObjModel to `objPath`.
+FileOutcome ExportObjWithFixedLibrary(const ModelStore& store, const ObjExportSettings& settings,
+                                      const std::string& objPath, const std::string& libraryFolder,
+                                      MessageService& messages);
 
 // Rounds x, y and z of every profile point (profiles 0..36, points 0..36) to 3 decimals, halves to
 // even: the first step of the hidden "save -seamless quads".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MouseButtons.h"
 #include "core/Numbers.h"
 #include "model/PartOps.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int Left = 1;
 constexpr int Right = 2;
-constexpr int ShiftKey = 1;
 
 // The two coordinates a rotation turns, u first, and the pivot components that go with them.
 struct TurnPlane {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MouseButtons.h"
 #include "model/Store.h"
 
 namespace vx {
@@ -107,11 +108,6 @@ struct ShadedWindowPoint {
 ShadedWindowPoint ProjectShaded(const ShadedFrame& frame, double x, double y, double z);
 
 // ---- View window button steps -------------------------------------------------------------------
-
-// Mouse buttons as the events carry them; a test for one button means that button alone.
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
-constexpr int MiddleButton = 4;
 
 // Angle buttons "X", "Y", "Z": the right button adds 15 degrees, the left subtracts 15, any other
 // button changes nothing.

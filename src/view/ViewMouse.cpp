@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MouseButtons.h"
 #include "core/Numbers.h"
 
 namespace vx {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int Left = 1;
 constexpr int Right = 2;
-constexpr int ShiftKey = 1;
 
 double across(float x, int pan) { return Int(x) - pan; }
 

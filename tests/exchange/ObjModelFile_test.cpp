@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -413,4 +414,123 @@ TEST_F(ObjExportFilesTest, NamesThatAreNoFileNamesAreRefusedAndAnEmptyNameCancel
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, WriteFailureMessage(path("*.obj"), NotAFileNameReason));
     EXPECT_TRUE(QDir(QString::fromStdString(dir)).entryList(QDir::Files).isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The UV window's export with the library of fixed name
+
+namespace {
+
+class FixedLibraryObjTest : public ObjExportTest {
+protected:
+    std::vector<std::string> fixed(const ObjExportSettings& s) {
+        TextWriter out;
+        WriteFixedLibraryObjModel(store, s, out);
+        return linesOf(out.str());
+    }
+    static ObjExportSettings uvWindow() {
+        ObjExportSettings s;
+        s.mapExtension = ".psd";
+        s.shininessKey = "Ns";
+        return s;
+    }
+};
+
+}  // namespace
+
+// With every option off: the "v" lines of both parts and the face lines of the faces that are on.
+TEST_F(FixedLibraryObjTest, OptionsOffGiveVertexAndOnFaceLinesOnly) {
+    setPoints(0, {{1.23456, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    setFaces(0, {{1, 2, 3}, {3, 2, 1}});
+    store.face(0, 2).OnFlag = 0;
+    setPoints(1, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    setFaces(1, {{1, 2, 3}});
+    store.header(0).minfaces = store.header(1).minfaces = 1;
+    EXPECT_EQ(fixed(uvWindow()), (std::vector<std::string>{"v 1.235 3 2", "v 4 6 5", "v 7 9 8", "v 0 0 0",
+                                                           "v 1 0 0", "v 0 0 1", "f 1 2 3", "f 4 5 6"}));
+    ObjExportSettings down = uvWindow();
+    down.scaleDown = true;
+    setPoints(0, {{1500, 10, -20}});
+    EXPECT_EQ(fixed(down).front(), "v 1.5 -0.02 0.01");
+}
+
+// Every option: the fixed library line, "g part" with number and name, the material of face 1, and
+// per face "g bone_" and its material; faces that are off keep their group lines.
+TEST_F(FixedLibraryObjTest, GroupAndMaterialLinesOfEveryFace) {
+    setPoints(0, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    setFaces(0, {{1, 2, 3}, {3, 2, 1}});
+    setGroups(0, {7, 9});
+    store.face(0, 2).OnFlag = 0;
+    store.header(0).minfaces = 1;
+    store.header(1).minfaces = 0;  // face 0 of part 1, its count 0
+    store.face(1, 0).group = 4;
+    ObjExportSettings s = uvWindow();
+    s.materials = s.mainGroups = s.subGroups = true;
+    EXPECT_EQ(fixed(s), (std::vector<std::string>{"mtllib materialfile.mtl", "v 0 0 0", "v 1 0 0", "v 0 0 1",
+                                                  "g part0part_0", "usemtl material_7", "g bone_7",
+                                                  "usemtl material_7", "f 1 2 3", "g bone_9", "usemtl material_9",
+                                                  "g part1part_1", "usemtl material_" +
+                                                                       std::to_string(store.face(1, 1).group),
+                                                  "g bone_4", "usemtl material_4"}));
+}
+
+// Part 1's texture numbers count on from part 0's rows, its point numbers from part 0's points; a
+// part without points adds nothing.
+TEST_F(FixedLibraryObjTest, TextureNumbersOfPartOneFollowPartZerosRows) {
+    store.header(0).maxpoints = 0;
+    store.header(0).maxfaces = 0;
+    store.header(0).UvCount = 40;
+    setPoints(1, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    setFaces(1, {{1, 2, 3}});
+    store.header(1).minfaces = 1;
+    store.header(1).UvCount = 3;
+    FaceRecord& f = store.face(1, 1);
+    f.UvCorner1 = 1, f.UvCorner2 = 2, f.UvCorner3 = 3;
+    ObjExportSettings s = uvWindow();
+    s.textures = true;
+    const std::vector<std::string> lines = fixed(s);
+    EXPECT_EQ(only(lines, "vt ").size(), 43u);
+    EXPECT_EQ(only(lines, "f "), (std::vector<std::string>{"f 1/41 2/42 3/43"}));
+}
+
+TEST_F(FixedLibraryObjTest, TheLibraryWritesNsWithoutABlankAndPsdMaps) {
+    MaterialRecord& m = store.material(5);
+    m.Ns = 0.25;
+    m.Kd[0] = 0.5, m.Kd[1] = 0.25, m.Kd[2] = 0.125;
+    m.UseMapBump = 1;
+    m.UseMapKa = 2;
+    m.UseMapKd = 0;
+    m.UseMapKs = 1;
+    TextWriter out;
+    WriteObjMaterialLibrary(store, uvWindow(), out);
+    const std::vector<std::string> lines = linesOf(out.str());
+    EXPECT_EQ(only(lines, "newmtl ").size(), 41u);
+    const auto at = std::find(lines.begin(), lines.end(), "newmtl material_5");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "    Ns0.25");
+    EXPECT_EQ(*(at + 10), "    Kd  0.5  0.25  0.125");
+    EXPECT_EQ(*(at + 13), "    map_Bump mtl5_bumpmap.psd");
+    EXPECT_EQ(*(at + 14), "    map_Ks mtl5_specular.psd");
+    EXPECT_EQ(*(at + 15), "newmtl material_6");
+}
+
+TEST_F(ObjExportFilesTest, TheFixedLibraryGoesIntoTheFolderAndComesFirst) {
+    setPoints(0, {{1, 2, 3}});
+    ObjExportSettings s;
+    const std::string obj = path("fixed.obj");
+    ASSERT_EQ(ExportObjWithFixedLibrary(store, s, obj, dir, messages), FileOutcome::Done);
+    TextWriter model, library;
+    WriteFixedLibraryObjModel(store, s, model);
+    WriteObjMaterialLibrary(store, s, library);
+    EXPECT_EQ(contentsOf(QString::fromStdString(obj)), model.bytes());
+    EXPECT_EQ(contentsOf(QString::fromStdString(path("materialfile.mtl"))), library.bytes());
+
+    // A library that cannot be written keeps both earlier files.
+    writeRaw(QString::fromStdString(obj), "earlier model\r\n");
+    QFile::remove(QString::fromStdString(path("materialfile.mtl")));
+    QDir().mkpath(QString::fromStdString(path("materialfile.mtl")));
+    EXPECT_EQ(ExportObjWithFixedLibrary(store, s, obj, dir, messages), FileOutcome::Failed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind(WriteFailureMessage(path("materialfile.mtl"), ""), 0), 0u);
+    EXPECT_EQ(contentsOf(QString::fromStdString(obj)), "earlier model\r\n");
 }

@@ -34,14 +34,6 @@ PictureBox* makePicture(QWidget* parent, const char* name, int w, int h, int bac
     return p;
 }
 
-// A thin outline around a group of controls.
-QFrame* outline(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
-
 PictureBox& grayImage() { return *form<Form36>().Picture2; }
 
 int grayOf(int v) { return PictureBox::RGB(v, v, v); }
@@ -95,7 +87,7 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     Label4 = TipLabel(Frame2, "Label4", "Brush Size", "sets size of brush to paint with");
 
     // The filters.
-    Shape1 = outline(Frame2, "Shape1");
+    Shape1 = OutlineShape(Frame2, "Shape1");
     Command1 =
         TipButton(Shape1, "Command1", "4 X4   Blur", "fast blur or smear effect based on current  settings ");
     Command6 = TipButton(Shape1, "Command6", "random", "random paint effect");
@@ -147,7 +139,7 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     }
 
     // The gray level.
-    Shape3 = outline(Frame2, "Shape3");
+    Shape3 = OutlineShape(Frame2, "Shape3");
     Slider3 = new Slider(Shape3, "Slider3", 0, 255, 125, 25, Qt::Vertical);
     Picture3 = makePicture(Shape3, "Picture3", 33, 33, 0x808080);
     Label14 = TipLabel(Shape3, "Label14", "Gray Level");
@@ -161,7 +153,7 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     }
 
     // The follow-profile strokes.
-    Shape2 = outline(Frame2, "Shape2");
+    Shape2 = OutlineShape(Frame2, "Shape2");
     Label15 =
         TipLabel(Shape2, "Label15", "Fallow Profile",
                  "Draws a line in progressive widths and graylevels that followes the  current Profile ");

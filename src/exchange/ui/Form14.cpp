@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
+#include "exchange/ui/ProfileGridFiles.h"
 #include "exchange/ui/uvimportexport.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
@@ -19,14 +20,6 @@
 namespace vx {
 
 namespace {
-
-// An outline drawn around a column of controls; the controls sit inside it.
-QFrame* outline(QWidget* parent, const char* name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::Box);
-    return f;
-}
 
 QVBoxLayout* column(QWidget* owner) {
     auto* box = new QVBoxLayout(owner);
@@ -112,7 +105,7 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
 
     // Frame "Import".
     Frame4 = new Frame(this, "Frame4", "Import");
-    Shape4 = outline(Frame4, "Shape4");
+    Shape4 = OutlineShape(Frame4, "Shape4");
     Command1 =
         WrappedButton(Shape4, "Command1", "Import Bryce obj ",
                       "Imports an obj that contains texture and or normals info as well as vertex info",
@@ -150,8 +143,8 @@ Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
     // Frame "Export".
     Frame16 = new Frame(this, "Frame16", "Export");
     Frame16->setToolTip("object file export choices");
-    Shape5 = outline(Frame16, "Shape5");
-    Shape1 = outline(Frame16, "Shape1");
+    Shape5 = OutlineShape(Frame16, "Shape5");
+    Shape1 = OutlineShape(Frame16, "Shape1");
     Command26 = new CommandButton(Shape5, "Command26", "Export ");
     Command26->setToolTip("exports obj as wavefront Obj file format");
     Check13 = new CheckBox(Shape5, "Check13", "Use Main Groups", 0);
@@ -308,13 +301,19 @@ void Form14::load() {
 
 double Form14::ImportScale() const { return Val(Text4->Text()); }
 
-ObjExportSettings Form14::ExportSettings() const {
+ObjExportSettings ObjExportChecks(const CheckBox& check3, const CheckBox& check12, const CheckBox& check5,
+                                  const CheckBox& check13, const CheckBox& check1) {
     ObjExportSettings s;
-    s.materials = Check3->checked();
-    s.scaleDown = Check12->checked();
-    s.textures = Check5->checked();
-    s.mainGroups = Check13->checked();
-    s.subGroups = Check1->checked();
+    s.materials = check3.checked();
+    s.scaleDown = check12.checked();
+    s.textures = check5.checked();
+    s.mainGroups = check13.checked();
+    s.subGroups = check1.checked();
+    return s;
+}
+
+ObjExportSettings Form14::ExportSettings() const {
+    ObjExportSettings s = ObjExportChecks(*Check3, *Check12, *Check5, *Check13, *Check1);
     s.mapExtension = Option2->Value() ? ".psd" : ".bmp";
     return s;
 }
@@ -425,6 +424,20 @@ void Form14::ObjWindowImportUvsAsModel() { ImportUvsModel(Text13->Text(), Import
 void Form14::ObjWindowExportUvsFile() { ExportUvsRows(Text13->Text()); }
 
 void Form14::ObjWindowExportModelAsUvs() { ExportUvsTopView(Text13->Text()); }
+
+void Form14::ExportStoredObj() { SaveProfileGridObj(Text13->Text(), GridObjLayout::Triangles, Check2->checked()); }
+
+void Form14::SaveRoundedGrid() { SaveRoundedProfileGridObj(Text13->Text(), Check2->checked()); }
+
+void Form14::SaveGridVertices() { SaveProfileGridObj(Text13->Text(), GridObjLayout::VerticesOnly, false); }
+
+void Form14::SaveEmptyStored() { SaveEmptyGridFile(Text13->Text()); }
+
+// The quads as Command14 writes them, then the cap lines on one list; the file is closed after the caps.
+void Form14::ExportGridWithCaps() {
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
+                               GridCapLists::Shared);
+}
 
 void Form14::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
 

@@ -31,6 +31,11 @@ const std::vector<SelectorStep>& ObjUvLayoutCascade();
 // The order in which they follow a slash-group import (Face Info/Edit shows point 0 and face 1).
 const std::vector<SelectorStep>& ObjSlashFaceCascade();
 
+// The export options of a window's check boxes: "Export Material file" (Check3), the scale-down
+// (Check12), "Export texture UV's" (Check5), "Use Main Groups" (Check13) and "Use Subgroups" (Check1).
+ObjExportSettings ObjExportChecks(const CheckBox& check3, const CheckBox& check12, const CheckBox& check5,
+                                  const CheckBox& check13, const CheckBox& check1);
+
 // What a slash-group import takes from the window that runs it.
 struct ObjSlashFaceImport {
     std::string path;      // the file read
@@ -82,7 +87,7 @@ public:
     void ObjWindowExportModelAsUvs();   // Command5
     // The hidden "save -seamless quads": rounds the profile grid to 3 decimals and writes nothing.
     void SaveSeamlessQuads();
-    // The hidden profile-grid writers (Form14GridFiles.cpp): each writes the file named in Text13.
+    // The hidden profile-grid writers: each writes the file named in Text13.
     void ExportStoredObj();     // Command14: triangles "f -3 -2 -1"
     void SaveRoundedGrid();     // Command11: the grid rounded to 2 decimals, then "f -1 -2 -3"
     void SaveGridVertices();    // Command12: vertex lines only

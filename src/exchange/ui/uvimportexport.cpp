@@ -11,6 +11,7 @@
 #include "edit/ui/Form5.h"
 #include "exchange/UvsFile.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/ProfileGridFiles.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form51.h"
@@ -134,9 +135,24 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     Command6 = new CommandButton(this, "Command6", "imports texture uvs");
     Command6->hide();
     Frame16 = new Frame(this, "Frame16", "Export");
+    Frame16->setToolTip("object file export choices");
     Check2 = new CheckBox(Frame16, "Check2", "use Groups", 1);
     Check1 = new CheckBox(Frame16, "Check1", "Use Subgroups", 0);
     Check13 = new CheckBox(Frame16, "Check13", "Use Main Groups", 0);
+    Check4 = new CheckBox(Frame16, "Check4", "export normals ", 0);
+    Check5 = new CheckBox(Frame16, "Check5", "Export texture UV's", 0);
+    Check3 = new CheckBox(Frame16, "Check3", "Export Material file", 0);
+    Check12 = new CheckBox(Frame16, "Check12", "Scale Down Exported obj to 10% of orig size", 0);
+    Command14 = TipButton(Frame16, "Command14", "Export stored+obj", "saves as obj stored and obj into one file for export");
+    Command10 = TipButton(Frame16, "Command10", "Export obj  (.obj)", "exports as obj file format ( faces not joined)");
+    Command11 = new CommandButton(Frame16, "Command11", "save ");
+    Command12 =
+        TipButton(Frame16, "Command12", "save obj only", "saves as obj as vertices first, then face succession ");
+    Command13 = new CommandButton(Frame16, "Command13", "save stored");
+    Command26 = new CommandButton(Frame16, "Command26", "Export ");
+    Command9 = new CommandButton(Frame16, "Command9", "save -seamless quads");
+    Command8 = new CommandButton(Frame16, "Command8", "cac normals");
+    for (CommandButton* disabled : {Command11, Command13, Command8}) disabled->setEnabled(false);
     Frame16->hide();
     Text13 = new TextBox(this, "Text13", "");
     Text13->setToolTip("file name and location ");
@@ -164,6 +180,14 @@ uvimportexport::uvimportexport() : Form(Name, "Import export UV's", false) {
     Command25->onClick = [this] { ImportObjVertexOnly(); };
     Command1->onClick = [this] { ImportNamedObjSlashFaces(); };
     Command6->onClick = [this] { ImportObjTextureUvs(); };
+    Command14->onClick = [this] { ExportStoredObj(); };
+    Command10->onClick = [this] { ExportGridWithCaps(); };
+    Command11->onClick = [this] { SaveRoundedGrid(); };
+    Command12->onClick = [this] { SaveGridVertices(); };
+    Command13->onClick = [this] { SaveEmptyStored(); };
+    Command26->onClick = [this] { ExportObjWithFixedLibrary(); };
+    Command9->onClick = [this] { SaveSeamlessQuads(); };
+    Command8->onClick = [] {};
     Dir1->onChange = [this] { File1->setPath(Dir1->Path()); };
     File1->onClick = [this] { Text13->setText(ChosenFilePath()); };
 }
@@ -227,6 +251,35 @@ void uvimportexport::ImportObjTextureUvs() {
     const std::optional<StagedObjUvs> staged = LoadObjUvs(Text13->Text(), *platform().messages, ObjUvLineReading());
     if (staged) CommitObjUvs(program().store, p, *staged);
 }
+
+void uvimportexport::ExportStoredObj() {
+    SaveProfileGridObj(Text13->Text(), GridObjLayout::Triangles, Check2->checked());
+}
+
+void uvimportexport::ExportGridWithCaps() {
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
+                               GridCapLists::OwnEach);
+}
+
+void uvimportexport::SaveRoundedGrid() { SaveRoundedProfileGridObj(Text13->Text(), Check2->checked()); }
+
+void uvimportexport::SaveGridVertices() { SaveProfileGridObj(Text13->Text(), GridObjLayout::VerticesOnly, false); }
+
+void uvimportexport::SaveEmptyStored() { SaveEmptyGridFile(Text13->Text()); }
+
+ObjExportSettings uvimportexport::FixedLibrarySettings() const {
+    ObjExportSettings s = ObjExportChecks(*Check3, *Check12, *Check5, *Check13, *Check1);
+    s.mapExtension = ".psd";
+    s.shininessKey = "Ns";
+    return s;
+}
+
+void uvimportexport::ExportObjWithFixedLibrary() {
+    vx::ExportObjWithFixedLibrary(program().store, FixedLibrarySettings(), Text13->Text(), Dir1->Path(),
+                                  *platform().messages);
+}
+
+void uvimportexport::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }
 
 std::string uvimportexport::ChosenFilePath() const { return Dir1->Path() + "/" + File1->FileName(); }
 

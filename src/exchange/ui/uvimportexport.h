@@ -9,6 +9,7 @@
 #include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "exchange/ObjModelFile.h"
 #include "exchange/ui/UnboundProcedures.h"
 #include "model/ui/SelectorCascade.h"
 
@@ -48,6 +49,17 @@ public:
     void ImportObjVertexOnly();        // Command25: "v " and "f " lines, the faces switched on
     void ImportNamedObjSlashFaces();   // Command1: slash-group faces, then Command6 when Check6 is checked
     void ImportObjTextureUvs();        // Command6: "vt " rows and the faces' texture numbers
+    // The hidden writers, each into the file named in Text13 without a dialog.
+    void ExportStoredObj();     // Command14: the profile grid's triangles, "f -3 -2 -1"
+    void ExportGridWithCaps();  // Command10: as Command14, then the caps, each on a face list of its own
+    void SaveRoundedGrid();     // Command11: the grid rounded to 2 decimals, then "f -1 -2 -3"
+    void SaveGridVertices();    // Command12: vertex lines only
+    void SaveEmptyStored();     // Command13: an empty file
+    // Command26: materialfile.mtl into Dir1's folder, then parts 0 and 1 as OBJ.
+    void ExportObjWithFixedLibrary();
+    ObjExportSettings FixedLibrarySettings() const;
+    // Command9: the profile grid rounded to 3 decimals; nothing is written.
+    void SaveSeamlessQuads();
     std::string ChosenFilePath() const override;
 
     // "Import/Export texture uv's mapping  (UVMapper Classic)"
@@ -68,11 +80,24 @@ public:
     Label* Label1;             // status line of the OBJ imports
     CommandButton* Command6;   // "imports texture uvs", below the window's area
 
-    // Never seen: the hidden "Export" frame's group boxes, the file box and the folder and file lists.
-    Frame* Frame16;    // "Export"
-    CheckBox* Check2;  // "use Groups"
-    CheckBox* Check1;  // "Use Subgroups"
-    CheckBox* Check13; // "Use Main Groups"
+    // Never seen: the hidden "Export" frame with its writers and their options.
+    Frame* Frame16;            // "Export"
+    CheckBox* Check2;          // "use Groups"
+    CheckBox* Check1;          // "Use Subgroups"
+    CheckBox* Check13;         // "Use Main Groups"
+    CheckBox* Check4;          // "export normals ": the bottom cap of Command10
+    CheckBox* Check5;          // "Export texture UV's" (and the top cap of Command10)
+    CheckBox* Check3;          // "Export Material file"
+    CheckBox* Check12;         // scale down
+    CommandButton* Command14;  // "Export stored+obj"
+    CommandButton* Command10;  // "Export obj  (.obj)"
+    CommandButton* Command11;  // "save " (disabled)
+    CommandButton* Command12;  // "save obj only"
+    CommandButton* Command13;  // "save stored" (disabled)
+    CommandButton* Command26;  // "Export "
+    CommandButton* Command9;   // "save -seamless quads"
+    CommandButton* Command8;   // "cac normals" (disabled)
+    // The file box and the folder and file lists.
     TextBox* Text13;
     DirListBox* Dir1;
     FileListBox* File1;

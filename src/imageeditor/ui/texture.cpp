@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/Numbers.h"
 #include "imageeditor/EditorPicture.h"
+#include "imageeditor/Palette.h"
 #include "model/Program.h"
 
 namespace vx {
@@ -55,7 +56,12 @@ texture::texture()
     // The palette strip, the pans and the picture area.
     Picture11 = at(new PictureBox(client), 200, 0, 73, 673);
     Picture11->setObjectName("Picture11");
+    Picture11->setToolTip("pallete---left click to choose color  right click to set point/circle size");
+    Picture11->setKeepsLoadedPicture(true);
+    Picture11->canvas().setBorder(1);
+    Picture11->canvas().setOuterSize(QSize(73, 673));
     Picture11->setBackColor(0);
+    Picture11->setImage(PaletteStripPicture());
     VScroll1 = at(new VScrollBar(client, "VScroll1", -4096, 4096, 0, 1, 10), 272, 0, 9, 665);
     Picture9 = at(new PictureBox(client), 280, 0, 977, 673);
     Picture9->setObjectName("Picture9");
@@ -65,6 +71,8 @@ texture::texture()
     HScroll22->onChange = [this] { PanPictures(); };
 
     setUpPictures();
+    connectPainting();
+    connectPatterns();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -217,6 +225,8 @@ void texture::buildSettingsColumn(QWidget* client) {
     // Panel 1 lies over the others.
     for (int n = 12; n >= 1; --n) panel(n)->raise();
     HScroll34 = at(new HScrollBar(client, "HScroll34", 1, 11, 1), 0, 672, ColumnWidth, 9);
+    buildBrushFrames();
+    buildColourFrames();
 
     // Panel 1: the octaves and the scale of the Perlin noise.
     hscOctaves = at(new HScrollBar(Frame9, "hscOctaves", 1, 6, 1), 8, 18, 110, 15);
@@ -233,6 +243,7 @@ void texture::buildSettingsColumn(QWidget* client) {
     };
 
     buildImageSizePanel();
+    buildSettingsPanels();
 
     ProgressBar1 = at(new ProgressBar(client, "ProgressBar1", 0, 1000), 0, 683, ColumnWidth, 17);
 
@@ -293,6 +304,14 @@ void texture::load() {
     hscOctaves->onChange();
     hscScale->onChange();
     ImageFilter = std::make_unique<cImageProcessDIB>(randomSource().generator(), randomSource().clock());
+    // The gray filters read ValueRange and ValueOffset when they run.
+    ImageFilter->setValueRangeSource([this] {
+        ValueRangeSettings v;
+        v.low = static_cast<int16_t>(HScroll13->Value());
+        v.high = static_cast<int16_t>(HScroll14->Value());
+        v.offset = static_cast<int16_t>(HScroll26->Value());
+        return v;
+    });
     const QSize drawing = Picture1->canvas().drawingSize();
     PlasmaQuadrantWidth = static_cast<int16_t>(drawing.width());
     PlasmaQuadrantHeight = static_cast<int16_t>(drawing.height());

@@ -12,6 +12,8 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/Painting.h"
+#include "imageeditor/Plasma.h"
 #include "imaging/cPerlin3D.h"
 #include "model/Refresh.h"
 
@@ -19,6 +21,8 @@ class QAction;
 class QMenuBar;
 
 namespace vx {
+
+class ShapeOutline;
 
 class texture : public Form {
     Q_OBJECT
@@ -38,6 +42,47 @@ public:
     void Render2();
     // The refresh routines' colour splitter: blue, red and green of R + 256 G + 65536 B.
     static ColourParts SplitColour(int32_t c) { return vx::SplitColour(c); }
+
+    // ---- Settings and colour choice
+    // Shows settings panel n alone (the change of HScroll34).
+    void ShowSettingsPanel();
+    // The colour sliders' change: both pens and the swatches take RGB(R, G, B) and its gray.
+    void SetColourLevel();
+    // The gray slider's change: R, then G, then B take its value.
+    void SetGrayColour();
+    // The point size slider's change: both pens' width, its label and the brush outline.
+    void SetPointBrushSize();
+    // A move over the palette strip: the colour under the mouse, and with the left button the colour
+    // sliders, with the right button the point size, with Alt the circle size.
+    void ColourPick(int button, int shift, double x, double y);
+    // The base-colour commands: the picture shows ChosenColour alone (its loaded picture emptied).
+    void SetBaseColour(PictureBox* picture);
+    // ChosenColour: the back colour of Picture2.
+    int ChosenColour() const { return Picture2->BackColor(); }
+    // ColourLevelStep: 256 divided by the levels chosen in "Coloration Levels".
+    int ColourLevelStep() const;
+    // The brush options as the painting steps read them.
+    PaintOptions paintOptions() const;
+
+    // ---- Painting (the pictures' mouse handlers)
+    void PictureMouseDown(PictureBox* picture, int button, double x, double y);
+    void PictureMouseMove(PictureBox* picture, int button, double x, double y);
+    void PictureMouseUp(PictureBox* picture);
+
+    // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
+    // "Random Scrape": foreground pixels copied to random places of the background, which shows.
+    void RandomScrape();
+    // "Random Circle": circles at random places on the foreground, the same ones at every click.
+    void RandomCircle();
+    // "Grid" and "Frame" on the foreground, which shows.
+    void DrawGrid();
+    void DrawFrame();
+    // "plasma": the foreground filled with a red cloud over a quadrant of PlasmaQuadrantWidth x
+    // PlasmaQuadrantHeight, the amplitude read from Text8 at every displacement.
+    void MakePlasma();
+    // The cloud's subdivision and displacement on the foreground (imageeditor/Plasma.h).
+    void divide(int X1, int Y1, int X2, int Y2);
+    int32_t adjust(int xa, int ya, int X, int Y, int xba, int yba);
 
     // ---- Services of the editor's commands
     // Sets ProgressBar1, a value outside its range held at the nearer end.
@@ -65,6 +110,8 @@ public:
     bool NoiseAbsolute = false;
     int16_t PlasmaQuadrantWidth = 0;   // the foreground's drawing width at load
     int16_t PlasmaQuadrantHeight = 0;  // the foreground's drawing height at load
+    int32_t PlasmaDepth = 0;           // the depth of divide
+    double PlasmaProgress = 0;         // grows with every subdividing divide
     int16_t PixelBlue = 0, PixelRed = 0, PixelGreen = 0;
     // DrawingFlag: -1 from a mouse-down on either picture until the mouse-up there, else 0.
     int16_t DrawingFlag = 0;
@@ -79,8 +126,26 @@ public:
 
     // ---- The settings column
     Frame* Frame1;   // "Brush"
+    OptionButton* Option1;  // "Point"
+    OptionButton* Option2;  // "Circle"
     Frame* Frame16;  // drawing options
+    CheckBox* Check12;  // "Patch"
+    CheckBox* Check8;   // "Box"
+    CheckBox* Check7;   // "Profile draw"
+    CheckBox* Check6;   // "Rand pt size"
+    CheckBox* Check5;   // "Rand Greys"
+    CheckBox* Check4;   // "Rnd Circ size"
+    CheckBox* Check3;   // "Rnd Colors"
+    CheckBox* Check11;  // "Scrape"
+    CheckBox* Check1;   // "clone star", hidden
+    CheckBox* Check10;  // "enable color reducer", hidden
     Frame* Frame3;   // colour readout
+    PictureBox* Picture3;  // CurrentColour
+    Label* Label12;  // hidden: the colour number
+    Label* Label13;  // hidden: blue
+    Label* Label14;  // hidden: green
+    Label* Label15;  // hidden: red
+    Label* Label16;  // hidden: the gray level
     Frame* Frame13;  // view switch
     HScrollBar* HScroll35;  // ViewSwitch: 1 foreground, 2 background
     Label* Label32;         // "Foreground" / "Background"
@@ -88,8 +153,34 @@ public:
     Label* Label2;   // x
     Label* Label5;   // y
     Frame* Frame4;   // "Gray/Color Level  Settings"
+    HScrollBar* HScroll2;  // R
+    HScrollBar* HScroll3;  // G
+    HScrollBar* HScroll4;  // B
+    HScrollBar* HScroll6;  // gray
+    PictureBox* Picture2;  // ChosenColour
+    PictureBox* Picture4;  // ChosenGray
     Frame* Frame5;   // "Steps for Effects "
+    HScrollBar* HScroll7;  // EffectSteps x
+    HScrollBar* HScroll8;  // EffectSteps y
+    TextBox* Text9;
+    TextBox* Text2;
+    OptionButton* Option7;   // "point", out of reach below the frame's visible height
+    OptionButton* Option8;   // "circle"
+    OptionButton* Option32;  // "box"
+    HScrollBar* HScroll19;   // hidden
+    HScrollBar* HScroll20;   // hidden
+    TextBox* Text12;         // hidden, "1"
+    TextBox* Text14;         // hidden, "1"
     Frame* Frame7;   // "Patch/Line/Circle Width"
+    HScrollBar* HScroll1;   // CircleSize
+    Label* Label10;
+    HScrollBar* HScroll5;   // PointSize
+    Label* Label11;
+    HScrollBar* HScroll23;  // PatchSize
+    TextBox* Text3;
+    HScrollBar* HScroll24;  // PatchDots
+    TextBox* Text1;
+    ShapeOutline* Shape2;   // the brush outline in the foreground
     // The settings panels 1..12, stacked in one place.
     Frame* Frame9;   // 1 "Perlin Noise Maker"
     Frame* Frame19;  // 2 "Error Diffuse Threshold"
@@ -111,6 +202,65 @@ public:
     HScrollBar* hscScale;    // 1..128
     Label* lblOctaves;
     Label* lblScale;
+    HScrollBar* HScroll32;  // PerlinLevel
+    TextBox* Text24;
+    CheckBox* chkAbsolute;      // "&Use Absolute Value"
+    CommandButton* Command2;    // "Regular"
+    CommandButton* cmdAnimate;  // "Streaks"
+    // Panel 2: ErrorDiffuseThreshold.
+    HScrollBar* HScroll31;
+    TextBox* Text23;
+    // Panel 3: the random marks.
+    CommandButton* Command14;  // "Random Point"
+    CommandButton* Command3;   // "Random Scrape"
+    CommandButton* Command5;   // "Random Circle"
+    HScrollBar* HScroll16;     // SplatterAmount
+    TextBox* Text13;
+    // Panel 4: ValueRange, AdditiveRgb, ValueOffset.
+    HScrollBar* HScroll14;  // high
+    TextBox* Text20;
+    HScrollBar* HScroll13;  // low
+    TextBox* Text19;
+    HScrollBar* HScroll10;  // red
+    TextBox* Text4;
+    HScrollBar* HScroll11;  // green
+    TextBox* Text5;
+    HScrollBar* HScroll12;  // blue
+    TextBox* Text6;
+    HScrollBar* HScroll26;  // ValueOffset
+    TextBox* Text15;
+    // Panel 5: NoiseLevel, ChannelNoise.
+    HScrollBar* HScroll29;
+    TextBox* Text21;
+    HScrollBar* HScroll28;  // red
+    TextBox* Text16;
+    HScrollBar* HScroll21;  // green
+    TextBox* Text17;
+    HScrollBar* HScroll27;  // blue
+    TextBox* Text18;
+    // Panel 6: PlasmaLevel.
+    HScrollBar* HScroll9;
+    TextBox* Text8;
+    // Panel 8.
+    CommandButton* Command49;  // "Grid"
+    CommandButton* Command50;  // "Frame"
+    // Panel 9.
+    CommandButton* Command17;  // "Blur filter"
+    // Panel 10: BlurSize, BlurValue, the blur brush.
+    HScrollBar* HScroll17;
+    TextBox* Text10;
+    HScrollBar* HScroll15;
+    TextBox* Text11;  // value / 1440
+    CheckBox* Check2;  // "Enable Blur Brush"
+    // Panel 11: "Coloration Levels".
+    OptionButton* Option11;  // "256"
+    OptionButton* Option12;  // "128"
+    OptionButton* Option13;  // "64"
+    OptionButton* Option14;  // "32"
+    OptionButton* Option15;  // "16"
+    OptionButton* Option16;  // "8"
+    OptionButton* Option17;  // "4"
+    OptionButton* Option18;  // "2"
 
     // Panel 7: ImageSize.
     HScrollBar* HScroll33;  // X, the width, 128..2050
@@ -137,6 +287,14 @@ private:
     void buildMenus();
     void buildSettingsColumn(QWidget* client);
     void buildImageSizePanel();
+    void buildBrushFrames();
+    void buildColourFrames();
+    void buildSettingsPanels();
+    void connectPainting();
+    void connectPatterns();
+    PlasmaCloud plasmaCloud();
+    // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.
+    void ShowCurrentColour(int colour);
     void setUpPictures();
     // One step of the image size: the changed slider's value into its box, then both pictures and
     // WorkImage to the size the two sliders give.

@@ -9,6 +9,7 @@
 
 #include "controls/QtPlatform.h"
 #include "core/Command.h"
+#include "core/MouseButtons.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -487,8 +488,6 @@ int Form36::ViewPixel(double x, double y) {
 
 namespace {
 
-constexpr int CtrlKey = 2;
-constexpr int AltKey = 4;
 constexpr int CtrlAltKeys = 6;
 
 // The model coordinate under the cursor: the position rounded down less the pan.

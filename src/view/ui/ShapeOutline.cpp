@@ -69,7 +69,9 @@ void ShapeOutline::place() {
     const int y0 = clampPx(std::min(a.y(), b.y()));
     const int x1 = clampPx(std::max(a.x(), b.x()));
     const int y1 = clampPx(std::max(a.y(), b.y()));
-    setGeometry(x0, y0, std::max(1, x1 - x0 + 1), std::max(1, y1 - y0 + 1));
+    // Inside a picture with a border the drawing area, and so the scale, starts that far in.
+    const QPoint origin = picture_->canvas().drawingOrigin();
+    setGeometry(x0 + origin.x(), y0 + origin.y(), std::max(1, x1 - x0 + 1), std::max(1, y1 - y0 + 1));
     update();
 }
 

@@ -246,10 +246,11 @@ TEST_F(TuvWindowTest, TheOtherWindowsFollowInTheTablesOrder) {
     tuv().Text1->setText("2");
     choose(tuv().Command1, put("two.tuv", kHeader + kRecord + kRecord));
     // The start selectors take their maxima after the ends; the profile mode turns into View 3D once
-    // the part is placed (point 1 on the pivot's z of 0).
+    // the part is placed. The face display of the face slider puts the pivot on a corner of the new
+    // face 1 before the placement, so point 1 lands on that corner's z of 1.
     EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 6 7700",
                                              "edit face end, start max 2 2", "selected vertex, max 1 6",
-                                             "selected face, vertex box 1 6", "View 3D, status 'faces 2 points 6', point 1 z 0"}));
+                                             "selected face, vertex box 1 6", "View 3D, status 'faces 2 points 6', point 1 z 1"}));
     EXPECT_EQ(fe.Text10->Text(), "2");
 
     vo.Option5->setValue(true);  // the top view stays

@@ -1,0 +1,52 @@
+#include "exchange/ui/ProfileGridFiles.h"
+
+#include "controls/QtPlatform.h"
+#include "edit/ui/Form5.h"
+#include "exchange/ObjModelFile.h"
+#include "model/Program.h"
+
+namespace vx {
+
+namespace {
+
+GridObjSettings gridSettings(GridObjLayout layout, bool groups) {
+    const Form5& pe = form<Form5>();
+    GridObjSettings s;
+    s.layers = {pe.LayerRangeStart(), pe.LayerRangeEnd()};
+    s.points = {pe.PointRangeStart(), pe.PointRangeEnd()};
+    s.layout = layout;
+    s.groups = groups;
+    return s;
+}
+
+}  // namespace
+
+void SaveProfileGridObj(const std::string& path, GridObjLayout layout, bool groups) {
+    const ModelStore& store = program().store;
+    const GridObjSettings settings = gridSettings(layout, groups);
+    SaveLinesFile(path, *platform().messages, [&](TextWriter& out) { WriteProfileGridObj(store, settings, out); });
+}
+
+void SaveRoundedProfileGridObj(const std::string& path, bool groups) {
+    RoundProfileGridCoordinates(program().store, 2);
+    SaveProfileGridObj(path, GridObjLayout::ReversedTriangles, groups);
+}
+
+void SaveEmptyGridFile(const std::string& path) { SaveLinesFile(path, *platform().messages, [](TextWriter&) {}); }
+
+void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap,
+                                GridCapLists lists) {
+    const GridObjSettings settings = gridSettings(GridObjLayout::Triangles, groups);
+    const ModelStore& store = program().store;
+    SaveLinesFile(path, *platform().messages, [&](TextWriter& out) {
+        WriteProfileGridObj(store, settings, out);
+        if (lists == GridCapLists::Shared) {
+            WriteProfileGridCaps(store, settings.layers, settings.points, firstCap, lastCap, out);
+        } else {
+            WriteProfileGridCaps(store, settings.layers, settings.points, firstCap, false, out);
+            WriteProfileGridCaps(store, settings.layers, settings.points, false, lastCap, out);
+        }
+    });
+}
+
+}  // namespace vx
