@@ -11,57 +11,53 @@ namespace {
 
 double& coord(PointRecord& p, int i) { return i == 0 ? p.X : (i == 1 ? p.Y : p.Z); }
 
-// The plane a rotation turns in: coordinates a and b, and the sense of the turn. With sense +1 the
-// new values are a = c u - s v, b = c v + s u; with -1, a = c u + s v, b = c v - s u (u, v the
-// pivot-relative values of a and b).
+// Each rotation's plane as the plane turn's first and second coordinates, for the plain rotations and
+// for the progressive ones (which differ only in the spin's sense: their spin turns y towards x).
 struct RotationPlane {
-    int a;
-    int b;
-    int sense;
+    Axis first;
+    Axis second;
 };
 
-// Each rotation's plane and sense, for the plain rotations and for the progressive ones (which differ
-// only in the spin's sense).
 RotationPlane planeOf(Rotation r, bool progressive) {
     switch (r) {
         case Rotation::Spin:
-            return {0, 1, progressive ? -1 : +1};
+            return progressive ? RotationPlane{Axis::Y, Axis::X} : RotationPlane{Axis::X, Axis::Y};
         case Rotation::Turn:
-            return {0, 2, -1};
+            return {Axis::Z, Axis::X};
         case Rotation::Rotate:
-            return {1, 2, +1};
+            return {Axis::Y, Axis::Z};
     }
-    return {0, 1, +1};
+    return {Axis::X, Axis::Y};
 }
 
-struct Turn {
-    RotationPlane plane;
-    double c, s;
-    double pivot[3];
-
-    Turn(RotationPlane pl, double degrees, double px, double py, double pz)
-        : plane(pl), c(std::cos(degrees * DegToRad)), s(std::sin(degrees * DegToRad)), pivot{px, py, pz} {}
-
-    void apply(PointRecord& p) const {
-        const double pa = pivot[plane.a], pb = pivot[plane.b];
-        const double u = coord(p, plane.a) - pa;
-        const double v = coord(p, plane.b) - pb;
-        double na, nb;
-        if (plane.sense > 0) {
-            na = c * u - s * v;
-            nb = c * v + s * u;
-        } else {
-            na = c * u + s * v;
-            nb = c * v - s * u;
-        }
-        coord(p, plane.a) = na + pa;
-        coord(p, plane.b) = nb + pb;
-    }
-};
+// A rotation by `degrees` about the line parallel to its axis through (px, py, pz).
+PlaneTurn turnOf(Rotation r, bool progressive, double degrees, double px, double py, double pz) {
+    const RotationPlane plane = planeOf(r, progressive);
+    const double pivot[3] = {px, py, pz};
+    return PlaneTurn(plane.first, plane.second, degrees * DegToRad, pivot[static_cast<int>(plane.first)],
+                     pivot[static_cast<int>(plane.second)]);
+}
 
 bool taken(const ModelStore& store, int part, int n) { return store.selection(part, n) == 1; }
 
 }  // namespace
+
+PlaneTurn::PlaneTurn(Axis first, Axis second, double radians, double pivotFirst, double pivotSecond)
+    : first_(static_cast<int>(first)),
+      second_(static_cast<int>(second)),
+      c_(std::cos(radians)),
+      s_(std::sin(radians)),
+      pivotFirst_(pivotFirst),
+      pivotSecond_(pivotSecond) {}
+
+void PlaneTurn::apply(PointRecord& p) const {
+    const double u = coord(p, first_) - pivotFirst_;
+    const double v = coord(p, second_) - pivotSecond_;
+    const double nf = c_ * u - s_ * v;
+    const double ns = c_ * v + s_ * u;
+    coord(p, first_) = nf + pivotFirst_;
+    coord(p, second_) = ns + pivotSecond_;
+}
 
 double RotationAngle(int button, double degrees) {
     if (button == LeftMouse) return degrees;
@@ -84,7 +80,7 @@ void RotateSelectedPoints(ModelStore& store, const EditParams& params, const Poi
                           Rotation rotation) {
     const double degrees = RotationAngle(params.EditButton, params.RotateDegrees);
     if (degrees == 0) return;  // no turn: every point keeps its place exactly
-    const Turn turn(planeOf(rotation, false), degrees, params.PivotX, params.PivotY, params.PivotZ);
+    const PlaneTurn turn = turnOf(rotation, false, degrees, params.PivotX, params.PivotY, params.PivotZ);
     const int step = rotation == Rotation::Spin ? 1 : params.Step;
     WalkPointRange(walk, step, [&](int n) {
         if (taken(store, walk.part, n)) turn.apply(store.point(walk.part, n));
@@ -126,12 +122,11 @@ void ScaleSelectedPoints(ModelStore& store, const EditParams& params, const Poin
 
 void ProgressiveRotation(ModelStore& store, const EditParams& params, const PointWalk& walk,
                          int pointsPerLayer, Rotation rotation, int button) {
-    const RotationPlane plane = planeOf(rotation, true);
     double degrees = 0;
     int run = 1;
     WalkPointRange(walk, 1, [&](int n) {
         if (degrees != 0 && taken(store, walk.part, n))
-            Turn(plane, degrees, params.PivotX, params.PivotY, params.PivotZ)
+            turnOf(rotation, true, degrees, params.PivotX, params.PivotY, params.PivotZ)
                 .apply(store.point(walk.part, n));
         if (run == pointsPerLayer) {
             if (button == LeftMouse) degrees += 1;
@@ -172,11 +167,11 @@ void FlipSelectedPoints(ModelStore& store, const PointWalk& walk, FlipMode mode)
 
 void RotatePointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py,
                       double pz) {
-    Turn(planeOf(rotation, false), degrees, px, py, pz).apply(point);
+    turnOf(rotation, false, degrees, px, py, pz).apply(point);
 }
 
 void TurnPointAbout(PointRecord& point, Rotation rotation, double degrees, double px, double py, double pz) {
-    Turn(planeOf(rotation, true), degrees, px, py, pz).apply(point);
+    turnOf(rotation, true, degrees, px, py, pz).apply(point);
 }
 
 }  // namespace vx

@@ -58,6 +58,22 @@ void WalkPointRange(const PointWalk& walk, int step, Visit&& visit) {
     for (; n <= last; n += step) visit(static_cast<int>(n));
 }
 
+// A turn in the plane of two coordinates by an angle in radians about the pivot's components in those
+// coordinates. With u and v a point's offsets from the pivot in the first and second coordinate, the
+// first becomes c u - s v and the second c v + s u (c, s the cosine and sine of the angle), both from
+// the offsets: a positive angle moves the first coordinate's positive direction towards the second's.
+// Every rotation of the engine is such a turn; the offsets stay local.
+class PlaneTurn {
+public:
+    PlaneTurn(Axis first, Axis second, double radians, double pivotFirst, double pivotSecond);
+    void apply(PointRecord& point) const;
+
+private:
+    int first_, second_;
+    double c_, s_;
+    double pivotFirst_, pivotSecond_;
+};
+
 // The rotation angle in degrees a mouse button asks for: the left button turns by +degrees, the right
 // by -degrees, any other button by nothing.
 double RotationAngle(int button, double degrees);

@@ -98,4 +98,10 @@ Point3 CornerPosition(const ModelStore& store, int part, int f, int k) {
     return Point3{p.X, p.Y, p.Z};
 }
 
+Point3 FaceCentre(const ModelStore& store, int part, int f) {
+    const Point3 c[] = {CornerPosition(store, part, f, 1), CornerPosition(store, part, f, 2),
+                        CornerPosition(store, part, f, 3)};
+    return Point3{(c[0].X + c[1].X + c[2].X) / 3, (c[0].Y + c[1].Y + c[2].Y) / 3, (c[0].Z + c[1].Z + c[2].Z) / 3};
+}
+
 }  // namespace vx

@@ -76,5 +76,8 @@ void FacePreviewDrawing(DrawList& list, double ox, double oy, const FlatLayout& 
 // The position of corner k (1, 2 or 3) of face f of the part, from the point itself (not the corner
 // copy). A face or point outside the store fails the command.
 Point3 CornerPosition(const ModelStore& store, int part, int f, int k);
+// The mean of face f's three corner points (the points themselves), each coordinate the sum of the
+// three divided by 3.
+Point3 FaceCentre(const ModelStore& store, int part, int f);
 
 }  // namespace vx

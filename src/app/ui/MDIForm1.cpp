@@ -57,6 +57,7 @@ MDIForm1::MDIForm1() : Form(Name, "Vextorin2 Trimo", false) {
     layout->addWidget(main_);
     windows().setMdiHost(area_);
     registerWindowMaker<frmAbout>();
+    registerWindowMaker<helpme>();
     buildMainMenu(main_->menuBar());
     resize(1024, 768);
 }

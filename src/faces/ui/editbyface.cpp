@@ -12,6 +12,7 @@
 #include "edit/ui/specialeffects5.h"
 #include "faces/FaceDisplay.h"
 #include "faces/PartCounts.h"
+#include "faces/ui/PivotTurns.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "view/ui/Form36.h"
@@ -304,6 +305,25 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Frame3->onDblClick = [this] { UpdateCounts(); };
     Frame1->onDblClick = [this] { ShowFaceFields(); };
     Frame2->onDblClick = [this] { ChooseVertexFromPick(); };
+    const std::array<std::pair<CommandButton*, int>, 3> corners = {{{Command7, 1}, {Command9, 2}, {Command10, 3}}};
+    for (const auto& [button, k] : corners)
+        button->onClick = [this, k = k] {
+            PivotToCorner(k);
+            RedrawView();
+        };
+    Command11->onClick = [this] {
+        PivotToCentre();
+        RedrawView();
+    };
+    Command15->onClick = [this] { MeasureEdge(1, 2, PivotPlane::Spin); };
+    Command16->onClick = [this] { MeasureEdge(1, 3, PivotPlane::Turn); };
+    Command17->onClick = [this] { MeasureEdge(1, 2, PivotPlane::Rotate); };
+    Command2->onMouseDown = [this](int button, int, double, double) { TurnByMeasuredAngle(PivotPlane::Spin, button); };
+    Command13->onClick = [this] { TurnByMeasuredAngle(PivotPlane::Turn, LeftMouse); };
+    Command12->onMouseDown = [this](int button, int, double, double) {
+        TurnByMeasuredAngle(PivotPlane::Rotate, button);
+    };
+    Command18->onClick = [this] { Even(); };
 }
 
 editbyface::~editbyface() = default;
@@ -409,11 +429,45 @@ void editbyface::PrintFacePreviewText() {
 }
 
 void editbyface::PivotToCorner(int k) {
-    const Point3 c = CornerPosition(store(), currentPart(), SelectedFace(), k);
-    Form5& pe = form<Form5>();
-    pe.Text5->setText(NumberText(c.X));
-    pe.Text9->setText(NumberText(c.Y));
-    pe.Text3->setText(NumberText(c.Z));
+    SetEditPivot(CornerPosition(store(), currentPart(), SelectedFace(), k));
+}
+
+void editbyface::PivotToCentre() {
+    SetEditPivot(FaceCentre(store(), currentPart(), SelectedFace()));
+}
+
+// ---- The edge turns
+
+void editbyface::MeasureEdge(int f, int s, PivotPlane plane) {
+    const double radians = EdgeAngle(store(), currentPart(), SelectedFace(), f, s, plane);
+    Label15->setCaption(NumberText(RadToDeg * radians));
+}
+
+void editbyface::TurnByMeasuredAngle(PivotPlane plane, int button) {
+    const std::string measured = Label15->Caption();
+    // Before any measurement there is no angle to spin by ("Label15").
+    if (plane == PivotPlane::Spin && (button == LeftMouse || button == RightMouse) && !IsNumeric(measured))
+        return;
+    const double degrees = Val(measured);
+    if (plane != PivotPlane::Rotate) PivotToCorner(1);
+    const PivotReading reading = plane == PivotPlane::Spin ? PivotReading::Lenient : PivotReading::Strict;
+    RunPointTurns([&](PointTurns& turns) { turns.turn(plane, degrees * DegToRad, reading); });
+}
+
+void editbyface::Even() {
+    const int part = currentPart();
+    const int f = SelectedFace();
+    const double spin = EdgeAngle(store(), part, f, 2, 3, PivotPlane::Spin);
+    RunPointTurns([&](PointTurns& turns) {
+        PivotToCorner(3);
+        turns.turn(PivotPlane::Spin, spin, PivotReading::Lenient);
+        const double turn = EdgeAngle(store(), part, f, 1, 3, PivotPlane::Turn);
+        PivotToCorner(3);
+        turns.turn(PivotPlane::Turn, turn, PivotReading::Strict);
+        const double rotate = EdgeAngle(store(), part, f, 1, 2, PivotPlane::Rotate);
+        PivotToCorner(3);
+        turns.turn(PivotPlane::Rotate, rotate, PivotReading::Strict);
+    });
 }
 
 FlatLayout editbyface::LayoutFromLabels(double step) const {

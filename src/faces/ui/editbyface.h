@@ -12,6 +12,7 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "faces/EdgeRotations.h"
 
 namespace vx {
 
@@ -52,6 +53,21 @@ public:
     void DrawFaceOnPreview(const FlatLayout& layout, double ox, double oy);
     // The lines printed on the preview since it was last cleared.
     const std::vector<std::string>& PreviewLines() const { return previewLines_; }
+
+    // ---- The corner pivots and the edge turns, on the SelectedFace
+    // "Cent": the EditPivot on the centre of the three corners (the points themselves).
+    void PivotToCentre();
+    // A "ma" button: the angle of the edge from corner s to corner f in the plane, in degrees, into
+    // MeasuredAngle. A divisor of 0 ends it with MeasuredAngle as it was.
+    void MeasureEdge(int f, int s, PivotPlane plane);
+    // "S" (spin), "T" (turn) and "R" (rotate): the selected points of the PointRange turned by
+    // MeasuredAngle (its leading number) about the EditPivot; S and T put the pivot on corner 1 first.
+    // S pressed with the left or right button needs MeasuredAngle to be a number. The button never
+    // changes the direction.
+    void TurnByMeasuredAngle(PivotPlane plane, int button);
+    // "Even": a spin, a turn and a rotate about corner 3, each measured on the face as the one before
+    // left it, in radians.
+    void Even();
 
     // ---- The counts
     void SetPartCounts();            // "Set": both boxes

@@ -72,7 +72,10 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectEffects();
     connectPatterns();
+    buildCanyonPanel();
+    connectProcedures();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

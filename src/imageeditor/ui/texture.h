@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/Plasma.h"
 #include "imaging/cPerlin3D.h"
@@ -68,6 +69,14 @@ public:
     void PictureMouseDown(PictureBox* picture, int button, double x, double y);
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
+
+    // ---- Effects
+    // The settings the effects read, taken from the controls now.
+    EffectSettings effectSettings() const;
+    // Runs an effect on the two pictures with the settings as they stand: after each column the
+    // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
+    // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
+    void RunEffect(const std::function<void(EffectRun&)>& effect);
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -283,7 +292,77 @@ public:
 
     ProgressBar* ProgressBar1;
 
+    // ---- Procedures that no menu or control reaches, offered to code that calls them
+    // (textureProcedures.cpp)
+    // WorkImage recoloured to the hue fHue (0 red, 2 green, 4 blue), each pixel keeping its
+    // lightness and saturation; then Render.
+    void Colourise(float fHue);
+    // WorkImage's pixels whose rounded mean lies within ValueRange made that gray; then Render.
+    void GrayScale2();
+    // WorkImage resampled to lW x lH and WorkImageDest made blank at that size, then Render; the
+    // same size, a side below 1 or a size beyond the editor picture's limit does nothing, and so
+    // does a bitmap that cannot be made (WorkImage staying as it was).
+    void Resample(int32_t lW, int32_t lH);
+    // The pixels of WorkImage within ValueRange (by Int((B + G + R) / 2)) copied into WorkImageDest,
+    // WorkImage made a copy of WorkImageDest, then Render. A WorkImage that is empty, or narrower
+    // or lower than WorkImageDest, changes nothing.
+    void NegativeImage2();
+    // Both pictures cleared and given the outer size 515 or 1204 (drawing 511 or 1200); WorkImage,
+    // the image-size sliders and the bar stay.
+    void SetPicturesSize515();
+    void SetPicturesSize1204();
+    // Visibility only: the view switch and its label stay.
+    void ShowForegroundPicture();
+    void ShowBackgroundPicture();
+    void ShowImageEditor();
+    // Each shows one frame or panel and hides nothing.
+    void ShowDrawingChoicesFrame();   // Frame16
+    void ShowPictureSwitchFrame();    // Frame13
+    void ShowRandomPanel();           // Frame6
+    void ShowBlurScrapePanel();       // Frame8
+    void ShowPlasmaIntensityPanel();  // Frame10
+    void ShowPerlinPanel();           // Frame9
+    void ShowGridFramePanel();        // Frame17
+    void ShowBlurFilterPanel();       // Frame15
+    void ShowColourInfoFrame();       // Frame3
+    void ShowColourLevelFrame();      // Frame4
+    template <class T>
+    static bool AlwaysTrue(const T&) {
+        return true;
+    }
+    // The preset brush sizes: with "Box" (Check8) 0 the point size takes v, with 1 the circle size,
+    // with 2 neither.
+    static constexpr int PresetBrushSizes[] = {1, 3, 6, 12, 25, 50, 75, 150, 200, 250, 300, 350, 400};
+    void PresetBrushSize(int v);
+    // Both pictures cleared and sized: outer height from Text15, width from Text8 (leading
+    // numbers, halves to even). A negative number, a side above 32,767 or a size beyond the
+    // pictures' limit changes nothing.
+    void SizePicturesFromTexts();
+    // "set1": the foreground blank in the chosen colour.
+    void ClearForegroundToBaseColour();
+    // "Gradiant maker": the gradient window shown modeless.
+    void ShowGradientWindow();
+    // "Help |": the notes window at Left 0, Top 10, shown in front.
+    void ShowNotesWindow();
+    void GrayScale2Shortcut();
+    void CallEmptyMember();
+    // The click of the hidden "Open/Save Bmp": the bitmap file window shown modeless, then the
+    // reload of "fix image".
+    void OpenSaveBitmapWindow();
+
+    // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
+    // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
+    void CanyonWhiteToBlack();
+    void CanyonBlackToWhite();
+    HScrollBar* HScroll18;  // "White to Black", 1..254
+    Label* Label19;
+    HScrollBar* HScroll25;  // "Black to White", 1..254
+    Label* Label20;
+
 private:
+    void connectProcedures();
+    void buildCanyonPanel();
+    void StrokeCanyon(int v, int g);
     void buildMenus();
     void buildSettingsColumn(QWidget* client);
     void buildImageSizePanel();
@@ -291,6 +370,7 @@ private:
     void buildColourFrames();
     void buildSettingsPanels();
     void connectPainting();
+    void connectEffects();
     void connectPatterns();
     PlasmaCloud plasmaCloud();
     // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.

@@ -4,7 +4,6 @@
 
 #include "core/Numbers.h"
 #include "imageeditor/Patterns.h"
-#include "imageeditor/ui/Form45.h"
 #include "imageeditor/ui/texture.h"
 
 namespace vx {
@@ -16,7 +15,7 @@ void texture::connectPatterns() {
     Command50->onClick = [this] { DrawFrame(); };
     setMenuCommand("plasmait", [this] { MakePlasma(); });
     // The gradient maker shows modeless; an open one keeps its settings.
-    setMenuCommand("imagesize", [] { form<Form45>().showForm(); });
+    setMenuCommand("imagesize", [this] { ShowGradientWindow(); });
 }
 
 void texture::RandomScrape() {

@@ -116,8 +116,10 @@ void texture::buildBrushFrames() {
     Option7->setGeometry(4, 70, 60, 18);
     Option8->setGeometry(68, 70, 60, 18);
     Option32->setGeometry(132, 70, 60, 18);
-    HScroll19 = sliderRow(Frame5, 92, "", "HScroll19", 1, 100, 1, Text12, "Text12");
-    HScroll20 = sliderRow(Frame5, 112, "", "HScroll20", 1, 100, 1, Text14, "Text14");
+    HScroll19 = sliderRow(Frame5, 92, "", "HScroll19", 1, 200, 100, Text12, "Text12");
+    HScroll20 = sliderRow(Frame5, 112, "", "HScroll20", 1, 200, 100, Text14, "Text14");
+    Text12->setText("1");  // the factors 1 until a slider moves
+    Text14->setText("1");
     for (QWidget* w : std::initializer_list<QWidget*>{HScroll19, HScroll20, Text12, Text14}) w->hide();
 }
 

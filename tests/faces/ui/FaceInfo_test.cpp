@@ -9,59 +9,15 @@
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/FaceDisplay.h"
+#include "faces/ui/FaceInfoFixture.h"
 #include "faces/ui/editbyface.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
-#include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
 using namespace vxtest;
 
 namespace {
-
-struct FaceInfo : ViewWindowFixture {
-    static ModelStore& store() { return program().store; }
-
-    // Part 0 with the given points and faces (all on and selected), the corner copies current, and the
-    // View Options face range and Precise Edit point range over them.
-    static void Part0(const std::vector<XYZ>& points, const std::vector<Corners>& faces) {
-        layPoints(store(), 0, points);
-        layFaces(store(), 0, faces);
-        PartHeader& h = store().header(0);
-        h.minfaces = 1;
-        h.minpoints = 1;
-        RefreshCorners(store(), 0);
-        Form51& vo = options();
-        vo.HScroll5->setMax(h.maxfaces);
-        vo.HScroll7->setMax(h.maxfaces);
-        vo.HScroll5->setValue(h.maxfaces);
-        Form5& pe = form<Form5>();
-        pe.HScroll25->setMax(h.maxpoints);
-        pe.HScroll25->setValue(h.maxpoints);
-    }
-    static editbyface& window() { return form<editbyface>(); }
-    static void showFace(int f) {
-        editbyface& fe = window();
-        setBar(*fe.VScroll2, f);
-    }
-    static std::array<std::string, 3> pivot() {
-        Form5& pe = form<Form5>();
-        return {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
-    }
-    static std::array<std::string, 3> lengths() {
-        editbyface& fe = window();
-        return {fe.Label8->Caption(), fe.Label9->Caption(), fe.Label13->Caption()};
-    }
-    static void setBar(ScrollBar& bar, int value) {
-        if (bar.Max() < value) bar.setMax(value);
-        bar.setValue(value);
-    }
-    // The user types into a box: each character a key press and release.
-    static void type(TextBox* box, const char* text) {
-        box->clear();
-        QTest::keyClicks(box, text);
-    }
-};
 
 // The 3-4-5 right triangle as faces 1 and 2 of part 0, over points 1, 2, 3.
 void RightTriangles() { FaceInfo::Part0({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, {{1, 2, 3}, {1, 2, 3}}); }

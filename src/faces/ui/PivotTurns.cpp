@@ -1,0 +1,44 @@
+#include "faces/ui/PivotTurns.h"
+
+#include "controls/Form.h"
+#include "core/Numbers.h"
+#include "edit/ui/Form5.h"
+#include "model/Program.h"
+#include "model/ui/Refresh.h"
+#include "view/ui/Redraw.h"
+
+namespace vx {
+
+PivotTexts EditPivotTexts() {
+    const Form5& pe = form<Form5>();
+    return {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
+}
+
+void SetEditPivot(const Point3& p) {
+    Form5& pe = form<Form5>();
+    pe.Text5->setText(NumberText(p.X));
+    pe.Text9->setText(NumberText(p.Y));
+    pe.Text3->setText(NumberText(p.Z));
+}
+
+void PointTurns::turn(PivotPlane plane, double radians, PivotReading reading) {
+    turned_ += PivotPlaneRotation(program().store, form<Form5>().CurrentWalk(), plane, radians, EditPivotTexts(),
+                                  reading);
+}
+
+void RunPointTurns(const std::function<void(PointTurns&)>& steps) {
+    PointTurns turns;
+    try {
+        steps(turns);
+    } catch (...) {
+        if (turns.anyTurned()) {
+            RefreshFaceCorners();
+            RedrawView();
+        }
+        throw;
+    }
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+}  // namespace vx

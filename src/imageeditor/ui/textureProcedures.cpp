@@ -1,0 +1,130 @@
+// Procedures of the image editor that no menu or control reaches (the hidden "Open/Save Bmp" and
+// "Help |" aside): working-image members, fixed picture sizes, frames and panels shown, preset brush
+// sizes and small commands, offered to code that calls them.
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "core/PictureLimits.h"
+#include "imageeditor/EditorPicture.h"
+#include "imageeditor/ui/Form15.h"
+#include "imageeditor/ui/Form45.h"
+#include "imageeditor/ui/texture.h"
+
+namespace vx {
+
+namespace {
+
+// Both pictures cleared (their loaded pictures stay) and given that outer size.
+void ClearAndSize(PictureBox* foreground, PictureBox* background, int width, int height) {
+    for (PictureBox* p : {foreground, background}) {
+        p->Cls();
+        SetEditorPictureSize(p->canvas(), width, height);
+    }
+}
+
+}  // namespace
+
+void texture::connectProcedures() {
+    setMenuCommand("savit", [this] { OpenSaveBitmapWindow(); });
+    setMenuCommand("helpmenow", [this] { ShowNotesWindow(); });
+    HScroll19->onChange = [this] { Text12->setText(NumberText(HScroll19->Value() / 100.0)); };
+    HScroll20->onChange = [this] { Text14->setText(NumberText(HScroll20->Value() / 100.0)); };
+}
+
+// ---- The working image
+
+void texture::Colourise(float fHue) {
+    ImageFilter->Colourise(WorkImage, fHue, 0.5f);
+    Render();
+}
+
+void texture::GrayScale2() {
+    ImageFilter->GrayScale2(WorkImage);
+    Render();
+}
+
+void texture::Resample(int32_t lW, int32_t lH) {
+    if (lW == WorkImage.Width() && lH == WorkImage.Height()) return;
+    if (!FitsPictureLimits(lW, lH, EditorPictureMaxSide, EditorPictureMaxPixels)) return;
+    const std::unique_ptr<cDIBSection> resampled = WorkImage.Resample(lH, lW);
+    if (!resampled) return;
+    if (!WorkImage.Create(lW, lH)) return;
+    WorkImage.LoadPictureBlt(resampled->hDC());
+    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
+    Render();
+}
+
+void texture::NegativeImage2() {
+    // Checked first, so that WorkImageDest is never left half written.
+    if (WorkImage.empty() || WorkImage.Width() < WorkImageDest.Width() || WorkImage.Height() < WorkImageDest.Height())
+        return;
+    ImageFilter->AddImages2(WorkImage, WorkImageDest, -1, -255, -255, -255, 0, 0, 0, 0);
+    WorkImageDest.PaintPicture(WorkImage.hDC());
+    Render();
+}
+
+// ---- Picture sizes and visibility
+
+void texture::SetPicturesSize515() { ClearAndSize(Picture1, Picture5, 515, 515); }
+
+void texture::SetPicturesSize1204() { ClearAndSize(Picture1, Picture5, 1204, 1204); }
+
+void texture::SizePicturesFromTexts() {
+    // Outer height from Text15, width from Text8, both checked before anything is cleared.
+    const double height = std::nearbyint(Val(Text15->Text()));
+    const double width = std::nearbyint(Val(Text8->Text()));
+    const auto fits = [](double side) { return side >= 0 && side <= EditorPictureMaxSide; };
+    if (!fits(height) || !fits(width) || width * height > double(EditorPictureMaxPixels)) return;
+    ClearAndSize(Picture1, Picture5, static_cast<int>(width), static_cast<int>(height));
+}
+
+void texture::ShowForegroundPicture() {
+    Picture1->show();
+    Picture5->hide();
+}
+
+void texture::ShowBackgroundPicture() {
+    Picture1->hide();
+    Picture5->show();
+}
+
+void texture::ShowImageEditor() { showForm(); }
+
+void texture::ShowDrawingChoicesFrame() { Frame16->show(); }
+void texture::ShowPictureSwitchFrame() { Frame13->show(); }
+void texture::ShowRandomPanel() { Frame6->show(); }
+void texture::ShowBlurScrapePanel() { Frame8->show(); }
+void texture::ShowPlasmaIntensityPanel() { Frame10->show(); }
+void texture::ShowPerlinPanel() { Frame9->show(); }
+void texture::ShowGridFramePanel() { Frame17->show(); }
+void texture::ShowBlurFilterPanel() { Frame15->show(); }
+void texture::ShowColourInfoFrame() { Frame3->show(); }
+void texture::ShowColourLevelFrame() { Frame4->show(); }
+
+// ---- Presets and small commands
+
+void texture::PresetBrushSize(int v) {
+    if (Check8->Value() == 0) HScroll5->setValue(v);
+    if (Check8->Value() == 1) HScroll1->setValue(v);
+}
+
+void texture::ClearForegroundToBaseColour() { SetBaseColour(Picture1); }
+
+void texture::ShowGradientWindow() { form<Form45>().showForm(); }
+
+void texture::ShowNotesWindow() {
+    Form& notes = windows().open(QStringLiteral("helpme"));
+    notes.move(0, 10);
+    notes.showForm();
+}
+
+void texture::GrayScale2Shortcut() { GrayScale2(); }
+
+void texture::CallEmptyMember() {}
+
+void texture::OpenSaveBitmapWindow() {
+    form<Form15>().showForm();
+    ReloadWorkingDib();
+}
+
+}  // namespace vx

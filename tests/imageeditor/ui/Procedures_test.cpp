@@ -1,0 +1,376 @@
+// The editor's procedures that no menu or control reaches, called as code calls them: the working
+// image members, the fixed sizes, frames and panels shown, preset brush sizes, the small commands,
+// the hidden "Open/Save Bmp" and "Help |" entries and the canyon strokes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+
+#include "app/ui/helpme.h"
+#include "imageeditor/ui/EditorFixture.h"
+#include "imageeditor/ui/Form15.h"
+#include "imageeditor/ui/Form45.h"
+#include "view/ui/Form36.h"
+#include "view/ui/Form51.h"
+#include "view/ui/ViewWindowFixture.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+constexpr int Red = 0x0000FF;
+
+struct EditorProcedures : EditorFixture {
+    void TearDown() override {
+        for (const char* name : {"Form15", "Form45", "helpme"}) windows().unload(QString::fromLatin1(name));
+        UnloadViewWindows();
+        EditorFixture::TearDown();
+    }
+    // A small working image from a picture (top row first).
+    static void setWorkImage(const QImage& picture) {
+        texture& e = editor();
+        e.WorkImage.CreateFromPicture(picture);
+        e.WorkImageDest.Create(picture.width(), picture.height());
+    }
+    static QImage pixels(std::initializer_list<QRgb> row) {
+        QImage img(static_cast<int>(row.size()), 1, QImage::Format_RGB32);
+        int x = 0;
+        for (QRgb c : row) img.setPixel(x++, 0, c);
+        return img;
+    }
+};
+
+TEST_F(EditorProcedures, ColouriseTurnsHuesAndLeavesGraysThenShowsTheBackground) {
+    texture& e = editor();
+    setWorkImage(pixels({qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(90, 90, 90)}));
+    e.Colourise(0);
+    const QImage w = workImage();
+    EXPECT_EQ(w.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(w.pixel(1, 0), qRgb(128, 0, 0));
+    EXPECT_EQ(w.pixel(2, 0), qRgb(90, 90, 90));
+    EXPECT_EQ(e.Picture5->pixel(0, 0), Red);
+    EXPECT_TRUE(e.Picture1->isHidden());
+    EXPECT_FALSE(e.Picture5->isHidden());
+}
+
+TEST_F(EditorProcedures, GrayScale2GraysThePixelsWhoseRoundedMeanLiesInTheRange) {
+    texture& e = editor();
+    struct Case {
+        int low, high;
+        QRgb first, second, third;
+    };
+    for (const Case& c : {Case{0, 256, qRgb(20, 20, 20), qRgb(0, 0, 0), qRgb(1, 1, 1)},
+                          Case{0, 0, qRgb(10, 20, 31), qRgb(0, 0, 0), qRgb(1, 1, 0)}}) {
+        SCOPED_TRACE(c.high);
+        setWorkImage(pixels({qRgb(10, 20, 31), qRgb(1, 0, 0), qRgb(1, 1, 0)}));
+        e.HScroll13->setValue(c.low);
+        e.HScroll14->setValue(c.high);
+        e.GrayScale2();
+        const QImage w = workImage();
+        EXPECT_EQ(w.pixel(0, 0), c.first);
+        EXPECT_EQ(w.pixel(1, 0), c.second);
+        EXPECT_EQ(w.pixel(2, 0), c.third);
+        EXPECT_FALSE(e.Picture5->isHidden());
+    }
+}
+
+TEST_F(EditorProcedures, NegativeImage2KeepsThePixelsInTheRangeAndTakesTheRestFromTheSecondImage) {
+    texture& e = editor();
+    const QRgb kept = qRgb(255, 255, 3), bright = qRgb(255, 4, 255), dest = qRgb(9, 9, 9);
+    const auto destImage = [&](int w) {
+        QImage img(w, 1, QImage::Format_RGB32);
+        img.fill(dest);
+        return img;
+    };
+    const auto start = [&] {
+        e.WorkImage.CreateFromPicture(pixels({kept, bright, qRgb(0, 0, 0)}));
+        e.WorkImageDest.CreateFromPicture(destImage(3));
+    };
+    start();
+    e.NegativeImage2();  // B + G + R = 513 is within 0..256 by half, 514 is not
+    EXPECT_EQ(workImage(), pixels({kept, dest, qRgb(0, 0, 0)}));
+    EXPECT_EQ(e.Picture5->pixel(1, 0), PictureCanvas::fromRgb(dest));
+    EXPECT_TRUE(e.Picture1->isHidden());
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), pixels({kept, dest, qRgb(0, 0, 0)})) << "a second run changes nothing";
+
+    start();
+    e.HScroll13->setValue(200);
+    e.HScroll14->setValue(100);
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), destImage(3)) << "nothing in the range: a copy of the second image";
+
+    // A smaller working image leaves both images and the pictures as they were.
+    e.WorkImage.CreateFromPicture(pixels({kept, bright}));
+    e.Picture5->setPixel(0, 0, Red);
+    e.NegativeImage2();
+    EXPECT_EQ(workImage(), pixels({kept, bright}));
+    EXPECT_EQ(e.WorkImageDest.Width(), 3);
+    EXPECT_EQ(e.Picture5->pixel(0, 0), Red);
+}
+
+TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
+    texture& e = editor();
+    e.Picture1->setImage(filled(970, 670, Red));
+    e.ReloadWorkingDib();
+    e.Picture5->setPixel(500, 500, 0x00FF00);
+    const QImage background = e.Picture5->image();
+
+    for (const auto size : {std::pair{970, 670}, {0, 100}, {200, -1}, {40000, 10}, {10000, 10000}}) {
+        e.Resample(size.first, size.second);
+        EXPECT_EQ(e.WorkImage.Width(), 970) << size.first;
+        EXPECT_EQ(e.WorkImage.Height(), 670) << size.first;
+        EXPECT_EQ(e.Picture5->image(), background) << size.first;
+    }
+    e.Resample(200, 100);
+    EXPECT_EQ(e.WorkImage.Width(), 200);
+    EXPECT_EQ(e.WorkImage.Height(), 100);
+    EXPECT_EQ(e.WorkImageDest.Width(), 200);
+    EXPECT_EQ(e.WorkImageDest.Height(), 100);
+    EXPECT_EQ(e.Picture5->pixel(0, 0), Red);
+    EXPECT_EQ(e.Picture5->pixel(199, 99), Red);
+    EXPECT_EQ(e.Picture5->pixel(500, 500), 0x00FF00) << "the rest keeps what it showed";
+    EXPECT_FALSE(e.Picture5->isHidden());
+}
+
+TEST_F(EditorProcedures, TheFixedSizesClearBothPicturesAndLeaveWorkImage) {
+    texture& e = editor();
+    for (const int side : {515, 1204}) {
+        SCOPED_TRACE(side);
+        e.Picture1->setPixel(3, 3, Red);
+        e.Picture5->setPixel(3, 3, Red);
+        const int max = e.ProgressBar1->Max();
+        side == 515 ? e.SetPicturesSize515() : e.SetPicturesSize1204();
+        for (PictureBox* p : {e.Picture1, e.Picture5}) {
+            EXPECT_EQ(p->canvas().outerSize(), QSize(side, side));
+            EXPECT_EQ(p->canvas().drawingSize(), QSize(side - 4, side - 4));
+            EXPECT_EQ(p->pixel(3, 3), 0) << "cleared to the black loaded picture";
+        }
+        EXPECT_EQ(e.WorkImage.Width(), 970);
+        EXPECT_EQ(e.HScroll33->Value(), 970);
+        EXPECT_EQ(e.ProgressBar1->Max(), max);
+    }
+}
+
+TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
+    texture& e = editor();
+    struct Case {
+        const char* height;
+        const char* width;
+        QSize outer;  // empty: unchanged
+    };
+    for (const Case& c : {Case{"300", "400", QSize(400, 300)}, Case{"-5", "400", QSize()},
+                          Case{"300", "99999999", QSize()}, Case{"30000", "30000", QSize()},
+                          Case{"0", "200", QSize(200, 0)}}) {
+        SCOPED_TRACE(std::string(c.height) + " x " + c.width);
+        const QSize before = e.Picture1->canvas().outerSize();
+        e.Picture1->setPixel(2, 2, Red);
+        e.Text15->setText(c.height);
+        e.Text8->setText(c.width);
+        e.SizePicturesFromTexts();
+        if (!c.outer.isValid()) {
+            EXPECT_EQ(e.Picture1->canvas().outerSize(), before);
+            EXPECT_EQ(e.Picture1->pixel(2, 2), Red) << "the foreground keeps its drawing";
+            continue;
+        }
+        for (PictureBox* p : {e.Picture1, e.Picture5}) EXPECT_EQ(p->canvas().outerSize(), c.outer);
+        if (c.outer.height() > 4) EXPECT_EQ(e.Picture1->pixel(2, 2), 0) << "cleared";
+    }
+    // The start texts ("0" and "200") give 200 x 0, which later commands survive.
+    EXPECT_EQ(e.Picture1->canvas().drawingSize().height(), 0);
+    e.Command49->press();
+    e.Command3->press();
+    e.Command4->press();
+    e.SetPicturesSize515();
+    EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(511, 511));
+}
+
+TEST_F(EditorProcedures, ShowingAFramePanelOrPictureHidesNothing) {
+    texture& e = editor();
+    e.HScroll34->setValue(3);
+    e.ShowBlurFilterPanel();
+    EXPECT_FALSE(e.Frame6->isHidden()) << "panel 3 stays";
+    EXPECT_FALSE(e.Frame15->isHidden());
+    const std::pair<void (texture::*)(), QWidget*> shows[] = {
+        {&texture::ShowDrawingChoicesFrame, e.Frame16}, {&texture::ShowPictureSwitchFrame, e.Frame13},
+        {&texture::ShowRandomPanel, e.Frame6},          {&texture::ShowBlurScrapePanel, e.Frame8},
+        {&texture::ShowPlasmaIntensityPanel, e.Frame10}, {&texture::ShowPerlinPanel, e.Frame9},
+        {&texture::ShowGridFramePanel, e.Frame17},      {&texture::ShowColourInfoFrame, e.Frame3},
+        {&texture::ShowColourLevelFrame, e.Frame4}};
+    for (const auto& [show, frame] : shows) {
+        frame->hide();
+        (e.*show)();
+        EXPECT_FALSE(frame->isHidden()) << frame->objectName().toStdString();
+        EXPECT_FALSE(e.Frame15->isHidden());
+    }
+    e.ShowBackgroundPicture();
+    EXPECT_TRUE(e.Picture1->isHidden() && !e.Picture5->isHidden());
+    e.ShowForegroundPicture();
+    EXPECT_TRUE(!e.Picture1->isHidden() && e.Picture5->isHidden());
+    EXPECT_EQ(e.HScroll35->Value(), 1);
+    EXPECT_EQ(e.Label32->Caption(), "Foreground");
+    EXPECT_TRUE(texture::AlwaysTrue(0));
+    EXPECT_TRUE(texture::AlwaysTrue(std::string("x")));
+}
+
+TEST_F(EditorProcedures, PresetBrushSizesSetThePointOrCircleSizeAsBoxSays) {
+    texture& e = editor();
+    struct Case {
+        int box;
+        int point, circle, width;
+    };
+    for (const Case& c : {Case{0, 50, 1, 50}, Case{1, 1, 50, 1}, Case{2, 1, 1, 1}}) {
+        SCOPED_TRACE(c.box);
+        e.HScroll5->setValue(1);
+        e.HScroll1->setValue(1);
+        e.Check8->setValue(c.box);
+        e.PresetBrushSize(50);
+        EXPECT_EQ(e.HScroll5->Value(), c.point);
+        EXPECT_EQ(e.HScroll1->Value(), c.circle);
+        EXPECT_EQ(e.Picture1->DrawWidth(), c.width);
+        EXPECT_EQ(e.Picture5->DrawWidth(), c.width);
+        EXPECT_EQ(e.Label10->Caption(), std::to_string(c.circle));
+    }
+    for (const int v : texture::PresetBrushSizes) {
+        e.Check8->setValue(0);
+        e.PresetBrushSize(v);
+        EXPECT_EQ(e.HScroll5->Value(), v);
+        e.Check8->setValue(1);
+        e.PresetBrushSize(v);
+        EXPECT_EQ(e.HScroll1->Value(), v);
+    }
+}
+
+TEST_F(EditorProcedures, TheHiddenSlidersWriteTheirHundredthsIntoTheirBoxes) {
+    texture& e = editor();
+    EXPECT_EQ(e.HScroll19->Value(), 100);
+    EXPECT_EQ(e.HScroll19->Max(), 200);
+    EXPECT_EQ(e.Text12->Text(), "1");
+    EXPECT_EQ(e.Text14->Text(), "1");
+    for (const auto& [value, text] : {std::pair{1, "0.01"}, {150, "1.5"}, {200, "2"}, {100, "1"}}) {
+        e.HScroll19->setValue(value);
+        e.HScroll20->setValue(value);
+        EXPECT_EQ(e.Text12->Text(), text);
+        EXPECT_EQ(e.Text14->Text(), text);
+    }
+}
+
+TEST_F(EditorProcedures, SmallCommandsWorkAsTheirMenuEntriesDo) {
+    texture& e = editor();
+    e.HScroll2->setValue(255);
+    e.HScroll3->setValue(0);
+    e.HScroll4->setValue(0);
+    e.ClearForegroundToBaseColour();
+    EXPECT_EQ(e.Picture1->pixel(969, 669), Red);
+    EXPECT_TRUE(e.Picture1->canvas().loadedPicture().isNull());
+
+    EXPECT_FALSE(isOpen<Form45>());
+    e.ShowGradientWindow();
+    EXPECT_TRUE(isOpen<Form45>() && form<Form45>().isShown());
+    e.CallEmptyMember();
+}
+
+TEST_F(EditorProcedures, TheHiddenEntriesOpenTheBitmapWindowAndTheNotesInFront) {
+    registerWindowMaker<helpme>();
+    texture& e = editor();
+    for (const char* name : {"savit", "helpmenow"}) {
+        QAction* a = e.menuEntry(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_FALSE(a->isVisible()) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+        a->setEnabled(true);
+    }
+    e.Picture1->setPixel(1, 1, Red);
+    menu("savit");
+    EXPECT_TRUE(isOpen<Form15>() && form<Form15>().isShown());
+    EXPECT_EQ(workImage().pixel(1, 1), qRgb(255, 0, 0)) << "the reload of fix image";
+
+    menu("helpmenow");
+    ASSERT_TRUE(windows().isOpen("helpme"));
+    Form& notes = *windows().find("helpme");
+    EXPECT_TRUE(notes.isShown());
+    EXPECT_EQ(notes.Left(), 0);
+    EXPECT_EQ(notes.Top(), 10);
+}
+
+// ---- The canyon strokes
+
+struct Canyon : EditorProcedures {
+    static constexpr int Px = 100, Py = 50;
+    static constexpr int White = 0xFFFFFF;
+    void SetUp() override {
+        EditorProcedures::SetUp();
+        Form36& view = form<Form36>();
+        view.HScroll1->setValue(Px);
+        view.VScroll1->setValue(Py);
+        form<Form51>().HScroll3->setValue(2);
+        ProfileAt(0, 10, 20);
+        ProfileAt(1, 60, 20);
+        program().store.profileHeader(2).PointCount = 2;
+        editor().Picture1->setImage(filled(970, 670, White));
+    }
+    static void ProfileAt(int k, double x, double z) {
+        program().store.profilePoint(k, 2).X = x;
+        program().store.profilePoint(k, 2).Z = z;
+    }
+};
+
+TEST_F(Canyon, EachSliderStrokesTheProfileInItsWidthAndGray) {
+    texture& e = editor();
+    struct Case {
+        HScrollBar* texture::*slider;
+        int value;
+        int width, gray;
+    };
+    for (const Case& c : {Case{&texture::HScroll18, 1, 1, 1}, Case{&texture::HScroll18, 254, 254, 254},
+                          Case{&texture::HScroll25, 1, 1, 253}, Case{&texture::HScroll25, 254, 254, 0}}) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.slider == &texture::HScroll18 ? " white to black" : " black"));
+        e.Picture1->Cls();
+        (e.*c.slider)->setValue(c.value == 254 ? 253 : 254);  // a change to 254 needs another value first
+        e.Picture1->Cls();
+        (e.*c.slider)->setValue(c.value);
+        const int gray = PictureBox::RGB(c.gray, c.gray, c.gray);
+        EXPECT_EQ(e.HScroll5->Value(), c.width);
+        EXPECT_EQ(e.HScroll6->Value(), c.gray);
+        for (HScrollBar* s : {e.HScroll2, e.HScroll3, e.HScroll4}) EXPECT_EQ(s->Value(), c.gray);
+        for (PictureBox* p : {e.Picture1, e.Picture5}) {
+            EXPECT_EQ(p->DrawWidth(), c.width);
+            EXPECT_EQ(p->ForeColor(), gray);
+        }
+        // The profile's stroke from (110, 70) to (160, 70), then on to the pan at (100, 50).
+        EXPECT_EQ(e.Picture1->pixel(135, 70), gray);
+        EXPECT_EQ(e.Picture1->pixel(100, 50), gray);
+        EXPECT_EQ(e.Picture1->pixel(135, 70 + c.width / 2 + 3), White);
+    }
+}
+
+TEST_F(Canyon, StrokesTheForegroundInTheSlidersGrayWhileTheBackgroundShows) {
+    texture& e = editor();
+    e.ShowBackgroundPicture();
+    e.HScroll5->setValue(100);
+    e.HScroll6->setValue(100);
+    e.Picture1->setForeColor(Red);
+    e.Picture1->setDrawWidth(3);
+    const QImage background = e.Picture5->image();
+    e.HScroll18->setValue(100);
+    const int gray = PictureBox::RGB(100, 100, 100);
+    EXPECT_EQ(e.Picture1->pixel(135, 70), gray);
+    EXPECT_EQ(e.Picture1->pixel(135, 70 + 45), gray) << "width 100";
+    EXPECT_EQ(e.Picture1->DrawWidth(), 100);
+    EXPECT_EQ(e.Picture5->image(), background);
+    EXPECT_TRUE(e.Picture1->isHidden());
+}
+
+TEST_F(Canyon, ACoordinateTheDrawingCannotTakeEndsThePassThere) {
+    texture& e = editor();
+    ProfileAt(2, 60, std::numeric_limits<double>::quiet_NaN());
+    ProfileAt(3, 200, 90);
+    e.HScroll18->setValue(1);
+    EXPECT_EQ(e.Picture1->pixel(135, 70), PictureBox::RGB(1, 1, 1)) << "the first stroke";
+    EXPECT_EQ(e.Picture1->pixel(300, 140), White) << "no stroke after the one that cannot be drawn";
+    EXPECT_EQ(e.HScroll5->Value(), 1);
+}
+
+}  // namespace
