@@ -72,6 +72,7 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectEffects();
     connectPatterns();
     buildCanyonPanel();
     connectProcedures();

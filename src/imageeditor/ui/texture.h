@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/Plasma.h"
 #include "imaging/cPerlin3D.h"
@@ -68,6 +69,14 @@ public:
     void PictureMouseDown(PictureBox* picture, int button, double x, double y);
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
+
+    // ---- Effects
+    // The settings the effects read, taken from the controls now.
+    EffectSettings effectSettings() const;
+    // Runs an effect on the two pictures with the settings as they stand: after each column the
+    // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
+    // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
+    void RunEffect(const std::function<void(EffectRun&)>& effect);
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -361,6 +370,7 @@ private:
     void buildColourFrames();
     void buildSettingsPanels();
     void connectPainting();
+    void connectEffects();
     void connectPatterns();
     PlasmaCloud plasmaCloud();
     // The colour under the mouse into CurrentColour, the swatch Picture3 and the hidden labels.

@@ -1,0 +1,93 @@
+#pragma once
+// The effects layer of the image editor: the settings an effect reads (taken from the window's
+// controls just before it runs), the two pictures it reads and draws through, the window's actions
+// between columns, and the colour helpers the effects share. No effect reads a widget.
+#include <cstdint>
+#include <functional>
+
+#include "core/PictureCanvas.h"
+#include "core/RandomSource.h"
+
+namespace vx {
+
+struct EffectSettings {
+    int stepX = 2, stepY = 2;  // EffectSteps (HScroll7, HScroll8)
+    // The marks of the value scan (Option7 "point", Option8 "circle", Option32 "box").
+    bool markPoint = true, markCircle = false, markBox = false;
+    int low = 0, high = 256;  // ValueRange (HScroll13, HScroll14)
+    int offset = 0;           // ValueOffset (HScroll26)
+    int addRed = 0, addGreen = 0, addBlue = 0;        // AdditiveRgb (HScroll10, HScroll11, HScroll12)
+    int noiseLevel = 0;                               // "Noise Lev" (HScroll29)
+    int noiseRed = 0, noiseGreen = 0, noiseBlue = 0;  // HScroll28, HScroll21, HScroll27
+    bool brushCircle = false;                         // Option2 "Circle" (else Option1 "Point")
+    int circleSize = 1;                               // HScroll1
+    int pointSize = 1;                                // HScroll5
+    int levelRed = 150, levelGreen = 150, levelBlue = 150;  // the colour levels (HScroll2..HScroll4)
+    double scale = 1;                                 // OutputScale (Option19..Option23)
+    double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
+    bool colourReducer = false;                       // Check10 "enable color reducer"
+    int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
+};
+
+// The working values of a transfer, each 0..256: red (or the gray), green, blue. The gray transfers
+// fill the first alone.
+struct WorkingValues {
+    double first = 0, green = 0, blue = 0;
+    bool grayOnly = false;
+};
+
+// What the window does for an effect.
+struct EffectHooks {
+    std::function<void()> refresh;               // after a column: the display of the picture drawn on
+    std::function<void(long long)> progress;     // ProgressBar1's value
+    std::function<void(int32_t colour)> readout;  // the colour readout shows the last colour read
+    // The colour reducer, run while EffectSettings::colourReducer is on.
+    std::function<void(WorkingValues&)> reduceColours;
+};
+
+// One run of an effect: the pictures, the settings, the generator and the shared values it writes.
+struct EffectRun {
+    PictureCanvas& foreground;
+    PictureCanvas& background;
+    EffectSettings settings;
+    RandomSource& random;
+    EffectHooks hooks;
+    int32_t currentColour = 0;                  // CurrentColour: the last colour read
+    int16_t pixelBlue = 0, pixelRed = 0, pixelGreen = 0;  // the parts of the last split colour
+    bool readoutPending = false;
+
+    EffectRun(PictureCanvas& fg, PictureCanvas& bg, const EffectSettings& s, RandomSource& r)
+        : foreground(fg), background(bg), settings(s), random(r) {}
+
+    void refresh() const {
+        if (hooks.refresh) hooks.refresh();
+    }
+    void progress(long long value) const {
+        if (hooks.progress) hooks.progress(value);
+    }
+    // A colour read for the readout; the readout shows it after the column.
+    void read(int32_t colour) {
+        currentColour = colour;
+        readoutPending = true;
+    }
+    void showReadout() {
+        if (readoutPending && hooks.readout) hooks.readout(currentColour);
+        readoutPending = false;
+    }
+    // Splits with the editor's SplitColour and keeps the parts in pixelBlue, pixelRed, pixelGreen.
+    void split(int32_t colour);
+    // Hides the foreground and shows the background.
+    void showBackground();
+};
+
+// Floor((R + G + B) / 3) of a colour 0..16777215.
+int GrayOf(int32_t colour);
+// R + 256 G + 65536 B, each part held to 0..255 first (below 0 as 0, above 255 as 255).
+int32_t ComposeColour(double red, double green, double blue);
+// Held to 0..256.
+double HeldTo256(double v);
+// Resizes a picture to a real outer size, rounded halves to even; a size the editor pictures refuse
+// fails the effect with the picture as it was.
+void ResizeEditorPicture(PictureCanvas& picture, double outerWidth, double outerHeight);
+
+}  // namespace vx

@@ -1,0 +1,121 @@
+// The image editor's effects: the settings they read from the window, the refresh, progress and
+// readout between columns, and the Effects and Copy Options entries that run them.
+#include <limits>
+
+#include "core/Clock.h"
+#include "core/Numbers.h"
+#include "imageeditor/Transfers.h"
+#include "imageeditor/ValueEffects.h"
+#include "imageeditor/ui/texture.h"
+#include "model/Program.h"
+
+namespace vx {
+
+namespace {
+
+// A repaint after a column, at most one every 30 ms, and one at the end when a column went without.
+class ColumnRefresh {
+public:
+    explicit ColumnRefresh(std::function<void()> repaint) : repaint_(std::move(repaint)) {}
+    ~ColumnRefresh() {
+        if (pending_) repaint_();
+    }
+    ColumnRefresh(const ColumnRefresh&) = delete;
+    ColumnRefresh& operator=(const ColumnRefresh&) = delete;
+
+    void column() {
+        const int64_t now = SystemClock().Milliseconds();
+        if (now - last_ >= MinimumGap) {
+            repaint_();
+            last_ = now;
+            pending_ = false;
+        } else {
+            pending_ = true;
+        }
+    }
+
+private:
+    static constexpr int64_t MinimumGap = 30;
+    std::function<void()> repaint_;
+    int64_t last_ = std::numeric_limits<int64_t>::min() / 2;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+EffectSettings texture::effectSettings() const {
+    EffectSettings s;
+    s.stepX = HScroll7->Value();
+    s.stepY = HScroll8->Value();
+    s.markPoint = Option7->Value();
+    s.markCircle = Option8->Value();
+    s.markBox = Option32->Value();
+    s.low = HScroll13->Value();
+    s.high = HScroll14->Value();
+    s.offset = HScroll26->Value();
+    s.addRed = HScroll10->Value();
+    s.addGreen = HScroll11->Value();
+    s.addBlue = HScroll12->Value();
+    s.noiseLevel = HScroll29->Value();
+    s.noiseRed = HScroll28->Value();
+    s.noiseGreen = HScroll21->Value();
+    s.noiseBlue = HScroll27->Value();
+    s.brushCircle = Option2->Value();
+    s.circleSize = HScroll1->Value();
+    s.pointSize = HScroll5->Value();
+    s.levelRed = HScroll2->Value();
+    s.levelGreen = HScroll3->Value();
+    s.levelBlue = HScroll4->Value();
+    // The options are tested in order; the one chosen sets the factor.
+    const std::pair<OptionButton*, double> scales[] = {
+        {Option19, 1}, {Option20, 2}, {Option21, 4}, {Option22, 0.5}, {Option23, 0.25}};
+    for (const auto& [option, factor] : scales)
+        if (option->Value()) s.scale = factor;
+    s.grayFactorX = Val(Text12->Text());
+    s.grayFactorY = Val(Text14->Text());
+    s.colourReducer = Check10->checked();
+    s.levelStep = ColourLevelStep();
+    return s;
+}
+
+void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
+    EffectRun run(Picture1->canvas(), Picture5->canvas(), effectSettings(), randomSource());
+    run.currentColour = program().currentColour;
+    ColumnRefresh refresh([this] { Picture5->Refresh(); });
+    run.hooks.refresh = [&refresh] { refresh.column(); };
+    run.hooks.progress = [this](long long v) { ShowProgress(v); };
+    run.hooks.readout = [this](int32_t c) { ShowCurrentColour(c); };
+    // What the effect leaves in CurrentColour and the split parts stays, also when it fails.
+    struct Leave {
+        texture& t;
+        EffectRun& run;
+        ~Leave() {
+            program().currentColour = run.currentColour;
+            t.PixelBlue = run.pixelBlue;
+            t.PixelRed = run.pixelRed;
+            t.PixelGreen = run.pixelGreen;
+        }
+    } leave{*this, run};
+    effect(run);
+}
+
+void texture::connectEffects() {
+    const auto effect = [this](const char* name, std::function<void(EffectRun&)> fn) {
+        setMenuCommand(QString::fromLatin1(name), [this, fn] { RunEffect(fn); });
+    };
+    effect("thresholdit", [](EffectRun& r) { ValueScan(r, ValueMember::Threshold); });
+    effect("posterit", [](EffectRun& r) { ValueScan(r, ValueMember::Poster); });
+    effect("greyten", [](EffectRun& r) { ValueScan(r, ValueMember::GrayTenLevels); });
+    effect("halftoneier", [](EffectRun& r) { HalftoneScan(r); });
+    effect("whitenoise", [](EffectRun& r) { WhiteNoiseScan(r); });
+    effect("transfergray", [](EffectRun& r) { TransferScan(r, TransferMember::Gray); });
+    effect("transfercolor", [](EffectRun& r) { TransferScan(r, TransferMember::Colour); });
+    effect("transferneg", [](EffectRun& r) { TransferScan(r, TransferMember::GrayNegative); });
+    effect("transferto2ndcolr", [](EffectRun& r) { TransferScan(r, TransferMember::ColourNegative); });
+    effect("sizeithalf", [](EffectRun& r) { HalfSizeCopy(r); });
+    effect("sizeit", [](EffectRun& r) { DoubleSizeCopy(r); });
+    setMenuCommand("transferto2", [this] { CopyPictureInto(Picture1->canvas(), Picture5->canvas()); });
+    setMenuCommand("transfertoone", [this] { CopyPictureInto(Picture5->canvas(), Picture1->canvas()); });
+}
+
+}  // namespace vx
