@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "controls/Layout.h"
 #include "core/Command.h"
@@ -168,6 +170,29 @@ unfold::unfold() : Form(Name, "Unfold", true) {
     HScroll1->onChange = [this] { SelectUnfoldRange(HScroll1, Text2); };
     HScroll2->onChange = [this] { SelectUnfoldRange(HScroll2, Text3); };
     Command11->onClick = [this] { UpdateUnfoldLimits(); };
+    Command8->onClick = [this] { silently([this] { AutomaticSpin(); }); };
+    Command9->onMouseDown = [this](int button, int, double, double) { SpinToEarlierFaces(button); };
+    Command10->onMouseDown = [this](int, int, double, double) { MeasureSpinAmount(); };
+    Command3->onClick = [this] { MeasureFirstFaces(); };
+    const std::array<std::pair<CommandButton*, int>, 6> corners = {
+        {{Command4, 1}, {Command5, 2}, {Command6, 3}, {Command13, 1}, {Command14, 2}, {Command15, 3}}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const int triangle = i < 3 ? 0 : 1, k = corners[i].second;
+        corners[i].first->onClick = [this, triangle, k] { PivotToPairCorner(triangle, k); };
+    }
+    Command7->onClick = [this] { PivotToPairCentre(0); };
+    Command16->onClick = [this] { PivotToPairCentre(1); };
+    Command23->onClick = [this] { PivotToPairMiddle(); };
+    Command2->onClick = [this] { MoveToOrigin(); };
+    const std::array<std::pair<CommandButton*, Axis>, 3> moves = {{{Command18, Axis::X}, {Command19, Axis::Y}, {Command20, Axis::Z}}};
+    for (const auto& [button, axis] : moves)
+        button->onMouseDown = [this, axis = axis](int b, int, double, double) { MoveSelection(axis, b); };
+    const std::array<std::pair<CommandButton*, PivotPlane>, 3> turns = {
+        {{Command17, PivotPlane::Spin}, {Command21, PivotPlane::XZ}, {Command22, PivotPlane::YZ}}};
+    for (const auto& [button, plane] : turns)
+        button->onMouseDown = [this, plane = plane](int b, int, double, double) { TurnSelection(plane, b); };
+    Command24->onMouseDown = [this](int b, int, double, double) { SwitchShownFaces(b); };
+    Command25->onMouseDown = [this](int b, int, double, double) { SwitchFaceRange(b); };
 
     setSizeTwips(4290, 8010);
 }

@@ -4,6 +4,8 @@
 // range, and select exactly their corner points through Edit Geometry's "By face".
 #include "controls/Controls.h"
 #include "controls/Form.h"
+#include "edit/PointTransforms.h"
+#include "faces/EdgeRotations.h"
 
 namespace vx {
 
@@ -32,6 +34,42 @@ public:
     void SetSingleFaceMode();
     // "Flatten".
     void FlattenFaces();
+
+    // ---- The aligning spins
+    // The hidden "spin" that "Flatten" presses after laying a pair: face n turned about the pivot so
+    // that its edge from corner 3 to corner 1 lines up with the edge from corner 2 to corner 3 of face
+    // n + 1 (angles passing through Label2 and Label3), the pair selected, and for n above 1 the pivot
+    // on corner 2 of face n - 2.
+    void AutomaticSpin();
+    // The spin amount of face n - 2 into "Spin Amnt" (the hidden "MA"); false, showing nothing, when
+    // "Face #" is 1.
+    bool MeasureSpinAmount();
+    // "Spin": the amount measured and shown, then the selection turned by it (left button) or by its
+    // negative (right button); the middle button only measures.
+    void SpinToEarlierFaces(int button);
+    // The hidden "MA" of faces 1 and 2: their angles into Label2 and Label3, face 1 selected.
+    void MeasureFirstFaces();
+    // A turn of the selection about the pivot in the x-y plane, the pivot texts read strictly; nothing
+    // presses it.
+    void TurnSelectionBy(double degrees);
+
+    // ---- The pivot buttons and "move to origin"
+    // Corner k of face n + triangle (0 the first triangle, 1 the second), its centre, and the middle of
+    // the pair, from the points themselves, into the EditPivot texts.
+    void PivotToPairCorner(int triangle, int k);
+    void PivotToPairCentre(int triangle);
+    void PivotToPairMiddle();
+    // "move to origin": the selected records shifted in x and y so that corner 1 of face n lies on the
+    // pivot.
+    void MoveToOrigin();
+
+    // ---- Moves, turns and face on/off (left and right buttons; the middle button does nothing)
+    void MoveSelection(Axis axis, int button);
+    void TurnSelection(PivotPlane plane, int button);
+    // "Face on/off": face n, and face n + 1 in pair mode when the part has it; "Range on/off": the
+    // faces from "Faces Start" to "Faces End". Both redraw, whatever the button.
+    void SwitchShownFaces(int button);
+    void SwitchFaceRange(int button);
 
     // ---- Frame1: the flatten settings
     Frame* Frame1;
@@ -94,6 +132,11 @@ public:
     // The two angles the automatic spin passes through captions the user never sees.
     Label* Label3;
     Label* Label2;
+
+private:
+    // UnfoldAmount, whose whole text must be a number, signed for the button: the left button adds
+    // when `leftAdds`.
+    double SignedAmount(int button, bool leftAdds) const;
 };
 
 }  // namespace vx
