@@ -75,6 +75,9 @@ public:
     // The value itself when the bar admits it, otherwise the nearer end of its range.
     long long nearestInRange(long long v) const;
     QSize sizeHint() const override;
+    // True while the change handler runs because a new Min or Max moved the value past it, not
+    // because the value was set: a value moved for display, on which a handler re-runs no operation.
+    bool movedByRange() const { return movedByRange_; }
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
@@ -88,9 +91,11 @@ private:
     void userMoved(int qtValue);
     void steppedByMouse(int action);
     void moveInto(int movedEnd);  // after a range change: move the value to that end and run the handler
+    void changed(bool byRange);   // runs the change handler
     int min_, max_, value_, small_, large_;
     bool syncing_ = false;
     bool mouseHeld_ = false;
+    bool movedByRange_ = false;
 };
 
 class HScrollBar : public ScrollBar {
