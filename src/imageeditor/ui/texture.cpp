@@ -76,6 +76,7 @@ texture::texture()
     connectPatterns();
     buildCanyonPanel();
     connectProcedures();
+    connectSeparations();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -15,6 +15,7 @@
 #include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/Plasma.h"
+#include "imageeditor/Separations.h"
 #include "imaging/cPerlin3D.h"
 #include "model/Refresh.h"
 
@@ -350,6 +351,21 @@ public:
     // reload of "fix image".
     void OpenSaveBitmapWindow();
 
+    // ---- The per-pixel separations, the range cut-out and the random colour marks
+    // (textureSeparations.cpp): grids over the foreground's outer size at the effect steps, marks on
+    // the background, which shows.
+    void RedSeparation();
+    void InvertedGraySeparation();
+    void AdditiveColourSeparation();
+    void AdditiveGraySeparation();
+    void RandomGrayMarks();
+    void SolidColourFill();   // the click of "solid (2nd)"
+    void YellowSeparation();  // the click of "yellow"
+    // The "poster" scan without its box: the grid points whose gray lies in the ValueRange marked in
+    // the chosen colour.
+    void RangeCutOutInColour();
+    void RandomColourMarks();
+
     // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
     // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
     void CanyonWhiteToBlack();
@@ -361,6 +377,10 @@ public:
 
 private:
     void connectProcedures();
+    void connectSeparations();
+    void RunSeparation(Separation member);
+    // The readout of a separation's sample: the swatch, the hidden labels.
+    void ShowSampleReadout(const SampleReadout& readout);
     void buildCanyonPanel();
     void StrokeCanyon(int v, int g);
     void buildMenus();

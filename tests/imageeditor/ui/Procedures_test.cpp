@@ -374,3 +374,61 @@ TEST_F(Canyon, ACoordinateTheDrawingCannotTakeEndsThePassThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The separations and cut-outs in the window
+
+TEST_F(EditorProcedures, TheHiddenSolidAndYellowEntriesMarkTheBackground) {
+    texture& e = editor();
+    for (const char* name : {"solidit", "yel"}) {
+        SCOPED_TRACE(name);
+        QAction* a = e.menuEntry(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_FALSE(a->isEnabled());
+        a->setEnabled(true);
+        e.Picture5->setImage(filled(970, 670, 0x00FF00));
+        e.ShowForegroundPicture();
+        menu(name);
+        EXPECT_TRUE(e.Picture1->isHidden() && !e.Picture5->isHidden());
+        // "solid (2nd)": the chosen gray at every second pixel; "yellow": the black foreground's
+        // gray 0 as RGB(0, 0, 1).
+        EXPECT_EQ(e.Picture5->pixel(2, 2), std::string(name) == "solidit" ? 0x808080 : PictureBox::RGB(0, 0, 1));
+        EXPECT_EQ(e.Picture5->pixel(3, 3), 0x00FF00);
+        EXPECT_EQ(e.ProgressBar1->Value(), 974) << "the last column";
+    }
+}
+
+TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
+    texture& e = editor();
+    e.RedSeparation();
+    EXPECT_EQ(program().currentColour, -1) << "the last sample lies beyond the drawing area";
+    EXPECT_EQ(e.Picture3->BackColor(), 0);
+    EXPECT_EQ(e.Label12->Caption(), "-1");
+    EXPECT_EQ(e.Label13->Caption(), "-1");
+    EXPECT_EQ(e.Label16->Caption(), "169");
+    EXPECT_EQ(e.Picture5->pixel(0, 0), PictureBox::RGB(0, 1, 1));
+    e.AdditiveGraySeparation();
+    EXPECT_EQ(program().currentColour, 1);
+    EXPECT_EQ(e.Label16->Caption(), "169") << "not written by the additive gray";
+}
+
+TEST_F(EditorProcedures, TheRangeCutOutMarksOddGridPointsInTheChosenColourAndNeverABox) {
+    texture& e = editor();
+    e.Picture5->setImage(filled(970, 670, 0x00FF00));
+    e.RangeCutOutInColour();
+    EXPECT_EQ(e.Picture5->pixel(1, 1), 0x969696);
+    EXPECT_EQ(e.Picture5->pixel(969, 669), 0x969696);
+    EXPECT_EQ(e.Picture5->pixel(2, 2), 0x00FF00);
+    EXPECT_EQ(e.ProgressBar1->Value(), 972) << "the last column 973, less one";
+
+    e.Picture5->setImage(filled(970, 670, 0x00FF00));
+    e.Option32->setValue(true);
+    e.RangeCutOutInColour();
+    e.RandomColourMarks();
+    EXPECT_EQ(e.Picture5->pixel(1, 1), 0x00FF00);
+    EXPECT_EQ(e.Picture5->pixel(0, 0), 0x00FF00);
+}
+
+}  // namespace
