@@ -11,10 +11,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
+
+#include "imaging/RegistryStore.h"
 
 namespace vx {
 
@@ -114,18 +115,47 @@ void QtMessageService::show(const std::string& text, const std::string& title, M
     box.exec();
 }
 
-bool QtWallpaperService::setWallpaper(const std::string& path) {
-    const QString file = QFileInfo(qs(path)).absoluteFilePath();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ProgramTitle, "Desktop");
-    settings.setValue("Wallpaper", file);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return false;
-    // The picture goes to the desktop as an argument, never through a shell.
-    const QString gsettings = QStandardPaths::findExecutable("gsettings");
-    if (!gsettings.isEmpty()) {
-        const QString uri = QUrl::fromLocalFile(file).toString();
-        for (const char* key : {"picture-uri", "picture-uri-dark"})
-            QProcess::startDetached(gsettings, {"set", "org.gnome.desktop.background", key, uri});
+const std::vector<std::string>& QtWallpaperService::RegistryKey() {
+    static const std::vector<std::string> key{"Control Panel", "Desktop"};
+    return key;
+}
+
+bool QtWallpaperService::isGnomeFamily(const QString& currentDesktop) {
+    for (const QString& name : currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString n = name.trimmed().toLower();
+        if (n.contains(QLatin1String("gnome")) || n == QLatin1String("unity") ||
+            n.startsWith(QLatin1String("budgie")) || n == QLatin1String("pantheon"))
+            return true;
+    }
+    return false;
+}
+
+QString QtWallpaperService::desktopSettingsTool() const {
+    if (!isGnomeFamily(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))) return QString();
+    return QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+}
+
+bool QtWallpaperService::startDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtWallpaperService::setWallpaper(const std::string& path, std::string* reason) {
+    RegistryStore& registry = UserRegistry();
+    const RegistryData value{REG_SZ, path};
+    if (!registry.createKey(RegistryKey()) || !registry.setValue(RegistryKey(), RegistryValue, value)) {
+        if (reason)
+            *reason =
+                registry.lastFailure().empty() ? "the setting could not be recorded" : registry.lastFailure();
+        return false;
+    }
+    const QString tool = desktopSettingsTool();
+    if (tool.isEmpty()) return true;
+    // The file's URL is one argument: no shell sees the name.
+    const QString url =
+        QUrl::fromLocalFile(QFileInfo(qs(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    for (const char* key : {"picture-uri", "picture-uri-dark"}) {
+        startDetached(tool, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.background"),
+                             QString::fromLatin1(key), url});
     }
     return true;
 }
@@ -163,5 +193,11 @@ void setPlatform(const Platform& services) {
 }
 
 void resetPlatform() { current() = qtDefaults(); }
+
+void SendImageToClipboard(const QImage& picture) {
+    ClipboardService& clip = *platform().clipboard;
+    clip.clear();
+    clip.setImage(picture);
+}
 
 }  // namespace vx

@@ -1,7 +1,8 @@
 #pragma once
 // Platform services behind small interfaces: file and colour dialogs, the clipboard, the printer,
-// message boxes and the desktop wallpaper. Logic that needs one takes it as a parameter; the windows get the process-wide set
-// from app/ui/QtPlatform.h. Tests hand in the doubles of tests/support/FakePlatform.h.
+// message boxes and the desktop wallpaper. Logic that needs one takes it as a parameter; the windows
+// get the process-wide set from app/ui/QtPlatform.h. Tests hand in the doubles of
+// tests/support/FakePlatform.h.
 #include <QImage>
 #include <string>
 #include <vector>
@@ -64,9 +65,10 @@ public:
 class WallpaperService {
 public:
     virtual ~WallpaperService() = default;
-    // Makes the picture file at `path` the desktop wallpaper and records the choice in the user's
-    // settings; false when it could not be recorded.
-    virtual bool setWallpaper(const std::string& path) = 0;
+    // Makes the picture file at `path`, which the caller has written, the desktop wallpaper: the
+    // path is recorded in the user's settings, then the desktop is told where it is. False, with the
+    // reason, when the setting could not be recorded (nothing was changed then).
+    virtual bool setWallpaper(const std::string& path, std::string* reason = nullptr) = 0;
 };
 
 // The program's title: the About box names it and message boxes carry it.

@@ -102,10 +102,13 @@ public:
 
 class FakeWallpaper : public vx::WallpaperService {
 public:
-    std::vector<std::string> set;  // every path made the wallpaper, in order
-    bool setWallpaper(const std::string& path) override {
-        set.push_back(path);
-        return true;
+    bool succeed = true;             // the answer of every call
+    std::vector<std::string> paths;  // the files handed in, in order
+
+    bool setWallpaper(const std::string& path, std::string* reason = nullptr) override {
+        paths.push_back(path);
+        if (!succeed && reason) *reason = "the setting could not be recorded";
+        return succeed;
     }
 };
 
@@ -117,7 +120,9 @@ struct FakePlatform {
     FakeMessages messages;
     FakeWallpaper wallpaper;
 
-    vx::Platform services() { return vx::Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper}; }
+    vx::Platform services() {
+        return vx::Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper};
+    }
 };
 
 }  // namespace vxtest

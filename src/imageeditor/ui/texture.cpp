@@ -72,6 +72,9 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectFilterMenu();
+    connectPictureMenus();
+    connectTools();
     connectEffects();
     connectPatterns();
     buildCanyonPanel();

@@ -14,6 +14,8 @@
 #include "imaging/cImageProcessDIB.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
+#include "imageeditor/PerlinWalk.h"
+#include "imageeditor/ui/FilterDialogs.h"
 #include "imageeditor/Plasma.h"
 #include "imageeditor/Separations.h"
 #include "imaging/cPerlin3D.h"
@@ -71,6 +73,44 @@ public:
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
 
+    // ---- The filter menu. Each filter works on WorkImage and leaves its result there; the members
+    // named below show it in the background (Render), the others in the foreground (Render2).
+    void ProcessImage(int32_t eType);  // kernel and neighbourhood filters of ImageFilter
+    // Copies the kernel of ci into ImageFilter as its custom kernel (type 13); filters nothing.
+    void LoadCustomFilter(const cImageProcessDIB& ci);
+    void AddNoise(bool bRandom, int32_t lAmount);   // gray noise
+    void AddNoise2(bool bRandom, int32_t lAmount);  // colour noise
+    void Lighten();        // background
+    void fade();           // "darken", background
+    void BlackAndWhite();  // background
+    void GrayScale();
+    void NegativeImage();        // background
+    void ColouriseFromLevels();  // "colorize": the hue of the colour sliders, background
+    // The dialogs the filter menu asks; null restores the real ones.
+    void setFilterDialogs(EditorFilterDialogs* dialogs);
+
+    // ---- Perlin noise
+    // "Regular": WorkImage filled with gray Perlin noise of the panel's settings, then Render2.
+    void RegularNoise();
+    PerlinWalkSettings perlinSettings(bool shear) const;
+
+    // ---- The noise and dot tools
+    // "Streaks": the "Regular" walk with each octave's x and y mixed; the bar follows every column.
+    void DrawStreaks();
+    // The click of "&Use Absolute Value": NoiseAbsolute follows the box.
+    void SetPerlinAbsolute();
+    // "Random Point": SplatterAmount + 1 dots at random places of the foreground (random sizes,
+    // colours and grays as the boxes say), the pen width back to the point size, WorkImage reloaded.
+    void DrawRandomPoints();
+    // "Blur filter": the foreground blurred in place in 5 x 5 blocks (imageeditor/BlockBlur.h),
+    // shown after each column of blocks.
+    void BlurFilter();
+
+    // ---- Pictures out and in: the clipboard and the wallpaper (the files run through Form15)
+    void CopyToClipboard(PictureBox* picture);
+    void PasteFromClipboard(PictureBox* picture);
+    void SetWallpaper();
+
     // ---- Effects
     // The settings the effects read, taken from the controls now.
     EffectSettings effectSettings() const;
@@ -78,6 +118,11 @@ public:
     // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
     // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
     void RunEffect(const std::function<void(EffectRun&)>& effect);
+    // The 9 x 9 block colour transfers through the cell module (no visible entry runs them).
+    void AdditiveBlockTransfer();
+    void CyanBlockTransfer();
+    void MagentaBlockTransfer();
+    void GrayNegativeBlockTransfer();
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -384,6 +429,13 @@ private:
     void buildCanyonPanel();
     void StrokeCanyon(int v, int g);
     void buildMenus();
+    void connectFilterMenu();
+    void connectPictureMenus();
+    void connectTools();
+    // The custom filter entry: the dialog, then the accepted kernel; true when it filtered.
+    bool RunCustomFilter();
+    // The noise entries: the dialog, then gray or colour noise with its settings.
+    void RunNoiseDialog(bool colour);
     void buildSettingsColumn(QWidget* client);
     void buildImageSizePanel();
     void buildBrushFrames();
@@ -405,6 +457,8 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     std::map<QString, Handler> menuCommands_;
+    EditorFilterDialogs realDialogs_;
+    EditorFilterDialogs* dialogs_ = &realDialogs_;
     GeneratorSource programSource_;
     RandomSource* randomSource_;
 };

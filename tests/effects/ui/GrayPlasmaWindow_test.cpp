@@ -170,11 +170,11 @@ TEST_F(GrayPlasmaWindow, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
     EXPECT_EQ(fake.messages.shown[0].text, "No tile has been created yet or the current tile (named: " +
                                                path.toStdString() + ") has been deleted.");
     EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(fake.wallpaper.set.empty());
+    EXPECT_TRUE(fake.wallpaper.paths.empty());
 
     ASSERT_TRUE(image().SavePicture(path));
     w.SetWallpaper();
-    EXPECT_EQ(fake.wallpaper.set, std::vector<std::string>{path.toStdString()});
+    EXPECT_EQ(fake.wallpaper.paths, std::vector<std::string>{path.toStdString()});
     EXPECT_EQ(fake.messages.shown.size(), 1u);
 }
 
