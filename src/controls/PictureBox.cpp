@@ -253,9 +253,13 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, int colour, boo
     canvas().Box(x1, y1, x2, y2, colour, filled);
 }
 void PictureBox::Circle(double x, double y, double radius) { canvas().Circle(x, y, radius); }
-void PictureBox::Circle(double x, double y, double radius, int colour) { canvas().Circle(x, y, radius, colour); }
+void PictureBox::Circle(double x, double y, double radius, int colour) {
+    canvas().Circle(x, y, radius, colour);
+}
 void PictureBox::Cls() { canvas().Cls(); }
-void PictureBox::PaintPicture(const QImage& picture, double x, double y) { canvas().PaintPicture(picture, x, y); }
+void PictureBox::PaintPicture(const QImage& picture, double x, double y) {
+    canvas().PaintPicture(picture, x, y);
+}
 
 void PictureBox::Print(const QString& text) {
     PictureCanvas& c = canvas();
@@ -292,10 +296,21 @@ void PictureBox::Print(const QString& text) {
 
 void PictureBox::LimitPictureAllocation() { QImageReader::setAllocationLimit(MaxPictureMegabytes); }
 
+bool PictureBox::FitsReadLimits(qint64 width, qint64 height) {
+    return width >= 1 && height >= 1 && !tooLarge(width, height);
+}
+
 bool PictureBox::LoadPicture(const QString& path, QString* reason) {
+    const QImage picture = ReadPicture(path, reason);
+    if (picture.isNull()) return false;
+    setImage(picture);
+    return true;
+}
+
+QImage PictureBox::ReadPicture(const QString& path, QString* reason) {
     auto refuse = [reason](const QString& why) {
         if (reason) *reason = why;
-        return false;
+        return QImage();
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -354,8 +369,7 @@ bool PictureBox::LoadPicture(const QString& path, QString* reason) {
         return refuse(QStringLiteral("The picture is too large (%1 pixels once decoded)")
                           .arg(sizeText(picture.width(), picture.height())));
     }
-    setImage(picture);
-    return true;
+    return picture;
 }
 
 namespace {
@@ -364,13 +378,26 @@ bool failNextSave = false;
 
 void PictureBox::failNextSaveForTesting() { failNextSave = true; }
 
+QImage PictureBox::Opaque(const QImage& source) {
+    if (!source.hasAlphaChannel()) return source.convertToFormat(QImage::Format_RGB32);
+    QImage picture(source.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.drawImage(0, 0, source);
+    return picture;
+}
+
 bool PictureBox::SavePicture(const QString& path, QString* reason) const {
+    return SaveBitmap(image(), path, reason);
+}
+
+bool PictureBox::SaveBitmap(const QImage& source, const QString& path, QString* reason) {
     auto refuse = [reason](const QString& why) {
         if (reason) *reason = why;
         return false;
     };
-    const QImage& picture = image();
-    if (picture.isNull()) return refuse(QStringLiteral("The picture is empty"));
+    if (source.isNull()) return refuse(QStringLiteral("The picture is empty"));
+    const QImage picture = Opaque(source);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         return refuse(out.errorString());

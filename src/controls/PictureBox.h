@@ -141,6 +141,16 @@ public:
     // Replaces the content with a picture (see AutoSize); transparent parts show BackColor.
     void setImage(const QImage& picture);
 
+    // Whether a picture of that size may be taken from a file or the clipboard (at least 1 x 1, at
+    // most MaxPictureSide a side and MaxPicturePixels in all).
+    static bool FitsReadLimits(qint64 width, qint64 height);
+    // Reads a BMP, ICO, GIF or JPEG file, checked as LoadPicture checks it: the picture, or a null
+    // picture with the reason.
+    static QImage ReadPicture(const QString& path, QString* reason = nullptr);
+    // The picture in Format_RGB32, its transparent parts over black.
+    static QImage Opaque(const QImage& picture);
+    // Writes a picture as a 24-bit BMP as SavePicture does (Opaque first).
+    static bool SaveBitmap(const QImage& picture, const QString& path, QString* reason = nullptr);
     // Reads a BMP, ICO, GIF or JPEG file into the picture. On failure returns false with the
     // reason and leaves the picture as it was. The canvas every format declares (a bitmap's header,
     // a GIF's logical screen, an icon's largest entry, a JPEG's frame) is checked against the limits

@@ -4,12 +4,18 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
+#include <QUrl>
+
+#include "imaging/RegistryStore.h"
 
 namespace vx {
 
@@ -109,6 +115,51 @@ void QtMessageService::show(const std::string& text, const std::string& title, M
     box.exec();
 }
 
+const std::vector<std::string>& QtWallpaperService::RegistryKey() {
+    static const std::vector<std::string> key{"Control Panel", "Desktop"};
+    return key;
+}
+
+bool QtWallpaperService::isGnomeFamily(const QString& currentDesktop) {
+    for (const QString& name : currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString n = name.trimmed().toLower();
+        if (n.contains(QLatin1String("gnome")) || n == QLatin1String("unity") ||
+            n.startsWith(QLatin1String("budgie")) || n == QLatin1String("pantheon"))
+            return true;
+    }
+    return false;
+}
+
+QString QtWallpaperService::desktopSettingsTool() const {
+    if (!isGnomeFamily(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))) return QString();
+    return QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+}
+
+bool QtWallpaperService::startDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtWallpaperService::setWallpaper(const std::string& path, std::string* reason) {
+    RegistryStore& registry = UserRegistry();
+    const RegistryData value{REG_SZ, path};
+    if (!registry.createKey(RegistryKey()) || !registry.setValue(RegistryKey(), RegistryValue, value)) {
+        if (reason)
+            *reason =
+                registry.lastFailure().empty() ? "the setting could not be recorded" : registry.lastFailure();
+        return false;
+    }
+    const QString tool = desktopSettingsTool();
+    if (tool.isEmpty()) return true;
+    // The file's URL is one argument: no shell sees the name.
+    const QString url =
+        QUrl::fromLocalFile(QFileInfo(qs(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    for (const char* key : {"picture-uri", "picture-uri-dark"}) {
+        startDetached(tool, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.background"),
+                             QString::fromLatin1(key), url});
+    }
+    return true;
+}
+
 namespace {
 
 Platform qtDefaults() {
@@ -117,7 +168,8 @@ Platform qtDefaults() {
     static QtClipboardService clipboard;
     static QtPrinterService printer;
     static QtMessageService messages;
-    return Platform{&files, &colours, &clipboard, &printer, &messages};
+    static QtWallpaperService wallpaper;
+    return Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper};
 }
 
 Platform& current() {
@@ -137,6 +189,7 @@ void setPlatform(const Platform& services) {
     p.clipboard = services.clipboard ? services.clipboard : d.clipboard;
     p.printer = services.printer ? services.printer : d.printer;
     p.messages = services.messages ? services.messages : d.messages;
+    p.wallpaper = services.wallpaper ? services.wallpaper : d.wallpaper;
 }
 
 void resetPlatform() { current() = qtDefaults(); }

@@ -1,5 +1,10 @@
 #pragma once
 // Qt implementations of the platform services, and the process-wide set the windows use.
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
 #include "core/Platform.h"
 
 namespace vx {
@@ -34,6 +39,27 @@ class QtMessageService : public MessageService {
 public:
     void show(const std::string& text, const std::string& title = "",
               MessageIcon icon = MessageIcon::Information) override;
+};
+
+// Records the wallpaper in the program's registry (HKEY_CURRENT_USER "Control Panel\Desktop", value
+// "Wallpaper", as the desktop setting is kept there) and, on a desktop of the GNOME family where
+// `gsettings` is installed, sets the desktop's background (light and dark) to the file's URL through
+// that tool, started detached with an argument list; whether the tool then succeeds changes nothing
+// already done.
+class QtWallpaperService : public WallpaperService {
+public:
+    bool setWallpaper(const std::string& path, std::string* reason = nullptr) override;
+    // The registry key and value that hold the wallpaper's path.
+    static const std::vector<std::string>& RegistryKey();
+    static constexpr const char* RegistryValue = "Wallpaper";
+    // Whether an XDG_CURRENT_DESKTOP value ("ubuntu:GNOME") names a desktop of the GNOME family.
+    static bool isGnomeFamily(const QString& currentDesktop);
+
+protected:
+    // The desktop's settings tool: the path of `gsettings` on a GNOME-family desktop, else "".
+    virtual QString desktopSettingsTool() const;
+    // Starts a program without waiting for it.
+    virtual bool startDetached(const QString& program, const QStringList& arguments);
 };
 
 // The services of this process: the Qt ones unless setPlatform replaced them.

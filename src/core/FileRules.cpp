@@ -114,6 +114,11 @@ SaveNameCheck CheckSaveName(const std::string& name) {
     return SaveNameCheck::Accepted;
 }
 
+std::string WithBmpExtension(const std::string& name) {
+    const bool has = QString::fromStdString(name).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+    return has ? name : name + ".bmp";
+}
+
 FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
                           const std::function<void(ItemReader& in)>& parse,
                           const std::function<void()>& apply, int64_t maxBytes) {
@@ -155,8 +160,7 @@ FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
     return FileOutcome::Done;
 }
 
-FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
-                          const std::function<void(TextWriter& out)>& produce) {
+FileOutcome ApproveSaveName(const std::string& name, MessageService& messages) {
     switch (CheckSaveName(name)) {
         case SaveNameCheck::Cancelled:
             return FileOutcome::Cancelled;
@@ -166,6 +170,13 @@ FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
         case SaveNameCheck::Accepted:
             break;
     }
+    return FileOutcome::Done;
+}
+
+FileOutcome SaveLinesFile(const std::string& name, MessageService& messages,
+                          const std::function<void(TextWriter& out)>& produce) {
+    const FileOutcome approved = ApproveSaveName(name, messages);
+    if (approved != FileOutcome::Done) return approved;
     const FileResult written = AtomicWriteLines(QString::fromStdString(name), produce);
     if (!written.ok) {
         messages.show(WriteFailureMessage(name, written.reason));

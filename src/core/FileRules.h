@@ -37,6 +37,10 @@ enum class SaveNameCheck { Accepted, Cancelled, NotAFileName };
 SaveNameCheck CheckSaveName(const std::string& name);
 constexpr const char* NotAFileNameReason = "not a file name";
 
+// A picture save's file name: the name with ".bmp" appended unless it already ends in ".bmp" (in any
+// case), so "pic" becomes "pic.bmp" and "pic.BMP" stays.
+std::string WithBmpExtension(const std::string& name);
+
 // A count in a file beyond the store's capacity (more than 23000 points or 7700 faces). Loaders show
 // TooLargeMessage for it instead of the read message.
 class TooLargeError : public std::runtime_error {
@@ -93,6 +97,10 @@ FileOutcome LoadItemsFile(const std::string& name, MessageService& messages,
 FileOutcome LoadBytesFile(const std::string& name, MessageService& messages,
                           const std::function<void(const QByteArray& bytes)>& parse,
                           const std::function<void()>& apply, int64_t maxBytes = DefaultMaxReadBytes);
+
+// CheckSaveName for a save about to be written: Done for an accepted name, Cancelled for an empty
+// one (nothing shown), Failed after showing the write message for a name that is no file name.
+FileOutcome ApproveSaveName(const std::string& name, MessageService& messages);
 
 // A whole save of a file the user chose: the save name is checked (an empty name cancels silently,
 // no file name is refused with the write message), the lines are made by `produce` and written as

@@ -1,7 +1,8 @@
 #pragma once
-// Platform services behind small interfaces: file and colour dialogs, the clipboard, the printer and
-// message boxes. Logic that needs one takes it as a parameter; the windows get the process-wide set
-// from app/ui/QtPlatform.h. Tests hand in the doubles of tests/support/FakePlatform.h.
+// Platform services behind small interfaces: file and colour dialogs, the clipboard, the printer,
+// message boxes and the desktop wallpaper. Logic that needs one takes it as a parameter; the windows
+// get the process-wide set from app/ui/QtPlatform.h. Tests hand in the doubles of
+// tests/support/FakePlatform.h.
 #include <QImage>
 #include <string>
 #include <vector>
@@ -60,6 +61,16 @@ public:
     virtual bool printImage(const QImage& image) = 0;
 };
 
+// The desktop wallpaper.
+class WallpaperService {
+public:
+    virtual ~WallpaperService() = default;
+    // Makes the picture file at `path`, which the caller has written, the desktop wallpaper: the
+    // path is recorded in the user's settings, then the desktop is told where it is. False, with the
+    // reason, when the setting could not be recorded (nothing was changed then).
+    virtual bool setWallpaper(const std::string& path, std::string* reason = nullptr) = 0;
+};
+
 // The program's title: the About box names it and message boxes carry it.
 constexpr const char* ProgramTitle = "Vextorin";
 
@@ -80,6 +91,7 @@ struct Platform {
     ClipboardService* clipboard = nullptr;
     PrinterService* printer = nullptr;
     MessageService* messages = nullptr;
+    WallpaperService* wallpaper = nullptr;
 };
 
 // One entry of a file dialog's filter list.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/RegistryStore.h"
 #include "support/FakePlatform.h"
 
 namespace {
@@ -78,6 +79,74 @@ TEST(QtClipboard, PicturesAndTextRoundTrip) {
     EXPECT_FALSE(cb.hasImage());
     cb.clear();
     EXPECT_EQ(cb.text(), "");
+}
+
+// The wallpaper service with the desktop's settings tool stubbed: what it would start is recorded.
+class RecordingWallpaper : public vx::QtWallpaperService {
+public:
+    QString tool;
+    bool startsSucceed = true;
+    std::vector<std::pair<QString, QStringList>> started;
+
+protected:
+    QString desktopSettingsTool() const override { return tool; }
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        started.emplace_back(program, arguments);
+        return startsSucceed;
+    }
+};
+
+struct QtWallpaper : ::testing::Test {
+    vx::MemoryRegistryStore registry;
+    void SetUp() override { vx::setUserRegistry(&registry); }
+    void TearDown() override { vx::setUserRegistry(nullptr); }
+    std::string recorded() {
+        const auto v =
+            registry.value(vx::QtWallpaperService::RegistryKey(), vx::QtWallpaperService::RegistryValue);
+        return v ? v->bytes : std::string("(none)");
+    }
+};
+
+TEST_F(QtWallpaper, RecordsThePathAndHandsTheDesktopTheFilesUrlAsOneArgument) {
+    RecordingWallpaper w;
+    w.tool = "/usr/bin/gsettings";
+    w.startsSucceed = false;  // the tool's failure changes nothing already done
+    const std::string path = "/home/u/.local/share/vextorin/My Plasma;$(rm -rf x).bmp";
+    EXPECT_TRUE(w.setWallpaper(path));
+    EXPECT_EQ(recorded(), path);
+    const QString url = "file:///home/u/.local/share/vextorin/My%20Plasma;$(rm%20-rf%20x).bmp";
+    ASSERT_EQ(w.started.size(), 2u);
+    EXPECT_EQ(w.started[0].first, "/usr/bin/gsettings");
+    EXPECT_EQ(w.started[0].second, (QStringList{"set", "org.gnome.desktop.background", "picture-uri", url}));
+    EXPECT_EQ(w.started[1].second,
+              (QStringList{"set", "org.gnome.desktop.background", "picture-uri-dark", url}));
+}
+
+TEST_F(QtWallpaper, WithoutTheToolOnlyTheSettingIsRecordedAndAFailedRecordStartsNothing) {
+    RecordingWallpaper w;
+    EXPECT_TRUE(w.setWallpaper("/tmp/Plasma.bmp"));
+    EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
+    EXPECT_TRUE(w.started.empty());
+
+    registry.readOnly = true;
+    w.tool = "/usr/bin/gsettings";
+    std::string reason;
+    EXPECT_FALSE(w.setWallpaper("/tmp/Other.bmp", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
+    EXPECT_TRUE(w.started.empty());
+}
+
+TEST(QtWallpaperDesktops, TheGnomeFamilyIsRecognised) {
+    const struct {
+        const char* desktop;
+        bool gnome;
+    } cases[] = {{"GNOME", true},      {"ubuntu:GNOME", true}, {"GNOME-Classic:GNOME", true},
+                 {"Unity", true},      {"Budgie:GNOME", true}, {"Pantheon", true},
+                 {"KDE", false},       {"XFCE", false},        {"", false},
+                 {"X-Cinnamon", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vx::QtWallpaperService::isGnomeFamily(c.desktop), c.gnome) << c.desktop;
 }
 
 }  // namespace

@@ -100,14 +100,29 @@ public:
     }
 };
 
+class FakeWallpaper : public vx::WallpaperService {
+public:
+    bool succeed = true;             // the answer of every call
+    std::vector<std::string> paths;  // the files handed in, in order
+
+    bool setWallpaper(const std::string& path, std::string* reason = nullptr) override {
+        paths.push_back(path);
+        if (!succeed && reason) *reason = "the setting could not be recorded";
+        return succeed;
+    }
+};
+
 struct FakePlatform {
     FakeFileDialogs files;
     FakeColourDialogs colours;
     FakeClipboard clipboard;
     FakePrinter printer;
     FakeMessages messages;
+    FakeWallpaper wallpaper;
 
-    vx::Platform services() { return vx::Platform{&files, &colours, &clipboard, &printer, &messages}; }
+    vx::Platform services() {
+        return vx::Platform{&files, &colours, &clipboard, &printer, &messages, &wallpaper};
+    }
 };
 
 }  // namespace vxtest

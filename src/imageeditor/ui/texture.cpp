@@ -72,6 +72,8 @@ texture::texture()
 
     setUpPictures();
     connectPainting();
+    connectFilterMenu();
+    connectPictureMenus();
     connectEffects();
     connectPatterns();
     buildCanyonPanel();

@@ -14,6 +14,8 @@
 #include "imaging/cImageProcessDIB.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
+#include "imageeditor/PerlinWalk.h"
+#include "imageeditor/ui/FilterDialogs.h"
 #include "imageeditor/Plasma.h"
 #include "imageeditor/Separations.h"
 #include "imaging/cPerlin3D.h"
@@ -70,6 +72,32 @@ public:
     void PictureMouseDown(PictureBox* picture, int button, double x, double y);
     void PictureMouseMove(PictureBox* picture, int button, double x, double y);
     void PictureMouseUp(PictureBox* picture);
+
+    // ---- The filter menu. Each filter works on WorkImage and leaves its result there; the members
+    // named below show it in the background (Render), the others in the foreground (Render2).
+    void ProcessImage(int32_t eType);  // kernel and neighbourhood filters of ImageFilter
+    // Copies the kernel of ci into ImageFilter as its custom kernel (type 13); filters nothing.
+    void LoadCustomFilter(const cImageProcessDIB& ci);
+    void AddNoise(bool bRandom, int32_t lAmount);   // gray noise
+    void AddNoise2(bool bRandom, int32_t lAmount);  // colour noise
+    void Lighten();        // background
+    void fade();           // "darken", background
+    void BlackAndWhite();  // background
+    void GrayScale();
+    void NegativeImage();        // background
+    void ColouriseFromLevels();  // "colorize": the hue of the colour sliders, background
+    // The dialogs the filter menu asks; null restores the real ones.
+    void setFilterDialogs(EditorFilterDialogs* dialogs);
+
+    // ---- Perlin noise
+    // "Regular": WorkImage filled with gray Perlin noise of the panel's settings, then Render2.
+    void RegularNoise();
+    PerlinWalkSettings perlinSettings(bool shear) const;
+
+    // ---- Pictures out and in: the clipboard and the wallpaper (the files run through Form15)
+    void CopyToClipboard(PictureBox* picture);
+    void PasteFromClipboard(PictureBox* picture);
+    void SetWallpaper();
 
     // ---- Effects
     // The settings the effects read, taken from the controls now.
@@ -384,6 +412,12 @@ private:
     void buildCanyonPanel();
     void StrokeCanyon(int v, int g);
     void buildMenus();
+    void connectFilterMenu();
+    void connectPictureMenus();
+    // The custom filter entry: the dialog, then the accepted kernel; true when it filtered.
+    bool RunCustomFilter();
+    // The noise entries: the dialog, then gray or colour noise with its settings.
+    void RunNoiseDialog(bool colour);
     void buildSettingsColumn(QWidget* client);
     void buildImageSizePanel();
     void buildBrushFrames();
@@ -405,6 +439,8 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     std::map<QString, Handler> menuCommands_;
+    EditorFilterDialogs realDialogs_;
+    EditorFilterDialogs* dialogs_ = &realDialogs_;
     GeneratorSource programSource_;
     RandomSource* randomSource_;
 };

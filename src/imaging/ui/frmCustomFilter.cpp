@@ -272,6 +272,7 @@ void frmCustomFilter::Accept() {
         platform().messages->show(WriteFailureMessage(store.displayName(), reason));
         return;
     }
+    outcome_->Accepted = true;
     windows().unload(QString::fromLatin1(Name));
 }
 

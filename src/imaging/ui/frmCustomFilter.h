@@ -17,8 +17,10 @@
 namespace vx {
 
 // What the dialog leaves: whether it was cancelled, and its filter object with the accepted kernel.
+// An OK that refused the grid leaves Cancelled false without accepting a kernel (Accepted false).
 struct CustomFilterOutcome {
     bool Cancelled = true;
+    bool Accepted = false;  // an OK took the kernel and closed the dialog
     std::shared_ptr<cImageProcessDIB> ImageProcess;  // made on first use
 };
 

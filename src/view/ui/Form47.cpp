@@ -15,10 +15,6 @@ namespace vx {
 
 namespace {
 
-bool endsWithBmp(const std::string& name) {
-    return QString::fromStdString(name).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-}
-
 void savePicture(const PictureBox& picture, const std::string& path) {
     QString reason;
     if (!picture.SavePicture(QString::fromStdString(path), &reason))
@@ -81,16 +77,14 @@ void Form47::OpenViewImage() {
     Text10->setText(name);
 
     // The file is decoded once, at its own size; both pictures change only when it could be read.
-    PictureBox loader;
-    loader.setAutoSize(true);
-    loader.setBackColor(0);
     QString reason;
-    if (!loader.LoadPicture(QString::fromStdString(name), &reason)) {
+    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(name), &reason);
+    if (picture.isNull()) {
         platform().messages->show(ReadFailureMessage(name, reason.toStdString()));
         return;
     }
-    // Both pictures show it at once, also over a shaded view.
-    form<Form36>().ShowLoadedPicture(loader.image());
+    // Both pictures show it at once, also over a shaded view; transparent parts are black.
+    form<Form36>().ShowLoadedPicture(PictureBox::Opaque(picture));
 }
 
 void Form47::SaveViewImage() {
@@ -104,7 +98,7 @@ void Form47::SaveViewImage() {
     if (name.empty()) return;
     Text10->setText(name);
 
-    const std::string path = endsWithBmp(name) ? name : name + ".bmp";
+    const std::string path = WithBmpExtension(name);
     savePicture(*form<Form36>().Picture1, path);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The two settings dialogs of the image editor's filter menu, each made anew and shown modally over
+// the editor: the Custom Filter dialog and the Add Noise dialog. Tests give the editor scripted
+// answers in their place.
+#include <QWidget>
+
+#include "imaging/ui/frmAddNoise.h"
+#include "imaging/ui/frmCustomFilter.h"
+
+namespace vx {
+
+class EditorFilterDialogs {
+public:
+    virtual ~EditorFilterDialogs() = default;
+    virtual CustomFilterOutcome AskCustomFilter(QWidget* owner) { return frmCustomFilter::Ask(owner); }
+    virtual AddNoiseSettings AskNoise(QWidget* owner) { return frmAddNoise::Ask(owner); }
+};
+
+}  // namespace vx

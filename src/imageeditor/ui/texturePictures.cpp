@@ -1,0 +1,75 @@
+// The image editor's pictures out and in: the "Files |" menu (through Form15's buttons), the
+// clipboard and the wallpaper.
+#include "controls/QtPlatform.h"
+#include "core/FileRules.h"
+#include "core/Platform.h"
+#include "core/ProgramFolder.h"
+#include "imageeditor/ui/Form15.h"
+#include "imageeditor/ui/texture.h"
+
+namespace vx {
+
+namespace {
+
+// The file entries set the dialog's start folder to the program folder, then press the button,
+// whose command sets its own.
+Handler pressFileButton(CommandButton* Form15::*button) {
+    return [button] {
+        Form15& files = form<Form15>();
+        files.CommonDialog1.InitDir = ProgramFolder().toStdString();
+        (files.*button)->press();
+    };
+}
+
+}  // namespace
+
+void texture::connectPictureMenus() {
+    setMenuCommand("openme1st", pressFileButton(&Form15::Command33));
+    setMenuCommand("saveme1st", pressFileButton(&Form15::Command19));
+    setMenuCommand("openme2nd", pressFileButton(&Form15::Command2));
+    setMenuCommand("saveme2nd", pressFileButton(&Form15::Command1));
+    setMenuCommand("savecliper", [this] { CopyToClipboard(Picture1); });
+    setMenuCommand("savetoclipboard2nd", [this] { CopyToClipboard(Picture5); });
+    setMenuCommand("getclkip", [this] { PasteFromClipboard(Picture1); });
+    setMenuCommand("getclip2nd", [this] { PasteFromClipboard(Picture5); });
+    setMenuCommand("wallpaperme", [this] { SetWallpaper(); });
+}
+
+void texture::CopyToClipboard(PictureBox* picture) {
+    ClipboardService& clip = *platform().clipboard;
+    clip.clear();
+    clip.setImage(picture->image());
+}
+
+void texture::PasteFromClipboard(PictureBox* picture) {
+    ClipboardService& clip = *platform().clipboard;
+    // Without a picture on the clipboard the picture stays as it is.
+    if (!clip.hasImage()) return;
+    const QImage pasted = clip.image();
+    if (pasted.isNull()) return;
+    if (!PictureBox::FitsReadLimits(pasted.width(), pasted.height())) {
+        platform().messages->show(ReadFailureMessage(
+            "the clipboard picture", QStringLiteral("The picture is too large (%1 x %2 pixels)")
+                                         .arg(pasted.width())
+                                         .arg(pasted.height())
+                                         .toStdString()));
+        return;
+    }
+    // It becomes the loaded picture; the view is not switched and WorkImage stays.
+    picture->setImage(pasted);
+}
+
+void texture::SetWallpaper() {
+    const QString path = ProgramPath("Plasma.bmp");
+    // The foreground's loaded picture, not what was drawn or filtered over it.
+    const QImage& loaded = Picture1->canvas().loadedPicture();
+    bool set = !loaded.isNull() && PictureBox::SaveBitmap(loaded, path);
+    if (set) set = platform().wallpaper->setWallpaper(path.toStdString());
+    if (!set) {
+        platform().messages->show("No tile has been created yet or the current tile (named: " +
+                                      path.toStdString() + ") has been deleted.",
+                                  "Wallpaper not set.", MessageIcon::Exclamation);
+    }
+}
+
+}  // namespace vx
