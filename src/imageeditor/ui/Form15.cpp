@@ -17,14 +17,6 @@ namespace {
 constexpr const char* OpenFilter = "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg";
 constexpr const char* SaveFilter = "All Files (*.bmp*)|*.bmp*";
 
-// The picture read from the file, or a null picture after the read message was shown.
-QImage readShown(const std::string& path) {
-    QString reason;
-    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(path), &reason);
-    if (picture.isNull()) platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
-    return picture;
-}
-
 // Writes the picture's image atomically; a failure shows the write message once.
 void writeShown(const PictureBox& picture, const std::string& path) {
     QString reason;
@@ -33,6 +25,13 @@ void writeShown(const PictureBox& picture, const std::string& path) {
 }
 
 }  // namespace
+
+QImage ReadPictureShowingFailure(const std::string& path) {
+    QString reason;
+    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(path), &reason);
+    if (picture.isNull()) platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
+    return picture;
+}
 
 Form15::Form15() : Form(Name, "Open/Save as Bmp  (.bmp)", false) {
     // A small fixed tool window: no minimise or maximise button, no taskbar entry.
@@ -77,7 +76,7 @@ void Form15::OpenIntoPicture(bool foreground) {
     CommonDialog1.prepare(ProgramPath("images").toStdString(), "Open", OpenFilter);
     const std::string name = CommonDialog1.ShowOpen();
     if (name.empty()) return;
-    const QImage picture = readShown(name);
+    const QImage picture = ReadPictureShowingFailure(name);
     if (picture.isNull()) return;
     Text10->setText(name);
     texture& editor = form<texture>();
@@ -100,7 +99,7 @@ void Form15::SavePictureFile(bool foreground) {
 }
 
 void Form15::LoadViewImagesFromPath() {
-    const QImage picture = readShown(BitmapFilePath());
+    const QImage picture = ReadPictureShowingFailure(BitmapFilePath());
     if (picture.isNull()) return;
     form<Form36>().ShowLoadedPicture(PictureBox::Opaque(picture));
 }

@@ -2,6 +2,7 @@
 // Open/Save as Bmp: the image editor's picture file commands. The editor's "Files |" menu presses its
 // buttons without showing the window; their commands own the one file dialog (which keeps the last
 // name between uses) and BitmapFilePath, the last picture file opened or saved.
+#include <QImage>
 #include <string>
 
 #include "controls/CommonDialog.h"
@@ -11,6 +12,10 @@
 namespace vx {
 
 class PictureBox;
+
+// The picture read from the file (checked before it is decoded), or a null picture after the read
+// message was shown.
+QImage ReadPictureShowingFailure(const std::string& path);
 
 class Form15 : public Form {
     Q_OBJECT
