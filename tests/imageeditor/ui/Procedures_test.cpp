@@ -28,12 +28,6 @@ struct EditorProcedures : EditorFixture {
         UnloadViewWindows();
         EditorFixture::TearDown();
     }
-    // A small working image from a picture (top row first).
-    static void setWorkImage(const QImage& picture) {
-        texture& e = editor();
-        e.WorkImage.CreateFromPicture(picture);
-        e.WorkImageDest.Create(picture.width(), picture.height());
-    }
     static QImage pixels(std::initializer_list<QRgb> row) {
         QImage img(static_cast<int>(row.size()), 1, QImage::Format_RGB32);
         int x = 0;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <deque>
 
 #include "core/ProgramFolder.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/Form15.h"
+#include "imageeditor/ui/ScriptedFilterDialogs.h"
 #include "support/FileHelpers.h"
 
 using namespace vx;
@@ -18,38 +18,8 @@ namespace {
 
 constexpr int Red = 0x0000FF;
 
-// Answers the custom filter dialog from a queue; an empty queue answers as a closed dialog.
-struct QueuedDialogs : EditorFilterDialogs {
-    std::deque<CustomFilterOutcome> custom;
-    std::deque<AddNoiseSettings> noise;
-    int asked = 0;
-    CustomFilterOutcome AskCustomFilter(QWidget*) override {
-        ++asked;
-        if (custom.empty()) return {};
-        CustomFilterOutcome o = custom.front();
-        custom.pop_front();
-        return o;
-    }
-    AddNoiseSettings AskNoise(QWidget*) override {
-        ++asked;
-        if (noise.empty()) return {};
-        AddNoiseSettings o = noise.front();
-        noise.pop_front();
-        return o;
-    }
-};
-
-// A colourful picture: every pixel differs from its neighbours.
-QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb((37 * x + 11 * y) % 256, (17 * x * y) % 256, (5 * x + 90 * y) % 256));
-    return img;
-}
-
 struct EditorShortcuts : EditorFixture {
-    QueuedDialogs dialogs;
+    ScriptedFilterDialogs dialogs;
 
     void SetUp() override {
         EditorFixture::SetUp();
@@ -59,12 +29,6 @@ struct EditorShortcuts : EditorFixture {
         editor().setFilterDialogs(nullptr);
         unloadForm<Form15>();
         EditorFixture::TearDown();
-    }
-    static void setWorkImage(const QImage& picture) {
-        texture& e = editor();
-        ASSERT_TRUE(e.WorkImage.Create(picture.width(), picture.height()));
-        ASSERT_TRUE(e.WorkImageDest.Create(picture.width(), picture.height()));
-        e.WorkImage.LoadPictureBlt(picture);
     }
     // WorkImage after a command run on the pattern.
     template <class Command>
