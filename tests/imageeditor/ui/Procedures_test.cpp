@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/ui/helpme.h"
+#include "core/Command.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/Form15.h"
 #include "imageeditor/ui/Form45.h"
@@ -177,6 +178,10 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
     e.Command49->press();
     e.Command3->press();
     e.Command4->press();
+    for (const char* entry : {"thresholdit", "whitenoise", "transfercolor", "sizeit", "plasmait"}) menu(entry);
+    runCommand([&] { e.RedSeparation(); });
+    runCommand([&] { e.RandomColourMarks(); });
+    runCommand([&] { e.RangeCutOutInColour(); });
     e.SetPicturesSize515();
     EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(511, 511));
 }
