@@ -39,6 +39,8 @@ struct WorkingValues {
 // What the window does for an effect.
 struct EffectHooks {
     std::function<void()> refresh;               // after a column: the display of the picture drawn on
+    std::function<void()> refreshWindow;         // after a column: the whole window
+    std::function<void(long long)> progressMax;  // ProgressBar1's maximum
     std::function<void(long long)> progress;     // ProgressBar1's value
     std::function<void(int32_t colour)> readout;  // the colour readout shows the last colour read
     // The colour reducer, run while EffectSettings::colourReducer is on.
@@ -62,8 +64,14 @@ struct EffectRun {
     void refresh() const {
         if (hooks.refresh) hooks.refresh();
     }
+    void refreshWindow() const {
+        if (hooks.refreshWindow) hooks.refreshWindow();
+    }
     void progress(long long value) const {
         if (hooks.progress) hooks.progress(value);
+    }
+    void progressMax(long long value) const {
+        if (hooks.progressMax) hooks.progressMax(value);
     }
     // A colour read for the readout; the readout shows it after the column.
     void read(int32_t colour) {

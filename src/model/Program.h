@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Random.h"
+#include "model/CellModule.h"
 #include "model/EditParams.h"
 #include "model/Store.h"
 
@@ -32,6 +33,7 @@ struct Program {
     EditParams editParams;            // the last parameters loaded for a point operation
     double clickPoint[2] = {0, 0};    // ClickPoint: the model position of the last press in the profile view or a drawing picture
     int16_t profileDrawCounter = 0;   // ProfileDrawCounter: the next profile point a click fills
+    CellModule module1;               // the image editor's 9 x 9 cell module
 };
 
 Program& program();

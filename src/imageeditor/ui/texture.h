@@ -106,6 +106,11 @@ public:
     // background is repainted (at most every 30 ms, and once at the end), the progress bar and the
     // colour readout follow; CurrentColour and PixelBlue, PixelRed, PixelGreen keep what it leaves.
     void RunEffect(const std::function<void(EffectRun&)>& effect);
+    // The 9 x 9 block colour transfers through the cell module (no visible entry runs them).
+    void AdditiveBlockTransfer();
+    void CyanBlockTransfer();
+    void MagentaBlockTransfer();
+    void GrayNegativeBlockTransfer();
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.

@@ -4,6 +4,8 @@
 
 #include "core/Clock.h"
 #include "core/Numbers.h"
+#include "imageeditor/BlockTransfers.h"
+#include "imageeditor/CellRoutines.h"
 #include "imageeditor/Transfers.h"
 #include "imageeditor/ValueEffects.h"
 #include "imageeditor/ui/texture.h"
@@ -82,8 +84,14 @@ void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
     EffectRun run(Picture1->canvas(), Picture5->canvas(), effectSettings(), randomSource());
     run.currentColour = program().currentColour;
     ColumnRefresh refresh([this] { Picture5->Refresh(); });
+    ColumnRefresh refreshWindow([this] { repaint(); });
     run.hooks.refresh = [&refresh] { refresh.column(); };
+    run.hooks.refreshWindow = [&refreshWindow] { refreshWindow.column(); };
     run.hooks.progress = [this](long long v) { ShowProgress(v); };
+    run.hooks.progressMax = [this](long long v) { ProgressBar1->setMax(v); };
+    run.hooks.reduceColours = [levelStep = run.settings.levelStep](WorkingValues& v) {
+        ReduceThroughModule(program().module1, levelStep, v);
+    };
     run.hooks.readout = [this](int32_t c) { ShowCurrentColour(c); };
     // What the effect leaves in CurrentColour and the split parts stays, also when it fails.
     struct Leave {
@@ -97,6 +105,22 @@ void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
         }
     } leave{*this, run};
     effect(run);
+}
+
+void texture::AdditiveBlockTransfer() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::Additive); });
+}
+
+void texture::CyanBlockTransfer() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::Cyan); });
+}
+
+void texture::MagentaBlockTransfer() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::Magenta); });
+}
+
+void texture::GrayNegativeBlockTransfer() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::GrayNegative); });
 }
 
 void texture::connectEffects() {
@@ -114,6 +138,8 @@ void texture::connectEffects() {
     effect("transferto2ndcolr", [](EffectRun& r) { TransferScan(r, TransferMember::ColourNegative); });
     effect("sizeithalf", [](EffectRun& r) { HalfSizeCopy(r); });
     effect("sizeit", [](EffectRun& r) { DoubleSizeCopy(r); });
+    setMenuCommand("cyanfast", [this] { CyanBlockTransfer(); });
+    setMenuCommand("magentafast", [this] { MagentaBlockTransfer(); });
     setMenuCommand("transferto2", [this] { CopyPictureInto(Picture1->canvas(), Picture5->canvas()); });
     setMenuCommand("transfertoone", [this] { CopyPictureInto(Picture5->canvas(), Picture1->canvas()); });
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The 9 x 9 block colour transfers: the foreground read in blocks of 9 x 9 by the cell module, each
+// cell given the background's pen by the member's colour rule and set where its gray lies in the
+// ValueRange, at the block origin plus the scaled offset in the block.
+#include "imageeditor/Effects.h"
+#include "model/CellModule.h"
+
+namespace vx {
+
+enum class BlockMember { Additive, Cyan, Magenta, GrayNegative };
+
+void BlockTransfer(EffectRun& run, CellModule& module, BlockMember member);
+
+}  // namespace vx
