@@ -406,6 +406,12 @@ public:
     // reload of "fix image".
     void OpenSaveBitmapWindow();
 
+    // ---- The 9 x 9 block cut-outs (textureSeparations.cpp): the foreground read block by block, a
+    // dot for every cell whose gray lies in the ValueRange, in the colour levels' colour
+    // (SolidColourBlockCutOut, also "poster2") or in a yellow of the cell's gray.
+    void SolidColourBlockCutOut();
+    void YellowBlockSeparation();
+
     // ---- The per-pixel separations, the range cut-out and the random colour marks
     // (textureSeparations.cpp): grids over the foreground's outer size at the effect steps, marks on
     // the background, which shows.
