@@ -1,13 +1,19 @@
-// The Add/Sub dent of Special Effects over every profile (37 profiles of 36 points) on a full part of
-// 23,000 points, beside the same sweep over a plain array of the points' coordinates.
+// The effects on the largest inputs, each beside a plain baseline in the same run: the Add/Sub dent of
+// Special Effects over every profile (37 profiles of 36 points) on a full part of 23,000 points beside
+// the same sweep over a plain array of the points' coordinates, and the 4 x 4 blur of the gray image
+// beside its sample reads alone.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "FullParts.h"
 #include "effects/Deformations.h"
+#include "effects/GrayFilters.h"
+#include "effects/GrayLevels.h"
 
 namespace {
 
@@ -79,3 +85,52 @@ void BM_AddSubPlainArray(benchmark::State& state) {
 
 BENCHMARK(BM_AddSubFullPart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddSubPlainArray)->Unit(benchmark::kMillisecond);
+
+// The 4 x 4 blur of the gray image with the opening settings on a full 965 x 637 image, beside the
+// same grid's 21-sample reads alone.
+namespace {
+
+vx::PictureCanvas& GrayImage() {
+    static vx::PictureCanvas* image = [] {
+        auto* c = new vx::PictureCanvas;
+        c->setOuterSize(QSize(965, 637));
+        for (int y = 0; y < 637; ++y)
+            for (int x = 0; x < 965; ++x) {
+                const int g = (x * 3 + y * 5) % 256;
+                c->setPixel(x, y, g + 256 * g + 65536 * g);
+            }
+        return c;
+    }();
+    return *image;
+}
+
+void BM_GrayBlurFullImage(benchmark::State& state) {
+    vx::PictureCanvas& image = GrayImage();
+    const QImage original = image.image().copy();
+    vx::Random rng;
+    for (auto _ : state) {
+        state.PauseTiming();
+        image.setImage(original);
+        state.ResumeTiming();
+        vx::GrayBlur4x4(image, vx::GrayFilterSettings{}, rng, [](int x) { benchmark::DoNotOptimize(x); });
+    }
+}
+
+void BM_GrayBlurGridReadsAlone(benchmark::State& state) {
+    const vx::PictureCanvas& image = GrayImage();
+    const vx::CrossLimits limits{1, 968, 1, std::numeric_limits<double>::infinity()};
+    auto gray = [&image](double x, double y) {
+        return vx::GrayPixel(image, static_cast<int>(x), static_cast<int>(y));
+    };
+    for (auto _ : state) {
+        long sum = 0;
+        for (int x = 1; x <= 968; x += 4)
+            for (int y = 1; y <= 637; y += 4) sum += vx::CrossSampleMean(gray, x, y, 1, limits);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrayBlurFullImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrayBlurGridReadsAlone)->Unit(benchmark::kMillisecond);

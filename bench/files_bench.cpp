@@ -1,13 +1,16 @@
 // The model files at their largest beside bare baselines that do the same work: saving and opening a
 // project and a quick save of two full parts (23000 points and 7700 faces each) beside the same lines
-// written with std::to_chars and read with std::from_chars; the OBJ triangle import beside the same
-// lines parsed with std::from_chars into the same records; the DXF 3DFACE reading of "Import (tri)"
+// written with std::to_chars and read with std::from_chars; the OBJ triangle import (with its two
+// record files written in the program folder, as the program writes them) beside the same lines
+// parsed with std::from_chars into the same records; the DXF 3DFACE reading of "Import (tri)"
 // beside a bare pair reader of the same lines. The imports run at three sizes to show that their time
 // grows with the file.
 //
 // The side-by-side cases run both sides in one benchmark, interleaved repetition by repetition, and
 // report each side's median and their ratio (program / baseline) as counters.
 #include <benchmark/benchmark.h>
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -26,9 +29,11 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/Platform.h"
+#include "core/ProgramFolder.h"
 #include "core/Random.h"
 #include "exchange/DxfImports.h"
 #include "exchange/Face3dDxf.h"
+#include "exchange/ObjTempFiles.h"
 #include "exchange/ObjTriangleImport.h"
 #include "files/ObjPartFile.h"
 #include "files/ProjectFile.h"
@@ -98,6 +103,16 @@ std::string folder() {
         return d.string();
     }();
     return dir;
+}
+
+// The program folder of the run, made as the program makes it at start, below the bench's folder:
+// the readings write their record files there as they do in the program.
+void useProgramFolder() {
+    static const bool made = [] {
+        setenv("XDG_DATA_HOME", (folder() + "/data").c_str(), 1);
+        return vx::EnsureProgramFolder();
+    }();
+    (void)made;
 }
 
 // ---- Side by side -------------------------------------------------------------------------------
@@ -208,6 +223,8 @@ BareObj BareObjReader(const std::string& path) {
 
 void ObjImportVsBare(benchmark::State& state, int faces) {
     const std::string path = objFile(faces);
+    useProgramFolder();
+    QFile::remove(vx::ObjFaceRecordPath(""));
     NoMessages messages;
     static vx::ModelStore* target = [] {
         auto* s = new vx::ModelStore;
@@ -226,6 +243,7 @@ void ObjImportVsBare(benchmark::State& state, int faces) {
         [&] { bare = BareObjReader(path).corners.size(); });
     if (read != static_cast<size_t>(faces) || bare != static_cast<size_t>(faces))
         state.SkipWithError("not every face was read");
+    if (!QFile::exists(vx::ObjFaceRecordPath(""))) state.SkipWithError("the record files were not written");
     state.counters["program_us_per_face"] = state.counters["program_ms"] * 1000 / faces;
 }
 void BM_ObjImportVsBareReader(benchmark::State& state) { ObjImportVsBare(state, static_cast<int>(state.range(0))); }

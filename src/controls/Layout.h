@@ -37,6 +37,15 @@ inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, c
     return l;
 }
 
+// Lets long captions be cut off at their row's edge rather than widen a narrow window (the captions
+// stay whole).
+inline void ClipWhenNarrow(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) {
+        w->setMinimumWidth(1);
+        w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
+    }
+}
+
 // A rectangle outline (a shape) drawn around a group of controls, which sit inside or over it.
 inline QFrame* OutlineShape(QWidget* parent, const char* name) {
     auto* f = new QFrame(parent);

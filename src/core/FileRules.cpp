@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 #include <new>
 
@@ -49,23 +50,87 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes) {
     return {true, {}, true};
 }
 
-FileResult ScratchWrite(const QString& path, std::string_view bytes) {
-    if (path.isEmpty()) return {false, "no file name"};
-    const QFileInfo info(path);
-    if (info.isDir()) return {false, "it is a folder"};
-    QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!file.open()) return {false, file.errorString().toStdString()};
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        return {false, reason.empty() ? "the file could not be written completely" : reason};
+ScratchFile::ScratchFile(const QString& path) {
+    if (path.isEmpty()) {
+        failure_ = "no file name";
+        return;
     }
-    file.close();
-    // rename() replaces the old file in one step; the temporary file is then no longer there to remove.
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return {false, std::strerror(errno)};
-    file.setAutoRemove(false);
+    if (QFileInfo(path).isDir()) {
+        failure_ = "it is a folder";
+        return;
+    }
+    path_ = QFile::encodeName(path).toStdString();
+    // "name" becomes ".name.XXXXXX" in the same folder, made for the owner only.
+    const size_t slash = path_.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string temporary = path_.substr(0, nameStart) + "." + path_.substr(nameStart) + ".XXXXXX";
+    fd_ = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        failure_ = std::strerror(errno);
+        return;
+    }
+    temporary_ = std::move(temporary);
+}
+
+ScratchFile::~ScratchFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool ScratchFile::put(const char* bytes, size_t size) {
+    if (!failure_.empty()) return false;
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure_ = n < 0 ? std::strerror(errno) : "the file could not be written completely";
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ScratchFile::flush() {
+    const size_t n = used_;
+    used_ = 0;
+    return put(buffer_, n);
+}
+
+void ScratchFile::appendLong(std::string_view piece) {
+    if (flush()) put(piece.data(), piece.size());
+}
+
+FileResult ScratchFile::commit() {
+    flush();
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0 && failure_.empty()) failure_ = std::strerror(errno);
+        fd_ = -1;
+    }
+    if (!failure_.empty()) return {false, failure_};
+    // The two names are swapped in one step and the temporary name, now holding the old text, is
+    // removed. A rename over an existing file would do the same for a reader, but makes ext4 write
+    // the new file out at once (milliseconds for a file of a few hundred kB).
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) != 0) {
+        // No old file (or a file system that cannot swap): rename() puts the new one in place in one
+        // step, and the temporary name is gone.
+        if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+            failure_ = std::strerror(errno);
+            return {false, failure_};
+        }
+        temporary_.clear();
+        return {true, {}};
+    }
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
     return {true, {}};
+}
+
+FileResult ScratchWrite(const QString& path, std::string_view bytes) {
+    ScratchFile file(path);
+    file.append(bytes);
+    return file.commit();
 }
 
 FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce) {
@@ -210,10 +275,17 @@ FileResult ReadWholeFile(const QString& path, QByteArray& out, int64_t maxBytes)
 std::string_view TextLines::next() {
     const size_t n = text_.size();
     if (pos_ >= n) return {};
-    // Lines are short in the files read this way: one pass over the bytes finds either line end.
+    // The line ends at the first LF or CR. The next of each is searched for only once the lines have
+    // passed the last one found, so a file of one kind of line end is searched once for the other.
     const char* const data = text_.data();
-    size_t end = pos_;
-    while (end < n && data[end] != '\n' && data[end] != '\r') ++end;
+    const auto nextOf = [&](char c, size_t& found) {
+        if (found == std::string_view::npos || found < pos_) {
+            const void* const at = std::memchr(data + pos_, c, n - pos_);
+            found = at ? static_cast<size_t>(static_cast<const char*>(at) - data) : n;
+        }
+        return found;
+    };
+    const size_t end = std::min(nextOf('\n', nextLf_), nextOf('\r', nextCr_));
     const std::string_view line(data + pos_, end - pos_);
     pos_ = end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? end + 2 : end + 1;
     ++next_;
@@ -309,6 +381,19 @@ double ItemReader::number() {
     if (data_[pos_] == ',') {  // an empty item between two commas
         ++pos_;
         return 0.0;
+    }
+    // The plain decimals the program writes, read where they stand.
+    {
+        const char* const start = data_.data() + pos_;
+        const char* const end = data_.data() + data_.size();
+        double value = 0.0;
+        const char* const stop = DecimalPrefix(start, end, value);
+        if (stop != start &&
+            (stop == end || *stop == ' ' || *stop == '\t' || *stop == ',' || *stop == '\r' || *stop == '\n')) {
+            pos_ += static_cast<size_t>(stop - start);
+            passSeparator();
+            return value;
+        }
     }
     std::string_view item;
     if (data_[pos_] == '"') {

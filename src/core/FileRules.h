@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -70,6 +71,40 @@ FileResult AtomicWrite(const QString& path, const QByteArray& bytes);
 // temp.dxf, the merge files, the weld files): replaced whole by a rename, so a reader never sees
 // half a file, but not forced to disk, since it holds nothing the user saved.
 FileResult ScratchWrite(const QString& path, std::string_view bytes);
+
+// A scratch file written piece by piece: the pieces go through a buffer of its own to a temporary
+// file beside it, and commit() replaces the file with it in one step. A file not committed, or one
+// whose writing failed, leaves the old file as it was and its temporary file is removed.
+class ScratchFile {
+public:
+    explicit ScratchFile(const QString& path);
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    void append(std::string_view piece) {
+        if (piece.size() <= sizeof buffer_ - used_) {
+            std::memcpy(buffer_ + used_, piece.data(), piece.size());
+            used_ += piece.size();
+        } else {
+            appendLong(piece);
+        }
+    }
+    FileResult commit();
+
+private:
+    void appendLong(std::string_view piece);
+    bool flush();
+    bool put(const char* bytes, size_t size);
+
+    std::string path_;       // the file, in the file system's encoding
+    std::string temporary_;  // the temporary file while it is there
+    int fd_ = -1;
+    std::string failure_;  // the first failure, if any
+    size_t used_ = 0;
+    char buffer_[64 * 1024];
+};
+
 FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce);
 
 // Builds the whole content first, then writes it as AtomicWrite does. When the producer fails
@@ -124,6 +159,8 @@ private:
     std::string_view text_;
     size_t pos_ = 0;
     int next_ = 1;
+    size_t nextLf_ = std::string_view::npos;  // the first LF at or after a position the lines passed
+    size_t nextCr_ = std::string_view::npos;
 };
 
 // The text without the blanks and tabs around it.

@@ -15,6 +15,40 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 10^0 .. 10^22, every one exact as a double.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+const char* DecimalPrefix(const char* first, const char* last, double& value) {
+    const char* p = first;
+    const bool negative = p < last && *p == '-';
+    if (negative) ++p;
+    uint64_t whole = 0;  // every digit, the point aside
+    const char* const wholeStart = p;
+    while (p < last && isDigit(*p)) whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+    const char* const wholeEnd = p;
+    int decimals = 0;
+    if (p < last && *p == '.') {
+        const char* const decimalStart = ++p;
+        while (p < last && isDigit(*p)) whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = static_cast<int>(p - decimalStart);
+    }
+    const long digits = static_cast<long>(wholeEnd - wholeStart) + decimals;
+    // No digit, more than 19 (the count could have wrapped), or an exponent: left to the full reading.
+    if (digits == 0 || digits > 19 || (p < last && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')))
+        return first;
+    // Up to 2^53 the digits are an exact double, and so is the power of ten (at most 10^19): the one
+    // division rounds as reading the text does.
+    if (whole > (uint64_t(1) << 53)) return first;
+    const double v = static_cast<double>(whole) / kPowersOfTen[decimals];
+    value = negative && whole != 0 ? -v : v;  // "-0" gives 0: no negative zero
+    return p;
+}
+
+namespace {
+
 // Characters the lenient reading skips wherever they stand.
 bool isIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
@@ -231,26 +265,69 @@ std::string_view trimBlanks(std::string_view t) {
     return t.substr(a, b - a);
 }
 
+// The digits and the decimal exponent of a scientific text of to_chars ("d.ddde-xx"); the result is
+// the digits' count.
+int scientificDigits(const char* text, const char* end, char* digits, int& exp) {
+    int n = 0;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p)
+        if (isDigit(*p)) digits[n++] = *p;
+    int e = 0;
+    bool negative = false;
+    if (p < end) {
+        ++p;  // 'e'
+        if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+        for (; p < end; ++p) e = e * 10 + (*p - '0');
+    }
+    exp = negative ? -e : e;
+    return n;
+}
+
+// The digits of the shortest text that reads back as the magnitude, and its decimal exponent
+// (value = d.ddd x 10^exp); the result is their count (1 to 17).
+int shortestDigitsTo(double magnitude, char* digits, int& exp) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    return scientificDigits(buf, r.ptr, digits, exp);
+}
+
+// The 15 significant digits of a normal magnitude, rounded to nearest, taken from its shortest text;
+// false when that text cannot tell them (a 16-digit text ending in 5 may be an exact half).
+// - Up to 15 shortest digits: any text of at most 15 digits reads back as one double only, and the
+//   nearest 15-digit text of a normal double is the one that reads back as it, so these are its digits.
+// - 16 or 17: the shortest text is the nearest of its length within the double's reading interval, so
+//   no half-way point of the 15-digit texts (a 16-digit text) lies between it and the value, and both
+//   round to the same 15 digits, unless the text is that half-way point itself.
+bool fifteenDigitsFromShortest(double magnitude, char* digits, int& exp) {
+    if (!(magnitude >= std::numeric_limits<double>::min())) return false;
+    char s[24];
+    const int n = shortestDigitsTo(magnitude, s, exp);
+    std::memcpy(digits, s, static_cast<size_t>(std::min(n, 15)));
+    for (int i = n; i < 15; ++i) digits[i] = '0';
+    if (n <= 15) return true;
+    if (n == 16 && s[15] == '5') return false;
+    if (s[15] >= '5') {  // above the half-way point
+        int k = 14;
+        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        if (k >= 0) {
+            ++digits[k];
+        } else {
+            digits[0] = '1';  // 999..9 carried into a new digit
+            ++exp;
+        }
+    }
+    return true;
+}
+
 // The significant decimal digits (15 unless asked otherwise) of a finite non-zero magnitude and its
 // decimal exponent: value = d.dddddddddddddd x 10^exp. The digits go to `digits` (room for 17); the
 // result is their count.
 int decimalDigitsTo(double magnitude, char* digits, int& exp, int significant = 15) {
+    if (significant == 15 && fifteenDigitsFromShortest(magnitude, digits, exp)) return 15;
     char buf[64];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
-    int n = 0;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (isDigit(*p)) digits[n++] = *p;
-    int e = 0;
-    bool negative = false;
-    if (p < r.ptr) {
-        ++p;  // 'e'
-        if (p < r.ptr && (*p == '-' || *p == '+')) negative = *p++ == '-';
-        for (; p < r.ptr; ++p) e = e * 10 + (*p - '0');
-    }
-    exp = negative ? -e : e;
-    return n;
+    return scientificDigits(buf, r.ptr, digits, exp);
 }
 
 double roundToWhole(double v) {
@@ -265,6 +342,7 @@ double roundToWhole(double v) {
 // ".5"), read straight from the text as the full scan would read it.
 bool plainNumber(std::string_view t, double& value) {
     if (t.empty()) return false;
+    if (DecimalPrefix(t.data(), t.data() + t.size(), value) == t.data() + t.size()) return true;
     const char c = t[0];
     if (!(isDigit(c) || c == '-' || c == '.')) return false;
     // A whole number of up to 15 digits (counts, corner numbers) is exact as an integer.
@@ -325,6 +403,20 @@ double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
     if (decimals > 400) return value;
     if (decimals < -400) return 0.0;
+    // The common case at once: a few decimals of a moderate value. Below 10^9 units of the last
+    // decimal, the product with the power of ten is off the value by less than 10^-7 units and the
+    // 15-digit text is off by less than 10^-6; unless it lies that close to a half, the nearest whole
+    // count of units is the one the text rounds to.
+    if (decimals >= 0 && decimals <= 8) {
+        const double scaled = value * kPowersOfTen[decimals];
+        if (std::fabs(scaled) < 1e9) {
+            const double units = std::round(scaled);
+            if (std::fabs(std::fabs(scaled - units) - 0.5) > 1e-5) {
+                if (units == 0) return 0.0;  // no negative zero
+                return units / kPowersOfTen[decimals];
+            }
+        }
+    }
     char digits[20];
     int exp = 0;
     const int count = decimalDigitsTo(std::fabs(value), digits, exp);
@@ -361,11 +453,19 @@ double RoundHalfEven(double value, int decimals) {
     bool zero = true;
     for (int i = first; i < first + length; ++i) zero = zero && kept[i] == '0';
     if (zero) return 0.0;
-    // kept is a whole number of units of 10^(exp - keep + 1).
+    // kept is a whole number of units of 10^(exp - keep + 1). Up to 15 digits are exact as a double,
+    // and so is a power of ten up to 10^22: one division or product of the two is rounded once.
+    const int unitExponent = exp - keep + 1;
+    if (unitExponent >= -22 && unitExponent <= 22) {
+        double whole = 0;
+        for (int i = first; i < first + length; ++i) whole = whole * 10 + (kept[i] - '0');
+        const double r = unitExponent < 0 ? whole / kPowersOfTen[-unitExponent] : whole * kPowersOfTen[unitExponent];
+        if (std::isfinite(r)) return value < 0 ? -r : r;
+    }
     char text[48];
     std::memcpy(text, kept + first, static_cast<size_t>(length));
     text[length] = 'e';
-    const auto end = std::to_chars(text + length + 1, text + sizeof text, exp - keep + 1).ptr;
+    const auto end = std::to_chars(text + length + 1, text + sizeof text, unitExponent).ptr;
     double r = 0.0;
     const auto read = std::from_chars(text, end, r, std::chars_format::general);
     // Rounded past the largest double (1.8E+308 to hundreds gives 2E+308): the value stays what it is.
@@ -417,6 +517,46 @@ int16_t ToInt16(long long value) {
 
 namespace {
 
+// The number text of a non-zero value that is the nearest double to a whole number of units of
+// 10^-d, d from 0 to 4, below 10^15 units (whole numbers, and values rounded to a few decimals, as
+// most of the program's numbers are): those units are its 15-digit text, written at once. 0 for any
+// other value.
+size_t shortDecimalTextTo(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    for (int d = 0; d <= 4; ++d) {
+        const double scaled = magnitude * kPowersOfTen[d];
+        if (!(scaled < 1e15)) return 0;
+        const double units = std::round(scaled);
+        if (units / kPowersOfTen[d] != magnitude) continue;
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(units)).ptr;
+        int count = static_cast<int>(end - digits);
+        int decimals = d;
+        while (decimals > 0 && digits[count - 1] == '0') {  // no trailing zeros
+            --count;
+            --decimals;
+        }
+        char* o = out;
+        if (value < 0) *o++ = '-';
+        const int whole = count - decimals;
+        if (whole > 0) {
+            std::memcpy(o, digits, static_cast<size_t>(whole));
+            o += whole;
+        } else {
+            *o++ = '0';
+        }
+        if (decimals > 0) {
+            *o++ = '.';
+            for (int i = whole; i < 0; ++i) *o++ = '0';
+            const int shown = whole > 0 ? whole : 0;
+            std::memcpy(o, digits + shown, static_cast<size_t>(count - shown));
+            o += count - shown;
+        }
+        return static_cast<size_t>(o - out);
+    }
+    return 0;
+}
+
 // The number text of NumberText with `significant` digits in place of 15 and the exponent form from
 // 10^exponentFrom up, written to `out` (room for NumberTextMaxLength); the result is its length.
 size_t numberTextTo(char* out, double value, int significant, int exponentFrom = 15) {
@@ -428,6 +568,10 @@ size_t numberTextTo(char* out, double value, int significant, int exponentFrom =
     if (std::isnan(value)) return put("NaN");
     if (std::isinf(value)) return put(value < 0 ? "-Inf" : "Inf");
     if (value == 0.0) return put("0");
+    if (significant == 15 && exponentFrom == 15) {
+        const size_t n = shortDecimalTextTo(out, value);
+        if (n) return n;
+    }
     char digits[20];
     int exp = 0;
     int count = decimalDigitsTo(std::fabs(value), digits, exp, significant);

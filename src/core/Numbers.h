@@ -24,6 +24,12 @@ constexpr double RadToDeg = 180.0 / 3.141;
 // as NumberText writes the largest double): it reads as the largest double of its sign. Never throws.
 double Val(std::string_view text);
 
+// The quick reading of the plain decimals every writer of the program writes: an optional '-', digits
+// with one optional '.', at most 19 digits that make a whole number up to 2^53 (the point left out),
+// no exponent. Reads them from `first` as the full reading would and gives the position after them,
+// or gives `first`, with `value` untouched, when the text does not start with such a number.
+const char* DecimalPrefix(const char* first, const char* last, double& value);
+
 // True when the whole text, blanks and tabs around it aside, is one number (no blanks inside it).
 bool IsNumeric(std::string_view text);
 

@@ -36,11 +36,19 @@ std::string lineText(int lineNumber) { return "line " + std::to_string(lineNumbe
     fail(ErrTypeMismatch, lineText(lineNumber) + " holds " + quoted(item) + ", which is not a number");
 }
 
+// A number of a face group or a vector line; false when the text is none. The plain decimals files
+// hold are read where they stand.
+bool partNumber(std::string_view text, double& value) {
+    const char* const end = text.data() + text.size();
+    if (!text.empty() && DecimalPrefix(text.data(), end, value) == end) return true;
+    return ReadNumber(text, value);
+}
+
 // The item as a number; an item that is not one, or lies beyond a double's range, fails.
 double numberOf(std::string_view item, int lineNumber) {
     if (item.size() > MaxNumberTextLength) failNotANumber(lineNumber, item);
     double value = 0;
-    if (ReadNumber(item, value)) return value;
+    if (partNumber(item, value)) return value;
     try {
         ParseNumberStrict(item);
     } catch (const CommandError& e) {
@@ -67,6 +75,14 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
     for (;;) {
         const std::string_view item = nextItem(text, pos);
         if (item.empty()) break;
+        Group g;
+        g.text = item;
+        // A vertex number alone, as most files write their faces.
+        const char* const end = item.data() + item.size();
+        if (DecimalPrefix(item.data(), end, g.vertex) == end) {
+            groups.push_back(g);
+            continue;
+        }
         std::string_view parts[3];
         size_t count = 0, from = 0;
         for (;;) {
@@ -80,15 +96,13 @@ GroupProblem readGroups(std::string_view text, std::vector<Group>& groups, std::
             if (slash == std::string_view::npos) break;
             from = slash + 1;
         }
-        Group g;
-        g.text = item;
         // The vertex number is always there; an empty texture number only between two slashes; the
         // normal number, when written, must be a number too.
         g.hasTexture = count >= 2 && !parts[1].empty();
         double normal = 0;
-        const bool ok = item.size() <= MaxNumberTextLength && ReadNumber(parts[0], g.vertex) &&
-                        (count < 2 || ReadNumber(parts[1], g.texture) || (count == 3 && parts[1].empty())) &&
-                        (count < 3 || ReadNumber(parts[2], normal));
+        const bool ok = item.size() <= MaxNumberTextLength && partNumber(parts[0], g.vertex) &&
+                        (count < 2 || partNumber(parts[1], g.texture) || (count == 3 && parts[1].empty())) &&
+                        (count < 3 || partNumber(parts[2], normal));
         if (!ok) {
             bad = item;
             return GroupProblem::NotAGroup;
@@ -119,8 +133,12 @@ long long wholeNumber(double v) {
 
 ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     ObjSortedLines out;
-    // Room for every line the file can hold, within the reading's capacities, taken once.
-    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    // Room for every line the file can hold, within the reading's capacities, taken once: a kept line
+    // holds its tag and a line end.
+    size_t shortestTag = ObjMaxLineLength;
+    for (const ObjLineRule& r : reading.rules)
+        if (!r.tag.empty()) shortestTag = std::min(shortestTag, r.tag.size());
+    const size_t lines = bytes.size() / (shortestTag + 1) + 1;
     out.vectors.reserve(std::min(lines, static_cast<size_t>(std::max(reading.vectorCapacity, 0))));
     out.faces.reserve(std::min(lines, static_cast<size_t>(std::max(reading.triangleCapacity, 0))));
     std::vector<Group> groups;
@@ -135,7 +153,12 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
                               " characters");
         const ObjLineRule* rule = nullptr;
         for (const ObjLineRule& r : reading.rules) {
-            if (!r.tag.empty() && line.substr(0, r.tag.size()) == r.tag) {
+            // Tags are a character or two: compared in place.
+            const size_t n = r.tag.size();
+            size_t same = 0;
+            if (line.size() >= n)
+                while (same < n && line[same] == r.tag[same]) ++same;
+            if (n != 0 && same == n) {
                 rule = &r;
                 break;
             }
@@ -157,8 +180,46 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
     return out;
 }
 
+namespace {
+
+// The face line most files write, read at once: vertex numbers alone, whole, positive and within the
+// file, named by vertex number, at most `Most` of them. False, with nothing appended, for any other
+// line: the full reading takes it.
+bool readPlainFaceLine(std::string_view text, const ObjReading& reading, long long vectorCount,
+                       std::vector<ObjTriangle>& triangles) {
+    constexpr int Most = 16;
+    if (reading.corner != ObjCornerNumber::Vertex) return false;
+    int32_t vertex[Most];
+    int count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        while (p < end && isSeparator(*p)) ++p;
+        if (p == end) break;
+        if (count == Most) return false;
+        const char* const start = p;
+        long long k = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - start < 10) k = k * 10 + (*p++ - '0');
+        if (p == start || (p < end && !isSeparator(*p)) || k < 1 || k > vectorCount) return false;
+        vertex[count++] = static_cast<int32_t>(k);
+    }
+    if (count < 3) return false;
+    for (int i = 1; i + 1 < count; ++i) {
+        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) throw TooLargeError();
+        ObjTriangle t;
+        t.corners[0].vertex = vertex[0];
+        t.corners[1].vertex = vertex[i];
+        t.corners[2].vertex = vertex[i + 1];
+        triangles.push_back(t);
+    }
+    return true;
+}
+
+}  // namespace
+
 void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles) {
+    if (readPlainFaceLine(line.text, reading, vectorCount, triangles)) return;
     const bool byTexture = reading.corner == ObjCornerNumber::Texture;
     // Taken again line after line: a file holds thousands of face lines.
     thread_local std::vector<Group> groups;
@@ -206,7 +267,18 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
     const int required = wanted - std::max(0, reading.optionalNumbers);
     for (const ObjKeptLine& line : sorted.vectors) {
         size_t pos = 0;
+        const char* const end = line.text.data() + line.text.size();
         for (int i = 0; i < wanted; ++i) {
+            // A plain decimal, as most files write them, read where it stands.
+            while (pos < line.text.size() && isSeparator(line.text[pos])) ++pos;
+            const char* const at = line.text.data() + pos;
+            double value = 0;
+            const char* const stop = DecimalPrefix(at, end, value);
+            if (stop != at && (stop == end || isSeparator(*stop))) {
+                out.numbers.push_back(value);
+                pos += static_cast<size_t>(stop - at);
+                continue;
+            }
             const std::string_view item = nextItem(line.text, pos);
             if (item.empty()) {
                 if (i >= required) {
@@ -235,21 +307,18 @@ QString ObjVectorRecordPath(const QString& suffix) { return ProgramPath("vectors
 QString ObjFaceRecordPath(const QString& suffix) { return ProgramPath("faces" + suffix + ".txt"); }
 
 void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
-    // Scratch files: each line gathered into one text, written in one call and renamed into place.
-    const auto record = [](const std::vector<ObjKeptLine>& lines) {
-        size_t size = 0;
-        for (const ObjKeptLine& l : lines) size += l.text.size() + 6;
-        std::string text;
-        text.reserve(size);
+    // Each kept line (with its tag where the rule records it) and CR LF, straight from the file's text.
+    const auto record = [](const QString& path, const std::vector<ObjKeptLine>& lines) {
+        ScratchFile file(path);
         for (const ObjKeptLine& l : lines) {
-            if (l.rule && l.rule->recordTag) text += l.rule->tag;
-            text += l.text;
-            text += "\r\n";
+            if (l.rule && l.rule->recordTag) file.append(l.rule->tag);
+            file.append(l.text);
+            file.append("\r\n");
         }
-        return text;
+        file.commit();
     };
-    ScratchWrite(ObjVectorRecordPath(suffix), record(sorted.vectors));
-    ScratchWrite(ObjFaceRecordPath(suffix), record(sorted.faces));
+    record(ObjVectorRecordPath(suffix), sorted.vectors);
+    record(ObjFaceRecordPath(suffix), sorted.faces);
 }
 
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,

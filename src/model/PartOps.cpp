@@ -139,6 +139,10 @@ bool CenteringStaysFinite(const ModelStore& store, int part, const std::vector<P
     if (!finite(offset)) return false;
     for (const Point3& p : points)
         if (!finite(plus(p, offset))) return false;
+    // An offset below half the spacing of the largest doubles (2^970) moves no finite coordinate past
+    // the largest double: the records need no look.
+    const double below = std::ldexp(1.0, 970);
+    if (std::fabs(offset.X) < below && std::fabs(offset.Y) < below && std::fabs(offset.Z) < below) return true;
     for (int n = static_cast<int>(points.size()) + 1; n <= MaxPointNumber; ++n) {
         const PointRecord& r = store.point(part, n);
         const Point3 old{r.X, r.Y, r.Z};

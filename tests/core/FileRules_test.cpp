@@ -98,6 +98,63 @@ TEST_F(FileRulesTest, AWriteThatRunsOutOfRoomKeepsTheEarlierFile) {
     EXPECT_EQ(QDir(dir).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"}) << "no stray file";
 }
 
+// Scratch files: replaced whole, in one step, and nothing else is left in the folder, whatever happens.
+TEST_F(FileRulesTest, ScratchFilesReplaceTheWholeFileOrNothing) {
+    const QString path = dir + "/scratch.txt";
+    const auto strays = [&] { return QDir(dir).entryList({"*scratch.txt*"}, QDir::Files | QDir::Hidden); };
+
+    FileResult r = ScratchWrite(path, "first\r\n");  // a new file
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(contentsOf(path), "first\r\n");
+    r = ScratchWrite(path, "2\r\n");  // over a longer one
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(contentsOf(path), "2\r\n");
+    EXPECT_EQ(strays(), QStringList{"scratch.txt"});
+
+    // Pieces of every size, beyond the writer's buffer, arrive in order.
+    std::string expected;
+    {
+        ScratchFile file(path);
+        for (int k = 0; k < 3000; ++k) {
+            const std::string piece = std::to_string(k) + std::string(static_cast<size_t>(k % 97), 'x') + "\r\n";
+            file.append(piece);
+            expected += piece;
+        }
+        const std::string large(200000, 'L');
+        file.append(large);
+        expected += large;
+        EXPECT_EQ(contentsOf(path), "2\r\n") << "the old file stays until the commit";
+        ASSERT_TRUE(file.commit().ok);
+    }
+    EXPECT_EQ(contentsOf(path).toStdString(), expected);
+
+    // Not committed, or out of room: the earlier file stays.
+    writeRaw(path, "earlier\r\n");
+    {
+        ScratchFile file(path);
+        file.append("never put in place");
+    }
+    {
+        const FileSizeLimit fullDisk(100);
+        r = ScratchWrite(path, std::string(4000, 'x'));
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.empty());
+    EXPECT_EQ(contentsOf(path), "earlier\r\n");
+    EXPECT_EQ(strays(), QStringList{"scratch.txt"});
+
+    // No file name, a folder, a folder that is not there: refused with a reason.
+    QDir().mkpath(dir + "/sub");
+    for (const QString& bad : {QString(), dir + "/sub", dir + "/missing/scratch.txt"}) {
+        SCOPED_TRACE(bad.toStdString());
+        r = ScratchWrite(bad, "x");
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.reason.empty());
+    }
+    EXPECT_TRUE(QFileInfo(dir + "/sub").isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/missing"));
+}
+
 TEST_F(FileRulesTest, AtomicWriteLinesWritesCrLfLines) {
     const QString path = dir + "/lines.txt";
     const FileResult r = AtomicWriteLines(path, [](TextWriter& out) {
@@ -216,6 +273,9 @@ TEST(TextLines, SplitAtEveryLineEndAndCountFromTheFirstLine) {
         {"a\r\n\r\n", {"a", ""}},
         {"\n\n", {"", ""}},
         {"\r\r\n", {"", ""}},
+        // Lines that pass one kind of line end after another.
+        {"a\rb\rc\nd\r\ne\n\rf", {"a", "b", "c", "d", "e", "", "f"}},
+        {"a\nb\nc\rd\re", {"a", "b", "c", "d", "e"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

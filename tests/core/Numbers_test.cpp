@@ -4,8 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/Errors.h"
@@ -141,6 +145,84 @@ TEST(Numbers, RoundHalfEvenLeavesWhatItCannotRound) {
     EXPECT_EQ(RoundHalfEven(2.675, -100000), 0.0);
     // Rounding never leaves a negative zero behind (it would print as "-0").
     EXPECT_FALSE(std::signbit(RoundHalfEven(-0.001, 2)));
+}
+
+// Random values against the C library, which rounds exactly: the number text names the nearest
+// 15-digit decimal ("%.14e") and the rounding to decimals rounds that decimal, halves to even. The
+// values mix doubles of 16 and 17 digits (the 15th digit from a value's shortest text), exact halves
+// at the 16th digit (1000000000000005), short decimals and their neighbours, and decimals built with
+// a known rounding.
+TEST(Numbers, NumberTextAndRoundingAgreeWithExactDecimals) {
+    std::mt19937_64 rng(44);
+    const auto nearestFifteen = [](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.14e", v);
+        return std::strtod(text, nullptr);
+    };
+    std::vector<double> values = {1000000000000005.0, 1000000000000015.0, 1000000000000025.0,
+                                  4503599627370497.5, 9999999999999995.0, 0.1 + 0.2,
+                                  123456789012345.65, 2.2250738585072014e-308};
+    for (int i = 0; i < 20000; ++i) {
+        const int exponent = static_cast<int>(rng() % 40) - 20;
+        values.push_back(std::ldexp(static_cast<double>(rng() >> 11), exponent - 53) * std::pow(10.0, exponent));
+        values.push_back(static_cast<double>(rng() % 20000000000000000ull));  // 16 and 17 digits
+        // A few decimals, as rounded coordinates are, and a neighbour of each.
+        const double decimal = static_cast<double>(rng() % 10000000000ull) / std::pow(10.0, rng() % 7);
+        values.push_back(decimal);
+        values.push_back(std::nextafter(decimal, 1e300));
+        double bits = 0;
+        const uint64_t raw = rng() & ~(uint64_t(1) << 63);
+        std::memcpy(&bits, &raw, sizeof bits);
+        if (std::isfinite(bits)) values.push_back(bits);
+    }
+    for (const double v : values) {
+        for (const double signedValue : {v, -v}) {
+            if (signedValue == 0 || std::fpclassify(signedValue) == FP_SUBNORMAL) continue;
+            ASSERT_EQ(ParseNumberStrict(NumberText(signedValue)), nearestFifteen(signedValue))
+                << std::hexfloat << signedValue;
+        }
+    }
+    // a.bcd with a known digit d: below, above or at the half.
+    for (int i = 0; i < 20000; ++i) {
+        const long long kept = static_cast<long long>(rng() % 100000);
+        const int last = static_cast<int>(rng() % 10);
+        const int decimals = static_cast<int>(rng() % 6);
+        const std::string digits = std::to_string(kept) + std::to_string(last);
+        const auto decimal = [&](const std::string& d, int places) {
+            return std::strtod((d + "e-" + std::to_string(places)).c_str(), nullptr);
+        };
+        const bool up = last > 5 || (last == 5 && kept % 2 == 1);
+        const double value = decimal(digits, decimals + 1);
+        const double expected = decimal(std::to_string(kept + (up ? 1 : 0)), decimals);
+        ASSERT_EQ(RoundHalfEven(value, decimals), expected) << digits << "e-" << decimals + 1;
+        ASSERT_EQ(RoundHalfEven(-value, decimals), -expected) << digits << "e-" << decimals + 1;
+    }
+}
+
+// The plain decimals of every written file read as the C library reads them, on every path: the
+// strict reading, the lenient one and the item reader of the program's files.
+TEST(Numbers, PlainDecimalsReadAsTheCLibraryReadsThem) {
+    std::mt19937_64 rng(7);
+    std::vector<std::string> texts = {"0",   "-0", "5.", ".5", "-.5", "0.000000000000000000000123",
+                                      "123456789012345", "1234567890123456", "999999999999999.9",
+                                      "0.30000000000000004", "-2.675", "00012.50"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = std::to_string(rng() % 1000000000000000ull);
+        t.insert(t.size() - std::min<size_t>(rng() % 18, t.size()), ".");
+        if (rng() % 2) t = "-" + t;
+        texts.push_back(t);
+    }
+    std::string file;
+    for (const std::string& t : texts) file += t + " ";
+    ItemReader items(file);
+    for (const std::string& t : texts) {
+        double expected = std::strtod(t.c_str(), nullptr);
+        if (expected == 0) expected = 0;  // no negative zero
+        ASSERT_EQ(ParseNumberStrict(t), expected) << t;
+        if (expected == 0) ASSERT_FALSE(std::signbit(ParseNumberStrict(t))) << t;
+        ASSERT_EQ(Val(t), expected) << t;
+        ASSERT_EQ(items.number(), expected) << t;
+    }
 }
 
 TEST(Numbers, IntFloorsAndFixTruncates) {

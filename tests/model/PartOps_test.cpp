@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
+#include <vector>
 #include <string>
 
 #include "PartFixture.h"
@@ -161,6 +164,33 @@ TEST_F(PartOpsTest, CenteringMovesEveryRecordOfTheSlotSoPointOneSitsOnThePivot) 
 
     CenterPartOn(store, 0, Point3{1.5, -2, 3});
     EXPECT_EQ(at(0, 1), XYZ({1.5, -2, 3}));
+}
+
+// A placement that would push a finite record of the slot, staged or not, past the largest double is
+// refused; up to half the spacing of the largest doubles, the sum still rounds to a finite value.
+TEST_F(PartOpsTest, CenteringStaysFiniteUpToTheLargestDouble) {
+    const double largest = std::numeric_limits<double>::max();
+    const double halfSpacing = std::ldexp(1.0, 970);
+    store.point(0, 20000).X = largest;
+    store.point(0, 20001).Y = -std::numeric_limits<double>::infinity();  // not finite before: no matter
+    const struct {
+        double offset;
+        std::vector<Point3> staged;
+        bool finite;
+    } cases[] = {
+        {1e6, {{0, 0, 0}}, true},
+        {std::nextafter(halfSpacing, 0.0), {{0, 0, 0}}, true},
+        {halfSpacing, {{0, 0, 0}}, false},
+        {1e308, {{0, 0, 0}}, false},
+        {1e300, {{0, 0, 0}, {largest, 0, 0}}, false},
+        {-1e300, {{0, 0, 0}, {largest, 0, 0}}, true},
+        {1e308, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const Point3 first = c.staged.empty() ? Point3{5, -2, 7} : c.staged.front();
+        EXPECT_EQ(CenteringStaysFinite(store, 0, c.staged, Point3{first.X + c.offset, first.Y, first.Z}), c.finite);
+    }
 }
 
 TEST_F(PartOpsTest, CollapsingTheFacesThatAreOff) {

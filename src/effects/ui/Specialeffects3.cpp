@@ -15,6 +15,7 @@
 #include "edit/AreaPick.h"
 #include "edit/ui/Form5.h"
 #include "effects/GrayLevels.h"
+#include "effects/ui/PictureSlotButtons.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "profile/ui/Formulas.h"
@@ -203,27 +204,17 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
 
     // The picture slots.
     Label21 = TipLabel(Frame2, "Label21", "Load/Save pictue");
-    CommandButton** slotBoxes[] = {&Command34, &Command35, &Command36, &Command37, &Command38,
-                                   &Command39, &Command43, &Command40, &Command41, &Command42};
-    const char* slotNames[] = {"Command34", "Command35", "Command36", "Command37", "Command38",
-                               "Command39", "Command43", "Command40", "Command41", "Command42"};
-    for (int n = 1; n <= 10; ++n) {
-        *slotBoxes[n - 1] = TipButton(Frame2, slotNames[n - 1], std::to_string(n).c_str(),
-                                      "Left Click= Get Picture    Right Click=Save Picture");
-        (*slotBoxes[n - 1])->onMouseDown = [this, n](int button, int, double, double) {
-            PictureSlotButton(n, button);
-        };
-    }
+    MakePictureSlotButtons(Frame2, "Left Click= Get Picture    Right Click=Save Picture",
+                           {&Command34, &Command35, &Command36, &Command37, &Command38, &Command39,
+                            &Command43, &Command40, &Command41, &Command42},
+                           [this](int n, int b) { PictureSlotButton(n, b); });
 
     Picture2 = makePicture(this, "Picture2", 25, 257, 0);
     Picture2->hide();
 
     // Long captions may be cut off rather than widen the narrow window.
-    for (Label* l : {Label7, Label10, Label9, Label1, Label2, Label3, Label5, Label6, Label8, Label16,
-                     Label17, Label18, Label19, Label20}) {
-        l->setMinimumWidth(1);
-        l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
-    }
+    ClipWhenNarrow({Label7, Label10, Label9, Label1, Label2, Label3, Label5, Label6, Label8, Label16, Label17,
+                    Label18, Label19, Label20});
     {
         RowLayout rows(Frame2);
         rows.grid()->setContentsMargins(2, 2, 2, 2);
@@ -248,6 +239,10 @@ Specialeffects3::Specialeffects3() : Form(Name, "Gray Levels Edit", true) {
     for (int index = 5; index <= 14; ++index)
         swatch(index)->onClick = [this, index] { PickSwatchGray(swatchGray(index)); };
     Slider3->onClick = [this] { ApplyGrayLevel(); };
+    Command1->onClick = [this] { BlurCommand(); };
+    Command4->onClick = [this] { InvertCommand(); };
+    Command5->onClick = [this] { FineBlurCommand(); };
+    Command6->onClick = [this] { RandomDotsCommand(); };
     HScroll3->onChange = [this] { SelectStrokeProfile(); };
     Picture1->onMouseDown = [this](int, int, double, double) { PadPress(); };
     Picture1->onMouseMove = [this](int b, int k, double x, double y) { GrayPaint(b, k, x, y); };
@@ -368,6 +363,44 @@ void Specialeffects3::GrayPaint(int buttons, int keys, double x, double y) {
             break;
     }
     view.ShowGrayImage();
+}
+
+// ---- The filters
+
+GrayFilterSettings Specialeffects3::FilterSettings() const {
+    GrayFilterSettings s;
+    s.sampleSpacing = Slider4->Value();
+    s.step = Slider5->Value();
+    s.dotSize = Slider6->Value();
+    s.jitterX = Slider7->Value();
+    s.jitterY = Slider8->Value();
+    s.brightness = Slider9->Value();
+    s.grayMin = Slider12->Value();
+    s.grayMax = Slider11->Value();
+    s.randomDots = Slider10->Value();
+    s.grayLevel = CurrentGrayLevel();
+    return s;
+}
+
+void Specialeffects3::BlurCommand() {
+    GrayBlur4x4(grayImage().canvas(), FilterSettings(), program().rng,
+                [this](int x) { ProgressBar2->setValue(x); });
+    form<Form36>().ShowGrayImage();
+}
+
+void Specialeffects3::InvertCommand() {
+    GrayInvert(grayImage().canvas(), FilterSettings(), [this](int x) { ProgressBar2->setValue(x); });
+    form<Form36>().ShowGrayImage();
+}
+
+void Specialeffects3::FineBlurCommand() {
+    GrayFineBlur(grayImage().canvas(), [this](int y) { ProgressBar2->setValue(y); });
+    form<Form36>().ShowGrayImage();
+}
+
+void Specialeffects3::RandomDotsCommand() {
+    GrayRandomDots(grayImage().canvas(), FilterSettings(), program().rng);
+    form<Form36>().ShowGrayImage();
 }
 
 // ---- The picture slots

@@ -7,6 +7,7 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "effects/GrayFilters.h"
 
 namespace vx {
 
@@ -37,6 +38,13 @@ public:
     void PadPress();
     void GrayPaint(int buttons, int keys, double x, double y);
     void PadRelease();
+
+    // The filters over the gray image, with the window's settings; each gives the view the image.
+    GrayFilterSettings FilterSettings() const;
+    void BlurCommand();        // "4 X4   Blur"
+    void InvertCommand();      // "Invert"
+    void FineBlurCommand();    // "Fine Blur"
+    void RandomDotsCommand();  // "random"
 
     // The picture slots 1..10 (ProgramPath "picture<n>.bmp"). A failure shows the write or read message
     // naming the slot's file and changes nothing.

@@ -12,6 +12,9 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
+#include "effects/MoldPart.h"
+#include "effects/ui/PictureSlotButtons.h"
+#include "effects/ui/Specialeffects3.h"
 #include "faces/ui/editbyface.h"
 #include "files/ui/PartMerges.h"
 #include "model/PartCopy.h"
@@ -19,6 +22,7 @@
 #include "model/Weld.h"
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
+#include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 
@@ -152,8 +156,7 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Command32 = TipButton(Frame6, "Command32", "exp");
     Command32->hide();
     // Long captions may be cut off at the frame's edge rather than widen the narrow window.
-    Label18->setMinimumWidth(1);
-    Label18->setSizePolicy(QSizePolicy::Ignored, Label18->sizePolicy().verticalPolicy());
+    ClipWhenNarrow({Label18});
     RowLayout(Frame6)
         .line({HScroll28, Text34, Label28})
         .strip({Check1, Check2, Check3})
@@ -254,8 +257,91 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     RowLayout(Frame13).line({Label12, HScroll10, Label20});
 
     Frame4 = new Frame(this, "Frame4", "Mold Part");
+    Frame4->setToolTip(
+        "Gray levels applied to Z (creates terrain modeling effect--black is lowest white is highest)");
     Frame4->setAutoFillBackground(true);
     Frame4->hide();
+    Label31 = TipLabel(Frame4, "Label31", "Z Levels based on Gray Levels");
+    HScroll2 = new HScrollBar(Frame4, "HScroll2", 0, 200, 25);
+    Text4 = ValueBox(Frame4, "Text4", ".25");
+    Text4->setToolTip("amount of z dir scaling 1=100 .25=25 percent... and so fourth");
+    Label3 = TipLabel(Frame4, "Label3", "ht scale", "ht per click to use (scale amount) Z dir");
+    Command15 = TipButton(Frame4, "Command15", "Z ", "gray levels effect for Layers range");
+    Label16 = TipLabel(Frame4, "Label16", "Graylevel Max Min Range ");
+    HScroll20 = new HScrollBar(Frame4, "HScroll20", 0, 255, 249);
+    Text17 = ValueBox(Frame4, "Text17", "249");
+    Label17 = TipLabel(Frame4, "Label17", "Gray Level Max", "Uppermost Gray Level for boundry");
+    Command22 = TipButton(Frame4, "Command22", "Incr", "increment by difference");
+    HScroll21 = new HScrollBar(Frame4, "HScroll21", 0, 255, 0);
+    Text21 = ValueBox(Frame4, "Text21", "0");
+    Label23 = TipLabel(Frame4, "Label23", "Gray Level Min", "Lowermost Gray Level for boundry");
+    Label32 = TipLabel(Frame4, "Label32", "Obj's Z Level Range");
+    HScroll15 = new HScrollBar(Frame4, "HScroll15", -1200, 1200, 1200);
+    Text12 = ValueBox(Frame4, "Text12", "1200");
+    Label21 = TipLabel(Frame4, "Label21", "max`Z", "sets max Z level range");
+    Command24 = TipButton(Frame4, "Command24", "Incr", "increment by difference");
+    HScroll16 = new HScrollBar(Frame4, "HScroll16", -1200, 1200, -1200);
+    Text20 = ValueBox(Frame4, "Text20", "-1200");
+    Label22 = TipLabel(Frame4, "Label22", "Min Z", "sets min Z level range");
+    Label30 = TipLabel(Frame4, "Label30", "Mult Amount per Conform Click");
+    HScroll24 = new HScrollBar(Frame4, "HScroll24", 1000, 2000, 1005);
+    Text27 = ValueBox(Frame4, "Text27", " 1.005");
+    Label27 = TipLabel(Frame4, "Label27", "Incr mult amount");
+    HScroll25 = new HScrollBar(Frame4, "HScroll25", 10, 1000, 995);
+    Text26 = ValueBox(Frame4, "Text26", "0.995");
+    Label29 = TipLabel(Frame4, "Label29", "Dec mult Amount");
+    Label26 = TipLabel(Frame4, "Label26", "Choose Obj Points range By Layer:");
+    HScroll22 = new HScrollBar(Frame4, "HScroll22", 0, 119, 36);
+    Text24 = ValueBox(Frame4, "Text24", "36");
+    Label24 = TipLabel(Frame4, "Label24", "Layers End");
+    Command25 = TipButton(Frame4, "Command25", "Incr", "increment by difference");
+    HScroll23 = new HScrollBar(Frame4, "HScroll23", 0, 119, 0);
+    Text25 = ValueBox(Frame4, "Text25", "0");
+    Label25 = TipLabel(Frame4, "Label25", "Layers Start");
+    Command29 =
+        TipButton(Frame4, "Command29", "Conform X",
+                  "Conform Chosen Part# in X dir to Gray Level Left Click Scale up  Right Click Scale down");
+    Command33 =
+        TipButton(Frame4, "Command33", "Conform Y",
+                  "Conform Chosen Part# in Y dir to Gray Level Left Click Scale up  Right Click Scale down");
+    Command21 =
+        TipButton(Frame4, "Command21", "Conform  XY ",
+                  "Conform Chosen Part# in XY dir to Gray Level Left Click Scale up  Right Click Scale down");
+    Label33 = TipLabel(Frame4, "Label33", "Load Picture ");
+    MakePictureSlotButtons(Frame4, "Left Click= Get Picture  ",
+                           {&Command34, &Command35, &Command36, &Command37, &Command38, &Command39,
+                            &Command43, &Command40, &Command41, &Command42},
+                           [this](int n, int b) { MoldSlotButton(n, b); });
+    Command26 = TipButton(Frame4, "Command26", "Command26");
+    Command26->hide();
+    for (CommandButton* b : {Command15, Command22, Command24, Command25}) RowLayout::narrow(b);
+    for (TextBox* box : {Text12, Text20, Text27, Text26}) box->setMinimumWidth(46);
+    ClipWhenNarrow({Label31, Label16, Label32, Label30, Label26});
+    {
+        RowLayout rows(Frame4);
+        rows.grid()->setContentsMargins(2, 2, 2, 2);
+        rows.full(Label31)
+            .line({HScroll2, Text4, Label3, Command15})
+            .full(Label16)
+            .line({HScroll20, Text17, Label17, Command22})
+            .line({HScroll21, Text21, Label23})
+            .full(Label32)
+            .line({HScroll15, Text12, Label21, Command24})
+            .line({HScroll16, Text20, Label22})
+            .full(Label30)
+            .line({HScroll24, Text27, Label27})
+            .line({HScroll25, Text26, Label29})
+            .full(Label26)
+            .line({HScroll22, Text24, Label24, Command25})
+            .line({HScroll23, Text25, Label25})
+            .full(Command29)
+            .full(Command33)
+            .full(Command21)
+            .full(Label33)
+            .strip({Command34, Command35, Command36, Command37, Command38, Command39, Command43, Command40,
+                    Command41, Command42});
+        rows.grid()->setRowStretch(rows.grid()->rowCount(), 1);
+    }
 
     Frame10 = hiddenFrame(this, "Frame10", "Angular cutoff");
     HScroll9 = new HScrollBar(Frame10, "HScroll9", -1000, 1000, 0);
@@ -296,9 +382,6 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Command9->setToolTip("combines a chosen part # to current part--like unto copy part #");
     RowLayout(Frame3).row("Part# to combine to", {HScroll4, Text6}).full(Command9);
 
-    HScroll22 = new HScrollBar(this, "HScroll22", 0, 119, 0);
-    HScroll23 = new HScrollBar(this, "HScroll23", 0, 119, 0);
-
     RowLayout frames(page);
     frames.grid()->setContentsMargins(0, 0, 0, 0);
     frames.full(Frame2)
@@ -311,17 +394,12 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
         .full(Frame16)
         .full(Frame14);
     RowLayout window(this);
+    window.grid()->setContentsMargins(2, 2, 2, 2);
     window.full(page);
     // The page shares the deformation frames' place and lies in front of them.
     window.grid()->addWidget(Frame4, 0, 0, 1, -1);
     Frame4->raise();
-    window.full(Frame13)
-        .row("Mold layers", {HScroll22, HScroll23})
-        .full(Frame10)
-        .full(conjoin)
-        .full(byDistance)
-        .full(offsets)
-        .full(Frame3);
+    window.full(Frame13).full(Frame10).full(conjoin).full(byDistance).full(offsets).full(Frame3);
     setSizeTwips(4125, 10020);
 
     HScroll3->onChange = [this] { SetCombineDistance(); };
@@ -379,6 +457,30 @@ specialeffects1::specialeffects1() : Form(Name, "Special Effects", true) {
     Command27->onClick = [] { preciseEdit().JoinEndsCommand(JoinDirection::FirstFromLast); };
     Command28->onClick = [] { preciseEdit().JoinEndsCommand(JoinDirection::LastFromFirst); };
     Command18->onClick = [this] { AngularCutoffCommand(); };
+
+    // Mold Part.
+    HScroll2->onChange = [this] { Text4->setText(NumberText(HScroll2->Value() / 100.0)); };
+    ShowValueIn(HScroll20, Text17);
+    ShowValueIn(HScroll21, Text21);
+    ShowValueIn(HScroll15, Text12);
+    ShowValueIn(HScroll16, Text20);
+    HScroll24->onChange = [this] { Text27->setText(NumberText(HScroll24->Value() / 1000.0)); };
+    HScroll25->onChange = [this] { Text26->setText(NumberText(HScroll25->Value() / 1000.0)); };
+    HScroll22->onChange = [this] {
+        Text24->setText(IntText(HScroll22->Value()));
+        preciseEdit().HScroll2->setValue(HScroll22->Value());
+    };
+    HScroll23->onChange = [this] {
+        Text25->setText(IntText(HScroll23->Value()));
+        preciseEdit().HScroll1->setValue(HScroll23->Value());
+    };
+    onPress(Command15, [this](int b) { GrayToZCommand(b); });
+    onPress(Command29, [this](int b) { ConformCommand(true, false, b); });
+    onPress(Command33, [this](int b) { ConformCommand(false, true, b); });
+    onPress(Command21, [this](int b) { ConformCommand(true, true, b); });
+    onPress(Command22, [this](int b) { ShiftRangeWindow(GrayRange(), b); });
+    onPress(Command24, [this](int b) { ShiftRangeWindow(ZRange(), b); });
+    onPress(Command25, [this](int b) { ShiftRangeWindow(LayerRange(), b); });
     // Any mouse button runs the combine.
     Command9->onMouseDown = [this](int, int, double, double) { CombineParts(HScroll4->Value()); };
 }
@@ -391,6 +493,69 @@ void specialeffects1::load() {
 // ---- Deformations
 
 void specialeffects1::ShowMoldPage() { Frame4->setVisible(HScroll10->Value() == 1); }
+
+// ---- Mold Part
+
+void specialeffects1::moldPoints(const std::function<void(const PointWalk&)>& work) {
+    Form36& view = form<Form36>();
+    view.VScroll1->setValue(-637);
+    view.HScroll1->setValue(0);
+    const Form5& pe = preciseEdit();
+    work(TypedPointWalk(currentPart(), Val(pe.Text38->Text()), Val(pe.Text39->Text())));
+    RefreshFaceCorners();
+    RedrawView();
+}
+
+void specialeffects1::GrayToZCommand(int b) {
+    moldPoints([this, b](const PointWalk& walk) {
+        GrayToZ(store(), walk, form<Form36>().Picture2->canvas(), Val(Text4->Text()), b);
+    });
+}
+
+void specialeffects1::ConformCommand(bool scaleX, bool scaleY, int b) {
+    moldPoints([&](const PointWalk& walk) {
+        if (b != LeftMouse && b != RightMouse) return;
+        const Form5& pe = preciseEdit();
+        ConformSettings s;
+        s.pivotX = pe.PivotX();
+        s.pivotY = pe.PivotY();
+        s.scaleX = scaleX;
+        s.scaleY = scaleY;
+        s.factor = b == LeftMouse ? Val(Text27->Text()) : Val(Text26->Text());
+        s.grayMin = HScroll21->Value();
+        s.grayMax = HScroll20->Value();
+        s.zMin = HScroll16->Value();
+        s.zMax = HScroll15->Value();
+        ConformToGrayLevel(store(), walk, form<Form36>().Picture2->canvas(), s);
+    });
+}
+
+void specialeffects1::ShiftRangeWindow(const RangeWindow& range, int b) {
+    if (b != LeftMouse && b != RightMouse) return;
+    const bool up = b == LeftMouse;
+    const RangeEnds ends = ShiftedRange(range.low->Value(), range.high->Value(), range.lo, range.hi, up);
+    // A range whose ends cross can move an end past the far limit: each is held in its bar.
+    auto setLow = [&] { range.low->setValue(range.low->nearestInRange(ends.low)); };
+    auto setHigh = [&] { range.high->setValue(range.high->nearestInRange(ends.high)); };
+    if (up && range.highFirstUp) {
+        setHigh();
+        setLow();
+    } else {
+        setLow();
+        setHigh();
+    }
+}
+
+CommandButton* specialeffects1::moldSlotButton(int n) const {
+    CommandButton* const all[] = {Command34, Command35, Command36, Command37, Command38,
+                                  Command39, Command43, Command40, Command41, Command42};
+    return n >= 1 && n <= 10 ? all[n - 1] : nullptr;
+}
+
+void specialeffects1::MoldSlotButton(int n, int b) {
+    if (b == LeftMouse) form<Specialeffects3>().LoadPictureSlot(n);
+    RedrawView();
+}
 
 void specialeffects1::FlattenCommand(Axis axis, LevelSide side) {
     EditParams& e = LoadPreciseEditSettings();

@@ -1,5 +1,7 @@
 #pragma once
 // Special Effects: deformations, Mold Part, the weld and the part-slot tools.
+#include <functional>
+
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "edit/PointTransforms.h"
@@ -83,14 +85,64 @@ public:
     Label* Label20;
     Frame* Frame4;  // "Mold Part", laid over the frames above "More Options"
 
+    // The Mold Part page.
+    Label* Label31;
+    HScrollBar* HScroll2;  // the height scale in hundredths, written into Text4
+    TextBox* Text4;        // the height scale of "Z "
+    Label* Label3;
+    CommandButton* Command15;  // "Z ": GrayToZ
+    Label* Label16;
+    HScrollBar* HScroll20;  // the gray range's maximum
+    TextBox* Text17;
+    Label* Label17;
+    CommandButton* Command22;  // "Incr" of the gray range
+    HScrollBar* HScroll21;     // the gray range's minimum
+    TextBox* Text21;
+    Label* Label23;
+    Label* Label32;
+    HScrollBar* HScroll15;  // the z range's maximum
+    TextBox* Text12;
+    Label* Label21;
+    CommandButton* Command24;  // "Incr" of the z range
+    HScrollBar* HScroll16;     // the z range's minimum
+    TextBox* Text20;
+    Label* Label22;
+    Label* Label30;
+    HScrollBar* HScroll24;  // the left button's conform factor in thousandths, written into Text27
+    TextBox* Text27;
+    Label* Label27;
+    HScrollBar* HScroll25;  // the right button's conform factor in thousandths, written into Text26
+    TextBox* Text26;
+    Label* Label29;
+    Label* Label26;
+    HScrollBar* HScroll22;  // "Layers End": Precise Edit's LayerRange end
+    TextBox* Text24;
+    Label* Label24;
+    CommandButton* Command25;  // "Incr" of the layer range
+    HScrollBar* HScroll23;     // "Layers Start": Precise Edit's LayerRange start
+    TextBox* Text25;
+    Label* Label25;
+    CommandButton* Command29;  // "Conform X"
+    CommandButton* Command33;  // "Conform Y"
+    CommandButton* Command21;  // "Conform  XY "
+    Label* Label33;
+    CommandButton* Command34;  // "1" .. the picture slot buttons, load only
+    CommandButton* Command35;
+    CommandButton* Command36;
+    CommandButton* Command37;
+    CommandButton* Command38;
+    CommandButton* Command39;
+    CommandButton* Command43;  // "7"
+    CommandButton* Command40;
+    CommandButton* Command41;
+    CommandButton* Command42;  // "10"
+    CommandButton* Command26;  // hidden, no command
+
     // "Angular cutoff": hidden, nothing shows it.
     Frame* Frame10;
     HScrollBar* HScroll9;  // the slope in hundredths, written into Text11
     TextBox* Text11;       // the slope
     CommandButton* Command18;
-
-    HScrollBar* HScroll22;  // Mold Part layer range
-    HScrollBar* HScroll23;
 
     // "Combine points" (the weld)
     Frame* Frame5;
@@ -169,6 +221,24 @@ public:
     // The page switch's handler.
     void ShowMoldPage();
 
+    // Mold Part (b: the mouse button).
+    void GrayToZCommand(int b);                            // "Z "
+    void ConformCommand(bool scaleX, bool scaleY, int b);  // "Conform X", "Conform Y", "Conform  XY "
+    // "Incr": the range low..high moved by its width up (left) or down (right), each end held in
+    // lo..hi; the layer range sets its end first going up.
+    struct RangeWindow {
+        ScrollBar* low;
+        ScrollBar* high;
+        int lo, hi;
+        bool highFirstUp;
+    };
+    void ShiftRangeWindow(const RangeWindow& range, int b);
+    RangeWindow GrayRange() const { return {HScroll21, HScroll20, 0, 255, false}; }
+    RangeWindow ZRange() const { return {HScroll16, HScroll15, -1200, 1200, false}; }
+    RangeWindow LayerRange() const { return {HScroll23, HScroll22, 0, 36, true}; }
+    void MoldSlotButton(int n, int b);  // left loads slot n; every press redraws
+    CommandButton* moldSlotButton(int n) const;
+
     int WeldDistance() const { return HScroll3->Value(); }
     void SetCombineDistance();
 
@@ -191,6 +261,9 @@ private:
     // Runs a profile sweep over the PointRange with the window's axes for the left or right button
     // (any other changes nothing), then refreshes and redraws.
     void sweepCommand(ProfileSweep sweep, int b, double left, double right);
+    // Mold Part's preparation: the pan to (0, -637), then `work` over the PointRange typed in Precise
+    // Edit (held inside the store), then the corner refresh and a redraw.
+    void moldPoints(const std::function<void(const PointWalk&)>& work);
     // A sweep of the profile range HScroll13..HScroll14.
     ProfileSweep rangeSweep(SweepRule rule, double reach) const;
     void startProgress(int steps);  // the progress display from 0 to `steps`

@@ -821,6 +821,42 @@ TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInAS
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
+// Mold Part raises the current part by the gray image and loads picture slots; the gray levels
+// window's filters rework the image the view shows.
+TEST_F(MainMenuTest, MoldPartAndTheGrayFiltersWorkFromTheMenu) {
+    action("special1")->trigger();
+    specialeffects1& se = form<specialeffects1>();
+    se.HScroll10->setValue(1);
+    ASSERT_TRUE(se.Frame4->isVisible());
+    ModelStore& store = program().store;
+    const int part = form<Form51>().CurrentPart();
+    layPoints(store, part, {{40, 437, 5}});
+    form<Form5>().HScroll25->setMax(1);
+    form<Form5>().HScroll25->setValue(1);
+    form<Form5>().HScroll20->setValue(1);
+    PictureBox& gray = *form<Form36>().Picture2;
+    gray.setPixel(40, 200, PictureBox::RGB(100, 100, 100));
+    QTest::mouseClick(se.Command15, Qt::LeftButton);  // "Z "
+    EXPECT_EQ(store.point(part, 1).Z, 30);
+
+    form<Specialeffects3>().SavePictureSlot(7);
+    const QImage slot = gray.image().copy();
+    gray.setPixel(41, 200, PictureBox::RGB(9, 9, 9));
+    QTest::mouseClick(se.Command43, Qt::LeftButton);  // "7"
+    EXPECT_EQ(gray.image(), slot);
+
+    action("editgrays")->trigger();
+    Specialeffects3& w = form<Specialeffects3>();
+    for (CommandButton* filter : {w.Command1, w.Command4, w.Command5, w.Command6}) {
+        SCOPED_TRACE(filter->Caption());
+        for (int y = 0; y < 637; ++y) gray.setPixel(300, y, PictureBox::RGB(y % 256, y % 256, y % 256));
+        const QImage before = gray.image().copy();
+        QTest::mouseClick(filter, Qt::LeftButton);
+        EXPECT_NE(gray.image(), before);
+        EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
+    }
+}
+
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
     unloadForm<specialeffects1>();
     processDeletes();
