@@ -4,6 +4,7 @@
 // evaluations' as "ratio" (aim: within 1.5).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -62,8 +63,12 @@ void regularWalk(benchmark::State& state) {
     image.Create(kSide, kSide);
     const vx::PerlinWalkSettings s = sixOctaves();
     double sink = 0;
-    const double bare = seconds([&] { sink = bareEvaluations(noise, s); });
-    const double walk = seconds([&] { vx::PerlinNoiseWalk(image, noise, s, source, {}); });
+    // Each timed twice, alternately, the faster run counting: the first pass also warms the caches.
+    double bare = 1e300, walk = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        bare = std::min(bare, seconds([&] { sink = bareEvaluations(noise, s); }));
+        walk = std::min(walk, seconds([&] { vx::PerlinNoiseWalk(image, noise, s, source, {}); }));
+    }
     benchmark::DoNotOptimize(sink);
     for (auto _ : state) {
         vx::PerlinNoiseWalk(image, noise, s, source, [](int done) { benchmark::DoNotOptimize(done); });

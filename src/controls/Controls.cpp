@@ -150,7 +150,7 @@ void ScrollBar::syncToQt() {
 void ScrollBar::userMoved(int qtValue) {
     if (qtValue == value_) return;
     value_ = qtValue;
-    runUserEvent(onChange);
+    runUserEvent([this] { changed(false); });
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* e) {
@@ -186,7 +186,18 @@ void ScrollBar::setValue(long long v) {
     if (nv == value_) return;
     value_ = nv;
     syncToQt();
-    if (onChange) onChange();
+    changed(false);
+}
+
+void ScrollBar::changed(bool byRange) {
+    if (!onChange) return;
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{movedByRange_, movedByRange_};
+    movedByRange_ = byRange;
+    onChange();
 }
 
 void ScrollBar::showValue(long long v) {
@@ -204,7 +215,7 @@ void ScrollBar::moveInto(int movedEnd) {
     // The value follows the end that moved past it.
     value_ = movedEnd;
     syncToQt();
-    if (onChange) onChange();
+    changed(true);
 }
 
 void ScrollBar::setMax(long long v) {
@@ -364,6 +375,7 @@ QSize TextBox::sizeHint() const {
 
 void TextBox::setText(const std::string& t) {
     written_ = t;
+    editedMark_ = false;
     if (t == text_) return;
     text_ = t;
     syncing_ = true;

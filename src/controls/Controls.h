@@ -75,6 +75,9 @@ public:
     // The value itself when the bar admits it, otherwise the nearer end of its range.
     long long nearestInRange(long long v) const;
     QSize sizeHint() const override;
+    // True while the change handler runs because a new Min or Max moved the value past it, not
+    // because the value was set: a value moved for display, on which a handler re-runs no operation.
+    bool movedByRange() const { return movedByRange_; }
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
@@ -88,9 +91,11 @@ private:
     void userMoved(int qtValue);
     void steppedByMouse(int action);
     void moveInto(int movedEnd);  // after a range change: move the value to that end and run the handler
+    void changed(bool byRange);   // runs the change handler
     int min_, max_, value_, small_, large_;
     bool syncing_ = false;
     bool mouseHeld_ = false;
+    bool movedByRange_ = false;
 };
 
 class HScrollBar : public ScrollBar {
@@ -164,8 +169,14 @@ public:
     // For boxes that show a value and store what the user types: whether the text differs from what
     // the program last wrote there (the design text until then), and taking the text as it stands as
     // written once it was stored.
-    bool editedSinceWritten() const { return text_ != written_; }
-    void markWritten() { written_ = text_; }
+    bool editedSinceWritten() const { return editedMark_ || text_ != written_; }
+    void markWritten() {
+        written_ = text_;
+        editedMark_ = false;
+    }
+    // The text as it stands counts as the user's entry, whatever it holds, until the program next
+    // writes the box or takes it as written: for a text the program puts in on the user's behalf.
+    void markEdited() { editedMark_ = true; }
 
     Handler onChange;
     KeyHandler onKeyUp;
@@ -185,6 +196,7 @@ protected:
 private:
     std::string text_;
     std::string written_;
+    bool editedMark_ = false;
     bool syncing_ = false;
 };
 

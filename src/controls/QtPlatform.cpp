@@ -194,4 +194,10 @@ void setPlatform(const Platform& services) {
 
 void resetPlatform() { current() = qtDefaults(); }
 
+void SendImageToClipboard(const QImage& picture) {
+    ClipboardService& clip = *platform().clipboard;
+    clip.clear();
+    clip.setImage(picture);
+}
+
 }  // namespace vx

@@ -69,4 +69,7 @@ void setPlatform(const Platform& services);
 // Back to the Qt implementations.
 void resetPlatform();
 
+// Empties the clipboard of this process's services, then puts the picture on it.
+void SendImageToClipboard(const QImage& picture);
+
 }  // namespace vx

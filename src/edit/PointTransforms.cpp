@@ -76,6 +76,15 @@ void MoveSelectedPoints(ModelStore& store, const EditParams& params, const Point
     });
 }
 
+void ShiftTakenPoints(ModelStore& store, const PointWalk& walk, Axis axis, double amount) {
+    const int i = static_cast<int>(axis);
+    WalkPointRange(walk, 1, [&](int n) {
+        if (!taken(store, walk.part, n)) return;
+        double& c = coord(store.point(walk.part, n), i);
+        c = Checked(c + amount);
+    });
+}
+
 void RotateSelectedPoints(ModelStore& store, const EditParams& params, const PointWalk& walk,
                           Rotation rotation) {
     const double degrees = RotationAngle(params.EditButton, params.RotateDegrees);

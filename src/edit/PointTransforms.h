@@ -88,6 +88,10 @@ void MoveSelectedPoints(ModelStore& store, const EditParams& params, const Point
 void RotateSelectedPoints(ModelStore& store, const EditParams& params, const PointWalk& walk,
                           Rotation rotation);
 
+// Adds a signed amount to one coordinate of the taken points. Advance: 1. A sum that is not finite
+// fails the command at that point, the points before it keeping their moves.
+void ShiftTakenPoints(ModelStore& store, const PointWalk& walk, Axis axis, double amount);
+
 // Scales the named coordinates of the taken points by ScaleFactor about the pivot:
 // c = (c - pivot) * ScaleFactor + pivot. Only those coordinates of the taken points change. Advance: 1
 // for XYZ, Step for the others.

@@ -48,9 +48,15 @@ double EdgeAngle(const ModelStore& store, int part, int face, int f, int s, Pivo
 
 int PivotPlaneRotation(ModelStore& store, const PointWalk& walk, PivotPlane plane, double radians,
                        const PivotTexts& pivot, PivotReading reading) {
+    int turned = 0;
+    PivotPlaneRotation(store, walk, plane, radians, pivot, reading, turned);
+    return turned;
+}
+
+void PivotPlaneRotation(ModelStore& store, const PointWalk& walk, PivotPlane plane, double radians,
+                        const PivotTexts& pivot, PivotReading reading, int& turned) {
     const TurnAxes axes = AxesOf(plane);
     std::optional<PlaneTurn> turn;
-    int turned = 0;
     WalkPointRange(walk, 1, [&](int n) {
         if (store.selection(walk.part, n) != 1) return;
         if (!turn) {
@@ -67,7 +73,6 @@ int PivotPlaneRotation(ModelStore& store, const PointWalk& walk, PivotPlane plan
         point = turnedPoint;
         ++turned;
     });
-    return turned;
 }
 
 }  // namespace vx

@@ -49,5 +49,9 @@ using PivotTexts = std::array<std::string, 3>;
 // the command, the points before it staying turned. Returns the number of points turned.
 int PivotPlaneRotation(ModelStore& store, const PointWalk& walk, PivotPlane plane, double radians,
                        const PivotTexts& pivot, PivotReading reading);
+// The same, counting each point into `turned` as it turns, so that a caller knows what turned when a
+// later point fails.
+void PivotPlaneRotation(ModelStore& store, const PointWalk& walk, PivotPlane plane, double radians,
+                        const PivotTexts& pivot, PivotReading reading, int& turned);
 
 }  // namespace vx

@@ -34,12 +34,13 @@ struct PerlinWalkSettings {
     int level = 128;          // "Level": the gray of zero noise
     int noiseLevel = 0;       // "Noise Lev": the range of the random grain
     bool shear = false;       // "Streaks": the octaves' x and y mixed
+    bool grain = true;        // one draw a pixel for the grain (none in absolute mode)
 };
 
 // The gray of one pixel from its summed noise (before rounding, not yet held to 0..255).
 inline double PerlinGray(const PerlinWalkSettings& s, double sum, bool octavesAdded, double r) {
     if (s.absolute) return (octavesAdded && sum > 1 ? 1.0 : sum) * 255;
-    return s.level + sum * s.level + std::floor(r * s.noiseLevel);
+    return s.level + sum * s.level + (s.grain ? std::floor(r * s.noiseLevel) : 0.0);
 }
 
 // Walks the whole bitmap with `noise` (any callable double(double, double, double)); `progress` is
@@ -75,7 +76,7 @@ void PerlinNoiseWalk(cDIBSection& image, const Noise& noise, const PerlinWalkSet
                     sum += s.absolute ? std::fabs(octave) : octave;
                 } while (f < s.octaveLimit);
             }
-            const double value = PerlinGray(s, sum, octaves, s.absolute ? 0.0 : rng.next());
+            const double value = PerlinGray(s, sum, octaves, s.absolute || !s.grain ? 0.0 : rng.next());
             const auto byte = static_cast<uint8_t>(std::nearbyint(std::clamp(value, 0.0, 255.0)));
             uint8_t* pixel = &bits(3 * i + 2, j) - 2;
             pixel[0] = pixel[1] = pixel[2] = byte;

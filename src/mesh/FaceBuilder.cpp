@@ -137,17 +137,23 @@ std::optional<double> cornerNumber(const std::string& box, CornerReading reading
 
 }  // namespace
 
+std::optional<int32_t> RoutedCorner(const std::string& box, CornerReading reading, bool zeroAsOne) {
+    const std::optional<double> v = cornerNumber(box, reading, zeroAsOne);
+    if (!v || !(std::fabs(*v) < 2147483648.0)) return std::nullopt;
+    try {
+        return CLng(*v);
+    } catch (const CommandError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<std::array<int32_t, 3>> RoutedCorners(const std::array<std::string, 3>& boxes,
                                                     CornerReading reading, bool zeroAsOne) {
     std::array<int32_t, 3> corners{};
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<double> v = cornerNumber(boxes[i], reading, zeroAsOne);
-        if (!v || !(std::fabs(*v) < 2147483648.0)) return std::nullopt;
-        try {
-            corners[i] = CLng(*v);
-        } catch (const CommandError&) {
-            return std::nullopt;
-        }
+    for (size_t i = 0; i < 3; ++i) {
+        const std::optional<int32_t> c = RoutedCorner(boxes[i], reading, zeroAsOne);
+        if (!c) return std::nullopt;
+        corners[i] = *c;
     }
     return corners;
 }

@@ -75,6 +75,9 @@ enum class CornerReading {
     Leading,    // the leading number of each text, 0 when there is none
     WholeText,  // each whole text must be a number
 };
+// The corner one box stands for, read as below; nothing when it is no number under WholeText or does
+// not fit 32 bits.
+std::optional<int32_t> RoutedCorner(const std::string& box, CornerReading reading, bool zeroAsOne);
 // The corners the boxes stand for: `zeroAsOne` stores a value of 0 as 1; each value is rounded
 // halves to even. Nothing when a box is not a number under WholeText or a value does not fit 32
 // bits: all three are converted before any is used.

@@ -93,14 +93,6 @@ void ShowToolWindow(Form& (*get)(), int left, int top, EditButtons buttons) {
     f.showForm();
 }
 
-namespace {
-void sendToClipboard(const PictureBox& picture) {
-    ClipboardService& clip = *platform().clipboard;
-    clip.clear();
-    clip.setImage(picture.image());
-}
-}  // namespace
-
 // The view window's two pictures: Picture1 (the ViewCanvas, whose loaded picture the view window
 // keeps as its background picture) and the hidden Picture2 under it (the BackgroundImage).
 void ClearViewImages() {
@@ -110,9 +102,9 @@ void ClearViewImages() {
     RedrawView();
 }
 
-void SendViewCanvasToClipboard() { sendToClipboard(*form<Form36>().Picture1); }
+void SendViewCanvasToClipboard() { SendImageToClipboard(form<Form36>().Picture1->image()); }
 
-void SendBackgroundToClipboard() { sendToClipboard(*form<Form36>().Picture2); }
+void SendBackgroundToClipboard() { SendImageToClipboard(form<Form36>().Picture2->image()); }
 
 void GetViewImagesFromClipboard() {
     ClipboardService& clip = *platform().clipboard;

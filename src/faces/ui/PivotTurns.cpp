@@ -22,8 +22,15 @@ void SetEditPivot(const Point3& p) {
 }
 
 void PointTurns::turn(PivotPlane plane, double radians, PivotReading reading) {
-    turned_ += PivotPlaneRotation(program().store, form<Form5>().CurrentWalk(), plane, radians, EditPivotTexts(),
-                                  reading);
+    PivotPlaneRotation(program().store, form<Form5>().CurrentWalk(), plane, radians, EditPivotTexts(), reading,
+                       turned_);
+}
+
+void PointTurns::shift(Axis axis, double amount) {
+    const PointWalk walk = form<Form5>().CurrentWalk();
+    // A shift fails only at a point whose sum is not finite, after the points before it moved.
+    shifted_ = true;
+    ShiftTakenPoints(program().store, walk, axis, amount);
 }
 
 void RunPointTurns(const std::function<void(PointTurns&)>& steps) {
@@ -31,7 +38,7 @@ void RunPointTurns(const std::function<void(PointTurns&)>& steps) {
     try {
         steps(turns);
     } catch (...) {
-        if (turns.anyTurned()) {
+        if (turns.anyMoved()) {
             RefreshFaceCorners();
             RedrawView();
         }

@@ -305,6 +305,9 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Frame3->onDblClick = [this] { UpdateCounts(); };
     Frame1->onDblClick = [this] { ShowFaceFields(); };
     Frame2->onDblClick = [this] { ChooseVertexFromPick(); };
+    connectEditors();
+    connectPreview();
+    connectHidden();
     const std::array<std::pair<CommandButton*, int>, 3> corners = {{{Command7, 1}, {Command9, 2}, {Command10, 3}}};
     for (const auto& [button, k] : corners)
         button->onClick = [this, k = k] {
@@ -347,13 +350,17 @@ void editbyface::ShowPointInfo() {
     Label4->setCaption(IntText(n));
     const int part = currentPart();
     if (!ModelStore::validPoint(n)) return;
+    showPointFields(part, n);
+    RedrawView();
+}
+
+void editbyface::showPointFields(int part, int n) {
     const PointRecord& p = store().point(part, n);
     Text1->setText(NumberText(RoundHalfEven(p.X, 2)));
     Text2->setText(NumberText(RoundHalfEven(p.Y, 2)));
     Text3->setText(NumberText(RoundHalfEven(p.Z, 2)));
     Text4->setText(IntText(store().selection(part, n)));
     form<Form36>().Label16->setCaption(IntText(n));
-    RedrawView();
 }
 
 void editbyface::ChooseVertexFromPick() {
@@ -474,11 +481,11 @@ FlatLayout editbyface::LayoutFromLabels(double step) const {
     return FlatTriangleLayout(Val(Label8->Caption()), Val(Label9->Caption()), Val(Label13->Caption()), step);
 }
 
-void editbyface::DrawFaceOnView(const FlatLayout& layout, double ox, double oy) {
+void editbyface::DrawFaceOnView(const FlatLayout& layout, double ox, double oy, const SideColours& colours) {
     Form36& view = form<Form36>();
     DrawList list;
     list.setWidth(view.Picture1->DrawWidth());
-    FaceViewDrawing(list, ox, oy, layout);
+    FaceViewDrawing(list, ox, oy, layout, colours);
     view.PaintDrawList(list);
 }
 

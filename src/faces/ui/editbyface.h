@@ -13,11 +13,12 @@
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "faces/EdgeRotations.h"
+#include "faces/FaceDisplay.h"
+#include "faces/FaceEditors.h"
 
 namespace vx {
 
 class WireframeCanvas;
-struct FlatLayout;
 
 class editbyface : public Form {
     Q_OBJECT
@@ -49,10 +50,36 @@ public:
     // The layout of the three length labels as they stand.
     FlatLayout LayoutFromLabels(double step = 0.1) const;
     // The layout on the view picture (in its pen width) and on the preview, O at the ClickPoint.
-    void DrawFaceOnView(const FlatLayout& layout, double ox, double oy);
+    void DrawFaceOnView(const FlatLayout& layout, double ox, double oy,
+                        const SideColours& colours = FaceDisplayColours);
     void DrawFaceOnPreview(const FlatLayout& layout, double ox, double oy);
     // The lines printed on the preview since it was last cleared.
     const std::vector<std::string>& PreviewLines() const { return previewLines_; }
+
+    // ---- The editors. A key released in a box, or the group's hidden "Set" (a double click), stores
+    // the boxes of its group that the user changed; each write ends with RefreshFaceCorners and
+    // RedrawView. A refused write stores nothing and leaves the boxes as they read.
+    void StorePointBoxes();
+    void StoreFaceBoxes(FaceBoxForm form);
+    void StoreCornerBoxes();
+    // A key released in the point's on/off box: the box held to 0..1, then the point boxes stored.
+    void StoreLimitedPointBoxes();
+    // A double click in a corner number box: the box takes the picked point's number, then "Set".
+    void TakePickedPoint(TextBox* box);
+
+    // ---- The point move buttons: axis 0, 1, 2 for "X", "Y", "Z"; button 1 adds the move amount,
+    // 2 subtracts it, any other moves nothing; the point boxes and the picked point show the point.
+    void MoveSelectedVertex(int axis, int button);
+
+    // ---- The preview commands
+    void SetPreviewZoom();       // the zoom slider: scale v by v, y down, then RefreshFacePreview
+    void RefreshFacePreview();   // the hidden Command1
+    // A press on the preview (any button): the face laid flat again with O at the pressed point, and
+    // on the view at the EditPivot.
+    void CenterFacePreview(int button, int shift, double x, double y);
+    // "SV": left the preview to the clipboard, right into FacePreviewPath of the SelectedFace.
+    void SaveFacePreview(int button, int shift, double x, double y);
+    static QString FacePreviewPath(int f);
 
     // ---- The corner pivots and the edge turns, on the SelectedFace
     // "Cent": the EditPivot on the centre of the three corners (the points themselves).
@@ -68,6 +95,28 @@ public:
     // "Even": a spin, a turn and a rotate about corner 3, each measured on the face as the one before
     // left it, in radians.
     void Even();
+
+    // ---- The hidden commands. The window never shows their controls; code presses them.
+    // "Flat" (Command19): the selected points of the point range turned about corner 3 by a spin, a
+    // turn and a rotate, each measured on the face as the step before left it, in radians. The face
+    // display presses it while "Auto Flat" (Check2) is checked; a change of Auto Flat or of Check3
+    // disjoins the part (ExplodeFacesViaDxf).
+    void Flat();
+    // Command21: the face's three corner points moved by the offset that takes corner 1 onto the
+    // edit pivot (its texts read as whole numbers, y, x, z).
+    void MoveCornerOneToEditPivot();
+    // "calc" (Command8): the face's unit normal into Text20..Text22, then the face reshaped from it.
+    void ReshapeFromNormal();
+    // Command20: the face laid flat at height 100 about its centre, where the pivot goes.
+    void ProjectFaceFlat();
+    // Procedures that nothing in the window runs: "C1" pressed; the corner refresh and a redraw (two of
+    // them, taking a mouse button, shift and position they do not use); the preview scale, and
+    // MeasuredAngle, set to a value taken as a single, then "C1" pressed; Text20 set to such a value.
+    void PressCornerOne();
+    void RefreshCornersAndView(int button, int shift, double x, double y);
+    void RefreshCornersAndViewAgain(int button, int shift, double x, double y);
+    void SetPreviewScaleTo(double value);
+    void SetNormalXText(double value);
 
     // ---- The counts
     void SetPartCounts();            // "Set": both boxes
@@ -170,6 +219,11 @@ public:
     TextBox* Text22;
 
 private:
+    void connectEditors();
+    void connectPreview();
+    void connectHidden();
+    // The point boxes and the picked point show point n of the part (the point must be in the store).
+    void showPointFields(int part, int n);
     void clearPreview();
     void showFaceSteps();
     std::array<std::string, 3> lengthTexts() const;

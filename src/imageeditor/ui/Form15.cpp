@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "controls/PictureBox.h"
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
 #include "core/Platform.h"
@@ -17,21 +18,7 @@ namespace {
 constexpr const char* OpenFilter = "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg";
 constexpr const char* SaveFilter = "All Files (*.bmp*)|*.bmp*";
 
-// Writes the picture's image atomically; a failure shows the write message once.
-void writeShown(const PictureBox& picture, const std::string& path) {
-    QString reason;
-    if (!picture.SavePicture(QString::fromStdString(path), &reason))
-        platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
-}
-
 }  // namespace
-
-QImage ReadPictureShowingFailure(const std::string& path) {
-    QString reason;
-    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(path), &reason);
-    if (picture.isNull()) platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
-    return picture;
-}
 
 Form15::Form15() : Form(Name, "Open/Save as Bmp  (.bmp)", false) {
     // A small fixed tool window: no minimise or maximise button, no taskbar entry.
@@ -76,7 +63,7 @@ void Form15::OpenIntoPicture(bool foreground) {
     CommonDialog1.prepare(ProgramPath("images").toStdString(), "Open", OpenFilter);
     const std::string name = CommonDialog1.ShowOpen();
     if (name.empty()) return;
-    const QImage picture = ReadPictureShowingFailure(name);
+    const QImage picture = ReadPictureFile(name);
     if (picture.isNull()) return;
     Text10->setText(name);
     texture& editor = form<texture>();
@@ -95,11 +82,11 @@ void Form15::SavePictureFile(bool foreground) {
     if (ApproveSaveName(name, *platform().messages) != FileOutcome::Done) return;
     Text10->setText(name);
     texture& editor = form<texture>();
-    writeShown(*(foreground ? editor.Picture1 : editor.Picture5), WithBmpExtension(name));
+    WritePictureFile(*(foreground ? editor.Picture1 : editor.Picture5), WithBmpExtension(name));
 }
 
 void Form15::LoadViewImagesFromPath() {
-    const QImage picture = ReadPictureShowingFailure(BitmapFilePath());
+    const QImage picture = ReadPictureFile(BitmapFilePath());
     if (picture.isNull()) return;
     form<Form36>().ShowLoadedPicture(PictureBox::Opaque(picture));
 }
@@ -107,7 +94,7 @@ void Form15::LoadViewImagesFromPath() {
 void Form15::SaveViewImageToPath() {
     const std::string path = BitmapFilePath();
     if (ApproveSaveName(path, *platform().messages) != FileOutcome::Done) return;
-    writeShown(*form<Form36>().Picture1, path);
+    WritePictureFile(*form<Form36>().Picture1, path);
 }
 
 }  // namespace vx

@@ -13,10 +13,6 @@ namespace vx {
 
 class PictureBox;
 
-// The picture read from the file (checked before it is decoded), or a null picture after the read
-// message was shown.
-QImage ReadPictureShowingFailure(const std::string& path);
-
 class Form15 : public Form {
     Q_OBJECT
 public:

@@ -74,6 +74,7 @@ texture::texture()
     connectPainting();
     connectFilterMenu();
     connectPictureMenus();
+    connectTools();
     connectEffects();
     connectPatterns();
     buildCanyonPanel();

@@ -94,6 +94,18 @@ public:
     void RegularNoise();
     PerlinWalkSettings perlinSettings(bool shear) const;
 
+    // ---- The noise and dot tools
+    // "Streaks": the "Regular" walk with each octave's x and y mixed; the bar follows every column.
+    void DrawStreaks();
+    // The click of "&Use Absolute Value": NoiseAbsolute follows the box.
+    void SetPerlinAbsolute();
+    // "Random Point": SplatterAmount + 1 dots at random places of the foreground (random sizes,
+    // colours and grays as the boxes say), the pen width back to the point size, WorkImage reloaded.
+    void DrawRandomPoints();
+    // "Blur filter": the foreground blurred in place in 5 x 5 blocks (imageeditor/BlockBlur.h),
+    // shown after each column of blocks.
+    void BlurFilter();
+
     // ---- Pictures out and in: the clipboard and the wallpaper (the files run through Form15)
     void CopyToClipboard(PictureBox* picture);
     void PasteFromClipboard(PictureBox* picture);
@@ -447,6 +459,7 @@ private:
     void buildMenus();
     void connectFilterMenu();
     void connectPictureMenus();
+    void connectTools();
     // The custom filter entry: the dialog, then the accepted kernel; true when it filtered.
     bool RunCustomFilter();
     // The noise entries: the dialog, then gray or colour noise with its settings.

@@ -3,6 +3,7 @@
 // sizes and small commands, offered to code that calls them.
 #include <cmath>
 
+#include "controls/PictureFiles.h"
 #include "core/Numbers.h"
 #include "core/PictureLimits.h"
 #include "imageeditor/EditorPicture.h"
@@ -64,7 +65,7 @@ void texture::NegativeImage2() {
 }
 
 void texture::picturegetter() {
-    const QImage picture = ReadPictureShowingFailure(form<Form15>().BitmapFilePath());
+    const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
     if (picture.isNull()) return;
     WorkImage.CreateFromPicture(picture);
     WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
@@ -72,7 +73,7 @@ void texture::picturegetter() {
 }
 
 void texture::picturegetter2() {
-    const QImage picture = ReadPictureShowingFailure(form<Form15>().BitmapFilePath());
+    const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
     if (picture.isNull()) return;
     WorkImage.CreateFromPicture(picture);
     WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());

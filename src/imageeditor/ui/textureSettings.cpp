@@ -152,7 +152,6 @@ void texture::buildSettingsPanels() {
     HScroll32 = sliderRow(Frame9, 58, "Level", "HScroll32", 10, 250, 128, Text24, "Text24");
     chkAbsolute = checkAt(Frame9, "chkAbsolute", "&Use Absolute Value", 4, 80);
     chkAbsolute->setGeometry(4, 80, 190, 18);
-    chkAbsolute->onClick = [this] { NoiseAbsolute = chkAbsolute->checked(); };
     Command2 = buttonAt(Frame9, "Command2", "Regular", 4, 104, 90);
     cmdAnimate = buttonAt(Frame9, "cmdAnimate", "Streaks", 102, 104, 90);
 

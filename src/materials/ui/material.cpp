@@ -4,8 +4,12 @@
 #include <QHBoxLayout>
 
 #include "controls/Layout.h"
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
+#include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "core/ProgramFolder.h"
+#include "imageeditor/ui/texture.h"
 #include "materials/MaterialSettingsFile.h"
 #include "model/Program.h"
 
@@ -45,7 +49,8 @@ void narrowPair(HScrollBar* slider, TextBox* text) {
 
 material::material() : Form(Name, "Materials", true) {
     // "Coloration Channels"
-    Frame1 = frame(this, "Frame1", "Coloration Channels", "Amount of rgb per channels, sliders control rgb values");
+    Frame1 = frame(this, "Frame1", "Coloration Channels",
+                   "Amount of rgb per channels, sliders control rgb values");
     HScroll5 = new HScrollBar(Frame1, "HScroll5", 0, 255, 0);
     HScroll6 = new HScrollBar(Frame1, "HScroll6", 0, 255, 0);
     HScroll7 = new HScrollBar(Frame1, "HScroll7", 0, 255, 0);
@@ -116,9 +121,11 @@ material::material() : Form(Name, "Materials", true) {
     // "Material Group#   Group Name"
     Frame6 = frame(this, "Frame6", "Material Group#   Group Name");
     HScroll1 = new HScrollBar(Frame6, "HScroll1", 0, 41, 0);
-    Text21 = valueText(Frame6, "Text21", "0",
-                       "chosen material definition per 3d object group # ex object group#1 contains material#1");
-    Text26 = valueText(Frame6, "Text26", "", "type in here to change subgroup name--based on material number");
+    Text21 =
+        valueText(Frame6, "Text21", "0",
+                  "chosen material definition per 3d object group # ex object group#1 contains material#1");
+    Text26 =
+        valueText(Frame6, "Text26", "", "type in here to change subgroup name--based on material number");
 
     // "Save foreground Image from Pixwright as map"
     Frame9 = frame(this, "Frame9", "Save foreground Image from Pixwright as map");
@@ -133,24 +140,37 @@ material::material() : Form(Name, "Materials", true) {
     Frame7 = frame(this, "Frame7", "Get/Save", "saves/opens to disk current material definition");
     Command1 = TipButton(Frame7, "Command1", "Open", "Open material file for use");
     Command2 = TipButton(Frame7, "Command2", "Save", "save material file for use later");
-    Frame8 = frame(this, "Frame8", "Set Group Material Values", "save above settings into chosen material group# ");
+    Frame8 = frame(this, "Frame8", "Set Group Material Values",
+                   "save above settings into chosen material group# ");
     Command3 = TipButton(Frame8, "Command3", "Set ", "set current settings to current material file #");
     Frame7->hide();
     Frame8->hide();
 
     rows_ = {{
-        {F::KdRed, HScroll5, Text12},          {F::KdGreen, HScroll6, Text13},
-        {F::KdBlue, HScroll7, Text14},         {F::KaRed, HScroll2, Text9},
-        {F::KaGreen, HScroll3, Text10},        {F::KaBlue, HScroll4, Text11},
-        {F::KsRed, HScroll8, Text15},          {F::KsGreen, HScroll9, Text16},
-        {F::KsBlue, HScroll10, Text17},        {F::TfRed, HScroll11, Text18},
-        {F::TfGreen, HScroll12, Text19},       {F::TfBlue, HScroll13, Text20},
-        {F::DiffuseAmount, HScroll20, Text7},  {F::AmbientAmount, HScroll19, Text6},
-        {F::SpecularAmount, HScroll21, Text8}, {F::BumpAmount, HScroll17, Text4},
-        {F::ReflectionAmount, HScroll18, Text5}, {F::Opacity, HScroll15, Text2},
-        {F::Shininess, HScroll14, Text1},      {F::Illumination, HScroll16, Text3},
-        {F::UseBumpMap, HScroll22, Text22},    {F::UseDiffuseMap, HScroll23, Text23},
-        {F::UseAmbientMap, HScroll24, Text24}, {F::UseSpecularMap, HScroll25, Text25},
+        {F::KdRed, HScroll5, Text12},
+        {F::KdGreen, HScroll6, Text13},
+        {F::KdBlue, HScroll7, Text14},
+        {F::KaRed, HScroll2, Text9},
+        {F::KaGreen, HScroll3, Text10},
+        {F::KaBlue, HScroll4, Text11},
+        {F::KsRed, HScroll8, Text15},
+        {F::KsGreen, HScroll9, Text16},
+        {F::KsBlue, HScroll10, Text17},
+        {F::TfRed, HScroll11, Text18},
+        {F::TfGreen, HScroll12, Text19},
+        {F::TfBlue, HScroll13, Text20},
+        {F::DiffuseAmount, HScroll20, Text7},
+        {F::AmbientAmount, HScroll19, Text6},
+        {F::SpecularAmount, HScroll21, Text8},
+        {F::BumpAmount, HScroll17, Text4},
+        {F::ReflectionAmount, HScroll18, Text5},
+        {F::Opacity, HScroll15, Text2},
+        {F::Shininess, HScroll14, Text1},
+        {F::Illumination, HScroll16, Text3},
+        {F::UseBumpMap, HScroll22, Text22},
+        {F::UseDiffuseMap, HScroll23, Text23},
+        {F::UseAmbientMap, HScroll24, Text24},
+        {F::UseSpecularMap, HScroll25, Text25},
     }};
 
     // Layout: the colour rows three slider pairs and a swatch wide, the other values one to a row.
@@ -236,6 +256,8 @@ material::material() : Form(Name, "Materials", true) {
     Command1->onClick = [this] { LoadMaterialSettings(); };
     Command2->onClick = [this] { SaveMaterialSettings(); };
     Command3->onClick = [this] { SetSpecularMapFlag(); };
+    Command4->onClick = [this] { SaveMaterialMap(); };
+    Command5->onClick = [this] { OpenMaterialMap(); };
 }
 
 void material::load() { HScroll1->setMax(40); }
@@ -246,10 +268,14 @@ TextBox* material::TextOf(MaterialField field) const { return rows_[static_cast<
 
 PictureBox* material::SwatchOf(ColourRow row) const {
     switch (row) {
-        case ColourRow::Diffuse: return Picture2;
-        case ColourRow::Ambient: return Picture1;
-        case ColourRow::Specular: return Picture3;
-        case ColourRow::Transmission: return Picture4;
+        case ColourRow::Diffuse:
+            return Picture2;
+        case ColourRow::Ambient:
+            return Picture1;
+        case ColourRow::Specular:
+            return Picture3;
+        case ColourRow::Transmission:
+            return Picture4;
     }
     return nullptr;
 }
@@ -263,7 +289,8 @@ void material::LoadMaterialGroup() {
         r.slider->showValue(r.slider->nearestInRange(view.positions[i]));
         r.text->setText(view.texts[i]);
     }
-    for (ColourRow row : {ColourRow::Diffuse, ColourRow::Ambient, ColourRow::Specular, ColourRow::Transmission})
+    for (ColourRow row :
+         {ColourRow::Diffuse, ColourRow::Ambient, ColourRow::Specular, ColourRow::Transmission})
         paintSwatch(row);
     Text26->setText(view.name);
 }
@@ -275,7 +302,8 @@ void material::storeSlider(MaterialField field) {
 
 void material::paintSwatch(ColourRow row) {
     const std::array<MaterialField, 3> f = ColourRowFields(row);
-    SwatchOf(row)->setBackColor(SwatchColour(TextOf(f[0])->Text(), TextOf(f[1])->Text(), TextOf(f[2])->Text()));
+    SwatchOf(row)->setBackColor(
+        SwatchColour(TextOf(f[0])->Text(), TextOf(f[1])->Text(), TextOf(f[2])->Text()));
 }
 
 void material::SetMaterialColour(MaterialField field) {
@@ -301,6 +329,41 @@ void material::SaveMaterialSettings() {
 
 void material::SetSpecularMapFlag() {
     program().store.material(CurrentGroup()).UseMapKs = static_cast<int16_t>(HScroll25->Value());
+}
+
+}  // namespace vx
+
+namespace vx {
+
+MaterialMapKind material::ChosenMapKind() const {
+    if (Option2->Value()) return MaterialMapKind::Ambiant;
+    if (Option3->Value()) return MaterialMapKind::Specular;
+    if (Option4->Value()) return MaterialMapKind::Bump;
+    return MaterialMapKind::Diffuse;
+}
+
+void material::SaveMaterialMap() {
+    const std::string name = MaterialMapName(HScroll1->Value(), ChosenMapKind());
+    CommonDialog1.prepare(ProgramPath("images").toStdString(), "Save Bmp", "All Files (*.bmp*)|*.bmp*",
+                          name.c_str());
+    const std::string chosen = CommonDialog1.ShowSave();
+    if (ApproveSaveName(chosen, *platform().messages) != FileOutcome::Done) return;
+    // Under exactly the chosen name: no extension is added.
+    WritePictureFile(*form<texture>().Picture1, chosen);
+}
+
+void material::OpenMaterialMap() {
+    CommonDialog1.prepare(ProgramPath("images").toStdString(), "Open",
+                          "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg");
+    const std::string chosen = CommonDialog1.ShowOpen();
+    if (chosen.empty()) return;
+    const QImage picture = ReadPictureFile(chosen);
+    if (picture.isNull()) return;
+    texture& editor = form<texture>();
+    // The picture replaces the foreground's image and what was drawn on it; WorkImage stays.
+    editor.Picture1->setImage(picture);
+    editor.Picture5->hide();
+    editor.Picture1->show();
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "controls/Controls.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
+#include "imageeditor/MaterialMaps.h"
 #include "materials/MaterialEditor.h"
 
 namespace vx {
@@ -20,12 +21,18 @@ public:
     void load() override;
 
     // Handlers
-    void LoadMaterialGroup();                       // change of HScroll1
-    void SetMaterialColour(MaterialField field);    // change of a colour slider
-    void SetMaterialAmount(MaterialField field);    // change of an amount slider
-    void SetMaterialIllum();                        // change of HScroll16
-    void SetMaterialMapFlag(MaterialField field);   // change of a map-flag slider
-    void SetMaterialGroupName();                    // key release in Text26
+    void LoadMaterialGroup();                      // change of HScroll1
+    void SetMaterialColour(MaterialField field);   // change of a colour slider
+    void SetMaterialAmount(MaterialField field);   // change of an amount slider
+    void SetMaterialIllum();                       // change of HScroll16
+    void SetMaterialMapFlag(MaterialField field);  // change of a map-flag slider
+    // The map frame: the image editor's foreground saved as the current group's map ("Save"), and a
+    // picture opened into it ("Open"); the editor is made, hidden, when it does not exist yet.
+    void SaveMaterialMap();
+    void OpenMaterialMap();
+    // The kind of map the options choose.
+    MaterialMapKind ChosenMapKind() const;
+    void SetMaterialGroupName();  // key release in Text26
     // The hidden frames' commands.
     void LoadMaterialSettings();  // "Open"
     void SaveMaterialSettings();  // "Save"
@@ -91,10 +98,10 @@ public:
     TextBox* Text26;  // group name
     // "Save foreground Image from Pixwright as map": the image editor's map commands.
     Frame* Frame9;
-    OptionButton* Option1;  // "Diffuse"
-    OptionButton* Option2;  // "Ambiant"
-    OptionButton* Option3;  // "Specular"
-    OptionButton* Option4;  // "Bump"
+    OptionButton* Option1;    // "Diffuse"
+    OptionButton* Option2;    // "Ambiant"
+    OptionButton* Option3;    // "Specular"
+    OptionButton* Option4;    // "Bump"
     CommandButton* Command4;  // "Save"
     CommandButton* Command5;  // "Open"
     CommonDialog CommonDialog1;

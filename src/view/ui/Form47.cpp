@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "controls/PictureBox.h"
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
 #include "core/Platform.h"
@@ -12,22 +13,6 @@
 #include "view/ui/Form36.h"
 
 namespace vx {
-
-namespace {
-
-void savePicture(const PictureBox& picture, const std::string& path) {
-    QString reason;
-    if (!picture.SavePicture(QString::fromStdString(path), &reason))
-        platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
-}
-
-void loadPicture(PictureBox& picture, const std::string& path) {
-    QString reason;
-    if (!picture.LoadPicture(QString::fromStdString(path), &reason))
-        platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
-}
-
-}  // namespace
 
 Form47::Form47() : Form(Name, "Open/Save Image", true) {
     Frame8 = new Frame(this, "Frame8", "");
@@ -77,12 +62,8 @@ void Form47::OpenViewImage() {
     Text10->setText(name);
 
     // The file is decoded once, at its own size; both pictures change only when it could be read.
-    QString reason;
-    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(name), &reason);
-    if (picture.isNull()) {
-        platform().messages->show(ReadFailureMessage(name, reason.toStdString()));
-        return;
-    }
+    const QImage picture = ReadPictureFile(name);
+    if (picture.isNull()) return;
     // Both pictures show it at once, also over a shaded view; transparent parts are black.
     form<Form36>().ShowLoadedPicture(PictureBox::Opaque(picture));
 }
@@ -99,16 +80,16 @@ void Form47::SaveViewImage() {
     Text10->setText(name);
 
     const std::string path = WithBmpExtension(name);
-    savePicture(*form<Form36>().Picture1, path);
+    WritePictureFile(*form<Form36>().Picture1, path);
 }
 
-void Form47::SaveEditorBackground() { savePicture(*form<texture>().Picture5, ViewImagePath()); }
+void Form47::SaveEditorBackground() { WritePictureFile(*form<texture>().Picture5, ViewImagePath()); }
 
-void Form47::SaveEditorForeground() { savePicture(*form<texture>().Picture1, ViewImagePath()); }
+void Form47::SaveEditorForeground() { WritePictureFile(*form<texture>().Picture1, ViewImagePath()); }
 
 void Form47::OpenIntoEditorBackground() {
     texture& editor = form<texture>();
-    loadPicture(*editor.Picture5, ViewImagePath());
+    if (const QImage p = ReadPictureFile(ViewImagePath()); !p.isNull()) editor.Picture5->setImage(p);
     // Whether or not the picture could be read, the background picture is the one shown.
     editor.Picture1->hide();
     editor.Picture5->show();
@@ -116,7 +97,7 @@ void Form47::OpenIntoEditorBackground() {
 
 void Form47::OpenIntoEditorForeground() {
     texture& editor = form<texture>();
-    loadPicture(*editor.Picture1, ViewImagePath());
+    if (const QImage p = ReadPictureFile(ViewImagePath()); !p.isNull()) editor.Picture1->setImage(p);
     editor.Picture5->hide();
     editor.Picture1->show();
     editor.Picture5->resize(editor.Picture1->size());

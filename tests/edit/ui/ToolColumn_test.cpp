@@ -12,6 +12,7 @@
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
+#include "faces/ui/unfold.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
 #include "support/CaseNames.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
                                            ColumnCase{"FaceBuilder", ref<freeface>},
                                            ColumnCase{"ExtrudeProfile", ref<Form55>},
                                            ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage},
-                                           ColumnCase{"FaceInfo", ref<editbyface>}),
+                                           ColumnCase{"FaceInfo", ref<editbyface>},
+                                           ColumnCase{"Unfold", ref<unfold>}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -81,7 +83,8 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
          {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
           ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
           ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>},
-          ColumnCase{"form55", ref<Form55>}, ColumnCase{"editbyface", ref<editbyface>}}) {
+          ColumnCase{"form55", ref<Form55>}, ColumnCase{"editbyface", ref<editbyface>},
+          ColumnCase{"unfold", ref<unfold>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

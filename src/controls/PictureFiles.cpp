@@ -1,0 +1,24 @@
+#include "controls/PictureFiles.h"
+
+#include "controls/PictureBox.h"
+#include "controls/QtPlatform.h"
+#include "core/FileRules.h"
+#include "core/Platform.h"
+
+namespace vx {
+
+QImage ReadPictureFile(const std::string& path) {
+    QString reason;
+    const QImage picture = PictureBox::ReadPicture(QString::fromStdString(path), &reason);
+    if (picture.isNull()) platform().messages->show(ReadFailureMessage(path, reason.toStdString()));
+    return picture;
+}
+
+bool WritePictureFile(const PictureBox& picture, const std::string& path) {
+    QString reason;
+    if (picture.SavePicture(QString::fromStdString(path), &reason)) return true;
+    platform().messages->show(WriteFailureMessage(path, reason.toStdString()));
+    return false;
+}
+
+}  // namespace vx
