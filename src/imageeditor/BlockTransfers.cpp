@@ -10,6 +10,7 @@ void BlockTransfer(EffectRun& run, CellModule& module, BlockMember member) {
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
     const bool cyan = member == BlockMember::Cyan;
+    if (member == BlockMember::SolidColour) bg.setForeColor(ComposeColour(s.levelRed, s.levelGreen, s.levelBlue));
     if (cyan) {
         run.progress(0);
         run.progressMax(fg.outerSize().width() + 2LL);
@@ -38,6 +39,8 @@ void BlockTransfer(EffectRun& run, CellModule& module, BlockMember member) {
                         InvertBlockGray(module);
                         SetGrayForeColour(module, bg, s.offset);
                         break;
+                    case BlockMember::SolidColour: break;
+                    case BlockMember::Yellow: SetYellowForeColour(module, bg, s.offset); break;
                 }
                 if (s.low <= module.CellGray && module.CellGray <= s.high) {
                     const int dx = (cell - 1) / 9, dy = (cell - 1) % 9;

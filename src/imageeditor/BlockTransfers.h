@@ -7,7 +7,10 @@
 
 namespace vx {
 
-enum class BlockMember { Additive, Cyan, Magenta, GrayNegative };
+// The four transfers, and the two cut-outs that no visible menu or control reaches: SolidColour
+// (also "poster2") sets every dot in the colour levels' colour, once before the blocks; Yellow in
+// RGB(L, L, 1), L the cell's gray plus the ValueOffset held to 0..255.
+enum class BlockMember { Additive, Cyan, Magenta, GrayNegative, SolidColour, Yellow };
 
 void BlockTransfer(EffectRun& run, CellModule& module, BlockMember member);
 

@@ -71,11 +71,8 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
     }
     SampleReadout readout;
     bool readoutPending = false;
-    GridWalk walk;
-    walk.firstX = walk.firstY = rule.fromOne ? 1 : 0;
-    walk.stepX = s.stepX;
-    walk.stepY = s.stepY;
-    walk.limit = WalkLimit::Outer;
+    const int first = rule.fromOne ? 1 : 0;
+    const GridWalk walk{first, first, s.stepX, s.stepY, WalkLimit::Outer};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
@@ -162,10 +159,7 @@ void RandomColourMarks(EffectRun& run) {
         const float product = static_cast<float>(level) * run.random.nextSingle();
         return std::floor(product) + 1 + add;
     };
-    GridWalk walk;
-    walk.stepX = s.stepX;
-    walk.stepY = s.stepY;
-    walk.limit = WalkLimit::Outer;
+    const GridWalk walk{0, 0, s.stepX, s.stepY, WalkLimit::Outer};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {

@@ -2,6 +2,7 @@
 // Open/Save as Bmp: the image editor's picture file commands. The editor's "Files |" menu presses its
 // buttons without showing the window; their commands own the one file dialog (which keeps the last
 // name between uses) and BitmapFilePath, the last picture file opened or saved.
+#include <QImage>
 #include <string>
 
 #include "controls/CommonDialog.h"

@@ -353,6 +353,28 @@ public:
     // WorkImage made a copy of WorkImageDest, then Render. A WorkImage that is empty, or narrower
     // or lower than WorkImageDest, changes nothing.
     void NegativeImage2();
+    // The picture file that BitmapFilePath (Form15) names as WorkImage at its own size and
+    // WorkImageDest blank at that size, then Render (picturegetter) or Render2 (picturegetter2); an
+    // unreadable file shows the read message and changes nothing.
+    void picturegetter();
+    void picturegetter2();
+    // Repeats of filter and clipboard entries: "noise (gray)", "sharpen", "soften", "SoftenMore",
+    // "Save to clipboard (Background)".
+    void AddGrayNoise();
+    void SharpenImage();
+    void SoftenImage();
+    void SoftenMoreImage();
+    void CopyBackgroundToClipboard();
+    // "colorize" on WorkImage as it stands: the hue of the colour sliders.
+    void HlsColourise();
+    // Shortcuts of "maximum", "emboss", the custom kernel held (no dialog), "custom" and "grayscale".
+    void MaximumFilterShortcut();
+    void EmbossFilterShortcut();
+    void CustomKernelShortcut();
+    void CustomFilterShortcut();
+    void GrayScaleShortcut();
+    // "get from clipboard (Background)".
+    void PasteBackgroundFromClipboard();
     // Both pictures cleared and given the outer size 515 or 1204 (drawing 511 or 1200); WorkImage,
     // the image-size sliders and the bar stay.
     void SetPicturesSize515();
@@ -395,6 +417,12 @@ public:
     // The click of the hidden "Open/Save Bmp": the bitmap file window shown modeless, then the
     // reload of "fix image".
     void OpenSaveBitmapWindow();
+
+    // ---- The 9 x 9 block cut-outs (textureSeparations.cpp): the foreground read block by block, a
+    // dot for every cell whose gray lies in the ValueRange, in the colour levels' colour
+    // (SolidColourBlockCutOut, also "poster2") or in a yellow of the cell's gray.
+    void SolidColourBlockCutOut();
+    void YellowBlockSeparation();
 
     // ---- The per-pixel separations, the range cut-out and the random colour marks
     // (textureSeparations.cpp): grids over the foreground's outer size at the effect steps, marks on

@@ -3,6 +3,7 @@
 // sizes and small commands, offered to code that calls them.
 #include <cmath>
 
+#include "controls/PictureFiles.h"
 #include "core/Numbers.h"
 #include "core/PictureLimits.h"
 #include "imageeditor/EditorPicture.h"
@@ -62,6 +63,38 @@ void texture::NegativeImage2() {
     WorkImageDest.PaintPicture(WorkImage.hDC());
     Render();
 }
+
+void texture::picturegetter() {
+    const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
+    if (picture.isNull()) return;
+    WorkImage.CreateFromPicture(picture);
+    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
+    Render();
+}
+
+void texture::picturegetter2() {
+    const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
+    if (picture.isNull()) return;
+    WorkImage.CreateFromPicture(picture);
+    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
+    Render2();
+}
+
+// ---- Repeats and shortcuts of the filter and clipboard entries
+
+void texture::AddGrayNoise() { RunNoiseDialog(false); }
+void texture::SharpenImage() { ProcessImage(FilterSharpen); }
+void texture::SoftenImage() { ProcessImage(FilterSoften); }
+void texture::SoftenMoreImage() { ProcessImage(FilterSoftenMore); }
+void texture::CopyBackgroundToClipboard() { CopyToClipboard(Picture5); }
+void texture::HlsColourise() { ColouriseFromLevels(); }
+void texture::MaximumFilterShortcut() { ProcessImage(FilterMaximum); }
+void texture::EmbossFilterShortcut() { ProcessImage(FilterEmboss); }
+// Type 13 builds no kernel: the one the filter object holds is applied.
+void texture::CustomKernelShortcut() { ProcessImage(FilterCustom); }
+void texture::CustomFilterShortcut() { RunCustomFilter(); }
+void texture::GrayScaleShortcut() { GrayScale(); }
+void texture::PasteBackgroundFromClipboard() { PasteFromClipboard(Picture5); }
 
 // ---- Picture sizes and visibility
 

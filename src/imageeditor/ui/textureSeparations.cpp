@@ -1,15 +1,27 @@
-// The image editor's per-pixel separations, its range cut-out and its random colour marks: grids
-// from the foreground onto the background, run on the effects layer. Only the hidden "solid (2nd)"
-// and "yellow" entries reach two of them; the others are offered to code that calls them.
+// The image editor's 9 x 9 block cut-outs, per-pixel separations, range cut-out and random colour
+// marks: grids from the foreground onto the background, run on the effects layer. Only the hidden
+// "poster2", "solid (2nd)" and "yellow" entries reach three of them; the others are offered to code
+// that calls them.
 #include "core/Numbers.h"
+#include "imageeditor/BlockTransfers.h"
 #include "imageeditor/ValueEffects.h"
 #include "imageeditor/ui/texture.h"
+#include "model/Program.h"
 
 namespace vx {
 
 void texture::connectSeparations() {
     setMenuCommand("solidit", [this] { SolidColourFill(); });
     setMenuCommand("yel", [this] { YellowSeparation(); });
+    setMenuCommand("posterit2", [this] { SolidColourBlockCutOut(); });
+}
+
+void texture::SolidColourBlockCutOut() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::SolidColour); });
+}
+
+void texture::YellowBlockSeparation() {
+    RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::Yellow); });
 }
 
 void texture::RunSeparation(Separation member) {

@@ -53,6 +53,14 @@ struct EditorFixture : ::testing::Test {
         return img;
     }
 
+    // WorkImage (and WorkImageDest) made anew holding the picture.
+    static void setWorkImage(const QImage& picture) {
+        vx::texture& e = editor();
+        ASSERT_TRUE(e.WorkImage.Create(picture.width(), picture.height()));
+        ASSERT_TRUE(e.WorkImageDest.Create(picture.width(), picture.height()));
+        e.WorkImage.LoadPictureBlt(picture);
+    }
+
     // WorkImage as a picture, top row first.
     static QImage workImage() {
         vx::texture& e = editor();

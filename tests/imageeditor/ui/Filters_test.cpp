@@ -8,33 +8,12 @@
 #include "core/RandomSource.h"
 #include "imageeditor/PerlinWalk.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "imageeditor/ui/FilterDialogs.h"
+#include "imageeditor/ui/ScriptedFilterDialogs.h"
 
 using namespace vx;
 using namespace vxtest;
 
 namespace {
-
-// Answers the filter menu's dialogs from queues; an empty queue answers as a closed dialog.
-struct ScriptedFilterDialogs : EditorFilterDialogs {
-    std::deque<CustomFilterOutcome> custom;
-    std::deque<AddNoiseSettings> noise;
-    int asked = 0;
-    QWidget* owner = nullptr;
-
-    CustomFilterOutcome AskCustomFilter(QWidget* o) override { return next(custom, o); }
-    AddNoiseSettings AskNoise(QWidget* o) override { return next(noise, o); }
-
-    template <class T>
-    T next(std::deque<T>& queue, QWidget* o) {
-        ++asked;
-        owner = o;
-        if (queue.empty()) return T{};
-        T answer = queue.front();
-        queue.pop_front();
-        return answer;
-    }
-};
 
 // An accepted custom kernel of side n whose cells are 10 x column + row offsets, and its weight.
 CustomFilterOutcome acceptedKernel(int n, int weight) {
@@ -57,15 +36,6 @@ AddNoiseSettings noiseAnswer(bool random, int percent) {
     return s;
 }
 
-// A colourful picture: every pixel differs from its neighbours.
-QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb((37 * x + 11 * y) % 256, (17 * x * y) % 256, (5 * x + 90 * y) % 256));
-    return img;
-}
-
 struct Filters : EditorFixture {
     ScriptedFilterDialogs dialogs;
 
@@ -74,13 +44,6 @@ struct Filters : EditorFixture {
         editor().setFilterDialogs(&dialogs);
     }
 
-    // WorkImage (and WorkImageDest) made anew holding the picture.
-    static void setWorkImage(const QImage& picture) {
-        texture& e = editor();
-        ASSERT_TRUE(e.WorkImage.Create(picture.width(), picture.height()));
-        ASSERT_TRUE(e.WorkImageDest.Create(picture.width(), picture.height()));
-        e.WorkImage.LoadPictureBlt(picture);
-    }
     // The top-left w x h of a picture's image.
     static QImage topLeft(PictureBox* p, const QImage& like) {
         return p->image().copy(0, 0, like.width(), like.height());

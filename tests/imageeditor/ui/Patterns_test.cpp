@@ -177,7 +177,9 @@ TEST_F(EditorPatterns, TheGradientMakerDrawsIntoItsStripTheBackgroundAndThePalet
     const QImage after = e.Picture11->image();
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x) {
-            if (y > 10) ASSERT_EQ(after.pixel(x, y), palette.pixel(x, y)) << x << "," << y;
+            if (y > 10) {
+                ASSERT_EQ(after.pixel(x, y), palette.pixel(x, y)) << x << "," << y;
+            }
         }
     EXPECT_EQ(e.Picture11->pixel(0, 5) & 0xFF, 255);
     EXPECT_EQ(e.Picture5->DrawWidth(), 4);

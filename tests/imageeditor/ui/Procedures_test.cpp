@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/ui/helpme.h"
+#include "core/Command.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/Form15.h"
 #include "imageeditor/ui/Form45.h"
@@ -27,12 +28,6 @@ struct EditorProcedures : EditorFixture {
         for (const char* name : {"Form15", "Form45", "helpme"}) windows().unload(QString::fromLatin1(name));
         UnloadViewWindows();
         EditorFixture::TearDown();
-    }
-    // A small working image from a picture (top row first).
-    static void setWorkImage(const QImage& picture) {
-        texture& e = editor();
-        e.WorkImage.CreateFromPicture(picture);
-        e.WorkImageDest.Create(picture.width(), picture.height());
     }
     static QImage pixels(std::initializer_list<QRgb> row) {
         QImage img(static_cast<int>(row.size()), 1, QImage::Format_RGB32);
@@ -118,7 +113,7 @@ TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
     e.Picture5->setPixel(500, 500, 0x00FF00);
     const QImage background = e.Picture5->image();
 
-    for (const auto size : {std::pair{970, 670}, {0, 100}, {200, -1}, {40000, 10}, {10000, 10000}}) {
+    for (const auto& size : {std::pair{970, 670}, {0, 100}, {200, -1}, {40000, 10}, {10000, 10000}}) {
         e.Resample(size.first, size.second);
         EXPECT_EQ(e.WorkImage.Width(), 970) << size.first;
         EXPECT_EQ(e.WorkImage.Height(), 670) << size.first;
@@ -176,13 +171,19 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
             continue;
         }
         for (PictureBox* p : {e.Picture1, e.Picture5}) EXPECT_EQ(p->canvas().outerSize(), c.outer);
-        if (c.outer.height() > 4) EXPECT_EQ(e.Picture1->pixel(2, 2), 0) << "cleared";
+        if (c.outer.height() > 4) {
+            EXPECT_EQ(e.Picture1->pixel(2, 2), 0) << "cleared";
+        }
     }
     // The start texts ("0" and "200") give 200 x 0, which later commands survive.
     EXPECT_EQ(e.Picture1->canvas().drawingSize().height(), 0);
     e.Command49->press();
     e.Command3->press();
     e.Command4->press();
+    for (const char* entry : {"thresholdit", "whitenoise", "transfercolor", "sizeit", "plasmait"}) menu(entry);
+    runCommand([&] { e.RedSeparation(); });
+    runCommand([&] { e.RandomColourMarks(); });
+    runCommand([&] { e.RangeCutOutInColour(); });
     e.SetPicturesSize515();
     EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(511, 511));
 }
@@ -398,6 +399,23 @@ TEST_F(EditorProcedures, TheHiddenSolidAndYellowEntriesMarkTheBackground) {
         EXPECT_EQ(e.Picture5->pixel(3, 3), 0x00FF00);
         EXPECT_EQ(e.ProgressBar1->Value(), 974) << "the last column";
     }
+}
+
+TEST_F(EditorProcedures, TheHiddenPoster2EntryRunsTheSolidBlockCutOut) {
+    texture& e = editor();
+    QAction* a = e.menuEntry("posterit2");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(a->isEnabled());
+    a->setEnabled(true);
+    e.Picture5->setImage(filled(970, 670, 0x00FF00));
+    menu("posterit2");
+    for (const QPoint p : {QPoint(0, 0), QPoint(3, 3), QPoint(969, 669)}) EXPECT_EQ(e.Picture5->pixel(p.x(), p.y()), 0x969696);
+    EXPECT_TRUE(e.Picture1->isHidden() && !e.Picture5->isHidden());
+    e.Picture5->setImage(filled(970, 670, 0x00FF00));
+    e.HScroll26->setValue(255);
+    e.YellowBlockSeparation();
+    EXPECT_EQ(e.Picture5->pixel(5, 5), PictureBox::RGB(255, 255, 1));
 }
 
 TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
