@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "FullParts.h"
+#include "WindowBenchMain.h"
 #include "app/ui/MDIForm1.h"
 #include "app/ui/StartProgram.h"
 #include "controls/PictureBox.h"
@@ -434,23 +435,4 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The program folder of this run and of the probes it starts: a fresh temporary one.
-    char folder[] = "/tmp/vextorin-bench-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    setenv("XDG_DATA_HOME", folder, 1);
-    setenv("XDG_RUNTIME_DIR", folder, 1);
-
-    vx::PrepareProgramStart();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    vx::UnloadAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const std::string remove = std::string("rm -rf ") + folder;
-    return std::system(remove.c_str()) == 0 ? 0 : 1;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks<RatioReporter>(argc, argv); }
