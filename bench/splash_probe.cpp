@@ -82,13 +82,15 @@ private:
     bool seen_ = false;
 };
 
-// The baseline frame: a maximized main window whose MDI area holds one OpenGL widget.
+// The baseline frame: a maximized main window whose MDI area holds one OpenGL widget of the view
+// picture's size, which therefore makes its context and framebuffer as the view does. (A plain
+// resize is undone when the sub-window lays the widget out: it stood at 112 x 0 and made nothing.)
 QMainWindow* BareFrame() {
     auto* frame = new QMainWindow;
     auto* area = new QMdiArea(frame);
     frame->setCentralWidget(area);
     auto* gl = new QOpenGLWidget;
-    gl->resize(969, 641);
+    gl->setFixedSize(969, 641);
     area->addSubWindow(gl)->show();
     return frame;
 }

@@ -452,9 +452,8 @@ void PictureBox::dblClickAt() {
 void PictureBox::paintEvent(QPaintEvent*) {
     syncImage();
     QPainter p(this);
-    const QImage& picture = canvas_.image();
     const QPoint origin = canvas_.drawingOrigin();
-    if (!QRect(origin, picture.size()).contains(rect())) {
+    if (!QRect(origin, canvas_.drawingSize()).contains(rect())) {
         // The border around the drawing area: a sunken edge.
         p.fillRect(rect(), palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::Dark));
@@ -464,7 +463,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.drawLine(width() - 1, 1, width() - 1, height() - 1);
         p.drawLine(1, height() - 1, width() - 1, height() - 1);
     }
-    p.drawImage(origin, picture);
+    canvas_.paintTo(p, origin);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

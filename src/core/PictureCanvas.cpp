@@ -92,7 +92,7 @@ bool PictureCanvas::setOuterSize(QSize outer) {
 bool PictureCanvas::setSizes(QSize outer, QSize drawing) {
     outer = QSize(std::max(0, outer.width()), std::max(0, outer.height()));
     drawing = QSize(std::max(0, drawing.width()), std::max(0, drawing.height()));
-    if (outer == outer_ && drawing == image_.size() && !image_.isNull()) return true;
+    if (outer == outer_ && drawing == size_ && !drawing.isEmpty()) return true;
     if (!resizeTo(outer, drawing)) return false;
     if (view_) view_->canvasGeometry();
     return true;
@@ -104,9 +104,10 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
                                      EditorPictureMaxPixels)) {
         return false;
     }
-    if (drawing != image_.size() || image_.isNull()) {
+    if (drawing != size_ || (empty && !image_.isNull())) {
         QImage next;
-        if (!empty) {
+        // A picture whose image has not been made stays so: only its size changes.
+        if (!empty && !image_.isNull()) {
             next = QImage(drawing, QImage::Format_RGB32);
             if (next.isNull()) return false;
             next.setDevicePixelRatio(1);
@@ -121,6 +122,7 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
             }
         }
         image_ = std::move(next);
+        size_ = empty ? QSize(0, 0) : drawing;
         imageTouched();
         changed();
     }
@@ -128,9 +130,35 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
     return true;
 }
 
+QImage& PictureCanvas::pixels() const {
+    if (image_.isNull() && !size_.isEmpty()) {
+        QImage made(size_, QImage::Format_RGB32);
+        if (made.isNull()) return image_;  // no memory for it: nothing can be drawn, as without a size
+        made.setDevicePixelRatio(1);
+        made.fill(toRgb(backColor_));
+        composeLoaded(made);
+        image_ = std::move(made);
+    }
+    return image_;
+}
+
+void PictureCanvas::paintTo(QPainter& painter, QPoint origin) const {
+    if (!image_.isNull()) {
+        painter.drawImage(origin, image_);
+        return;
+    }
+    if (size_.isEmpty()) return;
+    painter.fillRect(QRect(origin, size_), QColor(toRgb(backColor_)));
+    if (loaded_.isNull()) return;
+    painter.save();
+    painter.setClipRect(QRect(origin, size_), Qt::IntersectClip);
+    painter.drawImage(origin, loaded_);
+    painter.restore();
+}
+
 QPoint PictureCanvas::drawingOrigin() const {
     auto inset = [this](int outer, int inner) { return std::clamp((outer - inner) / 2, 0, border_); };
-    return QPoint(inset(outer_.width(), image_.width()), inset(outer_.height(), image_.height()));
+    return QPoint(inset(outer_.width(), size_.width()), inset(outer_.height(), size_.height()));
 }
 
 void PictureCanvas::setPlace(QPoint place) {
@@ -163,7 +191,11 @@ void PictureCanvas::composeLoaded(QImage& target) const {
 }
 
 void PictureCanvas::clearToLoaded() {
-    if (image_.isNull()) return;
+    if (image_.isNull()) {
+        // Not made yet: it shows the loaded picture on the back colour already.
+        changed();
+        return;
+    }
     image_.fill(toRgb(backColor_));
     composeLoaded(image_);
     imageTouched();
@@ -187,20 +219,20 @@ void PictureCanvas::setLoadedPicture(const QImage& picture) {
 }
 
 void PictureCanvas::setImage(const QImage& picture) {
-    if (image_.isNull()) return;
+    if (size_.isEmpty()) return;
     imageTouched();
-    if (picture.size() == image_.size() && picture.format() == QImage::Format_RGB32) {
+    if (picture.size() == size_ && picture.format() == QImage::Format_RGB32) {
         // An opaque picture of the drawing area's size covers it all: it becomes the image as it is.
         image_ = picture;
         image_.setDevicePixelRatio(1);
         changed();
         return;
     }
-    image_.fill(toRgb(backColor_));
+    pixels().fill(toRgb(backColor_));
     if (!picture.isNull()) {
         QImage src = picture;
         src.setDevicePixelRatio(1);
-        QPainter p(&image_);
+        QPainter p(&pixels());
         p.drawImage(QPoint(0, 0), src);
     }
     changed();
@@ -208,8 +240,10 @@ void PictureCanvas::setImage(const QImage& picture) {
 
 QImage& PictureCanvas::image() {
     imageTouched();  // the caller may write to it or replace it
-    return image_;
+    return pixels();
 }
+
+const QImage& PictureCanvas::image() const { return pixels(); }
 
 // ---- Pen and fill
 
@@ -277,7 +311,7 @@ QPoint PictureCanvas::pixelAt(double x, double y) const {
 
 void PictureCanvas::prepare() {
     if (batchDepth_ > 0 && rasterReady_) return;
-    if (image_.isNull()) {
+    if (pixels().isNull()) {
         raster_ = Raster();
     } else {
         // One detach for the whole call (or Batch) instead of one per pixel.
@@ -317,8 +351,8 @@ PictureCanvas::Batch::~Batch() {
 // ---- Pixels
 
 int PictureCanvas::pixel(int px, int py) const {
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return -1;
-    return fromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(py))[px]);
+    if (px < 0 || py < 0 || px >= size_.width() || py >= size_.height()) return -1;
+    return fromRgb(reinterpret_cast<const QRgb*>(pixels().constScanLine(py))[px]);
 }
 
 void PictureCanvas::setPixel(int px, int py, int colour) {
@@ -421,7 +455,7 @@ void PictureCanvas::pixelLine(double x0, double y0, double x1, double y1, int co
     } else if (a == b) {
         dot(a.x(), a.y(), rgb);
     } else {
-        QPainter p(&image_);
+        QPainter p(&pixels());
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(rgb), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(a, b);
@@ -485,7 +519,7 @@ void PictureCanvas::Box(double x1, double y1, double x2, double y2, int colour, 
                             fill | 0xFF000000u);
             }
         } else if (!area.isEmpty()) {
-            QPainter p(&image_);
+            QPainter p(&pixels());
             p.setRenderHint(QPainter::Antialiasing, false);
             p.fillRect(area, fillBrush());
             imageTouched();
@@ -498,7 +532,7 @@ void PictureCanvas::Box(double x1, double y1, double x2, double y2, int colour, 
         bresenham(l, t, l, btm, rgb);
         bresenham(r, t, r, btm, rgb);
     } else {
-        QPainter p(&image_);
+        QPainter p(&pixels());
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
@@ -559,7 +593,7 @@ void PictureCanvas::Circle(double x, double y, double radius, int colour) {
         QPainter p;
         const bool solid = fillStyle_ == FillSolid;
         if (!solid) {
-            p.begin(&image_);
+            p.begin(&pixels());
             p.setRenderHint(QPainter::Antialiasing, false);
         }
         const QBrush brush = fillBrush();
@@ -598,7 +632,7 @@ void PictureCanvas::Circle(double x, double y, double radius, int colour) {
     if (drawWidth_ <= 1) {
         outlineCircle(cx, cy, r, rgb);
     } else {
-        QPainter p(&image_);
+        QPainter p(&pixels());
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(rgb), drawWidth_));
         p.setBrush(Qt::NoBrush);
@@ -622,13 +656,13 @@ void PictureCanvas::Cls() {
 
 void PictureCanvas::PaintPicture(const QImage& picture, double x, double y) {
     const QPointF at = toPixel(x, y);
-    if (picture.isNull() || image_.isNull() || !finite(at.x(), at.y())) return;
+    if (picture.isNull() || size_.isEmpty() || !finite(at.x(), at.y())) return;
     if (!nearPicture(at.x()) || !nearPicture(at.y())) return;
     const QPoint p0(roundPixel(at.x()), roundPixel(at.y()));
-    if (!QRect(p0, picture.size()).intersects(image_.rect())) return;
+    if (!QRect(p0, picture.size()).intersects(QRect(QPoint(0, 0), size_))) return;
     QImage src = picture;
     src.setDevicePixelRatio(1);
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.drawImage(p0, src);
     p.end();
     imageTouched();

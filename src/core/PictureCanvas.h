@@ -10,11 +10,16 @@
 // discards the drawing. A loaded picture larger than the drawing area is cut at its edges, a smaller
 // one leaves the back colour around it.
 //
+// Memory: the image is made when something first draws on it, reads it or takes it; until then the
+// picture is its loaded picture on the back colour and is shown as such (paintTo), so a picture that
+// nothing has drawn on yet costs no memory.
+//
 // Sizes: the outer size is the picture with its border; the drawing area (the image) lies inside.
 // Pixel coordinates count from the drawing area's top left; reading outside it gives -1 and drawing
 // outside it changes nothing. Every colour is kept exactly as drawn (no smoothing or blending), so
 // pixels read back as they were written. Colours are R + 256 * G + 65536 * B.
 #include <QBrush>
+#include <QPainter>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -56,9 +61,9 @@ public:
 
     // ---- Sizes, place and visibility
     QSize outerSize() const { return outer_; }
-    QSize drawingSize() const { return image_.size(); }
-    int drawingWidth() const { return image_.width(); }
-    int drawingHeight() const { return image_.height(); }
+    QSize drawingSize() const { return size_; }
+    int drawingWidth() const { return size_.width(); }
+    int drawingHeight() const { return size_.height(); }
     // The border on each side, which setOuterSize keeps around the drawing area (0 at the start).
     int border() const { return border_; }
     void setBorder(int pixels);
@@ -90,7 +95,12 @@ public:
     void setImage(const QImage& picture);
     // The image (Format_RGB32, the drawing area's size). After writing to it directly, call Refresh.
     QImage& image();
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
+    // Whether the image has been made (see Memory above).
+    bool imageMade() const { return !image_.isNull(); }
+    // Paints the picture as it looks with the drawing area's top left at `origin`, without making
+    // the image.
+    void paintTo(QPainter& painter, QPoint origin) const;
 
     // ---- Pen and fill
     int ForeColor() const { return foreColor_; }
@@ -188,6 +198,8 @@ public:
     void changed();
 
 private:
+    // The image, made first when it has not been (the loaded picture on the back colour).
+    QImage& pixels() const;
     // Takes the image's pixel rows for writing (once per call, or once per Batch).
     void prepare();
     bool resizeTo(QSize outer, QSize drawing);
@@ -202,7 +214,8 @@ private:
     QBrush fillBrush() const;
 
     View* view_ = nullptr;
-    QImage image_;
+    mutable QImage image_;  // null until made; the drawing area's size is size_
+    QSize size_{0, 0};
     QImage loaded_;
     // The image's pixels as the drawing calls write them: taken once per call, or once per Batch.
     struct Raster {

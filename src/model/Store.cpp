@@ -24,13 +24,11 @@ void checkProfile(long k, long j) {
 }
 }  // namespace
 
-ModelStore::ModelStore() {
-    for (Slot& s : slots_) {
-        s.points.assign(MaxPointNumber + 1, PointRecord{});
-        s.faces.assign(MaxFaceNumber + 1, FaceRecord{});
-        s.selection.assign(MaxPointNumber + 1, 0);
-    }
-    profile_.assign(kProfileStride * (MaxProfileNumber + 1), ProfilePoint{});
+ModelStore::ModelStore() { profile_.assign(kProfileStride * (MaxProfileNumber + 1), ProfilePoint{}); }
+
+long ModelStore::checkedSlot(long slot) {
+    checkSlot(slot);
+    return slot;
 }
 
 PointRecord& ModelStore::point(long slot, long n) {
@@ -142,19 +140,19 @@ void applyMaterialDefaults(ModelStore& store, Random& rng) {
 }
 
 void applyPartDefaults(ModelStore& store, int slot) {
-    for (int n = 0; n <= MaxPointNumber; ++n) {
-        PointRecord& p = store.point(slot, n);
-        p.X = p.Y = p.Z = 1.0;
-        p.OnFlag = 1;
-        p.U = p.V = 1.0;
-        store.selection(slot, n) = 1;
-    }
-    for (int f = 0; f <= MaxFaceNumber; ++f) {
-        FaceRecord& r = store.face(slot, f);
-        r.corner1pt = r.corner2pt = r.corner3pt = 1;
-        r.OnFlag = 1;
-        r.group = static_cast<int16_t>(slot);
-    }
+    store.changePart(
+        slot,
+        [](PointRecord& p) {
+            p.X = p.Y = p.Z = 1.0;
+            p.OnFlag = 1;
+            p.U = p.V = 1.0;
+        },
+        [slot](FaceRecord& r) {
+            r.corner1pt = r.corner2pt = r.corner3pt = 1;
+            r.OnFlag = 1;
+            r.group = static_cast<int16_t>(slot);
+        },
+        [](int16_t& selected) { selected = 1; });
     PartHeader& h = store.header(slot);
     h.minfaces = 1;
     h.maxfaces = 0;

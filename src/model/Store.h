@@ -2,10 +2,14 @@
 // The model store: four part slots of points and faces, the profile grid with its sweep settings,
 // the material table and the point selection. Fixed capacities; every index is checked and an
 // index outside the store fails the running command (failRange) without touching memory.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
@@ -94,6 +98,60 @@ struct MaterialRecord {
     std::string GroupName;
 };
 
+// A fixed number of plain records whose memory is taken from the system a block at a time, when a
+// record of the block is first reached: until then every record of the block is the fill record.
+// A change to every record changes the fill record and the blocks made so far, so a part slot
+// nobody uses costs no memory and setting one to its defaults costs next to nothing.
+template <class T>
+class RecordBlocks {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    static constexpr long BlockRecords = 512;
+
+    explicit RecordBlocks(long count)
+        : count_(count), made_(static_cast<std::size_t>((count + BlockRecords - 1) / BlockRecords), 0) {
+        // Left untouched: the system gives the pages on their first write.
+        records_ = static_cast<T*>(std::malloc(sizeof(T) * static_cast<std::size_t>(count)));
+        if (!records_) throw std::bad_alloc();
+    }
+    ~RecordBlocks() { std::free(records_); }
+    RecordBlocks(const RecordBlocks&) = delete;
+    RecordBlocks& operator=(const RecordBlocks&) = delete;
+
+    // Record i (0 <= i < count, checked by the caller); reading makes its block like writing does,
+    // so a reference handed out always refers to the record itself.
+    T& operator[](long i) const {
+        const std::size_t block = static_cast<std::size_t>(i / BlockRecords);
+        if (!made_[block]) make(block);
+        return records_[i];
+    }
+    // Applies `change` to every record.
+    template <class Change>
+    void changeAll(Change&& change) {
+        change(fill_);
+        for (std::size_t b = 0; b < made_.size(); ++b) {
+            if (!made_[b]) continue;
+            const long first = static_cast<long>(b) * BlockRecords;
+            const long end = std::min(count_, first + BlockRecords);
+            for (long i = first; i < end; ++i) change(records_[i]);
+        }
+    }
+
+private:
+    void make(std::size_t block) const {
+        const long first = static_cast<long>(block) * BlockRecords;
+        const long end = std::min(count_, first + BlockRecords);
+        for (long i = first; i < end; ++i) ::new (static_cast<void*>(records_ + i)) T(fill_);
+        made_[block] = 1;
+    }
+
+    long count_;
+    T* records_ = nullptr;
+    T fill_{};
+    mutable std::vector<unsigned char> made_;  // per block: its records are made
+};
+
 class ModelStore {
 public:
     ModelStore();  // every element zero, every text empty
@@ -123,11 +181,21 @@ public:
     static bool validProfilePoint(long k) { return k >= 0 && k <= MaxProfilePoint; }
     static bool validMaterial(long m) { return m >= 0 && m <= MaxMaterialIndex; }
 
+    // Applies the changes to every point, face and selection flag of a slot.
+    template <class PointChange, class FaceChange, class SelectionChange>
+    void changePart(long slot, PointChange&& point, FaceChange&& face, SelectionChange&& selected) {
+        Slot& s = slots_[checkedSlot(slot)];
+        s.points.changeAll(point);
+        s.faces.changeAll(face);
+        s.selection.changeAll(selected);
+    }
+
 private:
+    static long checkedSlot(long slot);
     struct Slot {
-        std::vector<PointRecord> points;
-        std::vector<FaceRecord> faces;
-        std::vector<int16_t> selection;
+        RecordBlocks<PointRecord> points{MaxPointNumber + 1};
+        RecordBlocks<FaceRecord> faces{MaxFaceNumber + 1};
+        RecordBlocks<int16_t> selection{MaxPointNumber + 1};
         PartHeader header;
     };
     std::array<Slot, PartSlotCount> slots_;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "core/Command.h"
@@ -88,6 +90,55 @@ TEST_F(Canvas, ResizingKeepsTheDrawingAndShowsMoreOfTheLoadedPicture) {
     ASSERT_TRUE(c.setOuterSize(QSize(4, 4)));
     EXPECT_EQ(c.pixel(3, 3), Red);
     EXPECT_EQ(c.pixel(4, 3), -1);
+}
+
+// Until something draws on it, reads it or takes it, a picture has no image: it is shown as it will
+// be made (the loaded picture on the back colour), resizing and clearing leave it unmade, and the
+// image made at first use matches what was shown, whatever the loaded picture.
+TEST(CanvasImage, MadeAtFirstUseAsItWasShown) {
+    QImage transparent(6, 5, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    transparent.setPixel(2, 3, qRgba(0, 0, 255, 255));
+    const std::vector<std::pair<const char*, QImage>> loadedPictures = {
+        {"none", QImage()}, {"smaller", filled(10, 8, Red)}, {"larger", filled(90, 70, Green)},
+        {"transparent", transparent}};
+    for (const auto& [name, loaded] : loadedPictures) {
+        SCOPED_TRACE(name);
+        PictureCanvas c;
+        ASSERT_TRUE(c.setOuterSize(QSize(40, 30)));
+        c.setBackColor(Back);
+        c.setLoadedPicture(loaded);
+        ASSERT_TRUE(c.setOuterSize(QSize(50, 35)));
+        c.Cls();
+        EXPECT_FALSE(c.imageMade());
+        EXPECT_EQ(c.drawingSize(), QSize(50, 35));
+
+        QImage shown(60, 45, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter p(&shown);
+            c.paintTo(p, QPoint(3, 4));
+        }
+        EXPECT_FALSE(c.imageMade()) << "showing it makes nothing";
+        EXPECT_EQ(shown.pixel(2, 4), qRgb(255, 255, 255)) << "nothing outside the drawing area";
+
+        const QImage made = c.image();
+        EXPECT_TRUE(c.imageMade());
+        ASSERT_EQ(made.size(), QSize(50, 35));
+        for (int y = 0; y < 35; ++y)
+            for (int x = 0; x < 50; ++x)
+                ASSERT_EQ(made.pixel(x, y) | 0xFF000000u, shown.pixel(x + 3, y + 4)) << x << "," << y;
+    }
+
+    // Drawing on an unmade picture makes it: the drawing lies on the loaded picture.
+    PictureCanvas d;
+    ASSERT_TRUE(d.setOuterSize(QSize(20, 20)));
+    d.setBackColor(Back);
+    d.setLoadedPicture(filled(5, 5, Red));
+    d.setPixel(10, 10, Ink);
+    EXPECT_EQ(d.pixel(10, 10), Ink);
+    EXPECT_EQ(d.pixel(4, 4), Red);
+    EXPECT_EQ(d.pixel(19, 0), Back);
 }
 
 TEST_F(Canvas, TheBorderKeepsTheOuterSizeApartFromTheDrawingArea) {

@@ -75,9 +75,10 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     Picture2->setBackColor(0);
     Picture2->setAutoRedraw(true);
     Picture2->hide();
-    QImage design(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
-    design.fill(Qt::black);
-    setGrayPicture(design);
+    // The picture stored with the window is black like the picture under it: put there it changes no
+    // pixel, so it is kept without being drawn (and the picture's image is made when first used).
+    grayPicture_ = QImage(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
+    grayPicture_.fill(Qt::black);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
