@@ -45,9 +45,10 @@ double largestDisplacement(double first, double f) {
 
 class Subdivision {
 public:
-    Subdivision(PictureCanvas& image, const GrayPlasmaSettings& s, Random& rng, const std::function<void()>& refresh)
-        : image_(image), s_(s), rng_(rng), refresh_(refresh), columns_(s.width + 1),
-          marks_(static_cast<size_t>(s.width + 1) * static_cast<size_t>(s.height + 1), 0) {}
+    Subdivision(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
+                const std::function<void()>& refresh)
+        : image_(image), s_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
+          marks_(static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1), 0) {}
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
@@ -86,7 +87,7 @@ private:
     }
 
     PictureCanvas& image_;
-    const GrayPlasmaSettings& s_;
+    const PlasmaStepSettings& s_;
     Random& rng_;
     const std::function<void()>& refresh_;
     int columns_;
@@ -96,7 +97,7 @@ private:
 
 }  // namespace
 
-std::array<int, 3> PlasmaChannelClamp(int32_t colour, const GrayPlasmaSettings& s) {
+std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSettings& s) {
     std::array<int, 3> k{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
     for (size_t c = 0; c < 3; ++c) {
         if (k[c] < s.channelMin[c]) k[c] = s.channelMin[c];
@@ -116,7 +117,7 @@ int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
     return PlasmaNearest(((x2 - x1) + (y2 - y1)) * scale);
 }
 
-int32_t PlasmaEdgeColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t ca, int32_t cb) {
+int32_t PlasmaEdgeColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t ca, int32_t cb) {
     const std::array<int, 3> a = PlasmaChannelClamp(ca, s);
     const std::array<int, 3> b = PlasmaChannelClamp(cb, s);
     auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.size); };
@@ -129,7 +130,7 @@ int32_t PlasmaEdgeColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t
     return rgb(k);
 }
 
-int32_t PlasmaCenterColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
+int32_t PlasmaCenterColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
                           int32_t c4) {
     const std::array<int, 3> corner[4] = {PlasmaChannelClamp(c1, s), PlasmaChannelClamp(c2, s),
                                           PlasmaChannelClamp(c3, s), PlasmaChannelClamp(c4, s)};
@@ -170,8 +171,15 @@ long CreateGrayPlasma(PictureCanvas& image, const GrayPlasmaSettings& s, Random&
         image.setForeColor(v + 256 * v + 65536 * v);
         image.PSet(at[n][0], at[n][1]);
     }
-    Subdivision run(image, s, rng, refresh);
-    run.run(0, 0, w, h);
+    return PlasmaSubdivide(image, s, rng, w, h, refresh);
+}
+
+long PlasmaSubdivide(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
+                     const std::function<void()>& refresh) {
+    if (right < 0 || bottom < 0) return 0;
+    PictureCanvas::Batch batch(image);
+    Subdivision run(image, s, rng, right, bottom, refresh);
+    run.run(0, 0, right, bottom);
     return run.splits();
 }
 

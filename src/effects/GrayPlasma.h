@@ -18,18 +18,14 @@ namespace vx {
 // How the displacement enters one corner's channels in a colour step.
 enum PlasmaCornerMode { AddDisplacement = 0, SubtractDisplacement = 1, KeepChannel = 2 };
 
-struct GrayPlasmaSettings {
+// The settings of the colour steps and the subdivision, which the image editor's colour plasma shares.
+struct PlasmaStepSettings {
     double scale = 0.25;     // the displacement bound d of a rectangle is its side sum times this
     double roughness = 0.5;  // shifts the centres' displacement downwards
     double size = 0.5;       // shifts the edge midpoints' displacement downwards
-    int width = 964;         // columns 0..width
-    int height = 635;        // rows 0..height
     // The channel limits (red, green, blue) put on every colour read back from the image.
     std::array<int, 3> channelMin{0, 0, 0};
     std::array<int, 3> channelMax{255, 255, 255};
-    // The corner gray levels: top left, top right, bottom left, bottom right.
-    std::array<int, 4> corners{125, 125, 125, 125};
-    double seed = 0;
     // A fresh displacement for each channel of an edge midpoint ("dyn rng") or of a centre ("dyn clrs").
     bool freshEdgeDisplacements = false;
     bool freshCentreDisplacements = false;
@@ -39,10 +35,18 @@ struct GrayPlasmaSettings {
                                                 AddDisplacement};
 };
 
+struct GrayPlasmaSettings : PlasmaStepSettings {
+    int width = 964;   // columns 0..width
+    int height = 635;  // rows 0..height
+    // The corner gray levels: top left, top right, bottom left, bottom right.
+    std::array<int, 4> corners{125, 125, 125, 125};
+    double seed = 0;
+};
+
 // Red (c And 255), green ((c \ 256) And 255) and blue ((c \ 65536) And 255) of a colour, the
 // divisions truncating towards zero (so -1, read outside the image, gives 255, 0, 0), each raised to
 // its minimum, then lowered to its maximum (a minimum above the maximum gives the maximum).
-std::array<int, 3> PlasmaChannelClamp(int32_t colour, const GrayPlasmaSettings& s);
+std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSettings& s);
 
 // floor(r x (b - a + 1)) + a for the generator's next value r.
 int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b);
@@ -55,9 +59,17 @@ int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale);
 
 // The colour of an edge midpoint from the colours of the edge's ends, and of a rectangle's centre
 // from its four corners (top left, top right, bottom right, bottom left).
-int32_t PlasmaEdgeColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t ca, int32_t cb);
-int32_t PlasmaCenterColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t c1, int32_t c2,
+int32_t PlasmaEdgeColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t ca, int32_t cb);
+int32_t PlasmaCenterColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t c1, int32_t c2,
                           int32_t c3, int32_t c4);
+
+// The subdivision of the rectangle of columns 0..right and rows 0..bottom, whose corners the caller
+// has drawn: split depth first from the whole rectangle, its edge midpoints and centre set from the
+// four corners read before any of them is written, each point set once (the four start corners are
+// not counted as set, so a narrow rectangle at the border may compute one again). `refresh` runs after
+// every 1000th split. Returns the number of rectangles split.
+long PlasmaSubdivide(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
+                     const std::function<void()>& refresh);
 
 // Whether the bound of the first split, the displacements and the channel values the run can meet
 // all stay within 16 bits. Computed wide from the settings alone; a creation that would leave that

@@ -375,6 +375,8 @@ public:
     void GrayScaleShortcut();
     // "get from clipboard (Background)".
     void PasteBackgroundFromClipboard();
+    // Both pictures cleared (their loaded pictures stay) and given that outer size.
+    void ClearAndSizePictures(int width, int height);
     // Both pictures cleared and given the outer size 515 or 1204 (drawing 511 or 1200); WorkImage,
     // the image-size sliders and the bar stay.
     void SetPicturesSize515();
