@@ -47,8 +47,16 @@ class Subdivision {
 public:
     Subdivision(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
                 const std::function<void()>& refresh)
-        : image_(image), s_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
-          marks_(static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1), 0) {}
+        : s_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
+          marks_(static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1), 0) {
+        // Pixels straight from and to the image's rows: taking them for writing marks the image
+        // changed, and the caller asks for the repaint when the run ends.
+        QImage& pixels = image.image();
+        bits_ = reinterpret_cast<QRgb*>(pixels.bits());
+        stride_ = pixels.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        width_ = pixels.width();
+        height_ = pixels.height();
+    }
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
@@ -56,18 +64,18 @@ public:
         const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
         const int xm = PlasmaNearest((x1 + x2) * 0.5);
         const int ym = PlasmaNearest((y1 + y2) * 0.5);
-        const int32_t c1 = image_.pixel(x1, y1);
-        const int32_t c2 = image_.pixel(x2, y1);
-        const int32_t c3 = image_.pixel(x2, y2);
-        const int32_t c4 = image_.pixel(x1, y2);
+        const int32_t c1 = pixel(x1, y1);
+        const int32_t c2 = pixel(x2, y1);
+        const int32_t c3 = pixel(x2, y2);
+        const int32_t c4 = pixel(x1, y2);
         auto edge = [&](int x, int y, int32_t a, int32_t b) {
-            if (unmarked(x, y)) image_.setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
+            if (unmarked(x, y)) setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
         };
         edge(xm, y1, c1, c2);
         edge(xm, y2, c3, c4);
         edge(x1, ym, c1, c4);
         edge(x2, ym, c2, c3);
-        if (unmarked(xm, ym)) image_.setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
+        if (unmarked(xm, ym)) setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
         if (splits_ % 1000 == 0 && refresh_) refresh_();
         run(x1, y1, xm, ym);
         run(xm, y1, x2, ym);
@@ -78,6 +86,17 @@ public:
     long splits() const { return splits_; }
 
 private:
+    bool inside(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+    }
+    // The colour of a pixel, -1 outside the image; a pixel outside is not written.
+    int32_t pixel(int x, int y) const {
+        return inside(x, y) ? PictureCanvas::fromRgb(bits_[y * stride_ + x]) : -1;
+    }
+    void setPixel(int x, int y, int32_t colour) {
+        if (inside(x, y)) bits_[y * stride_ + x] = PictureCanvas::toRgb(colour);
+    }
     // Whether the point is still to be set; marks it set.
     bool unmarked(int x, int y) {
         uint8_t& m = marks_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)];
@@ -86,7 +105,10 @@ private:
         return true;
     }
 
-    PictureCanvas& image_;
+    QRgb* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     const PlasmaStepSettings& s_;
     Random& rng_;
     const std::function<void()>& refresh_;
@@ -97,21 +119,10 @@ private:
 
 }  // namespace
 
-std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSettings& s) {
-    std::array<int, 3> k{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
-    for (size_t c = 0; c < 3; ++c) {
-        if (k[c] < s.channelMin[c]) k[c] = s.channelMin[c];
-        if (k[c] > s.channelMax[c]) k[c] = s.channelMax[c];
-    }
-    return k;
-}
-
 int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b) {
     const double span = static_cast<double>(b) - a + 1;
     return static_cast<int32_t>(std::floor(rng.next() * span) + a);
 }
-
-int PlasmaNearest(double v) { return CInt(v); }
 
 int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
     return PlasmaNearest(((x2 - x1) + (y2 - y1)) * scale);
@@ -180,6 +191,7 @@ long PlasmaSubdivide(PictureCanvas& image, const PlasmaStepSettings& s, Random& 
     PictureCanvas::Batch batch(image);
     Subdivision run(image, s, rng, right, bottom, refresh);
     run.run(0, 0, right, bottom);
+    image.changed();
     return run.splits();
 }
 

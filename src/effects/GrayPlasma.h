@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Numbers.h"
 #include "core/PictureCanvas.h"
 #include "core/Random.h"
 
@@ -46,13 +47,28 @@ struct GrayPlasmaSettings : PlasmaStepSettings {
 // Red (c And 255), green ((c \ 256) And 255) and blue ((c \ 65536) And 255) of a colour, the
 // divisions truncating towards zero (so -1, read outside the image, gives 255, 0, 0), each raised to
 // its minimum, then lowered to its maximum (a minimum above the maximum gives the maximum).
-std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSettings& s);
+inline std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSettings& s) {
+    std::array<int, 3> k{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
+    for (size_t c = 0; c < 3; ++c) {
+        if (k[c] < s.channelMin[c]) k[c] = s.channelMin[c];
+        if (k[c] > s.channelMax[c]) k[c] = s.channelMax[c];
+    }
+    return k;
+}
 
 // floor(r x (b - a + 1)) + a for the generator's next value r.
 int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b);
 
-// The whole number nearest to v, halves to even.
-int PlasmaNearest(double v);
+// The whole number nearest to v, halves to even; outside 16 bits it fails as CInt fails.
+inline int PlasmaNearest(double v) {
+    // Adding and taking away 1.5 x 2^52 leaves v rounded to a whole number by the floating-point
+    // rounding itself (to nearest, halves to even); a result outside 16 bits, a v too large for the
+    // trick and NaN all take CInt's way.
+    constexpr double Shift = 6755399441055744.0;
+    const double r = (v + Shift) - Shift;
+    if (r >= -32768.0 && r <= 32767.0) return static_cast<int>(r);
+    return CInt(v);
+}
 
 // The displacement bound of the rectangle: nearest(((x2 - x1) + (y2 - y1)) x scale).
 int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale);

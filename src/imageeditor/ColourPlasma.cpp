@@ -10,11 +10,13 @@ namespace {
 
 constexpr double Int16Max = 32767;
 
-// Copies a picture of the same format into `out` with its top left at (x, y); both are RGB32.
+// Copies a picture into `out` with its top left at (x, y), as far as `out` reaches; both are RGB32.
 void place(const QImage& picture, QImage& out, int x, int y) {
-    for (int row = 0; row < picture.height(); ++row) {
+    const int w = std::min(picture.width(), out.width() - x);
+    const int h = std::min(picture.height(), out.height() - y);
+    for (int row = 0; row < h; ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        std::copy_n(from, picture.width(), reinterpret_cast<QRgb*>(out.scanLine(y + row)) + x);
+        std::copy_n(from, w, reinterpret_cast<QRgb*>(out.scanLine(y + row)) + x);
     }
 }
 
@@ -54,7 +56,7 @@ void MirroredTile(const PictureCanvas& tile, PictureCanvas& leftRight, PictureCa
     leftRight.setImage(leftRightImage);
     const int w = picture.width();
     const int h = picture.height();
-    QImage out(tiled ? 2 * w : w, tiled ? 2 * h : h, QImage::Format_RGB32);
+    QImage& out = result.image();
     if (out.isNull()) return;
     place(picture, out, 0, 0);
     if (tiled) {
@@ -62,7 +64,8 @@ void MirroredTile(const PictureCanvas& tile, PictureCanvas& leftRight, PictureCa
         place(topBottomImage, out, 0, h);
         place(turnedImage, out, w, h);
     }
-    result.setLoadedPicture(out);
+    result.keepImageAsLoaded();
+    result.changed();
 }
 
 }  // namespace vx
