@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
@@ -123,6 +124,16 @@ public:
     void CyanBlockTransfer();
     void MagentaBlockTransfer();
     void GrayNegativeBlockTransfer();
+    // Colorize2 and the seven per-pixel colour separations (the hidden "colorize2", "black" and
+    // "cyan (slow)" run three of them).
+    void Colorize2();
+    void BlackSeparation();
+    void BlueSeparation();
+    void CyanSeparation();
+    void GreenSeparation();
+    void MagentaSeparation();
+    void GraySeparation();
+    void ColourLevelSeparation();
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -452,6 +463,7 @@ private:
     void connectProcedures();
     void connectSeparations();
     void RunSeparation(Separation member);
+    void RunColourSeparation(ColourSeparation member);
     // The readout of a separation's sample: the swatch, the hidden labels.
     void ShowSampleReadout(const SampleReadout& readout);
     void buildCanyonPanel();
