@@ -190,6 +190,48 @@ TEST_F(ColourSeparations, TheLevelStepAndTheValueTheRangeTests) {
     }
 }
 
+TEST_F(ColourSeparations, ThePositionFactorSizesTheBackgroundAndPlacesTheMarks) {
+    struct Case {
+        ColourSeparation member;
+        double scale;
+        QSize outer;       // the background's outer size after the run (the foreground's is 20 x 17)
+        QPoint mark, gap;  // where the sample (2, 0) lands, and a place no sample reaches (if any)
+    } cases[] = {
+        {ColourSeparation::Blue, 2, {40, 34}, {4, 0}, {2, 0}},
+        {ColourSeparation::Blue, 0.5, {10, 8}, {1, 0}, {-1, -1}},  // 8.5 rounds to 8, halves to even
+        {ColourSeparation::ColourLevel, 0.5, {10, 8}, {4, 0}, {2, 0}},  // resized by the factor, drawn at 2x
+    };
+    setSize(fg, 16, 13);
+    fillForeground(rgb(0, 0, 255));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        settings.scale = c.scale;
+        bg.setLoadedPicture(QImage());
+        EffectRun r = run();
+        ColourSeparationWalk(r, c.member);
+        EXPECT_EQ(bg.outerSize(), c.outer);
+        ASSERT_LT(c.mark.x(), bg.drawingWidth());
+        EXPECT_EQ(bg.pixel(c.mark.x(), c.mark.y()), SeparateColour(c.member, rgb(0, 0, 255), 1).colour);
+        if (c.gap.x() >= 0) {
+            EXPECT_EQ(bg.pixel(c.gap.x(), c.gap.y()), BackgroundBackColour);
+        }
+    }
+}
+
+TEST_F(ColourSeparations, TheCircleMarkIsARingOfTheCircleSize) {
+    fillForeground(rgb(0, 0, 255));
+    settings.markPoint = false;
+    settings.markCircle = true;
+    settings.circleSize = 2;
+    settings.stepX = settings.stepY = 30;  // the sample (0, 0) alone
+    EffectRun r = run();
+    ColourSeparationWalk(r, ColourSeparation::Magenta);
+    PictureCanvas ring;
+    MakeEditorPicture(ring, 8, 5, BackgroundBackColour, rgb(85, 1, 85));
+    ring.Circle(0, 0, 2);
+    EXPECT_EQ(bg.image(), ring.image());
+}
+
 TEST_F(ColourSeparations, BoxAndAnEmptyRangeDrawNothingWhileTheReadoutAndProgressRun) {
     fillForeground(rgb(0, 0, 255));
     for (int variant = 0; variant < 2; ++variant) {
