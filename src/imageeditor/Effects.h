@@ -26,6 +26,7 @@ struct EffectSettings {
     double scale = 1;                                 // OutputScale (Option19..Option23)
     double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
     bool colourReducer = false;                       // Check10 "enable color reducer"
+    bool cloneStar = false;                           // Check1 "clone star": no dots while set
     int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
 };
 

@@ -21,13 +21,14 @@ struct SampleSplit {
 SampleSplit SplitSample(int32_t c);
 
 // What the colour readout shows for a sample: the colour number, the swatch, the three parts and,
-// where the member writes it, the gray.
+// where the member writes it, the gray. A member that shows the swatch alone leaves the labels.
 struct SampleReadout {
     int32_t colour = 0;
     int32_t swatch = 0;
     int blue = 0, green = 0, red = 0;
     bool writesGray = false;
     int gray = 0;
+    bool swatchOnly = false;
 };
 
 enum class Separation {

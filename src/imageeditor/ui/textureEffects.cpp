@@ -76,6 +76,7 @@ EffectSettings texture::effectSettings() const {
     s.grayFactorX = Val(Text12->Text());
     s.grayFactorY = Val(Text14->Text());
     s.colourReducer = Check10->checked();
+    s.cloneStar = Check1->checked();
     s.levelStep = ColourLevelStep();
     return s;
 }
