@@ -45,8 +45,7 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
     bg.setForeColor(fg.ForeColor());
     run.progress(0);
     const double k = rule.positionFactor > 0 ? rule.positionFactor : run.settings.scale;
-    SampleReadout last;
-    bool pending = false;
+    ColumnReadout column(shown);
     const GridWalk walk{1, 1, rule.step, rule.step, rule.limit};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -55,14 +54,12 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
             if (c == -1) c = 1;
             run.currentColour = c;
             const SampleSplit p = SplitSample(c);
-            last = SampleReadout{c, c, p.B, p.G, p.R, false, 0};
-            pending = true;
+            column.next({c, c, p.B, p.G, p.R, false, 0});
             bg.setDrawWidth(HalftoneCopyDotSize(member, p.gB));
             bg.PSet(k * x, k * y);
         },
         [&](int x) {
-            if (pending && shown) shown(last);
-            pending = false;
+            column.columnDone();
             run.refresh();
             if (rule.progressPerColumn) run.progress(x);
         });

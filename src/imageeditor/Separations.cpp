@@ -69,8 +69,7 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
         case Separation::Solid: bg.setForeColor(extras.chosenColour); break;
         default: break;
     }
-    SampleReadout readout;
-    bool readoutPending = false;
+    ColumnReadout column(extras.readout);
     const int first = rule.fromOne ? 1 : 0;
     const GridWalk walk{first, first, s.stepX, s.stepY, WalkLimit::Outer};
     WalkGrid(
@@ -82,8 +81,8 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 if (rule.outsideAsOne && c == -1) c = 1;
                 run.currentColour = c;
                 const SampleSplit p = SplitSample(c);
-                readout = SampleReadout{c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0};
-                readoutPending = true;
+                SampleReadout& readout =
+                    column.next({c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0});
                 switch (member) {
                     case Separation::Red: {
                         readout.writesGray = true;
@@ -135,8 +134,7 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 bg.Box(px, py, px + s.pointSize, py + s.pointSize, bg.ForeColor(), false);
         },
         [&](int x) {
-            if (readoutPending && extras.readout) extras.readout(readout);
-            readoutPending = false;
+            column.columnDone();
             const long long progress = rule.progressLessOne ? x - 1 : x;
             if (member == Separation::Yellow) {
                 run.progress(progress);
