@@ -45,7 +45,8 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
     bg.setForeColor(fg.ForeColor());
     run.progress(0);
     const double k = rule.positionFactor > 0 ? rule.positionFactor : run.settings.scale;
-    ColumnReadout column(shown);
+    SampleReadout last;
+    bool pending = false;
     const GridWalk walk{1, 1, rule.step, rule.step, rule.limit};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -54,12 +55,14 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
             if (c == -1) c = 1;
             run.currentColour = c;
             const SampleSplit p = SplitSample(c);
-            column.next({c, c, p.B, p.G, p.R, false, 0});
+            last = SampleReadout{c, c, p.B, p.G, p.R, false, 0};
+            pending = true;
             bg.setDrawWidth(HalftoneCopyDotSize(member, p.gB));
             bg.PSet(k * x, k * y);
         },
         [&](int x) {
-            column.columnDone();
+            if (pending && shown) shown(last);
+            pending = false;
             run.refresh();
             if (rule.progressPerColumn) run.progress(x);
         });

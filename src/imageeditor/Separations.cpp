@@ -69,7 +69,8 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
         case Separation::Solid: bg.setForeColor(extras.chosenColour); break;
         default: break;
     }
-    ColumnReadout column(extras.readout);
+    SampleReadout readout;
+    bool readoutPending = false;
     const int first = rule.fromOne ? 1 : 0;
     const GridWalk walk{first, first, s.stepX, s.stepY, WalkLimit::Outer};
     WalkGrid(
@@ -81,8 +82,8 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 if (rule.outsideAsOne && c == -1) c = 1;
                 run.currentColour = c;
                 const SampleSplit p = SplitSample(c);
-                SampleReadout& readout =
-                    column.next({c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0});
+                readout = SampleReadout{c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0};
+                readoutPending = true;
                 switch (member) {
                     case Separation::Red: {
                         readout.writesGray = true;
@@ -134,7 +135,8 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 bg.Box(px, py, px + s.pointSize, py + s.pointSize, bg.ForeColor(), false);
         },
         [&](int x) {
-            column.columnDone();
+            if (readoutPending && extras.readout) extras.readout(readout);
+            readoutPending = false;
             const long long progress = rule.progressLessOne ? x - 1 : x;
             if (member == Separation::Yellow) {
                 run.progress(progress);

@@ -5,7 +5,6 @@
 // ValueRange. Also the random colour marks.
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 #include "imageeditor/Effects.h"
 
@@ -32,31 +31,6 @@ struct SampleReadout {
     bool swatchOnly = false;
 };
 
-// Where a walk shows its readout.
-using SampleShown = std::function<void(const SampleReadout&)>;
-
-// The readout of the last sample of a column, shown once the column is done (the panel would show
-// every sample in turn; what stays is the last).
-class ColumnReadout {
-public:
-    explicit ColumnReadout(SampleShown shown) : shown_(std::move(shown)) {}
-    // The sample's readout, replacing the column's earlier one; the member may fill it in further.
-    SampleReadout& next(const SampleReadout& readout) {
-        last_ = readout;
-        pending_ = true;
-        return last_;
-    }
-    void columnDone() {
-        if (pending_ && shown_) shown_(last_);
-        pending_ = false;
-    }
-
-private:
-    SampleShown shown_;
-    SampleReadout last_;
-    bool pending_ = false;
-};
-
 enum class Separation {
     Red,             // RedSeparation
     InvertedGray,    // InvertedGraySeparation
@@ -70,7 +44,7 @@ enum class Separation {
 struct SeparationExtras {
     int32_t chosenColour = 0x808080;  // the chosen-colour swatch (Solid)
     // The readout of the column's last sample, shown after the column (the five separations).
-    SampleShown readout;
+    std::function<void(const SampleReadout&)> readout;
 };
 
 // One member over the grid: the background resized to OutputScale times the foreground's outer

@@ -12,7 +12,9 @@ void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown) {
     ResizeEditorPicture(bg, k * fg.outerSize().width(), k * fg.outerSize().height());
     run.showBackground();
     run.progress(0);
-    ColumnReadout column(shown);
+    SampleReadout last;
+    last.swatchOnly = true;
+    bool pending = false;
     const GridWalk walk{1, 1, s.stepX, s.stepY, WalkLimit::OuterLessOne};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -20,13 +22,14 @@ void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown) {
             int32_t c = fg.pixel(x, y);
             if (c < 0) c = 0;
             run.currentColour = c;
-            SampleReadout& swatch = column.next({c, c});
-            swatch.swatchOnly = true;
+            last.colour = last.swatch = c;
+            pending = true;
             bg.setForeColor(c);
             bg.PSet(x, y);
         },
         [&](int x) {
-            column.columnDone();
+            if (pending && shown) shown(last);
+            pending = false;
             run.refresh();
             run.progress(x);
         });
@@ -70,7 +73,8 @@ void StepColourCopyWalk(EffectRun& run, StepColour member, const SampleShown& sh
     PictureCanvas& bg = run.background;
     run.random.restartWith(40);
     if (member != StepColour::Red) fg.setDrawWidth(1);
-    ColumnReadout column(shown);
+    SampleReadout last;
+    bool pending = false;
     const GridWalk walk{0, 0, s.stepX, s.stepY, WalkLimit::Drawing};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -78,11 +82,15 @@ void StepColourCopyWalk(EffectRun& run, StepColour member, const SampleShown& sh
             const int32_t c = fg.pixel(x, y);
             run.currentColour = c;
             const SampleSplit p = SplitSample(c);
-            column.next({c, SwatchAfter(c), p.B, p.G, p.R, true, p.gB});
+            last = SampleReadout{c, SwatchAfter(c), p.B, p.G, p.R, true, p.gB};
+            pending = true;
             bg.setForeColor(StepColourOf(member, p.gB));
             if (!s.cloneStar) bg.PSet(x, y);
         },
-        [&](int) { column.columnDone(); });
+        [&](int) {
+            if (pending && shown) shown(last);
+            pending = false;
+        });
 }
 
 }  // namespace vx

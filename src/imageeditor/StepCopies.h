@@ -4,11 +4,15 @@
 // pixel's own colour (the scaled copy), as single pixels where the gray lies in the ValueRange (the
 // range copy), or as dots in a colour made from the pixel's gray (the seven step colour copies).
 #include <cstdint>
+#include <functional>
 
 #include "imageeditor/Effects.h"
 #include "imageeditor/Separations.h"
 
 namespace vx {
+
+// The colour readout of the last sample of a column, shown after the column.
+using SampleShown = std::function<void(const SampleReadout&)>;
 
 // ScaledStepCopy: the background resized to OutputScale times the foreground's outer size (the
 // positions stay unscaled), shown, the progress at 0; samples from (1, 1) up to the outer size less

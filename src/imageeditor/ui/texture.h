@@ -478,9 +478,6 @@ private:
     void RunHalftoneCopy(Halftone member);
     // The readout of a separation's sample: the swatch, the hidden labels.
     void ShowSampleReadout(const SampleReadout& readout);
-    SampleShown sampleShown() {
-        return [this](const SampleReadout& r) { ShowSampleReadout(r); };
-    }
     void buildCanyonPanel();
     void StrokeCanyon(int v, int g);
     void buildMenus();

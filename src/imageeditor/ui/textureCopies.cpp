@@ -7,7 +7,9 @@
 namespace vx {
 
 void texture::ScaledStepCopy() {
-    RunEffect([this](EffectRun& run) { ScaledStepCopyWalk(run, sampleShown()); });
+    RunEffect([this](EffectRun& run) {
+        ScaledStepCopyWalk(run, [this](const SampleReadout& r) { ShowSampleReadout(r); });
+    });
 }
 
 void texture::RangeStepCopy() {
@@ -15,7 +17,9 @@ void texture::RangeStepCopy() {
 }
 
 void texture::RunStepColourCopy(StepColour member) {
-    RunEffect([this, member](EffectRun& run) { StepColourCopyWalk(run, member, sampleShown()); });
+    RunEffect([this, member](EffectRun& run) {
+        StepColourCopyWalk(run, member, [this](const SampleReadout& r) { ShowSampleReadout(r); });
+    });
 }
 
 void texture::StepGrayCopy() { RunStepColourCopy(StepColour::Gray); }
@@ -27,7 +31,9 @@ void texture::StepCyanCopy() { RunStepColourCopy(StepColour::Cyan); }
 void texture::StepMagentaCopy() { RunStepColourCopy(StepColour::Magenta); }
 
 void texture::RunHalftoneCopy(Halftone member) {
-    RunEffect([this, member](EffectRun& run) { HalftoneCopyWalk(run, member, sampleShown()); });
+    RunEffect([this, member](EffectRun& run) {
+        HalftoneCopyWalk(run, member, [this](const SampleReadout& r) { ShowSampleReadout(r); });
+    });
 }
 
 void texture::HalftoneTen() { RunHalftoneCopy(Halftone::Ten); }
