@@ -1,6 +1,7 @@
 #include "imageeditor/Halftones.h"
 
 #include "imageeditor/GridWalk.h"
+#include "imageeditor/Separations.h"
 #include "imageeditor/ValueEffects.h"
 
 namespace vx {
@@ -33,7 +34,7 @@ int HalftoneCopyDotSize(Halftone member, int gray) {
     return OrderedBand(gray, r.largest, r.first, r.bandStep, r.last);
 }
 
-void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown) {
+void HalftoneCopyWalk(EffectRun& run, Halftone member) {
     const HalftoneRule& rule = ruleOf(member);
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
@@ -45,8 +46,6 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
     bg.setForeColor(fg.ForeColor());
     run.progress(0);
     const double k = rule.positionFactor > 0 ? rule.positionFactor : run.settings.scale;
-    SampleReadout last;
-    bool pending = false;
     const GridWalk walk{1, 1, rule.step, rule.step, rule.limit};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -55,14 +54,12 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown)
             if (c == -1) c = 1;
             run.currentColour = c;
             const SampleSplit p = SplitSample(c);
-            last = SampleReadout{c, c, p.B, p.G, p.R, false, 0};
-            pending = true;
+            run.readSample({c, c, p.B, p.G, p.R, false, 0});
             bg.setDrawWidth(HalftoneCopyDotSize(member, p.gB));
             bg.PSet(k * x, k * y);
         },
         [&](int x) {
-            if (pending && shown) shown(last);
-            pending = false;
+            run.showReadout();
             run.refresh();
             if (rule.progressPerColumn) run.progress(x);
         });

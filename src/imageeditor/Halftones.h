@@ -2,7 +2,7 @@
 // The halftone dot copies of the image editor, which no menu or control reaches: one dot in the
 // editor's drawing colour for every sampled foreground pixel, at its position times a factor, the
 // darker the pixel the larger the dot.
-#include "imageeditor/StepCopies.h"
+#include "imageeditor/Effects.h"
 
 namespace vx {
 
@@ -19,6 +19,6 @@ int HalftoneCopyDotSize(Halftone member, int gray);
 // at 0; samples from (1, 1) up to the outer size less one (Ten) or the outer size, -1 outside
 // counting as the colour 1; each sample in the readout (without the gray) and a dot of its size at
 // the scaled position; after each column the refresh, and for Ten the progress x.
-void HalftoneCopyWalk(EffectRun& run, Halftone member, const SampleShown& shown);
+void HalftoneCopyWalk(EffectRun& run, Halftone member);
 
 }  // namespace vx

@@ -1,10 +1,11 @@
 #include "imageeditor/StepCopies.h"
 
 #include "imageeditor/GridWalk.h"
+#include "imageeditor/Separations.h"
 
 namespace vx {
 
-void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown) {
+void ScaledStepCopyWalk(EffectRun& run) {
     const EffectSettings& s = run.settings;
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
@@ -12,9 +13,6 @@ void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown) {
     ResizeEditorPicture(bg, k * fg.outerSize().width(), k * fg.outerSize().height());
     run.showBackground();
     run.progress(0);
-    SampleReadout last;
-    last.swatchOnly = true;
-    bool pending = false;
     const GridWalk walk{1, 1, s.stepX, s.stepY, WalkLimit::OuterLessOne};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -22,14 +20,14 @@ void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown) {
             int32_t c = fg.pixel(x, y);
             if (c < 0) c = 0;
             run.currentColour = c;
-            last.colour = last.swatch = c;
-            pending = true;
+            SampleReadout swatch{c, c};
+            swatch.swatchOnly = true;
+            run.readSample(swatch);
             bg.setForeColor(c);
             bg.PSet(x, y);
         },
         [&](int x) {
-            if (pending && shown) shown(last);
-            pending = false;
+            run.showReadout();
             run.refresh();
             run.progress(x);
         });
@@ -67,14 +65,12 @@ int32_t StepColourOf(StepColour member, int g) {
     return 0;
 }
 
-void StepColourCopyWalk(EffectRun& run, StepColour member, const SampleShown& shown) {
+void StepColourCopyWalk(EffectRun& run, StepColour member) {
     const EffectSettings& s = run.settings;
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
     run.random.restartWith(40);
     if (member != StepColour::Red) fg.setDrawWidth(1);
-    SampleReadout last;
-    bool pending = false;
     const GridWalk walk{0, 0, s.stepX, s.stepY, WalkLimit::Drawing};
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
@@ -82,15 +78,11 @@ void StepColourCopyWalk(EffectRun& run, StepColour member, const SampleShown& sh
             const int32_t c = fg.pixel(x, y);
             run.currentColour = c;
             const SampleSplit p = SplitSample(c);
-            last = SampleReadout{c, SwatchAfter(c), p.B, p.G, p.R, true, p.gB};
-            pending = true;
+            run.readSample({c, SwatchAfter(c), p.B, p.G, p.R, true, p.gB});
             bg.setForeColor(StepColourOf(member, p.gB));
             if (!s.cloneStar) bg.PSet(x, y);
         },
-        [&](int) {
-            if (pending && shown) shown(last);
-            pending = false;
-        });
+        [&](int) { run.showReadout(); });
 }
 
 }  // namespace vx

@@ -4,22 +4,17 @@
 // pixel's own colour (the scaled copy), as single pixels where the gray lies in the ValueRange (the
 // range copy), or as dots in a colour made from the pixel's gray (the seven step colour copies).
 #include <cstdint>
-#include <functional>
 
 #include "imageeditor/Effects.h"
-#include "imageeditor/Separations.h"
 
 namespace vx {
-
-// The colour readout of the last sample of a column, shown after the column.
-using SampleShown = std::function<void(const SampleReadout&)>;
 
 // ScaledStepCopy: the background resized to OutputScale times the foreground's outer size (the
 // positions stay unscaled), shown, the progress at 0; samples from (1, 1) up to the outer size less
 // one, each a dot of the background's pen width in its own colour (black outside the picture),
-// which also becomes the swatch and the background's pen colour; after each column the refresh and
+// which also becomes the swatch (the readout's swatch alone) and the background's pen colour; after each column the refresh and
 // the progress x. A refused resize ends the copy with both pictures as they were.
-void ScaledStepCopyWalk(EffectRun& run, const SampleShown& shown);
+void ScaledStepCopyWalk(EffectRun& run);
 
 // RangeStepCopy: the background shown; samples from (0, 0) up to the drawing area's width and
 // height, split with the editor's SplitColour; where low <= gray < high the one background pixel
@@ -33,9 +28,10 @@ int32_t StepColourOf(StepColour member, int gray);
 
 // A step colour copy: the generator restarted with 40 (nothing drawn from it), the member's
 // foreground pen width; samples from (0, 0) up to the drawing area's width and height, split
-// arithmetically (-1 outside: blue -1, green and red 255, gray 169), the swatch c + 1; the
+// arithmetically (-1 outside: blue -1, green and red 255, gray 169), the readout with the gray and
+// the swatch c + 1 (shown after each column); the
 // background's pen colour by the member's rule and, while "clone star" is off, a dot at the sample
 // with the background's pen width. Nothing is shown, hidden or refreshed.
-void StepColourCopyWalk(EffectRun& run, StepColour member, const SampleShown& shown);
+void StepColourCopyWalk(EffectRun& run, StepColour member);
 
 }  // namespace vx

@@ -46,8 +46,6 @@ TEST(HalftoneBands, EveryBandFromItsFirstToItsLastGray) {
 }
 
 struct Halftones : EffectFixture {
-    std::vector<SampleReadout> shown;
-
     void SetUp() override {
         EffectFixture::SetUp();
         fg.setForeColor(Pen);
@@ -61,7 +59,7 @@ struct Halftones : EffectFixture {
 
 TEST_F(Halftones, FourDrawsAtFourTimesThePositionOnATwiceAsLargeBackground) {
     EffectRun r = run();
-    HalftoneCopyWalk(r, Halftone::Four, nullptr);
+    HalftoneCopyWalk(r, Halftone::Four);
     ASSERT_EQ(bg.outerSize(), QSize(24, 18));
     // White pixels give single-pixel dots; the top-left quarter of the image is all that fits.
     std::set<std::pair<int, int>> expected;
@@ -86,7 +84,7 @@ TEST_F(Halftones, TenTakesTheScaleFactorForThePositions) {
         settings.scale = c.scale;
         progress.clear();
         EffectRun r = run();
-        HalftoneCopyWalk(r, Halftone::Ten, nullptr);
+        HalftoneCopyWalk(r, Halftone::Ten);
         std::set<std::pair<int, int>> expected;
         for (int x : c.xs)
             for (int y : c.ys) expected.insert({x, y});
@@ -113,10 +111,10 @@ TEST_F(Halftones, APointReadOutsideGetsTheLargestDotAndLeavesItsWidthAndThePen) 
         bg.setDrawWidth(7);
         bg.setForeColor(0);
         progress.clear();
-        shown.clear();
+        samples.clear();
         refreshes = 0;
         EffectRun r = run();
-        HalftoneCopyWalk(r, c.member, [this](const SampleReadout& s) { shown.push_back(s); });
+        HalftoneCopyWalk(r, c.member);
         EXPECT_EQ(bg.outerSize(), c.background);
         EXPECT_TRUE(bg.Visible());
         EXPECT_FALSE(fg.Visible());
@@ -125,8 +123,8 @@ TEST_F(Halftones, APointReadOutsideGetsTheLargestDotAndLeavesItsWidthAndThePen) 
         EXPECT_EQ(progress, c.progress);
         EXPECT_EQ(refreshes, c.columns);
         EXPECT_EQ(r.currentColour, 1) << "-1 counts as the colour 1";
-        ASSERT_EQ(shown.size(), size_t(c.columns));
-        const SampleReadout& last = shown.back();
+        ASSERT_EQ(samples.size(), size_t(c.columns));
+        const SampleReadout& last = samples.back();
         EXPECT_EQ(last.colour, 1);
         EXPECT_EQ(last.swatch, 1);
         EXPECT_EQ(last.red, 1);
@@ -140,7 +138,7 @@ TEST_F(Halftones, ADarkPixelGivesABigDotAndRgb100_101_102IsGray101) {
     fg.setPixel(1, 1, 0);
     fg.setPixel(2, 1, rgb(100, 101, 102));  // gray 101: a dot of 3 of four, of 6 of ten
     EffectRun r = run();
-    HalftoneCopyWalk(r, Halftone::Four, nullptr);
+    HalftoneCopyWalk(r, Halftone::Four);
     // The black pixel's dot of 4 at (4, 4) reaches (6, 4); (2, 1) gives a dot of 3 at (8, 4).
     EXPECT_EQ(bg.pixel(6, 4), Pen);
     EXPECT_EQ(bg.pixel(9, 4), Pen);

@@ -23,22 +23,17 @@ constexpr int White = 0xFFFFFF;
 int patternAt(int x, int y) { return EffectFixture::rgb(20 * x + 3, 40 * y + 7, 5 * x + 9 * y); }
 
 struct StepCopies : EffectFixture {
-    std::vector<SampleReadout> shown;
-
     void SetUp() override {
         EffectFixture::SetUp();
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 5; ++y) fg.setPixel(x, y, patternAt(x, y));
-    }
-    SampleShown record() {
-        return [this](const SampleReadout& r) { shown.push_back(r); };
     }
 };
 
 TEST_F(StepCopies, ScaledAtFactorOneCopiesEveryPixelButColumnAndRowZero) {
     settings.stepX = settings.stepY = 1;
     EffectRun r = run();
-    ScaledStepCopyWalk(r, record());
+    ScaledStepCopyWalk(r);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 5; ++y)
             EXPECT_EQ(bg.pixel(x, y), x == 0 || y == 0 ? White : patternAt(x, y)) << x << "," << y;
@@ -50,16 +45,16 @@ TEST_F(StepCopies, ScaledAtFactorOneCopiesEveryPixelButColumnAndRowZero) {
     EXPECT_EQ(refreshes, 11);
     EXPECT_EQ(bg.ForeColor(), 0);
     EXPECT_EQ(r.currentColour, 0);
-    ASSERT_EQ(shown.size(), 11u);
-    EXPECT_TRUE(shown[0].swatchOnly);
-    EXPECT_EQ(shown[0].swatch, 0) << "column 1 ends beyond the image";
+    ASSERT_EQ(samples.size(), 11u);
+    EXPECT_TRUE(samples[0].swatchOnly);
+    EXPECT_EQ(samples[0].swatch, 0) << "column 1 ends beyond the image";
 }
 
 TEST_F(StepCopies, ScaledAtFactorTwoFillsTheTopLeftQuarterWithBlackDotsJustBeyondTheCopy) {
     settings.stepX = settings.stepY = 1;
     settings.scale = 2;
     EffectRun r = run();
-    ScaledStepCopyWalk(r, record());
+    ScaledStepCopyWalk(r);
     ASSERT_EQ(bg.outerSize(), QSize(24, 18));
     ASSERT_EQ(bg.drawingSize(), QSize(20, 14));
     for (int x = 0; x < 20; ++x)
@@ -80,7 +75,7 @@ TEST_F(StepCopies, ScaledDotsTakeThePenWidthAndThePositionsStayUnscaled) {
     fg.setPixel(5, 5, rgb(200, 0, 0));
     bg.setDrawWidth(3);
     EffectRun r = run();
-    ScaledStepCopyWalk(r, nullptr);
+    ScaledStepCopyWalk(r);
     ASSERT_EQ(bg.outerSize(), QSize(17, 12));
     for (const auto& [x, y] : {std::pair{5, 5}, {4, 5}, {6, 5}, {5, 4}, {5, 6}}) EXPECT_EQ(bg.pixel(x, y), rgb(200, 0, 0)) << x << "," << y;
     EXPECT_EQ(bg.pixel(1, 1), rgb(0, 0, 200));
@@ -182,9 +177,9 @@ TEST_F(StepCopies, StepColourMembersDrawTheirRuleAndAllButRedSetTheForegroundPen
         bg.setBackColor(rgb(9, 9, 9));
         fg.setDrawWidth(3);
         random.restarts.clear();
-        shown.clear();
+        samples.clear();
         EffectRun r = run();
-        StepColourCopyWalk(r, m, record());
+        StepColourCopyWalk(r, m);
         EXPECT_EQ(bg.pixel(0, 0), StepColourOf(m, 101));
         EXPECT_EQ(bg.pixel(4, 0), StepColourOf(m, 0));
         EXPECT_EQ(bg.pixel(0, 4), StepColourOf(m, 255));
@@ -193,10 +188,10 @@ TEST_F(StepCopies, StepColourMembersDrawTheirRuleAndAllButRedSetTheForegroundPen
         EXPECT_EQ(random.restarts, std::vector<double>{40});
         EXPECT_EQ(random.drawn, 0u);
         // The last point (8, 4) lies beyond the image: blue -1, gray 169, the swatch -1 + 1.
-        ASSERT_EQ(shown.size(), 3u);
-        EXPECT_EQ(shown[0].swatch, White) << "column 0 ends on white, whose + 1 is shown as white";
-        EXPECT_EQ(shown[0].gray, 255);
-        const SampleReadout& last = shown.back();
+        ASSERT_EQ(samples.size(), 3u);
+        EXPECT_EQ(samples[0].swatch, White) << "column 0 ends on white, whose + 1 is shown as white";
+        EXPECT_EQ(samples[0].gray, 255);
+        const SampleReadout& last = samples.back();
         EXPECT_EQ(last.colour, -1);
         EXPECT_EQ(last.swatch, 0);
         EXPECT_EQ(last.blue, -1);
@@ -218,10 +213,10 @@ TEST_F(StepCopies, StepColourWithCloneStarDrawsNothingButTheReadoutAndPenStillCh
     bg.setForeColor(rgb(1, 2, 3));
     const QImage before = bg.image().copy();
     EffectRun r = run();
-    StepColourCopyWalk(r, StepColour::Cyan, record());
+    StepColourCopyWalk(r, StepColour::Cyan);
     EXPECT_EQ(bg.image(), before);
     EXPECT_EQ(bg.ForeColor(), rgb(1, 169, 169));
-    EXPECT_EQ(shown.size(), 5u);
+    EXPECT_EQ(samples.size(), 5u);
 }
 
 // A foreground too wide for the enlarged background: the copy ends before it changes anything.
@@ -231,9 +226,9 @@ TEST_F(StepCopies, ARefusedResizeChangesNeitherPicture) {
         int factor;
         std::function<void(EffectRun&)> copy;
     } cases[] = {
-        {"ScaledStepCopy at 4", 4, [](EffectRun& r) { ScaledStepCopyWalk(r, nullptr); }},
-        {"HalftoneFour", 2, [](EffectRun& r) { HalftoneCopyWalk(r, Halftone::Four, nullptr); }},
-        {"HalftoneSixteen", 8, [](EffectRun& r) { HalftoneCopyWalk(r, Halftone::Sixteen, nullptr); }},
+        {"ScaledStepCopy at 4", 4, [](EffectRun& r) { ScaledStepCopyWalk(r); }},
+        {"HalftoneFour", 2, [](EffectRun& r) { HalftoneCopyWalk(r, Halftone::Four); }},
+        {"HalftoneSixteen", 8, [](EffectRun& r) { HalftoneCopyWalk(r, Halftone::Sixteen); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

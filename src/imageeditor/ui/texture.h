@@ -12,8 +12,10 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Halftones.h"
+#include "imageeditor/StepCopies.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
 #include "imageeditor/ui/FilterDialogs.h"
@@ -124,6 +126,16 @@ public:
     void CyanBlockTransfer();
     void MagentaBlockTransfer();
     void GrayNegativeBlockTransfer();
+    // Colorize2 and the seven per-pixel colour separations (the hidden "colorize2", "black" and
+    // "cyan (slow)" run three of them).
+    void Colorize2();
+    void BlackSeparation();
+    void BlueSeparation();
+    void CyanSeparation();
+    void GreenSeparation();
+    void MagentaSeparation();
+    void GraySeparation();
+    void ColourLevelSeparation();
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -474,6 +486,7 @@ private:
     void connectProcedures();
     void connectSeparations();
     void RunSeparation(Separation member);
+    void RunColourSeparation(ColourSeparation member);
     void RunStepColourCopy(StepColour member);
     void RunHalftoneCopy(Halftone member);
     // The readout of a separation's sample: the swatch, the hidden labels.

@@ -7,9 +7,7 @@
 namespace vx {
 
 void texture::ScaledStepCopy() {
-    RunEffect([this](EffectRun& run) {
-        ScaledStepCopyWalk(run, [this](const SampleReadout& r) { ShowSampleReadout(r); });
-    });
+    RunEffect([](EffectRun& run) { ScaledStepCopyWalk(run); });
 }
 
 void texture::RangeStepCopy() {
@@ -17,9 +15,7 @@ void texture::RangeStepCopy() {
 }
 
 void texture::RunStepColourCopy(StepColour member) {
-    RunEffect([this, member](EffectRun& run) {
-        StepColourCopyWalk(run, member, [this](const SampleReadout& r) { ShowSampleReadout(r); });
-    });
+    RunEffect([member](EffectRun& run) { StepColourCopyWalk(run, member); });
 }
 
 void texture::StepGrayCopy() { RunStepColourCopy(StepColour::Gray); }
@@ -31,9 +27,7 @@ void texture::StepCyanCopy() { RunStepColourCopy(StepColour::Cyan); }
 void texture::StepMagentaCopy() { RunStepColourCopy(StepColour::Magenta); }
 
 void texture::RunHalftoneCopy(Halftone member) {
-    RunEffect([this, member](EffectRun& run) {
-        HalftoneCopyWalk(run, member, [this](const SampleReadout& r) { ShowSampleReadout(r); });
-    });
+    RunEffect([member](EffectRun& run) { HalftoneCopyWalk(run, member); });
 }
 
 void texture::HalftoneTen() { RunHalftoneCopy(Halftone::Ten); }

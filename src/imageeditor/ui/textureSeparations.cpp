@@ -27,7 +27,6 @@ void texture::YellowBlockSeparation() {
 void texture::RunSeparation(Separation member) {
     SeparationExtras extras;
     extras.chosenColour = ChosenColour();
-    extras.readout = [this](const SampleReadout& r) { ShowSampleReadout(r); };
     RunEffect([&](EffectRun& run) { Separate(run, member, extras); });
 }
 
