@@ -26,6 +26,7 @@ struct EffectSettings {
     double scale = 1;                                 // OutputScale (Option19..Option23)
     double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
     bool colourReducer = false;                       // Check10 "enable color reducer"
+    bool cloneStar = false;                           // Check1 "clone star": no dots while set
     int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
     int canyonBlackToWhite = 254;                     // HScroll25 "Black to White", Colorize2's green noise
 };
@@ -46,6 +47,7 @@ struct SampleReadout {
     int blue = 0, green = 0, red = 0;
     bool writesGray = false;
     int gray = 0;
+    bool swatchOnly = false;  // the swatch alone, the labels left as they are
 };
 
 // The swatch colour c + 1 of the scans, held to the colour range: -1 (outside) gives black, and

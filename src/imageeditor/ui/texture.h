@@ -14,6 +14,8 @@
 #include "imaging/cImageProcessDIB.h"
 #include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Effects.h"
+#include "imageeditor/Halftones.h"
+#include "imageeditor/StepCopies.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
 #include "imageeditor/ui/FilterDialogs.h"
@@ -450,6 +452,27 @@ public:
     void RangeCutOutInColour();
     void RandomColourMarks();
 
+    // ---- The step, scaled and halftone copies (textureCopies.cpp): the foreground walked onto the
+    // background at the same or scaled places.
+    // The sampled pixels as dots in their own colour on the background resized by OutputScale.
+    void ScaledStepCopy();
+    // The sampled pixels whose gray lies in [low, high) of the ValueRange, as single pixels.
+    void RangeStepCopy();
+    // Dots in a colour made from each sampled pixel's gray: (g, g, g), (g, 1, 1), (1, g, 1),
+    // (1, 1, g), (g, g, 1), (1, g, g), (g, 1, g).
+    void StepGrayCopy();
+    void StepRedCopy();
+    void StepGreenCopy();
+    void StepBlueCopy();
+    void StepYellowCopy();
+    void StepCyanCopy();
+    void StepMagentaCopy();
+    // Halftones in the drawing colour: every 10th pixel at OutputScale times its place, every pixel
+    // at 4 x on a background twice the size, every pixel at 8 x on one eight times the size.
+    void HalftoneTen();
+    void HalftoneFour();
+    void HalftoneSixteen();
+
     // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
     // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
     void CanyonWhiteToBlack();
@@ -464,6 +487,8 @@ private:
     void connectSeparations();
     void RunSeparation(Separation member);
     void RunColourSeparation(ColourSeparation member);
+    void RunStepColourCopy(StepColour member);
+    void RunHalftoneCopy(Halftone member);
     // The readout of a separation's sample: the swatch, the hidden labels.
     void ShowSampleReadout(const SampleReadout& readout);
     void buildCanyonPanel();

@@ -77,6 +77,7 @@ EffectSettings texture::effectSettings() const {
     s.grayFactorX = Val(Text12->Text());
     s.grayFactorY = Val(Text14->Text());
     s.colourReducer = Check10->checked();
+    s.cloneStar = Check1->checked();
     s.levelStep = ColourLevelStep();
     s.canyonBlackToWhite = HScroll25->Value();
     return s;

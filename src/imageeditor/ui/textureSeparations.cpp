@@ -32,6 +32,7 @@ void texture::RunSeparation(Separation member) {
 
 void texture::ShowSampleReadout(const SampleReadout& r) {
     Picture3->setBackColor(r.swatch);
+    if (r.swatchOnly) return;
     Label12->setCaption(IntText(r.colour));
     Label13->setCaption(IntText(r.blue));
     Label14->setCaption(IntText(r.green));
