@@ -25,6 +25,7 @@ struct EffectSettings {
     int levelRed = 150, levelGreen = 150, levelBlue = 150;  // the colour levels (HScroll2..HScroll4)
     double scale = 1;                                 // OutputScale (Option19..Option23)
     double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
+    int diffusionThreshold = 128;                     // DiffusionThreshold (HScroll31)
     bool colourReducer = false;                       // Check10 "enable color reducer"
     int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
 };

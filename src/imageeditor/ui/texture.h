@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/CircleCopies.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
@@ -439,6 +440,24 @@ public:
     void RangeCutOutInColour();
     void RandomColourMarks();
 
+    // ---- The circle and range copies, the random circles and error diffusion (textureCircles.cpp).
+    // Walks of the foreground on the grid of the effect steps drawing into the background, which
+    // shows (imageeditor/CircleCopies.h); nothing but code runs them.
+    void CircleGridAdditive();
+    void CircleGridRandomColour();
+    void CircleCopy();  // a failure ends it silently
+    void CircleGrayBands();
+    void RangeCopy();
+    void RangeCopyInColour();
+    // The click of the hidden Command18: Text1's number (halves to even; beyond the 16-bit range
+    // the click ends before drawing) plus one circles of random place and colour on the foreground,
+    // with "Enable Blur Brush" of random radius.
+    void DrawRandomColourCircles();
+    CommandButton* Command18;  // hidden, below panel 3's lower edge
+    // The hidden, disabled "errordiffuse": the foreground diffused in place into a dot pattern on
+    // the background (imageeditor/ErrorDiffusion.h), from DiffusionThreshold.
+    void ErrorDiffusion();
+
     // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
     // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
     void CanyonWhiteToBlack();
@@ -451,6 +470,8 @@ public:
 private:
     void connectProcedures();
     void connectSeparations();
+    void connectCircleCopies();
+    void RunCircleWalk(CircleWalkMember member);
     void RunSeparation(Separation member);
     // The readout of a separation's sample: the swatch, the hidden labels.
     void ShowSampleReadout(const SampleReadout& readout);

@@ -75,6 +75,7 @@ EffectSettings texture::effectSettings() const {
         if (option->Value()) s.scale = factor;
     s.grayFactorX = Val(Text12->Text());
     s.grayFactorY = Val(Text14->Text());
+    s.diffusionThreshold = HScroll31->Value();
     s.colourReducer = Check10->checked();
     s.levelStep = ColourLevelStep();
     return s;
