@@ -85,6 +85,13 @@ struct EffectRun {
     }
     // Splits with the editor's SplitColour and keeps the parts in pixelBlue, pixelRed, pixelGreen.
     void split(int32_t colour);
+    // Reads the pixel (x, y) of a picture (-1 outside): CurrentColour takes it and split() its parts.
+    int32_t readPixel(const PictureCanvas& picture, int x, int y) {
+        const int32_t c = picture.pixel(x, y);
+        currentColour = c;
+        split(c);
+        return c;
+    }
     // Hides the foreground and shows the background.
     void showBackground();
 };

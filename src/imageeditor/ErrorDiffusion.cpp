@@ -22,18 +22,14 @@ void DiffuseErrors(EffectRun& run) {
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             const int gray = (run.pixelRed + run.pixelGreen + run.pixelBlue) / 3;
             if (gray < 128) bg.setPixel(x, y, dot);
             const int err = threshold - gray;
             for (const DiffusionShare& share : DiffusionShares) {
                 const int e = DiffusionShareOf(err, share.weight);
                 const int nx = x + share.dx, ny = y + share.dy;
-                const int32_t n = fg.pixel(nx, ny);
-                run.currentColour = n;
-                run.split(n);
+                run.readPixel(fg, nx, ny);
                 const int32_t written = ComposeColour(std::max(0, run.pixelRed + e), std::max(0, run.pixelGreen + e),
                                                       std::max(0, run.pixelBlue + e));
                 fg.setForeColor(written);
