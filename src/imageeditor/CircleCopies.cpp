@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "imageeditor/GridWalk.h"
+#include "imageeditor/Separations.h"
 
 namespace vx {
 
@@ -54,7 +55,7 @@ int GrayBandLevel(int gray) {
     return 250 - 25 * band;
 }
 
-void CircleWalk(EffectRun& run, CircleWalkMember member, const std::function<void(const SampleReadout&)>& readout) {
+void CircleWalk(EffectRun& run, CircleWalkMember member) {
     const EffectSettings& s = run.settings;
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
@@ -70,8 +71,6 @@ void CircleWalk(EffectRun& run, CircleWalkMember member, const std::function<voi
     const auto randomPart = [&run](int level) {
         return std::floor(static_cast<float>(level) * run.random.nextSingle()) + 1.0;
     };
-    SampleReadout last;
-    bool readoutPending = false;
     const GridWalk walk{row.first, row.first, s.stepX, s.stepY, row.limit};
     WalkGrid(
         walk, WalkLast(fg, row.limit), bg,
@@ -85,10 +84,7 @@ void CircleWalk(EffectRun& run, CircleWalkMember member, const std::function<voi
                 run.currentColour = c;
                 parts = SplitSample(c);
                 gray = (parts.B + parts.G + parts.R) / 3;
-                if (row.showsReadout) {
-                    last = SampleReadout{c, c, parts.B, parts.G, parts.R, false, 0};
-                    readoutPending = true;
-                }
+                if (row.showsReadout) run.readSample({c, c, parts.B, parts.G, parts.R, false, 0});
             }
             switch (row.colour) {
                 case ColourStep::None: break;
@@ -114,8 +110,7 @@ void CircleWalk(EffectRun& run, CircleWalkMember member, const std::function<voi
                 bg.PSet(px, py);
         },
         [&](int x) {
-            if (readoutPending && readout) readout(last);
-            readoutPending = false;
+            run.showReadout();
             run.refresh();
             run.progress(static_cast<long long>(x) + row.progressOffset);
         });

@@ -3,10 +3,7 @@
 // walked on the grid of the effect steps, and for each sample a circle of the circle size, or a dot
 // where the sample's gray lies in the ValueRange, drawn into the background at the sample's
 // position times the output scale.
-#include <functional>
-
 #include "imageeditor/Effects.h"
-#include "imageeditor/Separations.h"
 
 namespace vx {
 
@@ -32,6 +29,6 @@ int GrayBandLevel(int gray);
 // area counts as the colour 1 (gray 0). After each column: the readout of its last sample (the
 // members that show one), the background's refresh and the progress x (x - 1 for the range
 // members). A negative AdditiveRgb part comes out as 0 in the pen.
-void CircleWalk(EffectRun& run, CircleWalkMember member, const std::function<void(const SampleReadout&)>& readout);
+void CircleWalk(EffectRun& run, CircleWalkMember member);
 
 }  // namespace vx

@@ -15,11 +15,9 @@ namespace {
 constexpr int White = 0xFFFFFF;
 
 struct CircleWalks : EffectFixture {
-    std::vector<SampleReadout> shown;
-
     void walk(CircleWalkMember member) {
         EffectRun r = run();
-        CircleWalk(r, member, [this](const SampleReadout& s) { shown.push_back(s); });
+        CircleWalk(r, member);
         currentColour = r.currentColour;
     }
     // A picture like the background (white, the same sizes) with circles of radius 1 or dots.
@@ -64,7 +62,7 @@ TEST_F(CircleWalks, EachMemberHasItsColumnsRestartAndDraws) {
         SetUp();
         random = ScriptedRandomSource();
         progress.clear();
-        shown.clear();
+        samples.clear();
         refreshes = 0;
         settings.stepX = 1;
         walk(c.member);
@@ -73,7 +71,7 @@ TEST_F(CircleWalks, EachMemberHasItsColumnsRestartAndDraws) {
         EXPECT_EQ(random.drawn, c.draws);
         EXPECT_EQ(random.clockReseeds, 0);
         EXPECT_EQ(refreshes, static_cast<int>(c.progress.size()) - 1);
-        EXPECT_EQ(shown.size(), c.readout ? c.progress.size() - 1 : 0u);
+        EXPECT_EQ(samples.size(), c.readout ? c.progress.size() - 1 : 0u);
         EXPECT_FALSE(fg.Visible());
         EXPECT_TRUE(bg.Visible());
     }
@@ -148,7 +146,7 @@ TEST_F(CircleWalks, EachMemberSetsItsPenAndDrawsItsMarkAtTheSample) {
         SetUp();
         random = ScriptedRandomSource();
         random.draws = {0.5, 0.5, 0.5};
-        shown.clear();
+        samples.clear();
         fillForeground(k);
         settings.stepX = settings.stepY = 30;
         settings.addRed = 5;
@@ -167,14 +165,14 @@ TEST_F(CircleWalks, EachMemberSetsItsPenAndDrawsItsMarkAtTheSample) {
         EXPECT_EQ(bg.image(), expected.canvas.image());
         EXPECT_EQ(currentColour, c.reads ? k : 0);
         const bool readout = c.member != CircleWalkMember::Copy && c.reads;
-        ASSERT_EQ(shown.size(), readout ? 1u : 0u);
+        ASSERT_EQ(samples.size(), readout ? 1u : 0u);
         if (readout) {
-            EXPECT_EQ(shown[0].colour, k);
-            EXPECT_EQ(shown[0].swatch, k);
-            EXPECT_EQ(shown[0].blue, 40);
-            EXPECT_EQ(shown[0].green, 200);
-            EXPECT_EQ(shown[0].red, 10);
-            EXPECT_FALSE(shown[0].writesGray);
+            EXPECT_EQ(samples[0].colour, k);
+            EXPECT_EQ(samples[0].swatch, k);
+            EXPECT_EQ(samples[0].blue, 40);
+            EXPECT_EQ(samples[0].green, 200);
+            EXPECT_EQ(samples[0].red, 10);
+            EXPECT_FALSE(samples[0].writesGray);
         }
     }
 }

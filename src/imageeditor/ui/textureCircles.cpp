@@ -18,9 +18,7 @@ void texture::connectCircleCopies() {
 }
 
 void texture::RunCircleWalk(CircleWalkMember member) {
-    RunEffect([this, member](EffectRun& run) {
-        CircleWalk(run, member, [this](const SampleReadout& r) { ShowSampleReadout(r); });
-    });
+    RunEffect([member](EffectRun& run) { CircleWalk(run, member); });
 }
 
 void texture::CircleGridAdditive() { RunCircleWalk(CircleWalkMember::GridAdditive); }
