@@ -87,6 +87,10 @@ EffectSettings texture::effectSettings() const {
 void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
     EffectRun run(Picture1->canvas(), Picture5->canvas(), effectSettings(), randomSource());
     run.currentColour = program().currentColour;
+    // An effect that splits no colour leaves the window's split parts as they were.
+    run.pixelBlue = PixelBlue;
+    run.pixelRed = PixelRed;
+    run.pixelGreen = PixelGreen;
     ColumnRefresh refresh([this] { Picture5->Refresh(); });
     ColumnRefresh refreshWindow([this] { repaint(); });
     run.hooks.refresh = [&refresh] { refresh.column(); };
