@@ -25,6 +25,7 @@ struct EffectSettings {
     int levelRed = 150, levelGreen = 150, levelBlue = 150;  // the colour levels (HScroll2..HScroll4)
     double scale = 1;                                 // OutputScale (Option19..Option23)
     double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
+    int diffusionThreshold = 128;                     // DiffusionThreshold (HScroll31)
     bool colourReducer = false;                       // Check10 "enable color reducer"
     bool cloneStar = false;                           // Check1 "clone star": no dots while set
     int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
@@ -113,6 +114,13 @@ struct EffectRun {
     }
     // Splits with the editor's SplitColour and keeps the parts in pixelBlue, pixelRed, pixelGreen.
     void split(int32_t colour);
+    // Reads the pixel (x, y) of a picture (-1 outside): CurrentColour takes it and split() its parts.
+    int32_t readPixel(const PictureCanvas& picture, int x, int y) {
+        const int32_t c = picture.pixel(x, y);
+        currentColour = c;
+        split(c);
+        return c;
+    }
     // Hides the foreground and shows the background.
     void showBackground();
 };

@@ -42,9 +42,7 @@ void RangeStepCopyWalk(EffectRun& run) {
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             const int gray = (run.pixelGreen + run.pixelRed + run.pixelBlue) / 3;
             if (gray >= s.low && gray < s.high)
                 bg.setPixel(x, y, run.pixelRed + 256 * run.pixelGreen + 65536 * run.pixelBlue);

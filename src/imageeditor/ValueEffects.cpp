@@ -108,9 +108,7 @@ void WhiteNoiseScan(EffectRun& run) {
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
             run.random.reseedFromClock();
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             const int gray = (run.pixelRed + run.pixelGreen + run.pixelBlue) / 3;
             const double t = Int(n * run.random.next()) + 1;
             if (gray < t) bg.PSet(x, y);

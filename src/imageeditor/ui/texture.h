@@ -12,6 +12,7 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/CircleCopies.h"
 #include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Effects.h"
 #include "imageeditor/Halftones.h"
@@ -454,6 +455,24 @@ public:
     void RangeCutOutInColour();
     void RandomColourMarks();
 
+    // ---- The circle and range copies, the random circles and error diffusion (textureCircles.cpp).
+    // Walks of the foreground on the grid of the effect steps drawing into the background, which
+    // shows (imageeditor/CircleCopies.h); nothing but code runs them.
+    void CircleGridAdditive();
+    void CircleGridRandomColour();
+    void CircleCopy();  // a failure ends it silently
+    void CircleGrayBands();
+    void RangeCopy();
+    void RangeCopyInColour();
+    // The click of the hidden Command18: Text1's number (halves to even; beyond the 16-bit range
+    // the click ends before drawing) plus one circles of random place and colour on the foreground,
+    // with "Enable Blur Brush" of random radius.
+    void DrawRandomColourCircles();
+    CommandButton* Command18;  // hidden, below panel 3's lower edge
+    // The hidden, disabled "errordiffuse": the foreground diffused in place into a dot pattern on
+    // the background (imageeditor/ErrorDiffusion.h), from DiffusionThreshold.
+    void ErrorDiffusion();
+
     // ---- The step, scaled and halftone copies (textureCopies.cpp): the foreground walked onto the
     // background at the same or scaled places.
     // The sampled pixels as dots in their own colour on the background resized by OutputScale.
@@ -487,6 +506,8 @@ public:
 private:
     void connectProcedures();
     void connectSeparations();
+    void connectCircleCopies();
+    void RunCircleWalk(CircleWalkMember member);
     void RunSeparation(Separation member);
     void RunColourSeparation(ColourSeparation member);
     void RunStepColourCopy(StepColour member);

@@ -76,6 +76,7 @@ EffectSettings texture::effectSettings() const {
         if (option->Value()) s.scale = factor;
     s.grayFactorX = Val(Text12->Text());
     s.grayFactorY = Val(Text14->Text());
+    s.diffusionThreshold = HScroll31->Value();
     s.colourReducer = Check10->checked();
     s.cloneStar = Check1->checked();
     s.levelStep = ColourLevelStep();
@@ -86,6 +87,10 @@ EffectSettings texture::effectSettings() const {
 void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
     EffectRun run(Picture1->canvas(), Picture5->canvas(), effectSettings(), randomSource());
     run.currentColour = program().currentColour;
+    // An effect that splits no colour leaves the window's split parts as they were.
+    run.pixelBlue = PixelBlue;
+    run.pixelRed = PixelRed;
+    run.pixelGreen = PixelGreen;
     ColumnRefresh refresh([this] { Picture5->Refresh(); });
     ColumnRefresh refreshWindow([this] { repaint(); });
     run.hooks.refresh = [&refresh] { refresh.column(); };

@@ -50,6 +50,9 @@ TEST_F(Copies, ScaledAndHalftoneTenCompleteOnAForegroundWiderThanTheProgressRang
 TEST_F(Copies, HalftoneTenOnTheStartPicture) {
     texture& e = editor();
     e.Picture5->canvas().setLoadedPicture(QImage());
+    e.PixelBlue = 1;
+    e.PixelRed = 2;
+    e.PixelGreen = 3;
     e.HalftoneTen();
     EXPECT_TRUE(e.Picture5->canvas().Visible());
     EXPECT_FALSE(e.Picture1->canvas().Visible());
@@ -59,6 +62,10 @@ TEST_F(Copies, HalftoneTenOnTheStartPicture) {
     EXPECT_EQ(e.ProgressBar1->Value(), 971);
     EXPECT_EQ(e.Label12->Caption(), "1") << "the last point lies beyond the image";
     EXPECT_EQ(e.Label15->Caption(), "1");
+    // The halftone splits no colour with SplitColour: the split parts stay.
+    EXPECT_EQ(e.PixelBlue, 1);
+    EXPECT_EQ(e.PixelRed, 2);
+    EXPECT_EQ(e.PixelGreen, 3);
 }
 
 TEST_F(Copies, HalftoneSixteenEnlargesTheStartBackgroundEightTimes) {
