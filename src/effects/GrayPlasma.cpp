@@ -15,15 +15,16 @@ constexpr double Int16Min = -32768;
 
 int32_t rgb(const int (&k)[3]) { return k[0] + 256 * k[1] + 65536 * k[2]; }
 
-// A channel with the displacement entered by the corner's mode.
-double entered(int channel, int e, PlasmaCornerMode mode) {
+// How many times the displacement enters a corner's channel by the corner's mode: added, taken
+// away, or left out.
+int times(PlasmaCornerMode mode) {
     switch (mode) {
         case SubtractDisplacement:
-            return channel - e;
+            return -1;
         case KeepChannel:
-            return channel;
+            return 0;
         default:
-            return channel + e;
+            return 1;
     }
 }
 
@@ -119,11 +120,6 @@ private:
 
 }  // namespace
 
-int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b) {
-    const double span = static_cast<double>(b) - a + 1;
-    return static_cast<int32_t>(std::floor(rng.next() * span) + a);
-}
-
 int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
     return PlasmaNearest(((x2 - x1) + (y2 - y1)) * scale);
 }
@@ -132,11 +128,13 @@ int32_t PlasmaEdgeColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t
     const std::array<int, 3> a = PlasmaChannelClamp(ca, s);
     const std::array<int, 3> b = PlasmaChannelClamp(cb, s);
     auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.size); };
+    const int ta = times(s.edgeModes[0]);
+    const int tb = times(s.edgeModes[1]);
     int e = displacement();
     int k[3];
     for (size_t c = 0; c < 3; ++c) {
         if (s.freshEdgeDisplacements) e = displacement();
-        k[c] = channelResult((entered(a[c], e, s.edgeModes[0]) + entered(b[c], e, s.edgeModes[1])) * 0.5);
+        k[c] = channelResult((a[c] + ta * e + b[c] + tb * e) * 0.5);
     }
     return rgb(k);
 }
@@ -146,12 +144,14 @@ int32_t PlasmaCenterColor(Random& rng, const PlasmaStepSettings& s, int d, int32
     const std::array<int, 3> corner[4] = {PlasmaChannelClamp(c1, s), PlasmaChannelClamp(c2, s),
                                           PlasmaChannelClamp(c3, s), PlasmaChannelClamp(c4, s)};
     auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.roughness); };
+    const int t[4] = {times(s.centreModes[0]), times(s.centreModes[1]), times(s.centreModes[2]),
+                      times(s.centreModes[3])};
     int e = displacement();
     int k[3];
     for (size_t c = 0; c < 3; ++c) {
         if (s.freshCentreDisplacements) e = displacement();
-        double sum = 0;
-        for (size_t n = 0; n < 4; ++n) sum += entered(corner[n][c], e, s.centreModes[n]);
+        int sum = 0;
+        for (size_t n = 0; n < 4; ++n) sum += corner[n][c] + t[n] * e;
         k[c] = channelResult(sum * 0.25);
     }
     return rgb(k);

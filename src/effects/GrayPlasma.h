@@ -7,6 +7,7 @@
 // generator (more only with the fresh-displacement options). Pixels go straight to and from the
 // image inside one Batch; the caller hides and shows the view around it.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -57,7 +58,10 @@ inline std::array<int, 3> PlasmaChannelClamp(int32_t colour, const PlasmaStepSet
 }
 
 // floor(r x (b - a + 1)) + a for the generator's next value r.
-int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b);
+inline int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b) {
+    const double span = static_cast<double>(b) - a + 1;
+    return static_cast<int32_t>(std::floor(rng.next() * span) + a);
+}
 
 // The whole number nearest to v, halves to even; outside 16 bits it fails as CInt fails.
 inline int PlasmaNearest(double v) {
