@@ -21,4 +21,15 @@ bool WritePictureFile(const PictureBox& picture, const std::string& path) {
     return false;
 }
 
+bool SetPictureAsWallpaper(const QImage& picture, const QString& path) {
+    bool set = !picture.isNull() && PictureBox::SaveBitmap(picture, path);
+    if (set) set = platform().wallpaper->setWallpaper(path.toStdString());
+    if (!set) {
+        platform().messages->show("No tile has been created yet or the current tile (named: " + path.toStdString() +
+                                      ") has been deleted.",
+                                  "Wallpaper not set.", MessageIcon::Exclamation);
+    }
+    return set;
+}
+
 }  // namespace vx

@@ -2,6 +2,7 @@
 // Picture files the user chose, read and written with the program's file rules: a failure shows the
 // read or write message once through the program's message service and changes nothing.
 #include <QImage>
+#include <QString>
 #include <string>
 
 namespace vx {
@@ -14,5 +15,9 @@ QImage ReadPictureFile(const std::string& path);
 // Writes the picture's image as a BMP file, replacing the file only when the whole write succeeded;
 // false after the write message was shown.
 bool WritePictureFile(const PictureBox& picture, const std::string& path);
+// Writes the picture as a BMP file at `path` (replacing the file only when the whole write
+// succeeded) and makes that file the desktop wallpaper. When either fails (an empty picture
+// included), shows the warning "Wallpaper not set." that names the file, and returns false.
+bool SetPictureAsWallpaper(const QImage& picture, const QString& path);
 
 }  // namespace vx

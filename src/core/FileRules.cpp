@@ -133,39 +133,36 @@ FileResult ScratchWrite(const QString& path, std::string_view bytes) {
     return file.commit();
 }
 
-FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce) {
-    TextWriter writer;
+namespace {
+// Runs a producer of a file's content; a producer that throws leaves the file alone, and its reason
+// becomes the write's failure.
+FileResult Produce(const std::function<void()>& produce) {
     try {
-        produce(writer);
+        produce();
     } catch (const std::exception& e) {
         return {false, e.what()};
     } catch (...) {
         return {false, "the content could not be made"};
     }
+    return {true, {}};
+}
+}  // namespace
+
+FileResult ScratchWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce) {
+    TextWriter writer;
+    if (FileResult made = Produce([&] { produce(writer); }); !made.ok) return made;
     return ScratchWrite(path, writer.str());
 }
 
 FileResult AtomicWriteText(const QString& path, const std::function<void(std::string& out)>& produce) {
     std::string text;
-    try {
-        produce(text);
-    } catch (const std::exception& e) {
-        return {false, e.what()};
-    } catch (...) {
-        return {false, "the content could not be made"};
-    }
+    if (FileResult made = Produce([&] { produce(text); }); !made.ok) return made;
     return AtomicWrite(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 FileResult AtomicWriteLines(const QString& path, const std::function<void(TextWriter& out)>& produce) {
     TextWriter writer;
-    try {
-        produce(writer);
-    } catch (const std::exception& e) {
-        return {false, e.what()};
-    } catch (...) {
-        return {false, "the content could not be made"};
-    }
+    if (FileResult made = Produce([&] { produce(writer); }); !made.ok) return made;
     // The text is handed over in place: a model's text is megabytes.
     const std::string& text = writer.str();
     return AtomicWrite(path, QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));

@@ -218,6 +218,12 @@ void PictureCanvas::setLoadedPicture(const QImage& picture) {
     clearToLoaded();
 }
 
+void PictureCanvas::keepImageAsLoaded() {
+    loaded_ = image_;
+    // The next drawing takes the image's rows afresh, apart from the loaded picture's.
+    imageTouched();
+}
+
 void PictureCanvas::setImage(const QImage& picture) {
     if (size_.isEmpty()) return;
     imageTouched();

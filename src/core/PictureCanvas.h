@@ -90,6 +90,9 @@ public:
     const QImage& loadedPicture() const { return loaded_; }
     // A null picture empties the loaded picture. Either way the drawing is discarded.
     void setLoadedPicture(const QImage& picture);
+    // The image as it stands becomes the loaded picture, which clearing returns to; the two share
+    // their pixels until either is drawn on.
+    void keepImageAsLoaded();
     // Replaces the image by the picture at the top left on the back colour (transparent parts show
     // it); the loaded picture stays.
     void setImage(const QImage& picture);

@@ -15,15 +15,16 @@ constexpr double Int16Min = -32768;
 
 int32_t rgb(const int (&k)[3]) { return k[0] + 256 * k[1] + 65536 * k[2]; }
 
-// A channel with the displacement entered by the corner's mode.
-double entered(int channel, int e, PlasmaCornerMode mode) {
+// How many times the displacement enters a corner's channel by the corner's mode: added, taken
+// away, or left out.
+int times(PlasmaCornerMode mode) {
     switch (mode) {
         case SubtractDisplacement:
-            return channel - e;
+            return -1;
         case KeepChannel:
-            return channel;
+            return 0;
         default:
-            return channel + e;
+            return 1;
     }
 }
 
@@ -45,9 +46,18 @@ double largestDisplacement(double first, double f) {
 
 class Subdivision {
 public:
-    Subdivision(PictureCanvas& image, const GrayPlasmaSettings& s, Random& rng, const std::function<void()>& refresh)
-        : image_(image), s_(s), rng_(rng), refresh_(refresh), columns_(s.width + 1),
-          marks_(static_cast<size_t>(s.width + 1) * static_cast<size_t>(s.height + 1), 0) {}
+    Subdivision(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
+                const std::function<void()>& refresh)
+        : s_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
+          marks_(static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1), 0) {
+        // Pixels straight from and to the image's rows: taking them for writing marks the image
+        // changed, and the caller asks for the repaint when the run ends.
+        QImage& pixels = image.image();
+        bits_ = reinterpret_cast<QRgb*>(pixels.bits());
+        stride_ = pixels.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        width_ = pixels.width();
+        height_ = pixels.height();
+    }
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
@@ -55,18 +65,18 @@ public:
         const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
         const int xm = PlasmaNearest((x1 + x2) * 0.5);
         const int ym = PlasmaNearest((y1 + y2) * 0.5);
-        const int32_t c1 = image_.pixel(x1, y1);
-        const int32_t c2 = image_.pixel(x2, y1);
-        const int32_t c3 = image_.pixel(x2, y2);
-        const int32_t c4 = image_.pixel(x1, y2);
+        const int32_t c1 = pixel(x1, y1);
+        const int32_t c2 = pixel(x2, y1);
+        const int32_t c3 = pixel(x2, y2);
+        const int32_t c4 = pixel(x1, y2);
         auto edge = [&](int x, int y, int32_t a, int32_t b) {
-            if (unmarked(x, y)) image_.setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
+            if (unmarked(x, y)) setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
         };
         edge(xm, y1, c1, c2);
         edge(xm, y2, c3, c4);
         edge(x1, ym, c1, c4);
         edge(x2, ym, c2, c3);
-        if (unmarked(xm, ym)) image_.setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
+        if (unmarked(xm, ym)) setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
         if (splits_ % 1000 == 0 && refresh_) refresh_();
         run(x1, y1, xm, ym);
         run(xm, y1, x2, ym);
@@ -77,6 +87,17 @@ public:
     long splits() const { return splits_; }
 
 private:
+    bool inside(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+    }
+    // The colour of a pixel, -1 outside the image; a pixel outside is not written.
+    int32_t pixel(int x, int y) const {
+        return inside(x, y) ? PictureCanvas::fromRgb(bits_[y * stride_ + x]) : -1;
+    }
+    void setPixel(int x, int y, int32_t colour) {
+        if (inside(x, y)) bits_[y * stride_ + x] = PictureCanvas::toRgb(colour);
+    }
     // Whether the point is still to be set; marks it set.
     bool unmarked(int x, int y) {
         uint8_t& m = marks_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)];
@@ -85,8 +106,11 @@ private:
         return true;
     }
 
-    PictureCanvas& image_;
-    const GrayPlasmaSettings& s_;
+    QRgb* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    const PlasmaStepSettings& s_;
     Random& rng_;
     const std::function<void()>& refresh_;
     int columns_;
@@ -96,50 +120,38 @@ private:
 
 }  // namespace
 
-std::array<int, 3> PlasmaChannelClamp(int32_t colour, const GrayPlasmaSettings& s) {
-    std::array<int, 3> k{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
-    for (size_t c = 0; c < 3; ++c) {
-        if (k[c] < s.channelMin[c]) k[c] = s.channelMin[c];
-        if (k[c] > s.channelMax[c]) k[c] = s.channelMax[c];
-    }
-    return k;
-}
-
-int32_t PlasmaRandomInt(Random& rng, int32_t a, int32_t b) {
-    const double span = static_cast<double>(b) - a + 1;
-    return static_cast<int32_t>(std::floor(rng.next() * span) + a);
-}
-
-int PlasmaNearest(double v) { return CInt(v); }
-
 int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
     return PlasmaNearest(((x2 - x1) + (y2 - y1)) * scale);
 }
 
-int32_t PlasmaEdgeColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t ca, int32_t cb) {
+int32_t PlasmaEdgeColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t ca, int32_t cb) {
     const std::array<int, 3> a = PlasmaChannelClamp(ca, s);
     const std::array<int, 3> b = PlasmaChannelClamp(cb, s);
     auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.size); };
+    const int ta = times(s.edgeModes[0]);
+    const int tb = times(s.edgeModes[1]);
     int e = displacement();
     int k[3];
     for (size_t c = 0; c < 3; ++c) {
         if (s.freshEdgeDisplacements) e = displacement();
-        k[c] = channelResult((entered(a[c], e, s.edgeModes[0]) + entered(b[c], e, s.edgeModes[1])) * 0.5);
+        k[c] = channelResult((a[c] + ta * e + b[c] + tb * e) * 0.5);
     }
     return rgb(k);
 }
 
-int32_t PlasmaCenterColor(Random& rng, const GrayPlasmaSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
+int32_t PlasmaCenterColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
                           int32_t c4) {
     const std::array<int, 3> corner[4] = {PlasmaChannelClamp(c1, s), PlasmaChannelClamp(c2, s),
                                           PlasmaChannelClamp(c3, s), PlasmaChannelClamp(c4, s)};
     auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.roughness); };
+    const int t[4] = {times(s.centreModes[0]), times(s.centreModes[1]), times(s.centreModes[2]),
+                      times(s.centreModes[3])};
     int e = displacement();
     int k[3];
     for (size_t c = 0; c < 3; ++c) {
         if (s.freshCentreDisplacements) e = displacement();
-        double sum = 0;
-        for (size_t n = 0; n < 4; ++n) sum += entered(corner[n][c], e, s.centreModes[n]);
+        int sum = 0;
+        for (size_t n = 0; n < 4; ++n) sum += corner[n][c] + t[n] * e;
         k[c] = channelResult(sum * 0.25);
     }
     return rgb(k);
@@ -170,8 +182,16 @@ long CreateGrayPlasma(PictureCanvas& image, const GrayPlasmaSettings& s, Random&
         image.setForeColor(v + 256 * v + 65536 * v);
         image.PSet(at[n][0], at[n][1]);
     }
-    Subdivision run(image, s, rng, refresh);
-    run.run(0, 0, w, h);
+    return PlasmaSubdivide(image, s, rng, w, h, refresh);
+}
+
+long PlasmaSubdivide(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
+                     const std::function<void()>& refresh) {
+    if (right < 0 || bottom < 0) return 0;
+    PictureCanvas::Batch batch(image);
+    Subdivision run(image, s, rng, right, bottom, refresh);
+    run.run(0, 0, right, bottom);
+    image.changed();
     return run.splits();
 }
 

@@ -31,6 +31,8 @@ int32_t ComposeColour(double red, double green, double blue) {
     return part(red) + 256 * part(green) + 65536 * part(blue);
 }
 
+int32_t SwatchAfter(int32_t c) { return static_cast<int32_t>(std::min<int64_t>(int64_t(c) + 1, 0xFFFFFF)); }
+
 double HeldTo256(double v) { return std::clamp(v, 0.0, 256.0); }
 
 void ResizeEditorPicture(PictureCanvas& picture, double outerWidth, double outerHeight) {

@@ -25,8 +25,11 @@ struct EffectSettings {
     int levelRed = 150, levelGreen = 150, levelBlue = 150;  // the colour levels (HScroll2..HScroll4)
     double scale = 1;                                 // OutputScale (Option19..Option23)
     double grayFactorX = 1, grayFactorY = 1;          // Text12, Text14
+    int diffusionThreshold = 128;                     // DiffusionThreshold (HScroll31)
     bool colourReducer = false;                       // Check10 "enable color reducer"
+    bool cloneStar = false;                           // Check1 "clone star": no dots while set
     int levelStep = 1;                                // ColourLevelStep ("Coloration Levels")
+    int canyonBlackToWhite = 254;                     // HScroll25 "Black to White", Colorize2's green noise
 };
 
 // The working values of a transfer, each 0..256: red (or the gray), green, blue. The gray transfers
@@ -36,6 +39,22 @@ struct WorkingValues {
     bool grayOnly = false;
 };
 
+// What the colour readout (the swatch and the hidden labels of the colour panel) shows for a
+// sample of a scan: the colour number, the swatch, the three parts and, where the scan writes it,
+// the gray. Only the state after a column can be seen, so a scan shows its column's last sample.
+struct SampleReadout {
+    int32_t colour = 0;
+    int32_t swatch = 0;
+    int blue = 0, green = 0, red = 0;
+    bool writesGray = false;
+    int gray = 0;
+    bool swatchOnly = false;  // the swatch alone, the labels left as they are
+};
+
+// The swatch colour c + 1 of the scans, held to the colour range: -1 (outside) gives black, and
+// white (whose c + 1 is no colour) white.
+int32_t SwatchAfter(int32_t c);
+
 // What the window does for an effect.
 struct EffectHooks {
     std::function<void()> refresh;               // after a column: the display of the picture drawn on
@@ -43,6 +62,7 @@ struct EffectHooks {
     std::function<void(long long)> progressMax;  // ProgressBar1's maximum
     std::function<void(long long)> progress;     // ProgressBar1's value
     std::function<void(int32_t colour)> readout;  // the colour readout shows the last colour read
+    std::function<void(const SampleReadout&)> sampleReadout;  // the readout of a scan's sample
     // The colour reducer, run while EffectSettings::colourReducer is on.
     std::function<void(WorkingValues&)> reduceColours;
 };
@@ -57,6 +77,8 @@ struct EffectRun {
     int32_t currentColour = 0;                  // CurrentColour: the last colour read
     int16_t pixelBlue = 0, pixelRed = 0, pixelGreen = 0;  // the parts of the last split colour
     bool readoutPending = false;
+    SampleReadout pendingSample;
+    bool samplePending = false;
 
     EffectRun(PictureCanvas& fg, PictureCanvas& bg, const EffectSettings& s, RandomSource& r)
         : foreground(fg), background(bg), settings(s), random(r) {}
@@ -78,12 +100,27 @@ struct EffectRun {
         currentColour = colour;
         readoutPending = true;
     }
+    // A scan's sample for the readout, shown after the column.
+    void readSample(const SampleReadout& sample) {
+        pendingSample = sample;
+        samplePending = true;
+    }
+    // After a column: the readout shows what was read last.
     void showReadout() {
         if (readoutPending && hooks.readout) hooks.readout(currentColour);
         readoutPending = false;
+        if (samplePending && hooks.sampleReadout) hooks.sampleReadout(pendingSample);
+        samplePending = false;
     }
     // Splits with the editor's SplitColour and keeps the parts in pixelBlue, pixelRed, pixelGreen.
     void split(int32_t colour);
+    // Reads the pixel (x, y) of a picture (-1 outside): CurrentColour takes it and split() its parts.
+    int32_t readPixel(const PictureCanvas& picture, int x, int y) {
+        const int32_t c = picture.pixel(x, y);
+        currentColour = c;
+        split(c);
+        return c;
+    }
     // Hides the foreground and shows the background.
     void showBackground();
 };

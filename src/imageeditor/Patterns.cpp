@@ -55,6 +55,23 @@ void RandomCircle(PictureCanvas& picture, const RandomCircleSettings& s, RandomS
     picture.setDrawWidth(s.pointSize);
 }
 
+void RandomColourCircles(PictureCanvas& picture, const RandomColourCircleSettings& s, RandomSource& random) {
+    // Int(n r) with n and the product in single precision.
+    const auto draw = [&random](double n) {
+        return std::floor(static_cast<float>(n) * random.nextSingle());
+    };
+    for (int i = 0; i <= s.count; ++i) {
+        const float x = draw(picture.ScaleWidth());
+        const float y = draw(picture.ScaleHeight());
+        const float r = draw(s.red);
+        const float g = draw(s.green);
+        const float b = draw(s.blue);
+        picture.setForeColor(rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)));
+        const float radius = s.randomRadius ? draw(s.circleSize) : static_cast<float>(s.circleSize);
+        picture.Circle(x, y, radius);
+    }
+}
+
 void DrawGrid(PictureCanvas& picture, int sx, int sy) {
     const QSize outer = picture.outerSize();
     sx = std::max(sx, 1);

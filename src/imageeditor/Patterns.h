@@ -29,6 +29,19 @@ struct RandomCircleSettings {
 // the pen colour stays the last one drawn.
 void RandomCircle(PictureCanvas& picture, const RandomCircleSettings& settings, RandomSource& random);
 
+// The random circles of the hidden "Command18": count + 1 circles (none for a negative count) on
+// the picture, drawing for each in single precision x = Int(r ScaleWidth), y = Int(r ScaleHeight),
+// then red, green and blue as Int(level r) of the colour sliders, then with randomRadius the radius
+// Int(circleSize r), else the radius circleSize. Each circle takes its colour as the picture's pen,
+// in the pen's width. The generator is not restarted.
+struct RandomColourCircleSettings {
+    int count = 100;
+    int red = 150, green = 150, blue = 150;  // the colour sliders
+    int circleSize = 1;
+    bool randomRadius = false;  // "Enable Blur Brush"
+};
+void RandomColourCircles(PictureCanvas& picture, const RandomColourCircleSettings& settings, RandomSource& random);
+
 // Grid: lines across the outer width at y = 0, sy, 2 sy, ... up to the outer height, then lines down
 // the outer height at x = 0, sx, ... up to the outer width, with the picture's pen. Steps below 1
 // count as 1.

@@ -21,8 +21,6 @@ SampleSplit SplitSample(int32_t c) {
     return s;
 }
 
-int32_t SwatchAfter(int32_t c) { return static_cast<int32_t>(std::min<int64_t>(int64_t(c) + 1, 0xFFFFFF)); }
-
 namespace {
 
 struct MemberRule {
@@ -69,8 +67,6 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
         case Separation::Solid: bg.setForeColor(extras.chosenColour); break;
         default: break;
     }
-    SampleReadout readout;
-    bool readoutPending = false;
     const int first = rule.fromOne ? 1 : 0;
     const GridWalk walk{first, first, s.stepX, s.stepY, WalkLimit::Outer};
     WalkGrid(
@@ -82,8 +78,7 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 if (rule.outsideAsOne && c == -1) c = 1;
                 run.currentColour = c;
                 const SampleSplit p = SplitSample(c);
-                readout = SampleReadout{c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0};
-                readoutPending = true;
+                SampleReadout readout{c, rule.swatchPlusOne ? SwatchAfter(c) : c, p.B, p.G, p.R, false, 0};
                 switch (member) {
                     case Separation::Red: {
                         readout.writesGray = true;
@@ -120,6 +115,7 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                     }
                     default: break;
                 }
+                run.readSample(readout);
             } else if (member == Separation::RandomGray) {
                 const int r = static_cast<int>(std::floor(run.random.next() * 256)) + 1;
                 v = r;
@@ -135,8 +131,7 @@ void Separate(EffectRun& run, Separation member, const SeparationExtras& extras)
                 bg.Box(px, py, px + s.pointSize, py + s.pointSize, bg.ForeColor(), false);
         },
         [&](int x) {
-            if (readoutPending && extras.readout) extras.readout(readout);
-            readoutPending = false;
+            run.showReadout();
             const long long progress = rule.progressLessOne ? x - 1 : x;
             if (member == Separation::Yellow) {
                 run.progress(progress);

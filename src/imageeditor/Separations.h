@@ -20,16 +20,6 @@ struct SampleSplit {
 };
 SampleSplit SplitSample(int32_t c);
 
-// What the colour readout shows for a sample: the colour number, the swatch, the three parts and,
-// where the member writes it, the gray.
-struct SampleReadout {
-    int32_t colour = 0;
-    int32_t swatch = 0;
-    int blue = 0, green = 0, red = 0;
-    bool writesGray = false;
-    int gray = 0;
-};
-
 enum class Separation {
     Red,             // RedSeparation
     InvertedGray,    // InvertedGraySeparation
@@ -42,8 +32,6 @@ enum class Separation {
 
 struct SeparationExtras {
     int32_t chosenColour = 0x808080;  // the chosen-colour swatch (Solid)
-    // The readout of the column's last sample, shown after the column (the five separations).
-    std::function<void(const SampleReadout&)> readout;
 };
 
 // One member over the grid: the background resized to OutputScale times the foreground's outer
@@ -52,9 +40,6 @@ struct SeparationExtras {
 // (x, or x - 1 for the inverted gray and the additive colour members; the yellow one sets the
 // progress before the refresh). Only Solid draws a box (an outline p wide).
 void Separate(EffectRun& run, Separation member, const SeparationExtras& extras);
-
-// The swatch colour c + 1 of a sample, held to the colour range: -1 gives 0, white 16777215.
-int32_t SwatchAfter(int32_t c);
 
 // RandomColourMarks: the generator restarted with 200, the background shown (its size kept), the
 // progress at 0, then samples from (0, 0) up to the outer size, each marked in the colour

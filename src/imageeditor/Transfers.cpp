@@ -77,9 +77,7 @@ void TransferScan(EffectRun& run, TransferMember member) {
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             WorkingValues v = TransferValues(member, run.pixelRed, run.pixelGreen, run.pixelBlue, s, run.random);
             reduce(run, v);
             if (!InValueRange(v, s)) return;
@@ -101,9 +99,7 @@ namespace {
 
 // The resizes: the sample's adjusted colour, or -1 when the ValueRange refuses it.
 int32_t resizedColour(EffectRun& run, int x, int y) {
-    const int32_t c = run.foreground.pixel(x, y);
-    run.currentColour = c;
-    run.split(c);
+    run.readPixel(run.foreground, x, y);
     WorkingValues v = AdjustedValues(run.pixelRed, run.pixelGreen, run.pixelBlue, run.settings);
     reduce(run, v);
     return InValueRange(v, run.settings) ? WorkingColour(v) : -1;

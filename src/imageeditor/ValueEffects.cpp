@@ -7,21 +7,17 @@
 
 namespace vx {
 
-int GrayTenLevel(int gray) {
-    if (gray < 25) return 10;
-    int level = 9;
-    for (int t = 50; t <= 225; t += 25)
-        if (gray > t) --level;
-    return level;
-}
-
-int HalftoneDotSize(int gray) {
-    if (gray < 32) return 8;
-    int size = 7;
-    for (int t = 64; t <= 224; t += 32)
+int OrderedBand(int gray, int largest, int first, int step, int last) {
+    if (gray < first) return largest;
+    int size = largest - 1;
+    for (int t = first + step; t <= last; t += step)
         if (gray > t) --size;
     return size;
 }
+
+int GrayTenLevel(int gray) { return OrderedBand(gray, 10, 25, 25, 225); }
+
+int HalftoneDotSize(int gray) { return OrderedBand(gray, 8, 32, 32, 224); }
 
 namespace {
 
@@ -112,9 +108,7 @@ void WhiteNoiseScan(EffectRun& run) {
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
             run.random.reseedFromClock();
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             const int gray = (run.pixelRed + run.pixelGreen + run.pixelBlue) / 3;
             const double t = Int(n * run.random.next()) + 1;
             if (gray < t) bg.PSet(x, y);

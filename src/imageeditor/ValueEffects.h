@@ -8,6 +8,11 @@ namespace vx {
 
 enum class ValueMember { Threshold, Poster, GrayTenLevels };
 
+// A size from tests made in order on a gray: below `first` it is `largest`, from `first` one less,
+// and one less again for each further threshold first + step, first + 2 step, ... up to `last` that
+// the gray exceeds. So the first band ends below its threshold and every other band on its own.
+int OrderedBand(int gray, int largest, int first, int step, int last);
+
 // The level of "gray 10 levels" (10 for gray 0..24 down to 1 for 226..255) and its pen gray 250 - 25 L.
 int GrayTenLevel(int gray);
 inline int GrayTenPen(int gray) { return 250 - 25 * GrayTenLevel(gray); }

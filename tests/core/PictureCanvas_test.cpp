@@ -70,6 +70,28 @@ TEST_F(Canvas, ClearingReturnsToTheLoadedPictureAndANewOneDiscardsTheDrawing) {
     EXPECT_EQ(c.pixel(2, 2), Ink) << "an emptied loaded picture leaves the back colour alone";
 }
 
+
+TEST_F(Canvas, TheImageKeptAsTheLoadedPictureStaysAsItWasWhenDrawnOver) {
+    c.setLoadedPicture(filled(10, 8, Red));
+    c.setPixel(3, 3, Ink);
+    {
+        // Within one Batch, so the pixel rows were taken before the image was kept.
+        PictureCanvas::Batch batch(c);
+        c.setPixel(4, 4, Green);
+        c.keepImageAsLoaded();
+        c.setPixel(5, 5, Green);
+        c.Line(0, 20, 39, 20, Green);
+    }
+    EXPECT_EQ(c.loadedPicture().size(), QSize(40, 30));
+    EXPECT_EQ(PictureCanvas::fromRgb(c.loadedPicture().pixel(3, 3)), Ink);
+    EXPECT_EQ(PictureCanvas::fromRgb(c.loadedPicture().pixel(5, 5)), Red) << "drawn after it was kept";
+    EXPECT_EQ(PictureCanvas::fromRgb(c.loadedPicture().pixel(7, 20)), Back);
+    EXPECT_EQ(c.pixel(5, 5), Green);
+    c.Cls();
+    EXPECT_EQ(c.pixel(4, 4), Green);
+    EXPECT_EQ(c.pixel(5, 5), Red);
+    EXPECT_EQ(c.pixel(30, 20), Back);
+}
 TEST_F(Canvas, TransparentPartsOfALoadedPictureShowTheBackColour) {
     QImage picture(4, 4, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);

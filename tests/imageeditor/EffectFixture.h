@@ -18,6 +18,7 @@ struct EffectFixture : ::testing::Test {
     vx::EffectSettings settings;
     std::vector<long long> progress;
     std::vector<int> readouts;
+    std::vector<vx::SampleReadout> samples;  // what the readout showed of the scans' samples
     int refreshes = 0;
 
     void SetUp() override {
@@ -38,6 +39,7 @@ struct EffectFixture : ::testing::Test {
         r.hooks.refresh = [this] { ++refreshes; };
         r.hooks.progress = [this](long long v) { progress.push_back(v); };
         r.hooks.readout = [this](int32_t c) { readouts.push_back(c); };
+        r.hooks.sampleReadout = [this](const vx::SampleReadout& s) { samples.push_back(s); };
         return r;
     }
 

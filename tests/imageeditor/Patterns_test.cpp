@@ -193,6 +193,59 @@ TEST(RandomCircle, EveryRunRepeatsItsCirclesAndDrawsAmountPlusOne) {
     EXPECT_EQ(counted.drawn, 1001u * 5);
 }
 
+// ---- The random coloured circles
+
+TEST(RandomColourCircles, DrawXYRedGreenBlueThenTheRadiusWithinTheDrawingArea) {
+    struct Case {
+        bool randomRadius;
+        std::vector<double> draws;
+        int x, y, colour, radius;
+    };
+    // On a drawing area of 40 x 30 (outer 44 x 34): x from the drawing width, y from its height.
+    const Case cases[] = {
+        {false, {0.5, 0.999, 0.0, 0.5, 0.995}, 20, 29, 0 + 256 * 50 + 65536 * 99, 9},
+        {true, {0.25, 0.1, 0.999, 0.0, 0.0, 0.5}, 10, 3, 99, 4},
+        {true, {0.25, 0.1, 0.0, 0.0, 0.0, 0.0}, 10, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        PictureCanvas picture, expected;
+        MakePicture(picture, 40, 30);
+        MakePicture(expected, 40, 30);
+        picture.setDrawWidth(3);
+        expected.setDrawWidth(3);
+        RandomColourCircleSettings s;
+        s.count = 0;
+        s.red = 100;
+        s.green = 101;
+        s.blue = 100;
+        s.circleSize = 9;
+        s.randomRadius = c.randomRadius;
+        ScriptedRandomSource scripted;
+        scripted.draws = c.draws;
+        RandomColourCircles(picture, s, scripted);
+        EXPECT_EQ(scripted.drawn, c.draws.size());
+        EXPECT_TRUE(scripted.restarts.empty());
+        EXPECT_EQ(picture.ForeColor(), c.colour);
+        expected.Circle(c.x, c.y, c.radius, c.colour);
+        EXPECT_EQ(picture.image(), expected.image());
+    }
+}
+
+TEST(RandomColourCircles, DrawCountPlusOneCirclesAndNoneForANegativeCount) {
+    const std::pair<int, std::size_t> cases[] = {{-1, 0}, {0, 5}, {100, 505}};
+    for (const auto& [count, draws] : cases) {
+        PictureCanvas picture;
+        MakePicture(picture, 40, 30);
+        RandomColourCircleSettings s;
+        s.count = count;
+        ScriptedRandomSource scripted;
+        RandomColourCircles(picture, s, scripted);
+        EXPECT_EQ(scripted.drawn, draws) << count;
+        EXPECT_EQ(countOf(picture, Back) < 40 * 30, count >= 0) << count;
+    }
+}
+
 // ---- Grid and Frame
 
 TEST(PatternGrid, StepsOneCoverThePictureAndLargerStepsRuleFromRowAndColumnZero) {

@@ -46,7 +46,6 @@ TEST(SplitSample, GivesTheRealPartsAndBothGrays) {
 // 2 their marks land at (2, 2), (4, 2) and (6, 2) of the background, which grows to 14 x 12 (drawing
 // 10 x 8) on its gray back colour.
 struct SeparationRun : EffectFixture {
-    std::vector<SampleReadout> shown;
     std::vector<std::string> log;  // "refresh" and the progress values in their order
 
     void SetUp() override {
@@ -65,7 +64,6 @@ struct SeparationRun : EffectFixture {
     void go(Separation member, int32_t chosen = 0x808080) {
         SeparationExtras extras;
         extras.chosenColour = chosen;
-        extras.readout = [this](const SampleReadout& r) { shown.push_back(r); };
         EffectRun r = run();
         r.hooks.refresh = [this] { log.push_back("refresh"); };
         r.hooks.progress = [this](long long v) {
@@ -144,20 +142,20 @@ TEST_F(SeparationRun, TheReadoutShowsEachColumnsLastSampleAsTheMemberReadsIt) {
                           Case{Separation::AdditiveColour, {White, Blue, 1}, {White, Blue, 1}, true, {255, 0, 0}},
                           Case{Separation::AdditiveGray, {White, Blue, 1}, {White, Blue, 1}, false, {}}}) {
         SCOPED_TRACE(static_cast<int>(c.member));
-        shown.clear();
+        samples.clear();
         go(c.member);
         // Columns from 0 or 1: the white sample is at x = 1.
         const std::size_t first = (c.member == Separation::Red || c.member == Separation::Yellow) ? 1 : 0;
-        ASSERT_GE(shown.size(), first + 3);
+        ASSERT_GE(samples.size(), first + 3);
         for (int i = 0; i < 3; ++i) {
-            const SampleReadout& r = shown[first + i];
+            const SampleReadout& r = samples[first + i];
             EXPECT_EQ(r.colour, c.colours[i]) << i;
             EXPECT_EQ(r.swatch, c.swatches[i]) << i;
             EXPECT_EQ(r.writesGray, c.gray) << i;
             if (c.gray) EXPECT_EQ(r.gray, c.grays[i]) << i;
         }
-        EXPECT_EQ(shown[first + 2].blue, c.colours[2] == -1 ? -1 : 0);
-        EXPECT_EQ(shown[first + 1].blue, 255);
+        EXPECT_EQ(samples[first + 2].blue, c.colours[2] == -1 ? -1 : 0);
+        EXPECT_EQ(samples[first + 1].blue, 255);
     }
 }
 

@@ -80,6 +80,7 @@ texture::texture()
     buildCanyonPanel();
     connectProcedures();
     connectSeparations();
+    connectCircleCopies();
 
     // The image editor opens maximized.
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -12,7 +12,11 @@
 #include "core/RandomSource.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "imageeditor/CircleCopies.h"
+#include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Effects.h"
+#include "imageeditor/Halftones.h"
+#include "imageeditor/StepCopies.h"
 #include "imageeditor/Painting.h"
 #include "imageeditor/PerlinWalk.h"
 #include "imageeditor/ui/FilterDialogs.h"
@@ -123,6 +127,16 @@ public:
     void CyanBlockTransfer();
     void MagentaBlockTransfer();
     void GrayNegativeBlockTransfer();
+    // Colorize2 and the seven per-pixel colour separations (the hidden "colorize2", "black" and
+    // "cyan (slow)" run three of them).
+    void Colorize2();
+    void BlackSeparation();
+    void BlueSeparation();
+    void CyanSeparation();
+    void GreenSeparation();
+    void MagentaSeparation();
+    void GraySeparation();
+    void ColourLevelSeparation();
 
     // ---- Patterns and the plasma (the buttons of panels 3 and 8, the Effects entry "plasma")
     // "Random Scrape": foreground pixels copied to random places of the background, which shows.
@@ -375,6 +389,8 @@ public:
     void GrayScaleShortcut();
     // "get from clipboard (Background)".
     void PasteBackgroundFromClipboard();
+    // Both pictures cleared (their loaded pictures stay) and given that outer size.
+    void ClearAndSizePictures(int width, int height);
     // Both pictures cleared and given the outer size 515 or 1204 (drawing 511 or 1200); WorkImage,
     // the image-size sliders and the bar stay.
     void SetPicturesSize515();
@@ -439,6 +455,45 @@ public:
     void RangeCutOutInColour();
     void RandomColourMarks();
 
+    // ---- The circle and range copies, the random circles and error diffusion (textureCircles.cpp).
+    // Walks of the foreground on the grid of the effect steps drawing into the background, which
+    // shows (imageeditor/CircleCopies.h); nothing but code runs them.
+    void CircleGridAdditive();
+    void CircleGridRandomColour();
+    void CircleCopy();  // a failure ends it silently
+    void CircleGrayBands();
+    void RangeCopy();
+    void RangeCopyInColour();
+    // The click of the hidden Command18: Text1's number (halves to even; beyond the 16-bit range
+    // the click ends before drawing) plus one circles of random place and colour on the foreground,
+    // with "Enable Blur Brush" of random radius.
+    void DrawRandomColourCircles();
+    CommandButton* Command18;  // hidden, below panel 3's lower edge
+    // The hidden, disabled "errordiffuse": the foreground diffused in place into a dot pattern on
+    // the background (imageeditor/ErrorDiffusion.h), from DiffusionThreshold.
+    void ErrorDiffusion();
+
+    // ---- The step, scaled and halftone copies (textureCopies.cpp): the foreground walked onto the
+    // background at the same or scaled places.
+    // The sampled pixels as dots in their own colour on the background resized by OutputScale.
+    void ScaledStepCopy();
+    // The sampled pixels whose gray lies in [low, high) of the ValueRange, as single pixels.
+    void RangeStepCopy();
+    // Dots in a colour made from each sampled pixel's gray: (g, g, g), (g, 1, 1), (1, g, 1),
+    // (1, 1, g), (g, g, 1), (1, g, g), (g, 1, g).
+    void StepGrayCopy();
+    void StepRedCopy();
+    void StepGreenCopy();
+    void StepBlueCopy();
+    void StepYellowCopy();
+    void StepCyanCopy();
+    void StepMagentaCopy();
+    // Halftones in the drawing colour: every 10th pixel at OutputScale times its place, every pixel
+    // at 4 x on a background twice the size, every pixel at 8 x on one eight times the size.
+    void HalftoneTen();
+    void HalftoneFour();
+    void HalftoneSixteen();
+
     // ---- Panel 12 "Profile Canyon Effects" (textureCanyon.cpp): each change strokes the current
     // profile onto the foreground in width v and gray g (v, or 254 - v for "Black to White").
     void CanyonWhiteToBlack();
@@ -451,7 +506,12 @@ public:
 private:
     void connectProcedures();
     void connectSeparations();
+    void connectCircleCopies();
+    void RunCircleWalk(CircleWalkMember member);
     void RunSeparation(Separation member);
+    void RunColourSeparation(ColourSeparation member);
+    void RunStepColourCopy(StepColour member);
+    void RunHalftoneCopy(Halftone member);
     // The readout of a separation's sample: the swatch, the hidden labels.
     void ShowSampleReadout(const SampleReadout& readout);
     void buildCanyonPanel();

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "imageeditor/BlockTransfers.h"
 #include "imageeditor/CellRoutines.h"
+#include "imageeditor/ColourSeparations.h"
 #include "imageeditor/Transfers.h"
 #include "imageeditor/ValueEffects.h"
 #include "imageeditor/ui/texture.h"
@@ -75,14 +76,21 @@ EffectSettings texture::effectSettings() const {
         if (option->Value()) s.scale = factor;
     s.grayFactorX = Val(Text12->Text());
     s.grayFactorY = Val(Text14->Text());
+    s.diffusionThreshold = HScroll31->Value();
     s.colourReducer = Check10->checked();
+    s.cloneStar = Check1->checked();
     s.levelStep = ColourLevelStep();
+    s.canyonBlackToWhite = HScroll25->Value();
     return s;
 }
 
 void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
     EffectRun run(Picture1->canvas(), Picture5->canvas(), effectSettings(), randomSource());
     run.currentColour = program().currentColour;
+    // An effect that splits no colour leaves the window's split parts as they were.
+    run.pixelBlue = PixelBlue;
+    run.pixelRed = PixelRed;
+    run.pixelGreen = PixelGreen;
     ColumnRefresh refresh([this] { Picture5->Refresh(); });
     ColumnRefresh refreshWindow([this] { repaint(); });
     run.hooks.refresh = [&refresh] { refresh.column(); };
@@ -93,6 +101,7 @@ void texture::RunEffect(const std::function<void(EffectRun&)>& effect) {
         ReduceThroughModule(program().module1, levelStep, v);
     };
     run.hooks.readout = [this](int32_t c) { ShowCurrentColour(c); };
+    run.hooks.sampleReadout = [this](const SampleReadout& r) { ShowSampleReadout(r); };
     // What the effect leaves in CurrentColour and the split parts stays, also when it fails.
     struct Leave {
         texture& t;
@@ -123,6 +132,24 @@ void texture::GrayNegativeBlockTransfer() {
     RunEffect([](EffectRun& r) { BlockTransfer(r, program().module1, BlockMember::GrayNegative); });
 }
 
+void texture::Colorize2() {
+    // The noise box reads 0; its slider keeps its value.
+    Text21->setText("0");
+    RunEffect([](EffectRun& r) { Colorize2Walk(r, program().module1); });
+}
+
+void texture::RunColourSeparation(ColourSeparation member) {
+    RunEffect([member](EffectRun& r) { ColourSeparationWalk(r, member); });
+}
+
+void texture::BlackSeparation() { RunColourSeparation(ColourSeparation::Black); }
+void texture::BlueSeparation() { RunColourSeparation(ColourSeparation::Blue); }
+void texture::CyanSeparation() { RunColourSeparation(ColourSeparation::Cyan); }
+void texture::GreenSeparation() { RunColourSeparation(ColourSeparation::Green); }
+void texture::MagentaSeparation() { RunColourSeparation(ColourSeparation::Magenta); }
+void texture::GraySeparation() { RunColourSeparation(ColourSeparation::Gray); }
+void texture::ColourLevelSeparation() { RunColourSeparation(ColourSeparation::ColourLevel); }
+
 void texture::connectEffects() {
     const auto effect = [this](const char* name, std::function<void(EffectRun&)> fn) {
         setMenuCommand(QString::fromLatin1(name), [this, fn] { RunEffect(fn); });
@@ -140,6 +167,9 @@ void texture::connectEffects() {
     effect("sizeit", [](EffectRun& r) { DoubleSizeCopy(r); });
     setMenuCommand("cyanfast", [this] { CyanBlockTransfer(); });
     setMenuCommand("magentafast", [this] { MagentaBlockTransfer(); });
+    setMenuCommand("addcolorit", [this] { Colorize2(); });
+    setMenuCommand("blk", [this] { BlackSeparation(); });
+    setMenuCommand("ci", [this] { CyanSeparation(); });
     setMenuCommand("transferto2", [this] { CopyPictureInto(Picture1->canvas(), Picture5->canvas()); });
     setMenuCommand("transfertoone", [this] { CopyPictureInto(Picture5->canvas(), Picture1->canvas()); });
 }

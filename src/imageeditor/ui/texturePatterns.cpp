@@ -1,9 +1,10 @@
 // The image editor's pattern buttons ("Random Scrape", "Random Circle", "Grid", "Frame"), its
-// "plasma" and the menu entry of the gradient maker.
+// "plasma" and the menu entries of the gradient maker and the Plasma Creator.
 #include <cmath>
 
 #include "core/Numbers.h"
 #include "imageeditor/Patterns.h"
+#include "imageeditor/ui/Plasmathree.h"
 #include "imageeditor/ui/texture.h"
 
 namespace vx {
@@ -14,8 +15,9 @@ void texture::connectPatterns() {
     Command49->onClick = [this] { DrawGrid(); };
     Command50->onClick = [this] { DrawFrame(); };
     setMenuCommand("plasmait", [this] { MakePlasma(); });
-    // The gradient maker shows modeless; an open one keeps its settings.
+    // The gradient maker and the Plasma Creator show modeless; an open one keeps its settings.
     setMenuCommand("imagesize", [this] { ShowGradientWindow(); });
+    setMenuCommand("plasmathreeme", [] { form<Plasmathree>().showForm(); });
 }
 
 void texture::RandomScrape() {

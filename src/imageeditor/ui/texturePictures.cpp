@@ -1,5 +1,6 @@
 // The image editor's pictures out and in: the "Files |" menu (through Form15's buttons), the
 // clipboard and the wallpaper.
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
 #include "core/Platform.h"
@@ -60,16 +61,8 @@ void texture::PasteFromClipboard(PictureBox* picture) {
 }
 
 void texture::SetWallpaper() {
-    const QString path = ProgramPath("Plasma.bmp");
     // The foreground's loaded picture, not what was drawn or filtered over it.
-    const QImage& loaded = Picture1->canvas().loadedPicture();
-    bool set = !loaded.isNull() && PictureBox::SaveBitmap(loaded, path);
-    if (set) set = platform().wallpaper->setWallpaper(path.toStdString());
-    if (!set) {
-        platform().messages->show("No tile has been created yet or the current tile (named: " +
-                                      path.toStdString() + ") has been deleted.",
-                                  "Wallpaper not set.", MessageIcon::Exclamation);
-    }
+    SetPictureAsWallpaper(Picture1->canvas().loadedPicture(), ProgramPath("Plasma.bmp"));
 }
 
 }  // namespace vx

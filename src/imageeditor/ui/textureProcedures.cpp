@@ -13,18 +13,6 @@
 
 namespace vx {
 
-namespace {
-
-// Both pictures cleared (their loaded pictures stay) and given that outer size.
-void ClearAndSize(PictureBox* foreground, PictureBox* background, int width, int height) {
-    for (PictureBox* p : {foreground, background}) {
-        p->Cls();
-        SetEditorPictureSize(p->canvas(), width, height);
-    }
-}
-
-}  // namespace
-
 void texture::connectProcedures() {
     setMenuCommand("savit", [this] { OpenSaveBitmapWindow(); });
     setMenuCommand("helpmenow", [this] { ShowNotesWindow(); });
@@ -98,9 +86,16 @@ void texture::PasteBackgroundFromClipboard() { PasteFromClipboard(Picture5); }
 
 // ---- Picture sizes and visibility
 
-void texture::SetPicturesSize515() { ClearAndSize(Picture1, Picture5, 515, 515); }
+void texture::ClearAndSizePictures(int width, int height) {
+    for (PictureBox* p : {Picture1, Picture5}) {
+        p->Cls();
+        SetEditorPictureSize(p->canvas(), width, height);
+    }
+}
 
-void texture::SetPicturesSize1204() { ClearAndSize(Picture1, Picture5, 1204, 1204); }
+void texture::SetPicturesSize515() { ClearAndSizePictures(515, 515); }
+
+void texture::SetPicturesSize1204() { ClearAndSizePictures(1204, 1204); }
 
 void texture::SizePicturesFromTexts() {
     // Outer height from Text15, width from Text8, both checked before anything is cleared.
@@ -108,7 +103,7 @@ void texture::SizePicturesFromTexts() {
     const double width = std::nearbyint(Val(Text8->Text()));
     const auto fits = [](double side) { return side >= 0 && side <= EditorPictureMaxSide; };
     if (!fits(height) || !fits(width) || width * height > double(EditorPictureMaxPixels)) return;
-    ClearAndSize(Picture1, Picture5, static_cast<int>(width), static_cast<int>(height));
+    ClearAndSizePictures(static_cast<int>(width), static_cast<int>(height));
 }
 
 void texture::ShowForegroundPicture() {

@@ -27,12 +27,12 @@ void texture::YellowBlockSeparation() {
 void texture::RunSeparation(Separation member) {
     SeparationExtras extras;
     extras.chosenColour = ChosenColour();
-    extras.readout = [this](const SampleReadout& r) { ShowSampleReadout(r); };
     RunEffect([&](EffectRun& run) { Separate(run, member, extras); });
 }
 
 void texture::ShowSampleReadout(const SampleReadout& r) {
     Picture3->setBackColor(r.swatch);
+    if (r.swatchOnly) return;
     Label12->setCaption(IntText(r.colour));
     Label13->setCaption(IntText(r.blue));
     Label14->setCaption(IntText(r.green));

@@ -1,0 +1,291 @@
+// The Plasma Creator's colour plasma on tiny tiles: which pixels the subdivision writes and from
+// what, the colour steps with colour corners and their modes, the channel limits, the 16-bit check,
+// and the mirrored 2 x 2 tile.
+#include "imageeditor/ColourPlasma.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "core/Random.h"
+
+using namespace vx;
+
+namespace vxtest {
+namespace {
+
+int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+constexpr int Sentinel = 0x123456;
+
+// A tile of w x h pixels, every pixel the sentinel colour.
+struct Tile {
+    PictureCanvas canvas;
+    Tile(int w, int h) {
+        EXPECT_TRUE(canvas.setOuterSize(QSize(w, h)));
+        canvas.image().fill(PictureCanvas::toRgb(Sentinel));
+    }
+    int at(int x, int y) const { return canvas.pixel(x, y); }
+};
+
+// Distinct corner colours; scale 0, so every new pixel is a plain blend of what it reads.
+ColourPlasmaSettings blend() {
+    ColourPlasmaSettings s;
+    s.scale = 0;
+    s.corners = {rgb(0, 0, 0), rgb(40, 80, 120), rgb(100, 200, 40), rgb(8, 16, 32)};
+    return s;
+}
+
+// The draws the run took: the generator's next draw is the one `before` would give after that many.
+int drawsTaken(const Random& before, Random& after) {
+    const double next = after.next();
+    for (int k = 0; k < 10000; ++k)
+        if (before.peek(static_cast<uint64_t>(k)) == next) return k;
+    return -1;
+}
+
+TEST(ColourPlasmaTile, TinyTilesKeepTheirCornersOrAreSubdividedOnce) {
+    Random rng;
+    {
+        SCOPED_TRACE("2 x 2: nothing to split, the corners stay");
+        Tile t(2, 2);
+        EXPECT_EQ(DrawColourPlasma(t.canvas, blend(), rng, nullptr), 0);
+        EXPECT_EQ(t.at(0, 0), blend().corners[0]);
+        EXPECT_EQ(t.at(1, 0), blend().corners[1]);
+        EXPECT_EQ(t.at(0, 1), blend().corners[2]);
+        EXPECT_EQ(t.at(1, 1), blend().corners[3]);
+    }
+    {
+        SCOPED_TRACE("1 x 1: the last corner drawn");
+        Tile t(1, 1);
+        EXPECT_EQ(DrawColourPlasma(t.canvas, blend(), rng, nullptr), 0);
+        EXPECT_EQ(t.at(0, 0), blend().corners[3]);
+    }
+    {
+        // 2 wide and 1 high: split once. The row midpoint (0 + 1) / 2 is 0, so the two left and
+        // right midpoints fall on the top corners, which are computed again from the column's ends.
+        SCOPED_TRACE("3 x 2");
+        Tile t(3, 2);
+        const Random before = rng;
+        EXPECT_EQ(DrawColourPlasma(t.canvas, blend(), rng, nullptr), 1);
+        EXPECT_EQ(drawsTaken(before, rng), 4) << "two midpoints and two recomputed corners";
+        EXPECT_EQ(t.at(0, 0), rgb(50, 100, 20));  // colours 1 and 3
+        EXPECT_EQ(t.at(2, 0), rgb(24, 48, 76));   // colours 2 and 4
+        EXPECT_EQ(t.at(1, 0), rgb(20, 40, 60));   // the top edge, read before the corners changed
+        EXPECT_EQ(t.at(1, 1), rgb(54, 108, 36));  // the bottom edge
+        EXPECT_EQ(t.at(0, 1), blend().corners[2]);
+        EXPECT_EQ(t.at(2, 1), blend().corners[3]);
+    }
+}
+
+TEST(ColourPlasmaTile, EveryPixelButTheStartCornersIsWrittenOnce) {
+    const struct {
+        int w, h;
+        int recomputedCorners;
+    } tiles[] = {{5, 5, 0}, {9, 9, 0}, {5, 3, 4}, {17, 6, 2}};
+    for (const auto& c : tiles) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        // Black corners and no displacement: every written pixel turns black.
+        ColourPlasmaSettings s = blend();
+        s.corners = {0, 0, 0, 0};
+        Tile t(c.w, c.h);
+        Random rng;
+        rng.seed(5);
+        const Random before = rng;
+        DrawColourPlasma(t.canvas, s, rng, nullptr);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) ASSERT_EQ(t.at(x, y), 0) << x << ", " << y;
+        // One draw for each point computed: each pixel once, and the corners that narrow rectangles
+        // at the border take as their midpoints once more.
+        EXPECT_EQ(drawsTaken(before, rng), c.w * c.h - 4 + c.recomputedCorners);
+    }
+}
+
+TEST(ColourPlasmaTile, MidpointsRoundHalvesToEvenSoAWideTileRecomputesItsCorners) {
+    // 5 x 3: the first split sets the left midpoint (0, 1) to the mean of colours 1 and 3. The
+    // quarter of rows 0..1 has its row midpoint at (0 + 1) / 2 -> 0 and recomputes corner (0, 0);
+    // the quarter of rows 1..2 has it at (1 + 2) / 2 -> 2 and recomputes corner (0, 2).
+    Tile wide(5, 3);
+    Random rng;
+    DrawColourPlasma(wide.canvas, blend(), rng, nullptr);
+    EXPECT_EQ(wide.at(0, 1), rgb(50, 100, 20));
+    EXPECT_EQ(wide.at(0, 0), rgb(25, 50, 10));
+    EXPECT_EQ(wide.at(0, 2), rgb(75, 150, 30));
+    // A square tile's rectangles stay square: its corners keep their colours.
+    Tile square(5, 5);
+    DrawColourPlasma(square.canvas, blend(), rng, nullptr);
+    EXPECT_EQ(square.at(0, 0), blend().corners[0]);
+    EXPECT_EQ(square.at(4, 0), blend().corners[1]);
+    EXPECT_EQ(square.at(0, 4), blend().corners[2]);
+    EXPECT_EQ(square.at(4, 4), blend().corners[3]);
+}
+
+TEST(ColourPlasmaTile, ScaleZeroWithEqualCornersGivesAUniformTile) {
+    ColourPlasmaSettings s = blend();
+    const int c = rgb(10, 200, 77);
+    s.corners = {c, c, c, c};
+    Tile t(13, 7);
+    Random rng;
+    EXPECT_GT(DrawColourPlasma(t.canvas, s, rng, nullptr), 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) ASSERT_EQ(t.at(x, y), c) << x << ", " << y;
+}
+
+// ---- The colour steps with colour corners
+
+// The displacement of one draw with bias 0 and bound 40: floor(r x 41).
+int displacement(double r) { return static_cast<int>(std::floor(r * 41)); }
+
+int mean2(int a, int b, int t, int ta, int tb) { return CInt((a + ta * t + b + tb * t) * 0.5); }
+
+TEST(ColourPlasmaSteps, EachEndAndCornerTakesTheDisplacementByItsBox) {
+    const PlasmaCornerMode U = AddDisplacement, C = SubtractDisplacement, G = KeepChannel;
+    const int a[3] = {100, 150, 120}, b[3] = {120, 90, 140};
+    const struct {
+        const char* name;
+        PlasmaCornerMode first, second;
+        int signA, signB;  // how t enters each end: +1, -1 or 0
+    } edges[] = {
+        {"both unchecked", U, U, 1, 1},
+        {"both checked", C, C, -1, -1},
+        {"mixed: the plain mean", U, C, 1, -1},
+        {"grayed first end", G, U, 0, 1},
+        {"grayed second end, first checked", C, G, -1, 0},
+    };
+    Random rng;
+    rng.seed(17);
+    for (const auto& c : edges) {
+        SCOPED_TRACE(c.name);
+        ColourPlasmaSettings s;
+        s.size = 0;
+        s.edgeModes = {c.first, c.second};
+        const int t = displacement(rng.peek(0));
+        ASSERT_GT(t, 0);
+        int expected[3];
+        for (int k = 0; k < 3; ++k) expected[k] = mean2(a[k], b[k], t, c.signA, c.signB);
+        EXPECT_EQ(PlasmaEdgeColor(rng, s, 40, rgb(a[0], a[1], a[2]), rgb(b[0], b[1], b[2])),
+                  rgb(expected[0], expected[1], expected[2]));
+    }
+
+    // A centre: corners 1..4 (clockwise from the top left) take t by "ave1" .. "ave4".
+    const int k1 = 70, k2 = 80, k3 = 90, k4 = 120;  // red; green is these plus 100, blue plus 50
+    const struct {
+        const char* name;
+        std::array<PlasmaCornerMode, 4> modes;
+        int quarters;  // t enters the mean as quarters x t / 4
+    } centres[] = {
+        {"all unchecked", {U, U, U, U}, 4},
+        {"all checked", {C, C, C, C}, -4},
+        {"two and two", {U, C, U, C}, 0},
+        {"corner 3 grayed", {U, U, G, U}, 3},
+        {"all grayed", {G, G, G, G}, 0},
+    };
+    for (const auto& c : centres) {
+        SCOPED_TRACE(c.name);
+        ColourPlasmaSettings s;
+        s.roughness = 0;
+        s.centreModes = c.modes;
+        const int t = displacement(rng.peek(0));
+        const auto expected = [&](int plus) { return CInt((k1 + k2 + k3 + k4 + 4 * plus + c.quarters * t) * 0.25); };
+        EXPECT_EQ(PlasmaCenterColor(rng, s, 40, rgb(k1, k1 + 100, k1 + 50), rgb(k2, k2 + 100, k2 + 50),
+                                    rgb(k3, k3 + 100, k3 + 50), rgb(k4, k4 + 100, k4 + 50)),
+                  rgb(expected(0), expected(100), expected(50)));
+    }
+}
+
+TEST(ColourPlasmaSteps, DynRngDrawsTheSharedDisplacementAndThenOneForEachChannel) {
+    ColourPlasmaSettings s;
+    s.size = 0;
+    s.freshEdgeDisplacements = true;
+    Random rng;
+    rng.seed(3);
+    const Random before = rng;
+    int expected[3];
+    for (int k = 0; k < 3; ++k) expected[k] = 100 + displacement(before.peek(static_cast<uint64_t>(k + 1)));
+    EXPECT_EQ(PlasmaEdgeColor(rng, s, 40, rgb(100, 100, 100), rgb(100, 100, 100)),
+              rgb(expected[0], expected[1], expected[2]));
+    EXPECT_EQ(drawsTaken(before, rng), 4) << "the first draw is made and not used";
+    ASSERT_NE(displacement(before.peek(0)), displacement(before.peek(1)));
+}
+
+TEST(ColourPlasmaSteps, ChannelLimitsTakeTheMinimumThenTheMaximum) {
+    ColourPlasmaSettings s;
+    s.channelMin = {200, 0, 30};
+    s.channelMax = {100, 255, 40};
+    EXPECT_EQ(PlasmaChannelClamp(rgb(0, 7, 255), s), (std::array<int, 3>{100, 7, 40}));
+    EXPECT_EQ(PlasmaChannelClamp(rgb(255, 255, 0), s), (std::array<int, 3>{100, 255, 30}));
+    // A corner's red enters the average as 100 whatever it held.
+    Random rng;
+    s.scale = 0;
+    EXPECT_EQ(PlasmaEdgeColor(rng, s, 0, rgb(0, 10, 35), rgb(250, 20, 35)), rgb(100, 15, 35));
+}
+
+TEST(ColourPlasmaFits, DisplacementsMustStayWithinSixteenBits) {
+    const struct {
+        const char* name;
+        int w, h;
+        double scale, size, roughness;
+        bool fits;
+    } cases[] = {
+        {"the design settings on the design tile", 975, 671, 0.25, 0.5, 0.5, true},
+        {"the sliders' ends on the largest tile", 2054, 2054, 2, 2, 1, true},
+        {"the sliders' ends, smallest biases", 2054, 2054, 2, 0.01, 0.01, true},
+        {"d = 21674: 255 + 21674 x 1.5 = 32766", 501, 501, 21.674, 0.5, 0.5, true},
+        {"d = 21675 is one too many", 501, 501, 21.675, 0.5, 0.5, false},
+        {"a negative scale counts by its size", 501, 501, -21.675, 0.5, 0.5, false},
+        {"a large typed roughness", 501, 501, 1, 0.5, 40, false},
+        {"a typed scale of 20 on the design tile", 975, 671, 20, 0.5, 0.5, false},
+        {"scale 0 takes any bias", 975, 671, 0, 1e300, 0.5, true},
+        {"a scale that is not finite", 975, 671, INFINITY, 0.5, 0.5, false},
+        {"a tile without pixels", 0, 671, 0.25, 0.5, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        ColourPlasmaSettings s;
+        s.scale = c.scale;
+        s.size = c.size;
+        s.roughness = c.roughness;
+        EXPECT_EQ(ColourPlasmaFits(s, c.w, c.h), c.fits) << c.name;
+    }
+}
+
+// ---- The mirrored tile
+
+TEST(ColourPlasmaMirror, TheTiledResultJoinsWithoutASeam) {
+    const int w = 7, h = 5;
+    Tile t(w, h);
+    ColourPlasmaSettings s;
+    s.corners = {rgb(200, 10, 10), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
+    Random rng;
+    rng.seed(42);
+    DrawColourPlasma(t.canvas, s, rng, nullptr);
+    const QImage tile = t.canvas.image().copy();
+    PictureCanvas leftRight, topBottom, turned, result;
+    for (PictureCanvas* p : {&leftRight, &topBottom, &turned}) ASSERT_TRUE(p->setOuterSize(QSize(w, h)));
+
+    ASSERT_TRUE(result.setOuterSize(QSize(w, h)));
+    MirroredTile(t.canvas, leftRight, topBottom, turned, result, false);
+    EXPECT_EQ(result.loadedPicture(), tile) << "without Tile the result is the tile";
+    EXPECT_EQ(result.image(), tile);
+
+    ASSERT_TRUE(result.setOuterSize(QSize(2 * w, 2 * h)));
+    MirroredTile(t.canvas, leftRight, topBottom, turned, result, true);
+    EXPECT_EQ(result.image(), result.loadedPicture()) << "the drawn image becomes the stored picture";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = t.at(x, y);
+            ASSERT_EQ(leftRight.pixel(w - 1 - x, y), c);
+            ASSERT_EQ(topBottom.pixel(x, h - 1 - y), c);
+            ASSERT_EQ(turned.pixel(w - 1 - x, h - 1 - y), c);
+            ASSERT_EQ(result.pixel(x, y), c);
+            ASSERT_EQ(result.pixel(2 * w - 1 - x, y), c);
+            ASSERT_EQ(result.pixel(x, 2 * h - 1 - y), c);
+            ASSERT_EQ(result.pixel(2 * w - 1 - x, 2 * h - 1 - y), c);
+        }
+    for (int y = 0; y < 2 * h; ++y) EXPECT_EQ(result.pixel(0, y), result.pixel(2 * w - 1, y)) << "row " << y;
+    for (int x = 0; x < 2 * w; ++x) EXPECT_EQ(result.pixel(x, 0), result.pixel(x, 2 * h - 1)) << "column " << x;
+}
+
+}  // namespace
+}  // namespace vxtest
