@@ -261,12 +261,13 @@ TEST(ColourPlasmaSteps, ChannelLimitsTakeTheMinimumThenTheMaximum) {
     EXPECT_EQ(PlasmaEdgeColor(rng, s, 0, rgb(0, 10, 35), rgb(250, 20, 35)), rgb(100, 15, 35));
 }
 
-TEST(ColourPlasmaFits, DisplacementsMustStayWithinSixteenBits) {
+TEST(ColourPlasmaFits, DisplacementsStayWithinSixteenBitsAndTheResultWithinAPicture) {
     const struct {
         const char* name;
         int w, h;
         double scale, size, roughness;
         bool fits;
+        bool tile = false;
     } cases[] = {
         {"the design settings on the design tile", 975, 671, 0.25, 0.5, 0.5, true},
         {"the sliders' ends on the largest tile", 2054, 2054, 2, 2, 1, true},
@@ -279,12 +280,17 @@ TEST(ColourPlasmaFits, DisplacementsMustStayWithinSixteenBits) {
         {"scale 0 takes any bias", 975, 671, 0, 1e300, 0.5, true},
         {"a scale that is not finite", 975, 671, INFINITY, 0.5, 0.5, false},
         {"a tile without pixels", 0, 671, 0.25, 0.5, 0.5, false},
+        {"Tile on the largest foreground: 4108 x 4108", 2054, 2054, 2, 2, 1, true, true},
+        {"the widest tile alone", 32767, 7, 0.25, 0.5, 0.5, true},
+        {"Tile doubles it past a picture's widest side", 32767, 7, 0.25, 0.5, 0.5, false, true},
+        {"Tile doubles 5000 x 7000 past a picture's most pixels", 5000, 7000, 0.25, 0.5, 0.5, false, true},
     };
     for (const auto& c : cases) {
         ColourPlasmaSettings s;
         s.scale = c.scale;
         s.size = c.size;
         s.roughness = c.roughness;
+        s.tile = c.tile;
         EXPECT_EQ(ColourPlasmaFits(s, c.w, c.h), c.fits) << c.name;
     }
 }
