@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-#include "core/Random.h"
+#include "RandomPicture.h"
 #include "core/RandomSource.h"
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/Transfers.h"
@@ -16,17 +16,6 @@
 namespace {
 
 constexpr int kSide = 2048;
-
-QImage randomPicture() {
-    QImage img(kSide, kSide, QImage::Format_RGB32);
-    vx::Random rng;
-    rng.seed(11);
-    for (int y = 0; y < kSide; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSide; ++x) row[x] = static_cast<QRgb>(rng.next() * 16777216.0) | 0xFF000000u;
-    }
-    return img;
-}
 
 double seconds(const std::function<void()>& fn) {
     const auto start = std::chrono::steady_clock::now();
@@ -41,7 +30,7 @@ struct Pictures {
         vx::SetUpEditorPicture(bg, vx::BackgroundBackColour);
         vx::SetEditorPictureSize(fg, kSide + 4, kSide + 4);
         vx::SetEditorPictureSize(bg, kSide + 4, kSide + 4);
-        fg.setLoadedPicture(randomPicture());
+        fg.setLoadedPicture(vxbench::RandomPicture(kSide, kSide, 11));
     }
 };
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <chrono>
 
-#include "core/Random.h"
+#include "RandomPicture.h"
 #include "core/RandomSource.h"
 #include "imageeditor/DirectDiffusion.h"
 #include "imageeditor/EditorPicture.h"
@@ -16,23 +16,12 @@ namespace {
 
 constexpr int kWidth = 970, kHeight = 670;
 
-QImage randomPicture() {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    vx::Random rng;
-    rng.seed(17);
-    for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) row[x] = static_cast<QRgb>(rng.next() * 16777216.0) | 0xFF000000u;
-    }
-    return img;
-}
-
 double seconds(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_ErrorDiffusion(benchmark::State& state) {
-    const QImage picture = randomPicture();
+    const QImage picture = vxbench::RandomPicture(kWidth, kHeight, 17);
     double plain = 0, editor = 0;
     bool same = true;
     for (auto _ : state) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PictureLimits.h"
+
 namespace vx {
 
 namespace {
@@ -23,7 +25,8 @@ void place(const QImage& picture, QImage& out, int x, int y) {
 }  // namespace
 
 bool ColourPlasmaFits(const ColourPlasmaSettings& s, int width, int height) {
-    if (width < 1 || height < 1) return false;
+    const int64_t k = s.tile ? 2 : 1;
+    if (!FitsPictureLimits(k * width, k * height, EditorPictureMaxSide, EditorPictureMaxPixels)) return false;
     const double d = std::fabs(std::nearbyint((static_cast<double>(width - 1) + (height - 1)) * s.scale));
     for (double f : {s.size, s.roughness}) {
         const double widest = 255 + d * (1 + std::fabs(f));

@@ -24,7 +24,9 @@ struct ColourPlasmaSettings : PlasmaStepSettings {
 // Whether a tile of width x height can be made with these settings within 16 bits: the displacement
 // bound of the whole tile, d = nearest(((width - 1) + (height - 1)) x scale), the largest of the run,
 // must leave the widest channel value a displacement can give, 255 + |d| x (1 + |size|) and
-// 255 + |d| x (1 + |roughness|), at most 32767. Computed wide; a tile without pixels does not fit.
+// 255 + |d| x (1 + |roughness|), at most 32767. Computed wide. The result, the tile or with "Tile"
+// twice its width and height, must also be a picture the editor can hold; a tile without pixels
+// does not fit.
 bool ColourPlasmaFits(const ColourPlasmaSettings& s, int width, int height);
 
 // The plasma over the tile's whole drawing area (W x H): the four corner pixels (0, 0), (W - 1, 0),

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <iterator>
+#include <set>
 
 #include "core/Numbers.h"
 #include "core/Random.h"
@@ -122,6 +124,43 @@ TEST(ColourPlasmaTile, MidpointsRoundHalvesToEvenSoAWideTileRecomputesItsCorners
     EXPECT_EQ(square.at(4, 4), blend().corners[3]);
 }
 
+TEST(ColourPlasmaTile, EachSplitSetsItsFivePointsInOrderThenItsQuartersInOrder) {
+    // Channel limits of 0..0 make every corner read as black and no bias leaves the displacement
+    // floor(r x (d + 1)): each new pixel is then the gray of its own draw, whatever it was
+    // averaged from, so the picture shows which point took which draw.
+    ColourPlasmaSettings s;
+    s.scale = 31.75;  // d = 254 for the whole 5 x 5 tile, 127 for its quarters
+    s.size = 0;
+    s.roughness = 0;
+    s.channelMax = {0, 0, 0};
+    // In draw order: the whole tile's top, bottom, left and right midpoints and centre; then the
+    // quarters top left, top right, bottom left, bottom right, each skipping the points already set.
+    const struct {
+        int x, y, d;
+    } visits[] = {
+        {2, 0, 254}, {2, 4, 254}, {0, 2, 254}, {4, 2, 254}, {2, 2, 254},                  // whole tile
+        {1, 0, 127}, {1, 2, 127}, {0, 1, 127}, {2, 1, 127}, {1, 1, 127},                  // top left
+        {3, 0, 127}, {3, 2, 127}, {4, 1, 127}, {3, 1, 127},                               // top right
+        {1, 4, 127}, {0, 3, 127}, {2, 3, 127}, {1, 3, 127},                               // bottom left
+        {3, 4, 127}, {4, 3, 127}, {3, 3, 127},                                            // bottom right
+    };
+    Random rng;
+    rng.seed(4);
+    const Random before = rng;
+    std::set<int> grays;
+    for (size_t k = 0; k < std::size(visits); ++k)
+        grays.insert(static_cast<int>(std::floor(before.peek(k) * (visits[k].d + 1))));
+    ASSERT_EQ(grays.size(), std::size(visits)) << "the seed gives every point a gray of its own";
+
+    Tile t(5, 5);
+    EXPECT_EQ(DrawColourPlasma(t.canvas, s, rng, nullptr), 5);
+    for (size_t k = 0; k < std::size(visits); ++k) {
+        const int g = static_cast<int>(std::floor(before.peek(k) * (visits[k].d + 1)));
+        EXPECT_EQ(t.at(visits[k].x, visits[k].y), rgb(g, g, g)) << "draw " << k;
+    }
+    EXPECT_EQ(drawsTaken(before, rng), static_cast<int>(std::size(visits)));
+}
+
 TEST(ColourPlasmaTile, ScaleZeroWithEqualCornersGivesAUniformTile) {
     ColourPlasmaSettings s = blend();
     const int c = rgb(10, 200, 77);
@@ -222,12 +261,13 @@ TEST(ColourPlasmaSteps, ChannelLimitsTakeTheMinimumThenTheMaximum) {
     EXPECT_EQ(PlasmaEdgeColor(rng, s, 0, rgb(0, 10, 35), rgb(250, 20, 35)), rgb(100, 15, 35));
 }
 
-TEST(ColourPlasmaFits, DisplacementsMustStayWithinSixteenBits) {
+TEST(ColourPlasmaFits, DisplacementsStayWithinSixteenBitsAndTheResultWithinAPicture) {
     const struct {
         const char* name;
         int w, h;
         double scale, size, roughness;
         bool fits;
+        bool tile = false;
     } cases[] = {
         {"the design settings on the design tile", 975, 671, 0.25, 0.5, 0.5, true},
         {"the sliders' ends on the largest tile", 2054, 2054, 2, 2, 1, true},
@@ -240,12 +280,17 @@ TEST(ColourPlasmaFits, DisplacementsMustStayWithinSixteenBits) {
         {"scale 0 takes any bias", 975, 671, 0, 1e300, 0.5, true},
         {"a scale that is not finite", 975, 671, INFINITY, 0.5, 0.5, false},
         {"a tile without pixels", 0, 671, 0.25, 0.5, 0.5, false},
+        {"Tile on the largest foreground: 4108 x 4108", 2054, 2054, 2, 2, 1, true, true},
+        {"the widest tile alone", 32767, 7, 0.25, 0.5, 0.5, true},
+        {"Tile doubles it past a picture's widest side", 32767, 7, 0.25, 0.5, 0.5, false, true},
+        {"Tile doubles 5000 x 7000 past a picture's most pixels", 5000, 7000, 0.25, 0.5, 0.5, false, true},
     };
     for (const auto& c : cases) {
         ColourPlasmaSettings s;
         s.scale = c.scale;
         s.size = c.size;
         s.roughness = c.roughness;
+        s.tile = c.tile;
         EXPECT_EQ(ColourPlasmaFits(s, c.w, c.h), c.fits) << c.name;
     }
 }

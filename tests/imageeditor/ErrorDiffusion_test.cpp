@@ -110,7 +110,7 @@ TEST_F(Diffusion, PartsAreHeldTo0And255) {
     }
 }
 
-TEST_F(Diffusion, AGrayAtTheThresholdSpreadsNothing) {
+TEST_F(Diffusion, AGrayAtTheThresholdSpreadsNothingButItsNeighboursAreRewritten) {
     // Threshold 100 over a column of gray 100 with a colourful pixel below: nothing changes but the
     // share from the extra column, which reaches only the pixels below the first.
     foreground(1, 2, [](int, int y) { return y == 0 ? rgb(90, 100, 110) : rgb(30, 200, 70); });
@@ -118,6 +118,16 @@ TEST_F(Diffusion, AGrayAtTheThresholdSpreadsNothing) {
     EXPECT_EQ(fg.pixel(0, 0), rgb(90, 100, 110));
     // (1, 0) reads white: err -155, its 3/16 share -30 on (0, 1).
     EXPECT_EQ(fg.pixel(0, 1), rgb(0, 170, 40));
+
+    // White at threshold 255: every point, the extra ones included, has err 0, yet each neighbour is
+    // still read and rewritten in its own colour, so the foreground's pen ends white.
+    SetUp();
+    foreground(2, 2, [](int, int) { return White; });
+    ASSERT_EQ(fg.ForeColor(), Pen);
+    diffuse(255);
+    EXPECT_EQ(fg.ForeColor(), White);
+    EXPECT_EQ(pointsOf(fg, White).size(), 4u);
+    EXPECT_EQ(pointsOf(bg, Pen).size(), 0u);
 }
 
 TEST_F(Diffusion, TheExtraColumnAndRowReadWhiteAndSpreadOntoTheLastColumn) {

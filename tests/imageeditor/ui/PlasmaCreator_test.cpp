@@ -165,6 +165,45 @@ TEST_F(PlasmaCreator, CreateHandsTheSamePlasmaForTheSameSeedToTheForeground) {
     EXPECT_EQ(workImage(), first.copy(0, 0, 970, 670));
 }
 
+TEST_F(PlasmaCreator, TheCornerAndLimitSlidersReachTheTile) {
+    Plasmathree& w = creator();
+    // A square tile keeps its start corners: colours 1 to 4 at top left, top right, bottom left and
+    // bottom right.
+    w.Text4->setText("5");
+    w.Option6->setValue(true);
+    w.Text3->setText("0");
+    const int colours[4][3] = {{0, 10, 20}, {255, 30, 40}, {0, 50, 60}, {255, 70, 80}};
+    const std::array<std::array<HScrollBar*, 3>, 4> bars{{{w.HScroll3, w.HScroll4, w.HScroll5},
+                                                          {w.HScroll6, w.HScroll7, w.HScroll8},
+                                                          {w.HScroll10, w.HScroll11, w.HScroll12},
+                                                          {w.HScroll13, w.HScroll14, w.HScroll15}}};
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t k = 0; k < 3; ++k) bars[c][k]->setValue(colours[c][k]);
+    // Red minimum above its maximum: every corner's red enters as the maximum; green held to
+    // 50..60; blue to 77.
+    w.HScroll17->setValue(200);
+    w.HScroll18->setValue(100);
+    w.HScroll19->setValue(50);
+    w.HScroll20->setValue(60);
+    w.HScroll21->setValue(77);
+    w.HScroll22->setValue(77);
+    w.cmdCreateTile->press();
+    const QImage made = result(w);
+    ASSERT_EQ(made.size(), QSize(5, 5));
+    const QPoint corners[4] = {{0, 0}, {4, 0}, {0, 4}, {4, 4}};
+    for (size_t c = 0; c < 4; ++c)
+        EXPECT_EQ(PictureCanvas::fromRgb(made.pixel(corners[c])),
+                  PictureBox::RGB(colours[c][0], colours[c][1], colours[c][2]))
+            << "colour " << c + 1;
+    for (const QPoint p : {QPoint(2, 0), QPoint(0, 2), QPoint(2, 2), QPoint(3, 3)}) {
+        const QRgb v = made.pixel(p);
+        EXPECT_EQ(qRed(v), 100);
+        EXPECT_GE(qGreen(v), 50);
+        EXPECT_LE(qGreen(v), 60);
+        EXPECT_EQ(qBlue(v), 77);
+    }
+}
+
 TEST_F(PlasmaCreator, AScaleBeyondSixteenBitsChangesNothing) {
     Plasmathree& w = creator();
     texture& e = editor();
