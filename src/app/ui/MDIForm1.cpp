@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QOpenGLWidget>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef __GLIBC__
@@ -17,6 +18,7 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
+#include "core/Command.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "effects/ui/Plasma.h"
@@ -68,16 +70,38 @@ MDIForm1::~MDIForm1() {
 
 QMenuBar* MDIForm1::menuBar() const { return main_->menuBar(); }
 
+namespace {
+
+// The time the first redraws after start-up are given before the frame is settled.
+constexpr int SettleMilliseconds = 100;
+
+// The start-up's passing allocations (layouts, pictures drawn once, first redraws) go back to the
+// system.
+void HandBackStartUpMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void MDIForm1::load() {
     // The frame is on the screen at once; its start-up (the tool windows, OpenGL, the first redraws)
     // runs right after, in the same pass, and no user event is handled before it is done.
     showOnScreenNow();
     StartMainFrame(*this);
-#ifdef __GLIBC__
-    // The start-up's passing allocations (layouts, pictures drawn once) go back to the system.
-    malloc_trim(0);
-#endif
+    HandBackStartUpMemory();
+    // Once the first redraws that start-up left pending are done, the frame is drawn whole once: the
+    // toolkit then keeps no copy of a last partly repainted region until the next paint, only the
+    // frame's own picture. What those redraws passed through goes back too.
+    QTimer::singleShot(SettleMilliseconds, this, [this] {
+        runCommand([this] {
+            repaint();
+            HandBackStartUpMemory();
+        });
+    });
 }
+
 
 void MDIForm1::showOnScreenNow() {
     // The view window brings an OpenGL widget into the frame after it is shown; a hidden one from the

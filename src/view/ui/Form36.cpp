@@ -76,9 +76,8 @@ Form36::Form36() : Form(Name, "View and edit window ", true) {
     Picture2->setAutoRedraw(true);
     Picture2->hide();
     // The picture stored with the window is black like the picture under it: put there it changes no
-    // pixel, so it is kept without being drawn (and the picture's image is made when first used).
-    grayPicture_ = QImage(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
-    grayPicture_.fill(Qt::black);
+    // pixel, so it is kept without being drawn (and the picture's image is made when first used). It
+    // is itself made when first asked for.
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
@@ -339,7 +338,17 @@ void Form36::RedrawSoon() {
     });
 }
 
+const QImage& Form36::grayPicture() const {
+    if (grayPictureStored_) {
+        grayPictureStored_ = false;
+        grayPicture_ = QImage(DesignGrayPictureSide, DesignGrayPictureSide, QImage::Format_RGB888);
+        grayPicture_.fill(Qt::black);
+    }
+    return grayPicture_;
+}
+
 void Form36::setGrayPicture(const QImage& picture) {
+    grayPictureStored_ = false;
     grayPicture_ = picture;
     grayPicture_.setDevicePixelRatio(1);
     Picture2->setImage(grayPicture_);

@@ -68,7 +68,7 @@ public:
     // picture removes it. Either way the picture's image becomes its back colour with the loaded
     // picture at the top left.
     void setGrayPicture(const QImage& picture);
-    const QImage& grayPicture() const { return grayPicture_; }
+    const QImage& grayPicture() const;
     // Makes the picture the loaded picture of both the view picture and the gray-level picture and
     // shows it at once, also over a shaded view (the next redraw draws the view mode over it again).
     void ShowLoadedPicture(const QImage& picture);
@@ -282,7 +282,9 @@ private:
     int surfacesRemade_ = 0;  // stranded surfaces replaced (a platform that never shares stops at a few)
     std::unique_ptr<WireframeCanvas> canvas_;
     bool redrawPending_ = false;
-    QImage grayPicture_;
+    mutable QImage grayPicture_;
+    // Still the black picture stored with the window, not yet made.
+    mutable bool grayPictureStored_ = true;
     std::vector<QWidget*> overlays_;
 };
 
