@@ -37,6 +37,13 @@ inline Label* TipLabel(QWidget* parent, const char* name, const char* caption, c
     return l;
 }
 
+// A check box with its tool tip (none when the tip is null or empty).
+inline CheckBox* TipCheck(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
+    auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
+    if (tip && *tip) box->setToolTip(QString::fromUtf8(tip));
+    return box;
+}
+
 // Lets long captions be cut off at their row's edge rather than widen a narrow window (the captions
 // stay whole).
 inline void ClipWhenNarrow(std::initializer_list<QWidget*> widgets) {
@@ -138,6 +145,14 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
+
+// A command button with its tool tip that narrows down to its caption.
+inline CommandButton* NarrowButton(QWidget* parent, const char* name, const char* caption,
+                                   const char* tip = nullptr) {
+    CommandButton* b = TipButton(parent, name, caption, tip);
+    RowLayout::narrow(b);
+    return b;
+}
 
 inline void ShowOnLines(QAbstractButton* b, const char* shown) {
     b->setText(QString::fromUtf8(shown));

@@ -26,9 +26,7 @@ void Colorize2Walk(EffectRun& run, CellModule& module) {
     WalkGrid(
         walk, WalkLast(fg, walk.limit), bg,
         [&](int x, int y) {
-            const int32_t c = fg.pixel(x, y);
-            run.currentColour = c;
-            run.split(c);
+            run.readPixel(fg, x, y);
             module.CellGray = noisy(run.pixelRed + s.offset + s.addRed, s.noiseGreen);
             module.CellGreenRed = noisy(run.pixelGreen + s.offset + s.addGreen, s.canyonBlackToWhite);
             module.CellGreen = noisy(run.pixelBlue + s.offset + s.addBlue, s.noiseBlue);

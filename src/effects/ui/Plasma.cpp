@@ -29,12 +29,6 @@ HScrollBar* hiddenBar(QWidget* parent, const char* name, int value) {
     return bar;
 }
 
-CheckBox* checkBox(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
-    auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
-    if (tip) box->setToolTip(QString::fromUtf8(tip));
-    return box;
-}
-
 int drawn(Random& rng, int spread) { return static_cast<int>(std::floor(rng.next() * spread)); }
 
 PlasmaCornerMode cornerMode(const CheckBox* box) { return static_cast<PlasmaCornerMode>(box->Value()); }
@@ -116,17 +110,17 @@ Plasma::Plasma() : Form(Name, "Graylevel Plasma Creator", true) {
         .line({HScroll13, Picture4});
 
     Frame5 = new Frame(this, "Frame5", "");
-    Check3 = checkBox(Frame5, "Check3", "dyn rng", "check to create a more vivid color pattern--based on a ave range");
-    Check2 = checkBox(Frame5, "Check2", "dyn clrs", "create more dynamic colors based on randomness");
-    Check4 = checkBox(Frame5, "Check4", "ave1", "enables/disable color ave option pattern 1");
-    Check5 = checkBox(Frame5, "Check5", "ave2", "enables/disable color ave option pattern 1");
-    Check6 = checkBox(Frame5, "Check6", "ave1", "averaging channel 1 enable/disable ");
-    Check7 = checkBox(Frame5, "Check7", "ave2", "averaging channel 2 enable/disable ");
-    Check8 = checkBox(Frame5, "Check8", "ave3", "averaging channel 3 enable/disable ");
-    Check9 = checkBox(Frame5, "Check9", "ave4", "averaging channel 4 enable/disable ");
-    Check1 = checkBox(Frame5, "Check1", "");
-    Check10 = checkBox(Frame5, "Check10", "");
-    Check11 = checkBox(Frame5, "Check11", "Tile");
+    Check3 = TipCheck(Frame5, "Check3", "dyn rng", "check to create a more vivid color pattern--based on a ave range");
+    Check2 = TipCheck(Frame5, "Check2", "dyn clrs", "create more dynamic colors based on randomness");
+    Check4 = TipCheck(Frame5, "Check4", "ave1", "enables/disable color ave option pattern 1");
+    Check5 = TipCheck(Frame5, "Check5", "ave2", "enables/disable color ave option pattern 1");
+    Check6 = TipCheck(Frame5, "Check6", "ave1", "averaging channel 1 enable/disable ");
+    Check7 = TipCheck(Frame5, "Check7", "ave2", "averaging channel 2 enable/disable ");
+    Check8 = TipCheck(Frame5, "Check8", "ave3", "averaging channel 3 enable/disable ");
+    Check9 = TipCheck(Frame5, "Check9", "ave4", "averaging channel 4 enable/disable ");
+    Check1 = TipCheck(Frame5, "Check1", "");
+    Check10 = TipCheck(Frame5, "Check10", "");
+    Check11 = TipCheck(Frame5, "Check11", "Tile");
     Frame5->hide();
     Frame3 = new Frame(this, "Frame3", "");
     lblTime = TipLabel(Frame3, "lblTime", "Plasma was created for you in ? seconds.");

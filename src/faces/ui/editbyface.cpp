@@ -52,13 +52,6 @@ Label* header(QWidget* parent, const char* name, const char* caption) {
     return l;
 }
 
-// A small square button of the preview frame.
-CommandButton* smallButton(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
-    CommandButton* b = TipButton(parent, name, caption, tip);
-    RowLayout::narrow(b);
-    return b;
-}
-
 // A coloured line of the length legend.
 QFrame* legendLine(QWidget* parent, const char* name, int r, int g, int b) {
     auto* line = new QFrame(parent);
@@ -113,9 +106,9 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Text4 = box(Frame2, "Text4", "1", 375, "1=point on 0=point off");
     Command3 = TipButton(Frame2, "Command3", "Set", "set or changes current values in text boxes ");
     Command3->hide();
-    Command23 = smallButton(Frame2, "Command23", "X", "Left Click= Move Left  Right Click= Move Right");
-    Command24 = smallButton(Frame2, "Command24", "Y", "Left Click= Move Fwd  Right Click= Move Back");
-    Command25 = smallButton(Frame2, "Command25", "Z", "Left Click= Move Up  Right Click= Move Down");
+    Command23 = NarrowButton(Frame2, "Command23", "X", "Left Click= Move Left  Right Click= Move Right");
+    Command24 = NarrowButton(Frame2, "Command24", "Y", "Left Click= Move Fwd  Right Click= Move Back");
+    Command25 = NarrowButton(Frame2, "Command25", "Z", "Left Click= Move Up  Right Click= Move Down");
     HScroll1 = new HScrollBar(Frame2, "HScroll1", 1, 50, 5);
     HScroll1->setMinimumWidth(60);
     Text23 = box(Frame2, "Text23", "5", 735);
@@ -218,12 +211,12 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
 
     // ---- Frame5: the preview and the face commands
     Frame5 = new Frame(this, "Frame5", "");
-    Command7 = smallButton(Frame5, "Command7", "C1", "Set origin to Corner1");
-    Command9 = smallButton(Frame5, "Command9", "C2", "Set origin to Corner2");
-    Command10 = smallButton(Frame5, "Command10", "C3", "Set origin to Corner3");
-    Command11 = smallButton(Frame5, "Command11", "Cent", "Center the origin to be center of triangle");
-    Command19 = smallButton(Frame5, "Command19", "Flat", "Flatten Chosen Face to XY Plane");
-    Command14 = smallButton(Frame5, "Command14", "SV",
+    Command7 = NarrowButton(Frame5, "Command7", "C1", "Set origin to Corner1");
+    Command9 = NarrowButton(Frame5, "Command9", "C2", "Set origin to Corner2");
+    Command10 = NarrowButton(Frame5, "Command10", "C3", "Set origin to Corner3");
+    Command11 = NarrowButton(Frame5, "Command11", "Cent", "Center the origin to be center of triangle");
+    Command19 = NarrowButton(Frame5, "Command19", "Flat", "Flatten Chosen Face to XY Plane");
+    Command14 = NarrowButton(Frame5, "Command14", "SV",
                             "left click saves image to clipboard  Right click saves image to disk in app path "
                             "/faces as a bitmap");
     Check2 = new CheckBox(Frame5, "Check2", "Auto Flat", 0);
@@ -236,13 +229,13 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Picture1->setScale(0, 0, DesignPreviewScale, -DesignPreviewScale);
     Command20 = new CommandButton(Picture1, "Command20", "Command20");
     Command1 = new CommandButton(Picture1, "Command1", "Command1");
-    Command15 = smallButton(Frame5, "Command15", "ma");
-    Command2 = smallButton(Frame5, "Command2", "S", "Spin");
-    Command16 = smallButton(Frame5, "Command16", "ma");
-    Command13 = smallButton(Frame5, "Command13", "T", "Turn");
-    Command17 = smallButton(Frame5, "Command17", "ma");
-    Command12 = smallButton(Frame5, "Command12", "R", "Rotate");
-    Command18 = smallButton(Frame5, "Command18", "Even");
+    Command15 = NarrowButton(Frame5, "Command15", "ma");
+    Command2 = NarrowButton(Frame5, "Command2", "S", "Spin");
+    Command16 = NarrowButton(Frame5, "Command16", "ma");
+    Command13 = NarrowButton(Frame5, "Command13", "T", "Turn");
+    Command17 = NarrowButton(Frame5, "Command17", "ma");
+    Command12 = NarrowButton(Frame5, "Command12", "R", "Rotate");
+    Command18 = NarrowButton(Frame5, "Command18", "Even");
     Command21 = new CommandButton(Frame5, "Command21", "Command21");
     Label16 = label(Frame5, "Label16", "ZM");
     Label16->setWordWrap(true);

@@ -26,13 +26,6 @@ namespace {
 
 ModelStore& store() { return program().store; }
 
-// A short button that narrows down to its caption.
-CommandButton* small(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    CommandButton* b = TipButton(parent, name, caption, tip);
-    RowLayout::narrow(b);
-    return b;
-}
-
 // A vertical slider under its caption and the box that shows its value.
 QWidget* sliderColumn(Label* caption, TextBox* box, VScrollBar* bar) {
     auto* column = new QWidget;
@@ -105,15 +98,15 @@ unfold::unfold() : Form(Name, "Unfold", true) {
     Text3 = ValueBox(Frame2, "Text3", "1");
     Label4 = TipLabel(Frame2, "Label4", "Faces Start", "start range of faces for effects below");
     Label8 = TipLabel(Frame2, "Label8", "1st Tri", "firs triangle in face pair");
-    Command4 = small(Frame2, "Command4", "C1", "Set Origin to Corner1");
-    Command5 = small(Frame2, "Command5", "C2", "Set Origin to Corner2");
-    Command6 = small(Frame2, "Command6", "C3", "Set Origin to Corner3-first tri");
-    Command7 = small(Frame2, "Command7", "Cent", "Set Origin to Center-first triangle");
+    Command4 = NarrowButton(Frame2, "Command4", "C1", "Set Origin to Corner1");
+    Command5 = NarrowButton(Frame2, "Command5", "C2", "Set Origin to Corner2");
+    Command6 = NarrowButton(Frame2, "Command6", "C3", "Set Origin to Corner3-first tri");
+    Command7 = NarrowButton(Frame2, "Command7", "Cent", "Set Origin to Center-first triangle");
     Label9 = TipLabel(Frame2, "Label9", "2nd Tri", "2nd triangle in face pair");
-    Command13 = small(Frame2, "Command13", "C1", "Set Origin to Corner1-2nd triangle");
-    Command14 = small(Frame2, "Command14", "C2", "Set Origin to Corner2-2nd triangle");
-    Command15 = small(Frame2, "Command15", "C3", "Set Origin to Corner3-2nd triangle");
-    Command16 = small(Frame2, "Command16", "Cent", "Set Origin to Center-2nd triangle");
+    Command13 = NarrowButton(Frame2, "Command13", "C1", "Set Origin to Corner1-2nd triangle");
+    Command14 = NarrowButton(Frame2, "Command14", "C2", "Set Origin to Corner2-2nd triangle");
+    Command15 = NarrowButton(Frame2, "Command15", "C3", "Set Origin to Corner3-2nd triangle");
+    Command16 = NarrowButton(Frame2, "Command16", "Cent", "Set Origin to Center-2nd triangle");
     Command23 = TipButton(Frame2, "Command23", "Mid", "Center of Both or Middle point");
     Command11 = TipButton(Frame2, "Command11", "update limits", "update the amount of Faces min/max");
     Command2 = TipButton(Frame2, "Command2", "move to origin", "move selected faces to origin pt");

@@ -27,12 +27,6 @@ HScrollBar* bar(QWidget* parent, const char* name, int min, int max, int value) 
     return new HScrollBar(parent, QString::fromLatin1(name), min, max, value);
 }
 
-CheckBox* checkBox(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
-    auto* box = new CheckBox(parent, QString::fromLatin1(name), caption);
-    if (tip) box->setToolTip(QString::fromUtf8(tip));
-    return box;
-}
-
 // A control the user cannot reach: no focus and no access key.
 void outOfReach(QAbstractButton* b) {
     b->setFocusPolicy(Qt::NoFocus);
@@ -128,17 +122,17 @@ void Plasmathree::buildSettings() {
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::VLine);
     AtTwips(Line1, 1560, 240, 15, 1080);
-    Check3 = AtTwips(checkBox(Frame5, "Check3", "dyn rng", "set to enable for more vivid color effect"), 120, 240, 855,
+    Check3 = AtTwips(TipCheck(Frame5, "Check3", "dyn rng", "set to enable for more vivid color effect"), 120, 240, 855,
                      255);
-    Check4 = AtTwips(checkBox(Frame5, "Check4", "ave1"), 120, 600, 1215, 255);
-    Check5 = AtTwips(checkBox(Frame5, "Check5", "ave2"), 120, 840, 1095, 255);
-    Check11 = AtTwips(checkBox(Frame5, "Check11", "Tile"), 120, 1200, 1215, 255);
-    Check2 = AtTwips(checkBox(Frame5, "Check2", "dyn clrs", "set for more vivid color effect per corner"), 1800, 240,
+    Check4 = AtTwips(TipCheck(Frame5, "Check4", "ave1"), 120, 600, 1215, 255);
+    Check5 = AtTwips(TipCheck(Frame5, "Check5", "ave2"), 120, 840, 1095, 255);
+    Check11 = AtTwips(TipCheck(Frame5, "Check11", "Tile"), 120, 1200, 1215, 255);
+    Check2 = AtTwips(TipCheck(Frame5, "Check2", "dyn clrs", "set for more vivid color effect per corner"), 1800, 240,
                      1095, 255);
-    Check6 = AtTwips(checkBox(Frame5, "Check6", "ave1", "enable  averaging corner 1 "), 1800, 480, 1215, 255);
-    Check7 = AtTwips(checkBox(Frame5, "Check7", "ave2", "enable  averaging corner 2 "), 1800, 720, 1335, 195);
-    Check8 = AtTwips(checkBox(Frame5, "Check8", "ave3", "enable  averaging corner 3 "), 1800, 960, 1095, 255);
-    Check9 = AtTwips(checkBox(Frame5, "Check9", "ave4", "enable  averaging corner 4 "), 1800, 1200, 1215, 255);
+    Check6 = AtTwips(TipCheck(Frame5, "Check6", "ave1", "enable  averaging corner 1 "), 1800, 480, 1215, 255);
+    Check7 = AtTwips(TipCheck(Frame5, "Check7", "ave2", "enable  averaging corner 2 "), 1800, 720, 1335, 195);
+    Check8 = AtTwips(TipCheck(Frame5, "Check8", "ave3", "enable  averaging corner 3 "), 1800, 960, 1095, 255);
+    Check9 = AtTwips(TipCheck(Frame5, "Check9", "ave4", "enable  averaging corner 4 "), 1800, 1200, 1215, 255);
     // A right press grays the box: that end or corner takes no displacement.
     for (CheckBox* box : {Check4, Check5, Check6, Check7, Check8, Check9}) {
         box->onMouseDown = [box](int button, int, double, double) {
