@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -159,11 +160,14 @@ size_t keptLinesAtMost(std::string_view bytes, const ObjReading& reading, int ca
     return std::min(lines, static_cast<size_t>(std::max(capacity, 0)));
 }
 
+// Where a line ends: at an LF or a CR, or at the end of the text.
+bool atLineEnd(const char* p, const char* end) { return p == end || *p == '\n' || *p == '\r'; }
+
 // A plain decimal at `at`, as most files write their numbers, read where it stands: true, with `at`
 // past it, when it ends at a separator or at the line's end.
 bool plainItem(const char*& at, const char* end, double& value) {
     const char* const stop = DecimalPrefix(at, end, value);
-    if (stop == at || (stop != end && !isSeparator(*stop))) return false;
+    if (stop == at || !(atLineEnd(stop, end) || isSeparator(*stop))) return false;
     at = stop;
     return true;
 }
@@ -235,27 +239,26 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
 
 namespace {
 
-// The face line most files write, read at once: vertex numbers alone, whole, from 1 to `limit`, named
-// by vertex number, at most `Most` of them, their triangles within the reading's capacity. The
-// triangles are appended and `highest` raised to the highest number. False, with nothing appended,
-// for any other line: the full reading takes it.
-bool readPlainFaceLine(std::string_view text, const ObjReading& reading, long long limit,
+// The face line most files write, read at once from `p` to its line end: vertex numbers alone,
+// whole, from 1 to `limit`, named by vertex number, at most `Most` of them, their triangles within the
+// reading's capacity. The triangles are appended, `highest` is raised to the highest number and `p`
+// left at the line end. False, with nothing appended, for any other line: the full reading takes it.
+bool readPlainFaceLine(const char*& p, const char* end, const ObjReading& reading, long long limit,
                        std::vector<ObjTriangle>& triangles, long long& highest) {
     constexpr int Most = 16;
     if (reading.corner != ObjCornerNumber::Vertex) return false;
     int32_t vertex[Most];
     int count = 0;
     long long top = highest;
-    const char* p = text.data();
-    const char* const end = p + text.size();
+    const char* q = p;
     for (;;) {
-        while (p < end && isSeparator(*p)) ++p;
-        if (p == end) break;
+        while (q < end && isSeparator(*q)) ++q;
+        if (atLineEnd(q, end)) break;
         if (count == Most) return false;
-        const char* const start = p;
+        const char* const start = q;
         long long k = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - start < 10) k = k * 10 + (*p++ - '0');
-        if (p == start || (p < end && !isSeparator(*p)) || k < 1 || k > limit) return false;
+        while (q < end && *q >= '0' && *q <= '9' && q - start < 10) k = k * 10 + (*q++ - '0');
+        if (q == start || !(atLineEnd(q, end) || isSeparator(*q)) || k < 1 || k > limit) return false;
         vertex[count++] = static_cast<int32_t>(k);
         top = std::max(top, k);
     }
@@ -269,19 +272,19 @@ bool readPlainFaceLine(std::string_view text, const ObjReading& reading, long lo
         triangles.push_back(t);
     }
     highest = top;
+    p = q;
     return true;
 }
 
-// The numbers of a vector line that are plain decimals, appended: false when one of the numbers the
-// reading wants is anything else (or missing), with some of the line's numbers perhaps appended.
-bool readPlainVectorLine(std::string_view text, int wanted, int required, std::vector<double>& numbers) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
+// The numbers a vector line starting at `p` gives when they are plain decimals, appended, with `p`
+// after the last one read (the line's further items are not looked at). False when one of them is
+// anything else or missing, with some of them perhaps appended.
+bool readPlainVectorLine(const char*& p, const char* end, int wanted, int required, std::vector<double>& numbers) {
     for (int i = 0; i < wanted; ++i) {
         while (p < end && isSeparator(*p)) ++p;
         double value = 0;
         if (!plainItem(p, end, value)) {
-            if (p != end || i < required) return false;
+            if (!atLineEnd(p, end) || i < required) return false;
             value = 0;  // a number the line may leave out
         }
         numbers.push_back(value);
@@ -289,14 +292,28 @@ bool readPlainVectorLine(std::string_view text, int wanted, int required, std::v
     return true;
 }
 
-// Whether the one-pass reading below can take files of a reading: one that names corners by vertex.
-bool readsInOnePass(const ObjReading& reading) { return reading.corner == ObjCornerNumber::Vertex; }
+// Whether the one-pass reading below can take files of a reading: one that names corners by vertex,
+// with tags that hold no line end (a tag then matches a line exactly when it starts it).
+bool readsInOnePass(const ObjReading& reading) {
+    for (const ObjLineRule& r : reading.rules)
+        if (r.tag.find_first_of("\r\n") != std::string::npos) return false;
+    return reading.corner == ObjCornerNumber::Vertex;
+}
+
+// The end of the line that holds `p`: its first LF or CR, or the end of the text.
+const char* lineEndFrom(const char* p, const char* end) {
+    const void* const lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* const stop = lf ? static_cast<const char*>(lf) : end;
+    const void* const cr = std::memchr(p, '\r', static_cast<size_t>(stop - p));
+    return cr ? static_cast<const char*>(cr) : stop;
+}
 
 // Both passes at once, for the files most programs write: every kept vector line of plain decimals,
 // every kept face line of plain vertex numbers within the file, every line within its length and
-// the counts within the capacities. Each kept line goes to `records` (when given) as it is read.
-// False for any other file, with `out` and the records half made: the two passes then read it and
-// give its failure, if it has one. Gives what the two passes give and fails nothing.
+// the counts within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone
+// CR), found as they are read. Each kept line goes to `records` (when given) as it is read. False for
+// any other file, with `out` and the records half made: the two passes then read it and give its
+// failure, if it has one. Gives what the two passes give and fails nothing.
 bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLines& out, ObjRecords* records) {
     if (!readsInOnePass(reading)) return false;
     const int wanted = std::max(reading.numbersPerVector, 0);
@@ -307,29 +324,33 @@ bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLin
     std::vector<Group> groups;
     long long highest = 0;
     int vectors = 0, faces = 0;
-    const char* const bytesEnd = bytes.data() + bytes.size();
-    TextLines lines(bytes);
-    while (!lines.atEnd()) {
-        const std::string_view line = lines.next();
-        if (line.size() > static_cast<size_t>(ObjMaxLineLength)) return false;
-        const ObjLineRule* const rule = ruleOf(line, reading);
-        if (!rule) continue;
-        const std::string_view text = line.substr(rule->tag.size());
-        if (rule->list == ObjList::Faces) {
-            if (!readPlainFaceLine(text, reading, reading.vectorCapacity, out.triangles, highest)) {
-                if (!rule->onlyFaces || isFaceLine(text, groups)) return false;
-                continue;  // a comment of the tag
-            }
-            ++faces;
-        } else {
-            if (vectors >= reading.vectorCapacity || !readPlainVectorLine(text, wanted, required, out.numbers))
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* const lineStart = p;
+        const ObjLineRule* const rule = ruleOf(std::string_view(p, static_cast<size_t>(end - p)), reading);
+        const char* const text = rule ? p + rule->tag.size() : p;
+        p = text;
+        bool kept = false;
+        if (rule && rule->list == ObjList::Faces) {
+            kept = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
+            faces += kept ? 1 : 0;
+        } else if (rule) {
+            if (vectors >= reading.vectorCapacity || !readPlainVectorLine(p, end, wanted, required, out.numbers))
                 return false;
+            kept = true;
             ++vectors;
         }
-        if (records) {
-            const char* const after = text.data() + text.size();
-            records->add(*rule, text, bytesEnd - after >= 2 && after[0] == '\r' && after[1] == '\n');
-        }
+        const char* const lineEnd = atLineEnd(p, end) ? p : lineEndFrom(p, end);
+        if (lineEnd - lineStart > ObjMaxLineLength) return false;
+        const std::string_view payload(text, static_cast<size_t>(lineEnd - text));
+        // A face line that is not plain is for the full reading, unless its tag only takes faces and
+        // it is none: a comment then.
+        if (rule && !kept && (!rule->onlyFaces || isFaceLine(payload, groups))) return false;
+        const bool crlf = end - lineEnd >= 2 && lineEnd[0] == '\r' && lineEnd[1] == '\n';
+        if (kept && records) records->add(*rule, payload, crlf);
+        if (lineEnd == end) break;
+        p = lineEnd + (crlf ? 2 : 1);
     }
     // A face naming a vector line beyond the file's: the full reading names it.
     if (highest > vectors) return false;
@@ -342,7 +363,8 @@ bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLin
 void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles) {
     long long highest = 0;
-    if (readPlainFaceLine(line.text, reading, vectorCount, triangles, highest)) return;
+    const char* p = line.text.data();
+    if (readPlainFaceLine(p, p + line.text.size(), reading, vectorCount, triangles, highest)) return;
     const bool byTexture = reading.corner == ObjCornerNumber::Texture;
     // Taken again line after line: a file holds thousands of face lines.
     thread_local std::vector<Group> groups;
