@@ -7,9 +7,11 @@
 namespace vx {
 
 void prepareApplicationAttributes() {
-    // Only the format the view's OpenGL surface asks for: nothing of OpenGL is made here. (Sharing
-    // contexts between windows would make a context as the application starts, before the splash
-    // can show; the view makes its own when start-up prepares it.)
+    // Only the format OpenGL surfaces start from: nothing of OpenGL is made here. (Sharing contexts
+    // between windows would make a context as the application starts, before the splash can show;
+    // the view makes its own when start-up prepares it.) No depth buffer: the windows' own surfaces
+    // only compose pictures, and a window-sized depth buffer beside every one of them is memory for
+    // nothing. The view asks for the depth buffer its shaded drawing needs on its own surface.
     QSurfaceFormat fmt;
     fmt.setRenderableType(QSurfaceFormat::OpenGL);
     fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -17,7 +19,7 @@ void prepareApplicationAttributes() {
     fmt.setRedBufferSize(8);
     fmt.setGreenBufferSize(8);
     fmt.setBlueBufferSize(8);
-    fmt.setDepthBufferSize(16);
+    fmt.setDepthBufferSize(0);
     fmt.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     QSurfaceFormat::setDefaultFormat(fmt);
     PictureBox::LimitPictureAllocation();

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QWindow>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -202,6 +204,20 @@ TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
     // ... and so does the screen, once the toolkit has composed it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return colouredShare() > 0.2; }, 5000))
         << "share of coloured pixels on screen: " << colouredShare();
+}
+
+// The frame's own surface only composes pictures: it has no depth buffer (a window-sized one would
+// be memory for nothing), while the view keeps the depth buffer its shaded drawing needs.
+TEST_F(StartUpTest, OnlyTheViewSurfaceHasADepthBuffer) {
+    MDIForm1& frame = startProgram();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.mainWindow()));
+    QWindow* window = frame.mainWindow()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->surfaceType(), QSurface::OpenGLSurface);
+    EXPECT_LE(window->format().depthBufferSize(), 0);
+    auto* view = form<Form36>().findChild<QOpenGLWidget*>(QStringLiteral("ShadedGlView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->format().depthBufferSize(), 16);
 }
 
 // Every selector limit that start-up writes, window by window.
