@@ -265,11 +265,11 @@ bool readPlainFaceLine(const char*& p, const char* end, const ObjReading& readin
     if (count < 3 || static_cast<long long>(triangles.size()) + count - 2 > reading.triangleCapacity)
         return false;
     for (int i = 1; i + 1 < count; ++i) {
-        ObjTriangle t;
+        // Made in place: a triangle put together beside it and copied in costs more than the reading.
+        ObjTriangle& t = triangles.emplace_back();
         t.corners[0].vertex = vertex[0];
         t.corners[1].vertex = vertex[i];
         t.corners[2].vertex = vertex[i + 1];
-        triangles.push_back(t);
     }
     highest = top;
     p = q;
