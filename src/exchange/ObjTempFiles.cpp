@@ -292,12 +292,76 @@ bool readPlainVectorLine(const char*& p, const char* end, int wanted, int requir
     return true;
 }
 
-// Whether the one-pass reading below can take files of a reading: one that names corners by vertex,
-// with tags that hold no line end (a tag then matches a line exactly when it starts it).
+// What the full reading of a face line found wrong with it.
+enum class FaceProblem { None, TooFewGroups, NotAGroup, NoTexture, Outside, TooLarge };
+
+struct FaceLineRead {
+    FaceProblem problem = FaceProblem::None;
+    std::string_view item;  // the item or group at fault
+    double named = 0;       // the number of a corner outside the file
+};
+
+// A face line of any group form read whole: its triangles (a row of more than three groups as its
+// fan) appended, each corner named as the reading says. A negative number counts back from the
+// `vectorsBefore` vector lines above the line; a corner outside 1 .. `limit` is a problem, and so
+// are triangles beyond the reading's capacity. `highest` is raised to the highest corner.
+FaceLineRead readFaceGroups(std::string_view text, const ObjReading& reading, long long vectorsBefore,
+                            long long limit, std::vector<ObjTriangle>& triangles, long long& highest) {
+    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
+    // Taken again line after line: a file holds thousands of face lines.
+    thread_local std::vector<Group> groups;
+    thread_local std::vector<ObjCorner> corners;
+    FaceLineRead read;
+    switch (readGroups(text, groups, read.item)) {
+        case GroupProblem::None:
+            break;
+        case GroupProblem::TooFewGroups:
+            read.problem = FaceProblem::TooFewGroups;
+            return read;
+        case GroupProblem::NotAGroup:
+            read.problem = FaceProblem::NotAGroup;
+            return read;
+    }
+    corners.clear();
+    long long top = highest;
+    for (const Group& g : groups) {
+        if (byTexture && !g.hasTexture) {
+            read.problem = FaceProblem::NoTexture;
+            read.item = g.text;
+            return read;
+        }
+        const double named = byTexture ? g.texture : g.vertex;
+        long long k = wholeNumber(named);
+        if (k < 0) k += vectorsBefore + 1;
+        if (k < 1 || k > limit) {
+            read.problem = FaceProblem::Outside;
+            read.named = named;
+            return read;
+        }
+        top = std::max(top, k);
+        const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
+        ObjCorner c;
+        c.vertex = byTexture ? other : static_cast<int32_t>(k);
+        c.texture = byTexture ? static_cast<int32_t>(k) : other;
+        corners.push_back(c);
+    }
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) {
+            read.problem = FaceProblem::TooLarge;
+            return read;
+        }
+        triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
+    }
+    highest = top;
+    return read;
+}
+
+// Whether the one-pass reading below can take files of a reading: one whose tags hold no line end
+// (a tag then matches a line exactly when it starts it).
 bool readsInOnePass(const ObjReading& reading) {
     for (const ObjLineRule& r : reading.rules)
         if (r.tag.find_first_of("\r\n") != std::string::npos) return false;
-    return reading.corner == ObjCornerNumber::Vertex;
+    return true;
 }
 
 // The end of the line that holds `p`: its first LF or CR, or the end of the text.
@@ -309,12 +373,12 @@ const char* lineEndFrom(const char* p, const char* end) {
 }
 
 // Both passes at once, for the files most programs write: every kept vector line of plain decimals,
-// every kept face line of plain vertex numbers within the file, every line within its length and
-// the counts within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone
-// CR), found as they are read. Each kept line goes to `records` (when given) as it is read. False for
-// any other file, with `out` and the records half made: the two passes then read it and give its
-// failure, if it has one. Gives what the two passes give and fails nothing.
-bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLines& out, ObjRecords* records) {
+// every kept face line read whole without a fault, every line within its length and the counts
+// within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone CR), found
+// as they are read. Each kept line goes to `records` (when given) as it is read. False for any other
+// file, with `out` and the records half made: the two passes then read it and give its failure, if it
+// has one. Gives what the two passes give and fails nothing.
+bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, ObjLines& out, ObjRecords* records) {
     if (!readsInOnePass(reading)) return false;
     const int wanted = std::max(reading.numbersPerVector, 0);
     const int required = wanted - std::max(0, reading.optionalNumbers);
@@ -331,10 +395,10 @@ bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLin
         const ObjLineRule* const rule = ruleOf(std::string_view(p, static_cast<size_t>(end - p)), reading);
         const char* const text = rule ? p + rule->tag.size() : p;
         p = text;
-        bool kept = false;
+        bool kept = false, plainFace = false;
         if (rule && rule->list == ObjList::Faces) {
-            kept = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
-            faces += kept ? 1 : 0;
+            plainFace = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
+            kept = plainFace;
         } else if (rule) {
             if (vectors >= reading.vectorCapacity || !readPlainVectorLine(p, end, wanted, required, out.numbers))
                 return false;
@@ -344,9 +408,16 @@ bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLin
         const char* const lineEnd = atLineEnd(p, end) ? p : lineEndFrom(p, end);
         if (lineEnd - lineStart > ObjMaxLineLength) return false;
         const std::string_view payload(text, static_cast<size_t>(lineEnd - text));
-        // A face line that is not plain is for the full reading, unless its tag only takes faces and
-        // it is none: a comment then.
-        if (rule && !kept && (!rule->onlyFaces || isFaceLine(payload, groups))) return false;
+        if (rule && rule->list == ObjList::Faces && !plainFace) {
+            // Read whole, unless its tag only takes faces and it is none: a comment then.
+            if (!rule->onlyFaces || isFaceLine(payload, groups)) {
+                if (readFaceGroups(payload, reading, vectors, reading.vectorCapacity, out.triangles, highest)
+                        .problem != FaceProblem::None)
+                    return false;
+                kept = true;
+            }
+        }
+        faces += kept && rule->list == ObjList::Faces ? 1 : 0;
         const bool crlf = end - lineEnd >= 2 && lineEnd[0] == '\r' && lineEnd[1] == '\n';
         if (kept && records) records->add(*rule, payload, crlf);
         if (lineEnd == end) break;
@@ -365,42 +436,23 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long lo
     long long highest = 0;
     const char* p = line.text.data();
     if (readPlainFaceLine(p, p + line.text.size(), reading, vectorCount, triangles, highest)) return;
-    const bool byTexture = reading.corner == ObjCornerNumber::Texture;
-    // Taken again line after line: a file holds thousands of face lines.
-    thread_local std::vector<Group> groups;
-    thread_local std::vector<ObjCorner> corners;
-    std::string_view bad;
-    switch (readGroups(line.text, groups, bad)) {
-        case GroupProblem::None:
-            break;
-        case GroupProblem::TooFewGroups:
-            fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds fewer than 3 corners");
-        case GroupProblem::NotAGroup:
-            fail(ErrTypeMismatch,
-                 lineText(line.lineNumber) + " holds " + quoted(bad) + ", which is not a corner");
-    }
-    corners.clear();
-    for (const Group& g : groups) {
-        if (byTexture && !g.hasTexture)
-            fail(ErrTypeMismatch, lineText(line.lineNumber) + " holds " + quoted(g.text) +
-                                      ", a corner without a texture number");
-        const double named = byTexture ? g.texture : g.vertex;
-        long long k = wholeNumber(named);
-        // A negative number counts back from the latest vector line above the face line.
-        if (k < 0) k += line.vectorsBefore + 1;
-        if (k < 1 || k > vectorCount)
-            fail(ErrSubscriptOutOfRange, lineText(line.lineNumber) + " names " + reading.vectorName + " " +
-                                             NumberText(named) + ", which the file does not hold (it holds " +
+    const FaceLineRead read = readFaceGroups(line.text, reading, line.vectorsBefore, vectorCount, triangles, highest);
+    const std::string at = lineText(line.lineNumber);
+    switch (read.problem) {
+        case FaceProblem::None:
+            return;
+        case FaceProblem::TooFewGroups:
+            fail(ErrTypeMismatch, at + " holds fewer than 3 corners");
+        case FaceProblem::NotAGroup:
+            fail(ErrTypeMismatch, at + " holds " + quoted(read.item) + ", which is not a corner");
+        case FaceProblem::NoTexture:
+            fail(ErrTypeMismatch, at + " holds " + quoted(read.item) + ", a corner without a texture number");
+        case FaceProblem::Outside:
+            fail(ErrSubscriptOutOfRange, at + " names " + reading.vectorName + " " + NumberText(read.named) +
+                                             ", which the file does not hold (it holds " +
                                              std::to_string(vectorCount) + " " + reading.vectorName + "s)");
-        const int32_t other = static_cast<int32_t>(wholeNumber(byTexture ? g.vertex : g.texture));
-        ObjCorner c;
-        c.vertex = byTexture ? other : static_cast<int32_t>(k);
-        c.texture = byTexture ? static_cast<int32_t>(k) : other;
-        corners.push_back(c);
-    }
-    for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) throw TooLargeError();
-        triangles.push_back(ObjTriangle{{corners[0], corners[i], corners[i + 1]}});
+        case FaceProblem::TooLarge:
+            throw TooLargeError();
     }
 }
 
@@ -444,7 +496,7 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
 
 ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading) {
     ObjLines out;
-    if (ReadPlainObjLines(bytes, reading, out, nullptr)) return out;
+    if (ReadObjLinesInOnePass(bytes, reading, out, nullptr)) return out;
     return ReadSortedObjLines(SortObjLines(bytes, reading), reading);
 }
 
@@ -483,7 +535,7 @@ FileOutcome LoadObjFileIf(const std::string& name, const ObjReading& reading, Me
             const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
             ObjLines lines;
             if (readsInOnePass(reading)) records.emplace(reading.recordSuffix);
-            if (!ReadPlainObjLines(text, reading, lines, records ? &*records : nullptr)) {
+            if (!ReadObjLinesInOnePass(text, reading, lines, records ? &*records : nullptr)) {
                 records.reset();
                 sorted = SortObjLines(text, reading);
                 lines = ReadSortedObjLines(sorted, reading);

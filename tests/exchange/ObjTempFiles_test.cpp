@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ProgramFolder.h"
 #include "exchange/ObjTriangleImport.h"
+#include "exchange/ObjUvImport.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "support/FakePlatform.h"
@@ -326,5 +328,63 @@ TEST_F(ObjPlainRecords, AreThoseOfTheSortedLinesAndStayWhenAFileIsRefused) {
         EXPECT_EQ(contentsOf(ObjFaceRecordPath("")), c.faces);
         EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(" ").toStdString();
         messages.shown.clear();
+    }
+}
+
+// Files are read in one pass where they can be; what that gives, or the failure, is what the two
+// passes over the sorted lines give, for every reading and every form of line.
+TEST(ObjLineReader, OnePassGivesWhatTheTwoPassesGive) {
+    struct Outcome {
+        ObjLines lines;
+        std::string failure;  // "too large", or the failure's text
+    };
+    const auto outcome = [](const std::function<ObjLines()>& read) {
+        Outcome o;
+        try {
+            o.lines = read();
+        } catch (const TooLargeError&) {
+            o.failure = "too large";
+        } catch (const CommandError& e) {
+            o.failure = e.what();
+        }
+        return o;
+    };
+    const auto cornersOf = [](const ObjLines& l) {
+        std::vector<int32_t> v;
+        for (const ObjTriangle& t : l.triangles)
+            for (const ObjCorner& c : t.corners) v.insert(v.end(), {c.vertex, c.texture});
+        return v;
+    };
+    const std::string points = "v 1 2 3\nv 4 5 6\r\nv 7,8,9\rvt 0 0\nvt 1 0 0.5\nvt 1 1\n";
+    const std::vector<std::string> texts = {
+        points + "f 1 2 3\nf 3 2 1 2\n",
+        points + "f 1/1 2/2 3/3\r\nf 3//1 2//1 1//1\nf 1/1/1 2/2/2 3/3/3\n",
+        points + "f -1/-1 -2/-2 -3/-3\nv 0 0 0\nf -1 -2 -3 -4\n",
+        points + "f -3/-2 -2/-1 -1/-3\nv 0 0 0\nv 0 0 0\nvt 0 0\n",
+        points + "f 1.5 2.5 2.6\nf 1 2 3 1 2 3 1 2 3 1 2 3 1 2 3 1 2 3\n",
+        points + "#f 3 2 1\n#fixme\n#f 0 0 0\n#f 1/1 2/2 3/3\nf 1 2 3\n",
+        points + "f 1 2 4\n",
+        points + "f 1/4 2/1 3/1\n",
+        points + "f 1 2\n",
+        points + "f 1 2 x\n",
+        "v 1 2 3\nv 1e2 2 3\nv 4 5 6\nf 1 2 3\n",
+        "v 1 2\nv 4 5 6\nvt 1\nvt 2 2\nf 1 2 2\n",
+        "vt 0 0 0\nvt 1 1\nf 1/1 1/2 1/1\n",
+        "#" + std::string(70000, 'x') + "\nv 1 2 3\n",
+        repeated("v 1 2 3\n", MaxPointNumber + 1),
+        "v 1 1 1\n" + repeated("f 1 1 1 1\n", MaxFaceNumber / 2 + 1),
+        "",
+    };
+    for (const ObjReading& reading : {ObjTriangleReading(false), ObjTriangleReading(true), ObjSlashFaceReading(),
+                                      ObjUvReading(), ObjUvwReading()}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(reading.rules[0].tag + " reading of " + text.substr(0, 120));
+            const Outcome once = outcome([&] { return ReadObjLines(text, reading); });
+            const Outcome twice = outcome([&] { return ReadSortedObjLines(SortObjLines(text, reading), reading); });
+            EXPECT_EQ(once.failure, twice.failure);
+            EXPECT_EQ(once.lines.numbers, twice.lines.numbers);
+            EXPECT_EQ(once.lines.faceLines, twice.lines.faceLines);
+            EXPECT_EQ(cornersOf(once.lines), cornersOf(twice.lines));
+        }
     }
 }
