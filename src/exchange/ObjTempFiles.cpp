@@ -172,10 +172,6 @@ bool plainItem(const char*& at, const char* end, double& value) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The two record files of a reading, written as the kept lines come: each line (with its tag where
 // the rule records it) and CR LF. Committed, they replace the records of the last reading; dropped
 // uncommitted, they leave them as they were.
@@ -225,8 +221,7 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
         const std::string_view text = line.substr(rule->tag.size());
         const int vectorsBefore = static_cast<int>(out.vectors.size());
         if (rule->list == ObjList::Faces) {
-            if (rule->onlyFaces && !isFaceLine(text, groups))
-                continue;
+            if (rule->onlyFaces && !isFaceLine(text, groups)) continue;
             if (static_cast<long long>(out.faces.size()) >= reading.triangleCapacity) throw TooLargeError();
             out.faces.push_back({text, rule, lineNumber, vectorsBefore});
         } else {
@@ -279,7 +274,8 @@ bool readPlainFaceLine(const char*& p, const char* end, const ObjReading& readin
 // The numbers a vector line starting at `p` gives when they are plain decimals, appended, with `p`
 // after the last one read (the line's further items are not looked at). False when one of them is
 // anything else or missing, with some of them perhaps appended.
-bool readPlainVectorLine(const char*& p, const char* end, int wanted, int required, std::vector<double>& numbers) {
+bool readPlainVectorLine(const char*& p, const char* end, int wanted, int required,
+                         std::vector<double>& numbers) {
     for (int i = 0; i < wanted; ++i) {
         while (p < end && isSeparator(*p)) ++p;
         double value = 0;
@@ -332,6 +328,7 @@ FaceLineRead readFaceGroups(std::string_view text, const ObjReading& reading, lo
         }
         const double named = byTexture ? g.texture : g.vertex;
         long long k = wholeNumber(named);
+        // A negative number counts back from the latest vector line above the face line.
         if (k < 0) k += vectorsBefore + 1;
         if (k < 1 || k > limit) {
             read.problem = FaceProblem::Outside;
@@ -378,12 +375,14 @@ const char* lineEndFrom(const char* p, const char* end) {
 // as they are read. Each kept line goes to `records` (when given) as it is read. False for any other
 // file, with `out` and the records half made: the two passes then read it and give its failure, if it
 // has one. Gives what the two passes give and fails nothing.
-bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, ObjLines& out, ObjRecords* records) {
+bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, ObjLines& out,
+                           ObjRecords* records) {
     if (!readsInOnePass(reading)) return false;
     const int wanted = std::max(reading.numbersPerVector, 0);
     const int required = wanted - std::max(0, reading.optionalNumbers);
     out.numbersPerVector = reading.numbersPerVector;
-    out.numbers.reserve(keptLinesAtMost(bytes, reading, reading.vectorCapacity) * static_cast<size_t>(wanted));
+    out.numbers.reserve(keptLinesAtMost(bytes, reading, reading.vectorCapacity) *
+                        static_cast<size_t>(wanted));
     out.triangles.reserve(keptLinesAtMost(bytes, reading, reading.triangleCapacity));
     std::vector<Group> groups;
     long long highest = 0;
@@ -400,7 +399,8 @@ bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, Ob
             plainFace = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
             kept = plainFace;
         } else if (rule) {
-            if (vectors >= reading.vectorCapacity || !readPlainVectorLine(p, end, wanted, required, out.numbers))
+            if (vectors >= reading.vectorCapacity ||
+                !readPlainVectorLine(p, end, wanted, required, out.numbers))
                 return false;
             kept = true;
             ++vectors;
@@ -436,7 +436,9 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long lo
     long long highest = 0;
     const char* p = line.text.data();
     if (readPlainFaceLine(p, p + line.text.size(), reading, vectorCount, triangles, highest)) return;
-    const FaceLineRead read = readFaceGroups(line.text, reading, line.vectorsBefore, vectorCount, triangles, highest);
+    const FaceLineRead read =
+        readFaceGroups(line.text, reading, line.vectorsBefore, vectorCount, triangles, highest);
+    if (read.problem == FaceProblem::None) return;
     const std::string at = lineText(line.lineNumber);
     switch (read.problem) {
         case FaceProblem::None:

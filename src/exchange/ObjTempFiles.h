@@ -12,6 +12,8 @@
 //     (1,3,4), ... A negative number counts back from the latest vector line before the face line; a
 //     fraction becomes whole, halves to even; the corner number must name one of the file's vector
 //     lines. A missing number, an item that is not a number, or a corner outside the file refuses it.
+// A file whose lines all read without a fault is read in one pass that gives what the two give (its
+// kept lines recorded as they come); any other file goes through both, which name its fault.
 // The kept lines of a file that was read and taken whole are also written, whole, into
 // "vectors<suffix>.txt" and "faces<suffix>.txt" in the program folder as a record of the last
 // reading; the numbers always come from memory, and a record that cannot be written is skipped
@@ -112,7 +114,7 @@ void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long lo
                      std::vector<ObjTriangle>& triangles);
 // Pass 2. Fails as pass 1 does; TooLargeError for more triangles than the reading's capacity.
 ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& reading);
-// Both passes.
+// Both passes (in one where the file allows).
 ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading);
 
 // The record files of a reading, in the program folder: "vectors" + suffix + ".txt", "faces" +

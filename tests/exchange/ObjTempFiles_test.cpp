@@ -282,19 +282,20 @@ TEST_F(ObjPlainRecords, AreThoseOfTheSortedLinesAndStayWhenAFileIsRefused) {
     const Case cases[] = {
         {"LF", "# c\nv 1 2 3\nvt 0 0\nv 4 5 6\nv  7 8 9 \nf 1 2 3\n#f 3 2 1\nf 3,2,1\n", false, false,
          "1 2 3\r\n4 5 6\r\n 7 8 9 \r\n", "1 2 3\r\n3,2,1\r\n"},
-        {"CR LF", "v 1 2 3\r\nv 4 5 6\r\nv 7 8 9\r\n\r\nf 1 2 3 1\r\n", false, false, "1 2 3\r\n4 5 6\r\n7 8 9\r\n",
-         "1 2 3 1\r\n"},
+        {"CR LF", "v 1 2 3\r\nv 4 5 6\r\nv 7 8 9\r\n\r\nf 1 2 3 1\r\n", false, false,
+         "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "1 2 3 1\r\n"},
         {"lone CR, no end after the last line", "v 1 2 3\rv 4 5 6\rv 7 8 9\rf 1 2 3", false, false,
          "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "1 2 3\r\n"},
-        {"mixed line ends", "v 1 2 3\r\nv 4 5 6\nv 7 8 9\r\r\nf 2 3 1\r", false, false, "1 2 3\r\n4 5 6\r\n7 8 9\r\n",
-         "2 3 1\r\n"},
+        {"mixed line ends", "v 1 2 3\r\nv 4 5 6\nv 7 8 9\r\r\nf 2 3 1\r", false, false,
+         "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "2 3 1\r\n"},
         {"off faces as on", "v 1 2 3\nv 4 5 6\nv 7 8 9\n#f 3 2 1\r\n#fixme\n#f 0 0 0\nf 1 2 3\n", false, true,
          "1 2 3\r\n4 5 6\r\n7 8 9\r\n", " 3 2 1\r\n1 2 3\r\n"},
         {"face tags recorded", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\r\nf 3 2 1\n", true, false,
          "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "f 1 2 3\r\nf 3 2 1\r\n"},
     };
     const auto load = [&](const Case& c, const std::string& file, double scale) {
-        if (c.slashReading) return LoadObjSlashFaces(store, 0, file, file, scale, Point3{}, messages).has_value();
+        if (c.slashReading)
+            return LoadObjSlashFaces(store, 0, file, file, scale, Point3{}, messages).has_value();
         ObjTriangleImportSettings settings;
         settings.scale = scale;
         settings.offFacesAsOn = c.offFacesAsOn;
@@ -312,7 +313,8 @@ TEST_F(ObjPlainRecords, AreThoseOfTheSortedLinesAndStayWhenAFileIsRefused) {
         EXPECT_EQ(contentsOf(ObjFaceRecordPath("")), c.faces);
 
         // The two passes record the same from the sorted lines.
-        const ObjReading reading = c.slashReading ? ObjSlashFaceReading() : ObjTriangleReading(c.offFacesAsOn);
+        const ObjReading reading =
+            c.slashReading ? ObjSlashFaceReading() : ObjTriangleReading(c.offFacesAsOn);
         QFile::remove(ObjVectorRecordPath(""));
         QFile::remove(ObjFaceRecordPath(""));
         WriteObjRecordFiles(SortObjLines(c.text, reading), "");
@@ -375,12 +377,13 @@ TEST(ObjLineReader, OnePassGivesWhatTheTwoPassesGive) {
         "v 1 1 1\n" + repeated("f 1 1 1 1\n", MaxFaceNumber / 2 + 1),
         "",
     };
-    for (const ObjReading& reading : {ObjTriangleReading(false), ObjTriangleReading(true), ObjSlashFaceReading(),
-                                      ObjUvReading(), ObjUvwReading()}) {
+    for (const ObjReading& reading : {ObjTriangleReading(false), ObjTriangleReading(true),
+                                      ObjSlashFaceReading(), ObjUvReading(), ObjUvwReading()}) {
         for (const std::string& text : texts) {
             SCOPED_TRACE(reading.rules[0].tag + " reading of " + text.substr(0, 120));
             const Outcome once = outcome([&] { return ReadObjLines(text, reading); });
-            const Outcome twice = outcome([&] { return ReadSortedObjLines(SortObjLines(text, reading), reading); });
+            const Outcome twice =
+                outcome([&] { return ReadSortedObjLines(SortObjLines(text, reading), reading); });
             EXPECT_EQ(once.failure, twice.failure);
             EXPECT_EQ(once.lines.numbers, twice.lines.numbers);
             EXPECT_EQ(once.lines.faceLines, twice.lines.faceLines);
