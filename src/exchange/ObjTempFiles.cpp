@@ -381,9 +381,11 @@ bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, Ob
     const int wanted = std::max(reading.numbersPerVector, 0);
     const int required = wanted - std::max(0, reading.optionalNumbers);
     out.numbersPerVector = reading.numbersPerVector;
+    // The numbers' room last: it is sized for the most vector lines the file could hold, and most of
+    // it is never touched.
+    out.triangles.reserve(keptLinesAtMost(bytes, reading, reading.triangleCapacity));
     out.numbers.reserve(keptLinesAtMost(bytes, reading, reading.vectorCapacity) *
                         static_cast<size_t>(wanted));
-    out.triangles.reserve(keptLinesAtMost(bytes, reading, reading.triangleCapacity));
     std::vector<Group> groups;
     long long highest = 0;
     int vectors = 0, faces = 0;
