@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "core/Errors.h"
@@ -129,20 +131,87 @@ long long wholeNumber(double v) {
     return static_cast<long long>(r);
 }
 
-}  // namespace
+// A line of a tag that only takes faces: a face when its text reads as face groups naming no point 0.
+bool isFaceLine(std::string_view text, std::vector<Group>& groups) {
+    std::string_view bad;
+    return readGroups(text, groups, bad) == GroupProblem::None && !namesPointZero(groups);
+}
 
-ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
-    ObjSortedLines out;
-    // Room for every line the file can hold, within the reading's capacities, taken once: a kept line
-    // holds its tag and a line end.
+// The rule that takes a line: the first whose tag starts it (tags are a character or two, compared in
+// place); none for a line that is skipped.
+const ObjLineRule* ruleOf(std::string_view line, const ObjReading& reading) {
+    for (const ObjLineRule& r : reading.rules) {
+        const size_t n = r.tag.size();
+        size_t same = 0;
+        if (line.size() >= n)
+            while (same < n && line[same] == r.tag[same]) ++same;
+        if (n != 0 && same == n) return &r;
+    }
+    return nullptr;
+}
+
+// Room for every kept line a file can hold within a capacity, taken once: a kept line holds its tag
+// and a line end.
+size_t keptLinesAtMost(std::string_view bytes, const ObjReading& reading, int capacity) {
     size_t shortestTag = ObjMaxLineLength;
     for (const ObjLineRule& r : reading.rules)
         if (!r.tag.empty()) shortestTag = std::min(shortestTag, r.tag.size());
     const size_t lines = bytes.size() / (shortestTag + 1) + 1;
-    out.vectors.reserve(std::min(lines, static_cast<size_t>(std::max(reading.vectorCapacity, 0))));
-    out.faces.reserve(std::min(lines, static_cast<size_t>(std::max(reading.triangleCapacity, 0))));
+    return std::min(lines, static_cast<size_t>(std::max(capacity, 0)));
+}
+
+// Where a line ends: at an LF or a CR, or at the end of the text.
+bool atLineEnd(const char* p, const char* end) { return p == end || *p == '\n' || *p == '\r'; }
+
+// A plain decimal at `at`, as most files write their numbers, read where it stands: true, with `at`
+// past it, when it ends at a separator or at the line's end.
+bool plainItem(const char*& at, const char* end, double& value) {
+    const char* const stop = DecimalPrefix(at, end, value);
+    if (stop == at || !(atLineEnd(stop, end) || isSeparator(*stop))) return false;
+    at = stop;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The two record files of a reading, written as the kept lines come: each line (with its tag where
+// the rule records it) and CR LF. Committed, they replace the records of the last reading; dropped
+// uncommitted, they leave them as they were.
+class ObjRecords {
+public:
+    explicit ObjRecords(const QString& suffix)
+        : vectors_(ObjVectorRecordPath(suffix)), faces_(ObjFaceRecordPath(suffix)) {}
+
+    // `crlfFollows`: CR LF follows the text where it stands, and goes with it in one piece.
+    void add(const ObjLineRule& rule, std::string_view text, bool crlfFollows) {
+        ScratchFile& file = rule.list == ObjList::Vectors ? vectors_ : faces_;
+        if (rule.recordTag) file.append(rule.tag);
+        if (crlfFollows) {
+            file.append(std::string_view(text.data(), text.size() + 2));
+        } else {
+            file.append(text);
+            file.append("\r\n");
+        }
+    }
+    void commit() {
+        vectors_.commit();
+        faces_.commit();
+    }
+
+private:
+    ScratchFile vectors_;
+    ScratchFile faces_;
+};
+
+}  // namespace
+
+ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
+    ObjSortedLines out;
+    out.vectors.reserve(keptLinesAtMost(bytes, reading, reading.vectorCapacity));
+    out.faces.reserve(keptLinesAtMost(bytes, reading, reading.triangleCapacity));
     std::vector<Group> groups;
-    std::string_view bad;
     TextLines text(bytes);
     while (!text.atEnd()) {
         const int lineNumber = text.lineNumber();
@@ -151,24 +220,12 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
         if (line.size() > static_cast<size_t>(ObjMaxLineLength))
             fail(ErrUser, lineText(lineNumber) + " is longer than " + std::to_string(ObjMaxLineLength) +
                               " characters");
-        const ObjLineRule* rule = nullptr;
-        for (const ObjLineRule& r : reading.rules) {
-            // Tags are a character or two: compared in place.
-            const size_t n = r.tag.size();
-            size_t same = 0;
-            if (line.size() >= n)
-                while (same < n && line[same] == r.tag[same]) ++same;
-            if (n != 0 && same == n) {
-                rule = &r;
-                break;
-            }
-        }
+        const ObjLineRule* const rule = ruleOf(line, reading);
         if (!rule) continue;
         const std::string_view text = line.substr(rule->tag.size());
         const int vectorsBefore = static_cast<int>(out.vectors.size());
         if (rule->list == ObjList::Faces) {
-            if (rule->onlyFaces &&
-                (readGroups(text, groups, bad) != GroupProblem::None || namesPointZero(groups)))
+            if (rule->onlyFaces && !isFaceLine(text, groups))
                 continue;
             if (static_cast<long long>(out.faces.size()) >= reading.triangleCapacity) throw TooLargeError();
             out.faces.push_back({text, rule, lineNumber, vectorsBefore});
@@ -182,36 +239,122 @@ ObjSortedLines SortObjLines(std::string_view bytes, const ObjReading& reading) {
 
 namespace {
 
-// The face line most files write, read at once: vertex numbers alone, whole, positive and within the
-// file, named by vertex number, at most `Most` of them. False, with nothing appended, for any other
-// line: the full reading takes it.
-bool readPlainFaceLine(std::string_view text, const ObjReading& reading, long long vectorCount,
-                       std::vector<ObjTriangle>& triangles) {
+// The face line most files write, read at once from `p` to its line end: vertex numbers alone,
+// whole, from 1 to `limit`, named by vertex number, at most `Most` of them, their triangles within the
+// reading's capacity. The triangles are appended, `highest` is raised to the highest number and `p`
+// left at the line end. False, with nothing appended, for any other line: the full reading takes it.
+bool readPlainFaceLine(const char*& p, const char* end, const ObjReading& reading, long long limit,
+                       std::vector<ObjTriangle>& triangles, long long& highest) {
     constexpr int Most = 16;
     if (reading.corner != ObjCornerNumber::Vertex) return false;
     int32_t vertex[Most];
     int count = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
+    long long top = highest;
+    const char* q = p;
     for (;;) {
-        while (p < end && isSeparator(*p)) ++p;
-        if (p == end) break;
+        while (q < end && isSeparator(*q)) ++q;
+        if (atLineEnd(q, end)) break;
         if (count == Most) return false;
-        const char* const start = p;
+        const char* const start = q;
         long long k = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - start < 10) k = k * 10 + (*p++ - '0');
-        if (p == start || (p < end && !isSeparator(*p)) || k < 1 || k > vectorCount) return false;
+        while (q < end && *q >= '0' && *q <= '9' && q - start < 10) k = k * 10 + (*q++ - '0');
+        if (q == start || !(atLineEnd(q, end) || isSeparator(*q)) || k < 1 || k > limit) return false;
         vertex[count++] = static_cast<int32_t>(k);
+        top = std::max(top, k);
     }
-    if (count < 3) return false;
+    if (count < 3 || static_cast<long long>(triangles.size()) + count - 2 > reading.triangleCapacity)
+        return false;
     for (int i = 1; i + 1 < count; ++i) {
-        if (static_cast<long long>(triangles.size()) >= reading.triangleCapacity) throw TooLargeError();
         ObjTriangle t;
         t.corners[0].vertex = vertex[0];
         t.corners[1].vertex = vertex[i];
         t.corners[2].vertex = vertex[i + 1];
         triangles.push_back(t);
     }
+    highest = top;
+    p = q;
+    return true;
+}
+
+// The numbers a vector line starting at `p` gives when they are plain decimals, appended, with `p`
+// after the last one read (the line's further items are not looked at). False when one of them is
+// anything else or missing, with some of them perhaps appended.
+bool readPlainVectorLine(const char*& p, const char* end, int wanted, int required, std::vector<double>& numbers) {
+    for (int i = 0; i < wanted; ++i) {
+        while (p < end && isSeparator(*p)) ++p;
+        double value = 0;
+        if (!plainItem(p, end, value)) {
+            if (!atLineEnd(p, end) || i < required) return false;
+            value = 0;  // a number the line may leave out
+        }
+        numbers.push_back(value);
+    }
+    return true;
+}
+
+// Whether the one-pass reading below can take files of a reading: one that names corners by vertex,
+// with tags that hold no line end (a tag then matches a line exactly when it starts it).
+bool readsInOnePass(const ObjReading& reading) {
+    for (const ObjLineRule& r : reading.rules)
+        if (r.tag.find_first_of("\r\n") != std::string::npos) return false;
+    return reading.corner == ObjCornerNumber::Vertex;
+}
+
+// The end of the line that holds `p`: its first LF or CR, or the end of the text.
+const char* lineEndFrom(const char* p, const char* end) {
+    const void* const lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* const stop = lf ? static_cast<const char*>(lf) : end;
+    const void* const cr = std::memchr(p, '\r', static_cast<size_t>(stop - p));
+    return cr ? static_cast<const char*>(cr) : stop;
+}
+
+// Both passes at once, for the files most programs write: every kept vector line of plain decimals,
+// every kept face line of plain vertex numbers within the file, every line within its length and
+// the counts within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone
+// CR), found as they are read. Each kept line goes to `records` (when given) as it is read. False for
+// any other file, with `out` and the records half made: the two passes then read it and give its
+// failure, if it has one. Gives what the two passes give and fails nothing.
+bool ReadPlainObjLines(std::string_view bytes, const ObjReading& reading, ObjLines& out, ObjRecords* records) {
+    if (!readsInOnePass(reading)) return false;
+    const int wanted = std::max(reading.numbersPerVector, 0);
+    const int required = wanted - std::max(0, reading.optionalNumbers);
+    out.numbersPerVector = reading.numbersPerVector;
+    out.numbers.reserve(keptLinesAtMost(bytes, reading, reading.vectorCapacity) * static_cast<size_t>(wanted));
+    out.triangles.reserve(keptLinesAtMost(bytes, reading, reading.triangleCapacity));
+    std::vector<Group> groups;
+    long long highest = 0;
+    int vectors = 0, faces = 0;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* const lineStart = p;
+        const ObjLineRule* const rule = ruleOf(std::string_view(p, static_cast<size_t>(end - p)), reading);
+        const char* const text = rule ? p + rule->tag.size() : p;
+        p = text;
+        bool kept = false;
+        if (rule && rule->list == ObjList::Faces) {
+            kept = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
+            faces += kept ? 1 : 0;
+        } else if (rule) {
+            if (vectors >= reading.vectorCapacity || !readPlainVectorLine(p, end, wanted, required, out.numbers))
+                return false;
+            kept = true;
+            ++vectors;
+        }
+        const char* const lineEnd = atLineEnd(p, end) ? p : lineEndFrom(p, end);
+        if (lineEnd - lineStart > ObjMaxLineLength) return false;
+        const std::string_view payload(text, static_cast<size_t>(lineEnd - text));
+        // A face line that is not plain is for the full reading, unless its tag only takes faces and
+        // it is none: a comment then.
+        if (rule && !kept && (!rule->onlyFaces || isFaceLine(payload, groups))) return false;
+        const bool crlf = end - lineEnd >= 2 && lineEnd[0] == '\r' && lineEnd[1] == '\n';
+        if (kept && records) records->add(*rule, payload, crlf);
+        if (lineEnd == end) break;
+        p = lineEnd + (crlf ? 2 : 1);
+    }
+    // A face naming a vector line beyond the file's: the full reading names it.
+    if (highest > vectors) return false;
+    out.faceLines = faces;
     return true;
 }
 
@@ -219,7 +362,9 @@ bool readPlainFaceLine(std::string_view text, const ObjReading& reading, long lo
 
 void ReadObjFaceLine(const ObjKeptLine& line, const ObjReading& reading, long long vectorCount,
                      std::vector<ObjTriangle>& triangles) {
-    if (readPlainFaceLine(line.text, reading, vectorCount, triangles)) return;
+    long long highest = 0;
+    const char* p = line.text.data();
+    if (readPlainFaceLine(p, p + line.text.size(), reading, vectorCount, triangles, highest)) return;
     const bool byTexture = reading.corner == ObjCornerNumber::Texture;
     // Taken again line after line: a file holds thousands of face lines.
     thread_local std::vector<Group> groups;
@@ -269,14 +414,12 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
         size_t pos = 0;
         const char* const end = line.text.data() + line.text.size();
         for (int i = 0; i < wanted; ++i) {
-            // A plain decimal, as most files write them, read where it stands.
             while (pos < line.text.size() && isSeparator(line.text[pos])) ++pos;
-            const char* const at = line.text.data() + pos;
+            const char* at = line.text.data() + pos;
             double value = 0;
-            const char* const stop = DecimalPrefix(at, end, value);
-            if (stop != at && (stop == end || isSeparator(*stop))) {
+            if (plainItem(at, end, value)) {
                 out.numbers.push_back(value);
-                pos += static_cast<size_t>(stop - at);
+                pos = static_cast<size_t>(at - line.text.data());
                 continue;
             }
             const std::string_view item = nextItem(line.text, pos);
@@ -300,6 +443,8 @@ ObjLines ReadSortedObjLines(const ObjSortedLines& sorted, const ObjReading& read
 }
 
 ObjLines ReadObjLines(std::string_view bytes, const ObjReading& reading) {
+    ObjLines out;
+    if (ReadPlainObjLines(bytes, reading, out, nullptr)) return out;
     return ReadSortedObjLines(SortObjLines(bytes, reading), reading);
 }
 
@@ -307,18 +452,11 @@ QString ObjVectorRecordPath(const QString& suffix) { return ProgramPath("vectors
 QString ObjFaceRecordPath(const QString& suffix) { return ProgramPath("faces" + suffix + ".txt"); }
 
 void WriteObjRecordFiles(const ObjSortedLines& sorted, const QString& suffix) {
-    // Each kept line (with its tag where the rule records it) and CR LF, straight from the file's text.
-    const auto record = [](const QString& path, const std::vector<ObjKeptLine>& lines) {
-        ScratchFile file(path);
-        for (const ObjKeptLine& l : lines) {
-            if (l.rule && l.rule->recordTag) file.append(l.rule->tag);
-            file.append(l.text);
-            file.append("\r\n");
-        }
-        file.commit();
-    };
-    record(ObjVectorRecordPath(suffix), sorted.vectors);
-    record(ObjFaceRecordPath(suffix), sorted.faces);
+    ObjRecords records(suffix);
+    for (const std::vector<ObjKeptLine>* lines : {&sorted.vectors, &sorted.faces})
+        for (const ObjKeptLine& l : *lines)
+            if (l.rule) records.add(*l.rule, l.text, false);
+    records.commit();
 }
 
 FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, MessageService& messages,
@@ -331,20 +469,34 @@ FileOutcome LoadObjFile(const std::string& name, const ObjReading& reading, Mess
 
 FileOutcome LoadObjFileIf(const std::string& name, const ObjReading& reading, MessageService& messages,
                           const std::function<bool(const ObjLines& lines)>& take) {
-    // The record is written only for a file that was read whole and taken: a refused file leaves the
-    // record of the last reading as it was.
+    // The record is kept only for a file that was read whole and taken: a refused file leaves the
+    // record of the last reading as it was. A file of the common forms is recorded as it is read in
+    // one pass; any other is read and recorded from its sorted lines.
     QByteArray bytes;
     ObjSortedLines sorted;
+    std::optional<ObjRecords> records;
     bool taken = false;
     const FileOutcome outcome = LoadBytesFile(
         name, messages,
         [&](const QByteArray& read) {
             bytes = read;  // shared, not copied: the sorted lines point into it
-            sorted = SortObjLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), reading);
-            taken = take(ReadSortedObjLines(sorted, reading));
+            const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+            ObjLines lines;
+            if (readsInOnePass(reading)) records.emplace(reading.recordSuffix);
+            if (!ReadPlainObjLines(text, reading, lines, records ? &*records : nullptr)) {
+                records.reset();
+                sorted = SortObjLines(text, reading);
+                lines = ReadSortedObjLines(sorted, reading);
+            }
+            taken = take(lines);
         },
         [] {}, ExchangeFileMaxBytes);
-    if (outcome == FileOutcome::Done && taken) WriteObjRecordFiles(sorted, reading.recordSuffix);
+    if (outcome == FileOutcome::Done && taken) {
+        if (records)
+            records->commit();
+        else
+            WriteObjRecordFiles(sorted, reading.recordSuffix);
+    }
     return outcome;
 }
 

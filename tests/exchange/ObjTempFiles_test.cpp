@@ -259,3 +259,72 @@ TEST(ObjLineReader, KeptLinesAreRecordedWholeInTheProgramFolder) {
     EXPECT_TRUE(messages.shown.empty());
     QDir(ObjFaceRecordPath("1")).removeRecursively();
 }
+
+// The imports of plain vertex and face lines record each kept line as they read it: the records hold
+// what the sorted lines of the two passes record, whatever the line ends, and only a file read and
+// taken whole replaces them, leaving no temporary file beside them.
+using ObjPlainRecords = StoreTest;
+
+TEST_F(ObjPlainRecords, AreThoseOfTheSortedLinesAndStayWhenAFileIsRefused) {
+    ASSERT_TRUE(EnsureProgramFolder());
+    FakeMessages messages;
+    const std::string dir = makeTempDir("objplainrecord");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool slashReading;  // the slash-group import, which records the face tag
+        bool offFacesAsOn;
+        const char* vectors;
+        const char* faces;
+    };
+    const Case cases[] = {
+        {"LF", "# c\nv 1 2 3\nvt 0 0\nv 4 5 6\nv  7 8 9 \nf 1 2 3\n#f 3 2 1\nf 3,2,1\n", false, false,
+         "1 2 3\r\n4 5 6\r\n 7 8 9 \r\n", "1 2 3\r\n3,2,1\r\n"},
+        {"CR LF", "v 1 2 3\r\nv 4 5 6\r\nv 7 8 9\r\n\r\nf 1 2 3 1\r\n", false, false, "1 2 3\r\n4 5 6\r\n7 8 9\r\n",
+         "1 2 3 1\r\n"},
+        {"lone CR, no end after the last line", "v 1 2 3\rv 4 5 6\rv 7 8 9\rf 1 2 3", false, false,
+         "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "1 2 3\r\n"},
+        {"mixed line ends", "v 1 2 3\r\nv 4 5 6\nv 7 8 9\r\r\nf 2 3 1\r", false, false, "1 2 3\r\n4 5 6\r\n7 8 9\r\n",
+         "2 3 1\r\n"},
+        {"off faces as on", "v 1 2 3\nv 4 5 6\nv 7 8 9\n#f 3 2 1\r\n#fixme\n#f 0 0 0\nf 1 2 3\n", false, true,
+         "1 2 3\r\n4 5 6\r\n7 8 9\r\n", " 3 2 1\r\n1 2 3\r\n"},
+        {"face tags recorded", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\r\nf 3 2 1\n", true, false,
+         "1 2 3\r\n4 5 6\r\n7 8 9\r\n", "f 1 2 3\r\nf 3 2 1\r\n"},
+    };
+    const auto load = [&](const Case& c, const std::string& file, double scale) {
+        if (c.slashReading) return LoadObjSlashFaces(store, 0, file, file, scale, Point3{}, messages).has_value();
+        ObjTriangleImportSettings settings;
+        settings.scale = scale;
+        settings.offFacesAsOn = c.offFacesAsOn;
+        return LoadObjTriangles(store, 0, file, settings, messages).has_value();
+    };
+    const auto temporaries = [] {
+        return QDir(ProgramFolder()).entryList({".vectors*", ".faces*"}, QDir::Files | QDir::Hidden);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir + "/plain.obj";
+        writeRaw(QString::fromStdString(file), QByteArray::fromStdString(c.text));
+        ASSERT_TRUE(load(c, file, 1)) << (messages.shown.empty() ? "" : messages.shown.back().text);
+        EXPECT_EQ(contentsOf(ObjVectorRecordPath("")), c.vectors);
+        EXPECT_EQ(contentsOf(ObjFaceRecordPath("")), c.faces);
+
+        // The two passes record the same from the sorted lines.
+        const ObjReading reading = c.slashReading ? ObjSlashFaceReading() : ObjTriangleReading(c.offFacesAsOn);
+        QFile::remove(ObjVectorRecordPath(""));
+        QFile::remove(ObjFaceRecordPath(""));
+        WriteObjRecordFiles(SortObjLines(c.text, reading), "");
+        EXPECT_EQ(contentsOf(ObjVectorRecordPath("")), c.vectors);
+        EXPECT_EQ(contentsOf(ObjFaceRecordPath("")), c.faces);
+
+        // Refused after the reading (a point scaled beyond a double) or by it (a corner beyond the
+        // file): the records stay.
+        EXPECT_FALSE(load(c, file, 1e308));
+        writeRaw(QString::fromStdString(file), QByteArray::fromStdString(c.text + "\nf 1 2 9\n"));
+        EXPECT_FALSE(load(c, file, 1));
+        EXPECT_EQ(contentsOf(ObjVectorRecordPath("")), c.vectors);
+        EXPECT_EQ(contentsOf(ObjFaceRecordPath("")), c.faces);
+        EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(" ").toStdString();
+        messages.shown.clear();
+    }
+}
