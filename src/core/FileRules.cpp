@@ -318,34 +318,6 @@ void ItemReader::failOutOfRange() const {
     fail(ErrOverflow, "line " + std::to_string(itemLine_) + " holds a number outside its field's range");
 }
 
-void ItemReader::skipBlanks() {
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
-}
-
-bool ItemReader::atLineEnd() const {
-    return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n');
-}
-
-void ItemReader::skipLineEnd() {
-    if (pos_ < data_.size() && data_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-        ++lineEnds_;
-    } else if (pos_ < data_.size() && data_[pos_] == '\n') {
-        ++pos_;
-        ++lineEnds_;
-    }
-}
-
-void ItemReader::passSeparator() {
-    skipBlanks();
-    if (pos_ < data_.size() && data_[pos_] == ',') {
-        ++pos_;
-    } else if (atLineEnd()) {
-        skipLineEnd();
-    }
-}
-
 std::string_view ItemReader::takeUnquoted(bool toComma, bool stopAtBlank) {
     const size_t start = pos_;
     while (pos_ < data_.size()) {

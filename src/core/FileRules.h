@@ -209,10 +209,29 @@ public:
 private:
     std::string_view takeUnquoted(bool toComma, bool stopAtBlank);
     std::string_view takeQuoted();
-    void skipBlanks();
-    bool atLineEnd() const;
-    void skipLineEnd();
-    void passSeparator();
+    // Read for every item: defined here, so that they are taken into number() and the others.
+    void skipBlanks() {
+        while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+    }
+    bool atLineEnd() const { return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
+    void skipLineEnd() {
+        if (pos_ < data_.size() && data_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+            ++lineEnds_;
+        } else if (pos_ < data_.size() && data_[pos_] == '\n') {
+            ++pos_;
+            ++lineEnds_;
+        }
+    }
+    void passSeparator() {
+        skipBlanks();
+        if (pos_ < data_.size() && data_[pos_] == ',') {
+            ++pos_;
+        } else if (atLineEnd()) {
+            skipLineEnd();
+        }
+    }
     [[noreturn]] void failPastEnd() const;
     [[noreturn]] void failOutOfRange() const;
     template <class Int>

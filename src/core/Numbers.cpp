@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -21,22 +22,58 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 }  // namespace
 
+namespace {
+
+// Eight digits at p as their number, or -1 when the eight characters are not all digits: one load and
+// a few multiplications in place of eight steps (little-endian order of the bytes in the word).
+inline int64_t eightDigits(const char* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t digits = word - 0x3030303030303030ULL;
+    // A byte below '0' borrows into its top bit; one above '9' carries into it with 0x46 added.
+    if (((word + 0x4646464646464646ULL) | digits) & 0x8080808080808080ULL) return -1;
+    uint64_t v = digits * 10 + (digits >> 8);  // pairs of digits in every other byte
+    v = (((v & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+         (((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+        32;
+    return static_cast<int64_t>(v);
+#else
+    int64_t v = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (!isDigit(p[k])) return -1;
+        v = v * 10 + (p[k] - '0');
+    }
+    return v;
+#endif
+}
+
+// The digits from p on, added to `whole`; returns the position after the last digit.
+inline const char* addDigits(const char* p, const char* last, uint64_t& whole) {
+    for (int64_t eight; last - p >= 8 && (eight = eightDigits(p)) >= 0; p += 8)
+        whole = whole * 100000000ULL + static_cast<uint64_t>(eight);
+    while (p < last && isDigit(*p)) whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+    return p;
+}
+
+}  // namespace
+
 const char* DecimalPrefix(const char* first, const char* last, double& value) {
     const char* p = first;
     const bool negative = p < last && *p == '-';
     if (negative) ++p;
-    uint64_t whole = 0;  // every digit, the point aside
+    uint64_t whole = 0;  // every digit, the point aside (it wraps only beyond 19 digits, refused below)
     const char* const wholeStart = p;
-    while (p < last && isDigit(*p)) whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+    p = addDigits(p, last, whole);
     const char* const wholeEnd = p;
     int decimals = 0;
     if (p < last && *p == '.') {
         const char* const decimalStart = ++p;
-        while (p < last && isDigit(*p)) whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
-        decimals = static_cast<int>(p - decimalStart);
+        p = addDigits(p, last, whole);
+        decimals = static_cast<int>(std::min<long>(p - decimalStart, 20));
     }
     const long digits = static_cast<long>(wholeEnd - wholeStart) + decimals;
-    // No digit, more than 19 (the count could have wrapped), or an exponent: left to the full reading.
+    // No digit, more than 19, or an exponent: left to the full reading.
     if (digits == 0 || digits > 19 || (p < last && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')))
         return first;
     // Up to 2^53 the digits are an exact double, and so is the power of ten (at most 10^19): the one

@@ -219,10 +219,54 @@ TEST(Numbers, PlainDecimalsReadAsTheCLibraryReadsThem) {
         double expected = std::strtod(t.c_str(), nullptr);
         if (expected == 0) expected = 0;  // no negative zero
         ASSERT_EQ(ParseNumberStrict(t), expected) << t;
-        if (expected == 0) ASSERT_FALSE(std::signbit(ParseNumberStrict(t))) << t;
+        if (expected == 0) {
+            ASSERT_FALSE(std::signbit(ParseNumberStrict(t))) << t;
+        }
         ASSERT_EQ(Val(t), expected) << t;
         ASSERT_EQ(items.number(), expected) << t;
     }
+}
+
+// The quick reading of a plain decimal stops at the first character that is not part of it, whatever
+// that character is and wherever it stands in a run of digits; texts it leaves (no digit, more than
+// 19 digits, more than 2^53, an exponent after them) are left whole to the full reading.
+TEST(Numbers, DecimalPrefixStopsAtTheFirstCharacterPastTheNumber) {
+    std::mt19937_64 rng(11);
+    int checked = 0;
+    for (int length = 0; length <= 24; ++length) {
+        for (int point = -1; point <= length; point += (length > 4 ? 3 : 1)) {
+            for (int c = 0; c < 256; ++c) {
+                std::string digits;
+                for (int k = 0; k < length; ++k) digits += static_cast<char>('0' + (k == 0 ? 1 + rng() % 9 : rng() % 10));
+                std::string number = digits;
+                if (point >= 0) number.insert(static_cast<size_t>(point), ".");
+                if (c % 3 == 0) number = "-" + number;
+                const char after = static_cast<char>(c);
+                const std::string text = number + after + "12345678";
+                double value = -99;
+                const char* stop = DecimalPrefix(text.data(), text.data() + text.size(), value);
+                // What the reading may take: the digits of the number, then its point and the digits
+                // after it, and `after` too when it is a digit or the point's place is still free.
+                const bool afterJoins = (after >= '0' && after <= '9') || (after == '.' && point < 0);
+                if (afterJoins) continue;  // the number then runs on into the tail: another case
+                const bool exponent = after == 'e' || after == 'E' || after == 'd' || after == 'D';
+                const double exact = std::strtod(number.c_str(), nullptr);
+                const bool wholeFits = std::strtoull(digits.empty() ? "0" : digits.c_str(), nullptr, 10) <=
+                                       (1ull << 53);
+                if (length == 0 || length > 19 || exponent || !wholeFits) {
+                    ASSERT_EQ(stop, text.data()) << text;
+                    continue;
+                }
+                ASSERT_EQ(stop, text.data() + number.size()) << text;
+                ASSERT_EQ(value, exact == 0 ? 0.0 : exact) << text;
+                if (exact == 0) {
+                    ASSERT_FALSE(std::signbit(value)) << text << " gave a negative zero";
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(Numbers, IntFloorsAndFixTruncates) {
@@ -368,7 +412,9 @@ TEST(Numbers, ExactNumberTextReadsBackAsTheVeryDouble) {
     for (const auto& c : cases) {
         const std::string text = ExactNumberText(c.value);
         EXPECT_EQ(text, c.text);
-        if (std::isfinite(c.value)) EXPECT_EQ(ParseNumberStrict(text), c.value) << text;
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(ParseNumberStrict(text), c.value) << text;
+        }
         ItemReader items(ExactPrintItem(c.value) + "\r\n" + ExactPrintItem(-c.value));
         EXPECT_EQ(items.number(), c.value) << text;
         EXPECT_EQ(items.number(), -c.value) << text;
