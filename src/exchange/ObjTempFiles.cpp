@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -353,31 +352,14 @@ FaceLineRead readFaceGroups(std::string_view text, const ObjReading& reading, lo
     return read;
 }
 
-// Whether the one-pass reading below can take files of a reading: one whose tags hold no line end
-// (a tag then matches a line exactly when it starts it).
-bool readsInOnePass(const ObjReading& reading) {
-    for (const ObjLineRule& r : reading.rules)
-        if (r.tag.find_first_of("\r\n") != std::string::npos) return false;
-    return true;
-}
-
-// The end of the line that holds `p`: its first LF or CR, or the end of the text.
-const char* lineEndFrom(const char* p, const char* end) {
-    const void* const lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
-    const char* const stop = lf ? static_cast<const char*>(lf) : end;
-    const void* const cr = std::memchr(p, '\r', static_cast<size_t>(stop - p));
-    return cr ? static_cast<const char*>(cr) : stop;
-}
-
 // Both passes at once, for the files most programs write: every kept vector line of plain decimals,
 // every kept face line read whole without a fault, every line within its length and the counts
-// within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone CR), found
-// as they are read. Each kept line goes to `records` (when given) as it is read. False for any other
+// within the capacities. The lines are those of TextLines (ending at LF, CR LF or a lone CR). Each
+// kept line goes to `records` (when given) as it is read. False for any other
 // file, with `out` and the records half made: the two passes then read it and give its failure, if it
 // has one. Gives what the two passes give and fails nothing.
 bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, ObjLines& out,
                            ObjRecords* records) {
-    if (!readsInOnePass(reading)) return false;
     const int wanted = std::max(reading.numbersPerVector, 0);
     const int required = wanted - std::max(0, reading.optionalNumbers);
     out.numbersPerVector = reading.numbersPerVector;
@@ -389,41 +371,34 @@ bool ReadObjLinesInOnePass(std::string_view bytes, const ObjReading& reading, Ob
     std::vector<Group> groups;
     long long highest = 0;
     int vectors = 0, faces = 0;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        const char* const lineStart = p;
-        const ObjLineRule* const rule = ruleOf(std::string_view(p, static_cast<size_t>(end - p)), reading);
-        const char* const text = rule ? p + rule->tag.size() : p;
-        p = text;
-        bool kept = false, plainFace = false;
-        if (rule && rule->list == ObjList::Faces) {
-            plainFace = readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest);
-            kept = plainFace;
-        } else if (rule) {
-            if (vectors >= reading.vectorCapacity ||
-                !readPlainVectorLine(p, end, wanted, required, out.numbers))
+    const char* const fileEnd = bytes.data() + bytes.size();
+    TextLines lines(bytes);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (line.size() > static_cast<size_t>(ObjMaxLineLength)) return false;
+        const ObjLineRule* const rule = ruleOf(line, reading);
+        if (!rule) continue;
+        const char* p = line.data() + rule->tag.size();
+        const char* const end = line.data() + line.size();
+        const std::string_view payload(p, static_cast<size_t>(end - p));
+        bool kept = true;
+        if (rule->list == ObjList::Faces) {
+            if (!readPlainFaceLine(p, end, reading, reading.vectorCapacity, out.triangles, highest)) {
+                // Read whole, unless its tag only takes faces and it is none: a comment then.
+                kept = !rule->onlyFaces || isFaceLine(payload, groups);
+                if (kept && readFaceGroups(payload, reading, vectors, reading.vectorCapacity, out.triangles,
+                                           highest)
+                                    .problem != FaceProblem::None)
+                    return false;
+            }
+            faces += kept ? 1 : 0;
+        } else {
+            if (vectors >= reading.vectorCapacity || !readPlainVectorLine(p, end, wanted, required, out.numbers))
                 return false;
-            kept = true;
             ++vectors;
         }
-        const char* const lineEnd = atLineEnd(p, end) ? p : lineEndFrom(p, end);
-        if (lineEnd - lineStart > ObjMaxLineLength) return false;
-        const std::string_view payload(text, static_cast<size_t>(lineEnd - text));
-        if (rule && rule->list == ObjList::Faces && !plainFace) {
-            // Read whole, unless its tag only takes faces and it is none: a comment then.
-            if (!rule->onlyFaces || isFaceLine(payload, groups)) {
-                if (readFaceGroups(payload, reading, vectors, reading.vectorCapacity, out.triangles, highest)
-                        .problem != FaceProblem::None)
-                    return false;
-                kept = true;
-            }
-        }
-        faces += kept && rule->list == ObjList::Faces ? 1 : 0;
-        const bool crlf = end - lineEnd >= 2 && lineEnd[0] == '\r' && lineEnd[1] == '\n';
+        const bool crlf = fileEnd - end >= 2 && end[0] == '\r' && end[1] == '\n';
         if (kept && records) records->add(*rule, payload, crlf);
-        if (lineEnd == end) break;
-        p = lineEnd + (crlf ? 2 : 1);
     }
     // A face naming a vector line beyond the file's: the full reading names it.
     if (highest > vectors) return false;
@@ -538,7 +513,7 @@ FileOutcome LoadObjFileIf(const std::string& name, const ObjReading& reading, Me
             bytes = read;  // shared, not copied: the sorted lines point into it
             const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
             ObjLines lines;
-            if (readsInOnePass(reading)) records.emplace(reading.recordSuffix);
+            records.emplace(reading.recordSuffix);
             if (!ReadObjLinesInOnePass(text, reading, lines, records ? &*records : nullptr)) {
                 records.reset();
                 sorted = SortObjLines(text, reading);
