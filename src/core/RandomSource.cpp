@@ -6,11 +6,29 @@
 
 namespace vx {
 
-void GeneratorSource::reseedFromClock() {
-    const double seconds = clock_.SecondsOfDay();
+namespace {
+void reseed(Random& rng, Clock& dayClock) {
+    const double seconds = dayClock.SecondsOfDay();
     uint64_t reading = 0;
     std::memcpy(&reading, &seconds, sizeof reading);
-    rng_.reseedWith(reading);
+    rng.reseedWith(reading);
+}
+}  // namespace
+
+void RandomSource::reseededDraws(Clock& dayClock, double* draws, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        reseedFromClock(dayClock);
+        draws[k] = next();
+    }
+}
+
+void GeneratorSource::reseedFromClock(Clock& dayClock) { reseed(rng_, dayClock); }
+
+void GeneratorSource::reseededDraws(Clock& dayClock, double* draws, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        reseed(rng_, dayClock);
+        draws[k] = rng_.next();
+    }
 }
 
 void GeneratorSource::restartWith(double seed) {
