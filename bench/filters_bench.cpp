@@ -2,7 +2,8 @@
 // 5 x 5, an edge kernel, maximum, minimum and mean, and invert, gray, lighten, darken and
 // colourise), each beside a plain row-major loop over the same bytes written here and built with
 // the compiler's loop vectorizer on: integer row sums and a quotient table for the kernels, nine
-// reads a byte for the neighbourhoods, the colour arithmetic pixel after pixel. Each case first checks that both give the same picture, then times them in
+// reads a byte for the neighbourhoods, the colour arithmetic pixel after pixel (the tests' plain
+// colour-space arithmetic). Each case first checks that both give the same picture, then times them in
 // interleaved repetitions (VX_BENCH_REPS, 7 by default), alternating which goes first; "ours_ms" and
 // "plain_ms" are the medians and "ratio" is ours over plain. At 965 x 637 and 2,050 x 2,050, on a
 // noise picture and on a smooth one.
@@ -20,6 +21,7 @@
 #include "core/Random.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
+#include "support/ImageOracle.h"
 
 namespace {
 
@@ -133,28 +135,27 @@ void plainKernelFilter(const PlainKernel& k, cDIBSection& image, cDIBSection& bu
     plainCopy(buffer, image);
 }
 
-// Unsharpen: twice the picture less its 3 x 3 blur.
-void plainUnsharpen(const PlainKernel& blur, cDIBSection& image, cDIBSection& buffer) {
-    plainCopy(image, buffer);
-    plainConvolve(blur, image, buffer);
-    const Grid img(image), blurred(buffer);
-    for (int y = 0; y < img.height; ++y) {
-        uint8_t* p = img.row(y);
-        const uint8_t* q = blurred.row(y);
-        for (int b = 0; b < 3 * img.width; ++b) p[b] = static_cast<uint8_t>(std::clamp(2 * p[b] - q[b], 0, 255));
-    }
-}
-
-// Emboss: the convolution plus 127.
-void plainEmboss(const PlainKernel& k, cDIBSection& image, cDIBSection& buffer) {
+// The convolution into the buffer, then each byte of the picture made from itself and the buffer's
+// byte: unsharpen (twice the picture less its blur) and emboss (the convolution plus 127).
+template <class Combine>
+void plainConvolveAndCombine(const PlainKernel& k, cDIBSection& image, cDIBSection& buffer, Combine combine) {
     plainCopy(image, buffer);
     plainConvolve(k, image, buffer);
     const Grid img(image), conv(buffer);
     for (int y = 0; y < img.height; ++y) {
         uint8_t* p = img.row(y);
         const uint8_t* q = conv.row(y);
-        for (int b = 0; b < 3 * img.width; ++b) p[b] = static_cast<uint8_t>(std::min(q[b] + 127, 255));
+        for (int b = 0; b < 3 * img.width; ++b) p[b] = combine(p[b], q[b]);
     }
+}
+
+void plainUnsharpen(const PlainKernel& blur, cDIBSection& image, cDIBSection& buffer) {
+    plainConvolveAndCombine(blur, image, buffer,
+                            [](int p, int q) { return static_cast<uint8_t>(std::clamp(2 * p - q, 0, 255)); });
+}
+
+void plainEmboss(const PlainKernel& k, cDIBSection& image, cDIBSection& buffer) {
+    plainConvolveAndCombine(k, image, buffer, [](int, int q) { return static_cast<uint8_t>(std::min(q + 127, 255)); });
 }
 
 enum class Neighbourhood { Mean, Minimum, Maximum };
@@ -217,91 +218,28 @@ void plainDarken(cDIBSection& image) {
     }
 }
 
-// The colour-space arithmetic, written out: single-precision values, each worked out in double.
-struct Hls {
-    float h, s, l;
-};
-
-inline Hls plainToHls(int r, int g, int b) {
-    const float fr = static_cast<float>(r / 255.0), fg = static_cast<float>(g / 255.0),
-                fb = static_cast<float>(b / 255.0);
-    const float mx = std::max({fr, fg, fb}), mn = std::min({fr, fg, fb});
-    Hls c{0, 0, static_cast<float>((double(mx) + mn) / 2)};
-    if (mx == mn) return c;
-    c.s = static_cast<float>(c.l <= 0.5f ? (double(mx) - mn) / (double(mx) + mn) : (double(mx) - mn) / (2.0 - mx - mn));
-    const float d = static_cast<float>(double(mx) - mn);
-    if (fr == mx)
-        c.h = static_cast<float>((double(fg) - fb) / d);
-    else if (fg == mx)
-        c.h = static_cast<float>(2.0 + (double(fb) - fr) / d);
-    else
-        c.h = static_cast<float>(4.0 + (double(fr) - fg) / d);
-    return c;
-}
-
-inline void plainToRgb(const Hls& c, uint8_t* p) {
-    float fr = c.l, fg = c.l, fb = c.l;
-    if (c.s != 0) {
-        const float mn = c.l <= 0.5f ? static_cast<float>(c.l * (1.0 - c.s)) : static_cast<float>(c.l - double(c.s) * (1.0 - c.l));
-        const float mx = static_cast<float>(2.0 * c.l - mn);
-        const double m = double(mx) - mn;
-        const double h = c.h;
-        if (h < 1) {
-            fr = mx;
-            if (h < 0) {
-                fg = mn;
-                fb = static_cast<float>(mn - h * m);
-            } else {
-                fb = mn;
-                fg = static_cast<float>(mn + h * m);
-            }
-        } else if (h < 3) {
-            fg = mx;
-            if (h < 2) {
-                fb = mn;
-                fr = static_cast<float>(mn - (h - 2) * m);
-            } else {
-                fr = mn;
-                fb = static_cast<float>(mn + (h - 2) * m);
-            }
-        } else {
-            fb = mx;
-            if (h < 4) {
-                fr = mn;
-                fg = static_cast<float>(mn - (h - 4) * m);
-            } else {
-                fg = mn;
-                fr = static_cast<float>(mn + (h - 4) * m);
-            }
+// Each pixel through the colour space: its hue, saturation and lightness changed by `change`.
+template <class Change>
+void plainRecolour(cDIBSection& image, Change change) {
+    const Grid img(image);
+    for (int y = 0; y < img.height; ++y) {
+        uint8_t* p = img.row(y);
+        for (int x = 0; x < img.width; ++x, p += 3) {
+            vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(p[2], p[1], p[0]);
+            change(c);
+            vxtest::ReferenceHlsToBytes(c, p);
         }
     }
-    p[0] = static_cast<uint8_t>(std::nearbyint(double(fb) * 255.0));
-    p[1] = static_cast<uint8_t>(std::nearbyint(double(fg) * 255.0));
-    p[2] = static_cast<uint8_t>(std::nearbyint(double(fr) * 255.0));
 }
 
 void plainLighten(cDIBSection& image, int amount) {
-    const Grid img(image);
-    for (int y = 0; y < img.height; ++y) {
-        uint8_t* p = img.row(y);
-        for (int x = 0; x < img.width; ++x, p += 3) {
-            Hls c = plainToHls(p[2], p[1], p[0]);
-            c.l = std::min(static_cast<float>((amount / 100.0 + 1.0) * c.l), 1.0f);
-            plainToRgb(c, p);
-        }
-    }
+    plainRecolour(image, [amount](vxtest::ReferenceHls& c) {
+        c.l = std::min(static_cast<float>((amount / 100.0 + 1.0) * c.l), 1.0f);
+    });
 }
 
 void plainColourise(cDIBSection& image, float hue) {
-    const Grid img(image);
-    for (int y = 0; y < img.height; ++y) {
-        uint8_t* p = img.row(y);
-        for (int x = 0; x < img.width; ++x, p += 3) {
-            Hls c = plainToHls(p[2], p[1], p[0]);
-            c.h = hue;
-            plainToRgb(c, p);
-        }
-    }
+    plainRecolour(image, [hue](vxtest::ReferenceHls& c) { c.h = hue; });
 }
 
 #pragma GCC pop_options

@@ -67,6 +67,24 @@ struct KernelRows {
     int count;
 };
 
+// The weighted sum of the cells' bytes for output byte x.
+inline int32_t KernelSum(const KernelRows& k, int x) {
+    int32_t sum = 0;
+    for (int c = 0; c < k.count; ++c) sum += k.weights[c] * k.rows[c][x];
+    return sum;
+}
+
+// chunk(at) for at = first, first + 16, ... while a whole chunk fits before end, then once more for
+// the last bytes as a chunk ending at end, which writes some bytes again: only for passes whose
+// output does not overlap what they read, so that a byte written twice is written the same way.
+// Needs end - first >= 16.
+template <class Chunk>
+void EachChunk(int first, int end, Chunk chunk) {
+    int at = first;
+    for (; at + 16 <= end; at += 16) chunk(at);
+    if (at < end) chunk(end - 16);
+}
+
 // out[x] = min(floor(max(sum, 0) / weight), 255), sum = the cells' weighted bytes, for x = 0 .. n-1,
 // the sums in 16-bit lanes: every partial sum must lie in -32768 .. 32767 and the division must be
 // exact up to the largest sum. `out` must not overlap the rows read.
@@ -104,17 +122,12 @@ inline void ConvolveRow16(const KernelRows& k, const WeightDivision& divide, uin
             }
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
         };
-        for (; x + 16 <= n; x += 16) chunk(x);
-        // The last bytes as one more chunk ending at n: it writes some bytes again, the same way.
-        if (x < n) chunk(n - 16);
+        EachChunk(0, n, chunk);
         return;
     }
 #endif
-    for (; x < n; ++x) {
-        int32_t sum = 0;
-        for (int c = 0; c < k.count; ++c) sum += k.weights[c] * k.rows[c][x];
-        out[x] = static_cast<uint8_t>(std::min<uint32_t>(divide(static_cast<uint32_t>(std::max(sum, 0))), 255));
-    }
+    for (; x < n; ++x)
+        out[x] = static_cast<uint8_t>(std::min<uint32_t>(divide(static_cast<uint32_t>(std::max(KernelSum(k, x), 0))), 255));
 }
 
 // The same with 32-bit sums, for kernels whose sums leave 16 bits: every sum must stay inside 32
@@ -154,16 +167,11 @@ inline void ConvolveRow32(const KernelRows& k, int32_t weight, uint8_t* out, int
             const __m128i high = _mm_packs_epi32(quotient(s2), quotient(s3));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
         };
-        for (; x + 16 <= n; x += 16) chunk(x);
-        if (x < n) chunk(n - 16);
+        EachChunk(0, n, chunk);
         return;
     }
 #endif
-    for (; x < n; ++x) {
-        int32_t sum = 0;
-        for (int c = 0; c < k.count; ++c) sum += k.weights[c] * k.rows[c][x];
-        out[x] = static_cast<uint8_t>(std::clamp(sum, 0, cap) / weight);
-    }
+    for (; x < n; ++x) out[x] = static_cast<uint8_t>(std::clamp(KernelSum(k, x), 0, cap) / weight);
 }
 
 // ---- The 3 x 3 minimum and maximum, one channel at a time.
@@ -193,26 +201,22 @@ void NeighbourRow(const uint8_t* below, const uint8_t* here, const uint8_t* abov
     const auto load = [](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
     const auto store = [](uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); };
     if (n >= 16) {
-        for (; x + 16 <= n; x += 16) store(column + x, Pick::of(Pick::of(load(below + x), load(here + x)), load(above + x)));
-        if (x < n)
-            store(column + n - 16,
-                  Pick::of(Pick::of(load(below + n - 16), load(here + n - 16)), load(above + n - 16)));
+        EachChunk(0, n, [&](int at) {
+            store(column + at, Pick::of(Pick::of(load(below + at), load(here + at)), load(above + at)));
+        });
     } else
 #endif
         for (; x < n; ++x) column[x] = Pick::of(Pick::of(below[x], here[x]), above[x]);
-    const int last = n - 4;  // the last byte written
-    x = 3;
+    // Output bytes 3 .. n - 4.
 #if VX_FILTER_ROWS_SSE2
-    if (last - 3 + 1 >= 16) {
-        const auto chunk = [&](int at) {
+    if (n - 6 >= 16) {
+        EachChunk(3, n - 3, [&](int at) {
             store(out + at, Pick::of(Pick::of(load(column + at - 3), load(column + at)), load(column + at + 3)));
-        };
-        for (; x + 15 <= last; x += 16) chunk(x);
-        if (x <= last) chunk(last - 15);
+        });
         return;
     }
 #endif
-    for (; x <= last; ++x) out[x] = Pick::of(Pick::of(column[x - 3], column[x]), column[x + 3]);
+    for (x = 3; x < n - 3; ++x) out[x] = Pick::of(Pick::of(column[x - 3], column[x]), column[x + 3]);
 }
 
 // out[x] for x = 3 .. n - 4: the sum of the same nine bytes divided by 9 (`byNine`, exact up to
@@ -220,39 +224,33 @@ void NeighbourRow(const uint8_t* below, const uint8_t* here, const uint8_t* abov
 // sums are whole numbers, so their order does not change them.
 inline void MeanRow(const uint8_t* below, const uint8_t* here, const uint8_t* above, uint16_t* column, uint8_t* out,
                     int n, const WeightDivision& byNine) {
-    int x = 0;
-    const int last = n - 4;
 #if VX_FILTER_ROWS_SSE2
-    if (last - 3 + 1 >= 16) {
+    if (n - 6 >= 16) {
         const __m128i zero = _mm_setzero_si128();
         const auto load = [](const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); };
         const auto store = [](void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); };
-        const auto sumRows = [&](int at) {
+        EachChunk(0, n, [&](int at) {
             const __m128i a = load(below + at), b = load(here + at), c = load(above + at);
             store(column + at, _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
                                              _mm_unpacklo_epi8(c, zero)));
             store(column + at + 8, _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)),
                                                  _mm_unpackhi_epi8(c, zero)));
-        };
-        for (; x + 16 <= n; x += 16) sumRows(x);
-        if (x < n) sumRows(n - 16);
+        });
         const __m128i multiplier = _mm_set1_epi16(static_cast<int16_t>(byNine.multiplier));
         const __m128i shift = _mm_cvtsi32_si128(static_cast<int>(byNine.bits) - 16);
-        const auto chunk = [&](int at) {
+        EachChunk(3, n - 3, [&](int at) {
             __m128i low = _mm_add_epi16(_mm_add_epi16(load(column + at - 3), load(column + at)), load(column + at + 3));
             __m128i high =
                 _mm_add_epi16(_mm_add_epi16(load(column + at + 5), load(column + at + 8)), load(column + at + 11));
             low = _mm_srl_epi16(_mm_mulhi_epu16(low, multiplier), shift);
             high = _mm_srl_epi16(_mm_mulhi_epu16(high, multiplier), shift);
             store(out + at, _mm_packus_epi16(low, high));
-        };
-        for (x = 3; x + 15 <= last; x += 16) chunk(x);
-        if (x <= last) chunk(last - 15);
+        });
         return;
     }
 #endif
-    for (; x < n; ++x) column[x] = static_cast<uint16_t>(below[x] + here[x] + above[x]);
-    for (x = 3; x <= last; ++x) out[x] = static_cast<uint8_t>(byNine(column[x - 3] + column[x] + column[x + 3]));
+    for (int x = 0; x < n; ++x) column[x] = static_cast<uint16_t>(below[x] + here[x] + above[x]);
+    for (int x = 3; x < n - 3; ++x) out[x] = static_cast<uint8_t>(byNine(column[x - 3] + column[x] + column[x + 3]));
 }
 
 // ---- Byte maps.

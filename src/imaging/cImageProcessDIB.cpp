@@ -168,7 +168,7 @@ void cImageProcessDIB::BuildPresetKernel() {
 //
 // The passes work row by row in memory order, sixteen bytes at a time (imaging/FilterRows.h),
 // wherever nothing can fail part-way: a kernel whose sums stay inside 32 bits, a weight that is not
-// 0, a second bitmap at least as large as the picture. Their bytes are those of the column-by-column
+// 0, a second bitmap as high as the picture and at least as wide. Their bytes are those of the column-by-column
 // pass of the class (integer sums, the quotient truncated towards zero and held in 0..255), and the
 // progress events are raised as that pass raises them, once the rows are done. Whatever can fail
 // part-way runs the column-by-column pass itself, so that it fails at the same pixel with the same
