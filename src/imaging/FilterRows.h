@@ -295,7 +295,7 @@ inline void WeighRows(const uint8_t* f, uint8_t* t, int n, int16_t fromFactor, i
     for (; x < n; ++x) t[x] = static_cast<uint8_t>(std::clamp(base + fromFactor * f[x] + toFactor * t[x], 0, 255));
 }
 
-// t[x] = 255 - f[x].
+// t[x] = 255 - f[x] (f may be t itself).
 inline void InvertRow(const uint8_t* f, uint8_t* t, int n) {
     int x = 0;
 #if VX_FILTER_ROWS_SSE2
@@ -304,6 +304,12 @@ inline void InvertRow(const uint8_t* f, uint8_t* t, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(t + x),
                          _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + x)), ones));
 #endif
+    for (; x + 8 <= n; x += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, f + x, 8);
+        bytes = ~bytes;
+        std::memcpy(t + x, &bytes, 8);
+    }
     for (; x < n; ++x) t[x] = static_cast<uint8_t>(255 - f[x]);
 }
 

@@ -118,10 +118,9 @@ bool wholeRows(const Surface& src, const Surface& dst, const Block& b) {
     const size_t first = static_cast<size_t>(src.height - b.sy - b.h);
     const uint8_t* from = src.bits + first * stride;
     uint8_t* to = dst.bits + first * stride;
-    for (int64_t r = 0; r + 1 < b.h; ++r) {
-        const size_t padding = static_cast<size_t>(r) * stride + pixels;
-        if (std::memcmp(from + padding, to + padding, stride - pixels) != 0) return false;
-    }
+    for (size_t r = 0; r + 1 < static_cast<size_t>(b.h); ++r)
+        for (size_t padding = r * stride + pixels; padding < (r + 1) * stride; ++padding)
+            if (from[padding] != to[padding]) return false;
     std::memcpy(to, from, static_cast<size_t>(b.h - 1) * stride + pixels);
     return true;
 }
