@@ -35,8 +35,6 @@ inline uint8_t storedByte(int32_t v) {
     return static_cast<uint8_t>(v);
 }
 
-// The channel mean (B + G + R) / 3 rounded to the nearest whole number (a half cannot occur).
-inline int32_t channelMean(const uint8_t* pixel) { return (2 * (pixel[0] + pixel[1] + pixel[2]) + 3) / 6; }
 
 // The rows of a bitmap, each taken once through its checked row view.
 template <class Bits>
@@ -590,7 +588,7 @@ namespace {
 void grayInRange(cDIBSection& cTo, const ValueRangeSettings& range, bool offsetAndHold) {
     int16_t gray[3 * 255 + 1];  // -1: the pixel keeps its colour
     for (int32_t sum = 0; sum <= 3 * 255; ++sum) {
-        const int32_t mean = (2 * sum + 3) / 6;
+        const int32_t mean = (2 * sum + 3) / 6;  // sum / 3 rounded to the nearest (a half cannot occur)
         const int32_t v = offsetAndHold ? std::clamp(mean + range.offset, 0, 255) : mean;
         gray[sum] = static_cast<int16_t>(range.low <= v && v <= range.high ? v : -1);
     }
