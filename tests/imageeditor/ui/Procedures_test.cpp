@@ -251,6 +251,97 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
     EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(511, 511));
 }
 
+TEST_F(EditorProcedures, EffectsOnPicturesOfNoPixelsChangeNothingAndDoNotFail) {
+    texture& e = editor();
+    // The start texts ("0" and "200") give both pictures 200 x 0.
+    e.SizePicturesFromTexts();
+    ASSERT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0));
+    ASSERT_TRUE(e.Picture1->canvas().drawingSize().isEmpty());
+    using Member = void (texture::*)();
+    struct Effect {
+        const char* name;
+        Member member;  // or the menu entry of that name
+        bool showsBackground;
+    };
+    const Effect effects[] = {
+        {"AdditiveBlockTransfer", &texture::AdditiveBlockTransfer, true},
+        {"CyanBlockTransfer", &texture::CyanBlockTransfer, true},
+        {"MagentaBlockTransfer", &texture::MagentaBlockTransfer, true},
+        {"GrayNegativeBlockTransfer", &texture::GrayNegativeBlockTransfer, true},
+        {"SolidColourBlockCutOut", &texture::SolidColourBlockCutOut, true},
+        {"YellowBlockSeparation", &texture::YellowBlockSeparation, true},
+        {"Colorize2", &texture::Colorize2, true},
+        {"BlackSeparation", &texture::BlackSeparation, true},
+        {"BlueSeparation", &texture::BlueSeparation, true},
+        {"CyanSeparation", &texture::CyanSeparation, true},
+        {"GreenSeparation", &texture::GreenSeparation, true},
+        {"MagentaSeparation", &texture::MagentaSeparation, true},
+        {"GraySeparation", &texture::GraySeparation, true},
+        {"ColourLevelSeparation", &texture::ColourLevelSeparation, true},
+        {"RedSeparation", &texture::RedSeparation, true},
+        {"InvertedGraySeparation", &texture::InvertedGraySeparation, true},
+        {"AdditiveColourSeparation", &texture::AdditiveColourSeparation, true},
+        {"AdditiveGraySeparation", &texture::AdditiveGraySeparation, true},
+        {"RandomGrayMarks", &texture::RandomGrayMarks, true},
+        {"SolidColourFill", &texture::SolidColourFill, true},
+        {"YellowSeparation", &texture::YellowSeparation, true},
+        {"RangeCutOutInColour", &texture::RangeCutOutInColour, true},
+        {"RandomColourMarks", &texture::RandomColourMarks, true},
+        {"CircleGridAdditive", &texture::CircleGridAdditive, true},
+        {"CircleGridRandomColour", &texture::CircleGridRandomColour, true},
+        {"CircleGrayBands", &texture::CircleGrayBands, true},
+        {"RangeCopy", &texture::RangeCopy, true},
+        {"RangeCopyInColour", &texture::RangeCopyInColour, true},
+        {"ErrorDiffusion", &texture::ErrorDiffusion, true},
+        {"ScaledStepCopy", &texture::ScaledStepCopy, true},
+        {"RangeStepCopy", &texture::RangeStepCopy, true},
+        {"StepGrayCopy", &texture::StepGrayCopy, false},
+        {"StepRedCopy", &texture::StepRedCopy, false},
+        {"StepGreenCopy", &texture::StepGreenCopy, false},
+        {"StepBlueCopy", &texture::StepBlueCopy, false},
+        {"StepYellowCopy", &texture::StepYellowCopy, false},
+        {"StepCyanCopy", &texture::StepCyanCopy, false},
+        {"StepMagentaCopy", &texture::StepMagentaCopy, false},
+        {"HalftoneTen", &texture::HalftoneTen, true},
+        {"HalftoneFour", &texture::HalftoneFour, true},
+        {"HalftoneSixteen", &texture::HalftoneSixteen, true},
+        {"thresholdit", nullptr, true},
+        {"posterit", nullptr, true},
+        {"greyten", nullptr, true},
+        {"halftoneier", nullptr, true},
+        {"whitenoise", nullptr, true},
+        {"transfergray", nullptr, true},
+        {"transfercolor", nullptr, true},
+        {"transferneg", nullptr, true},
+        {"transferto2ndcolr", nullptr, true},
+        {"sizeithalf", nullptr, true},
+        {"sizeit", nullptr, true},
+    };
+    std::vector<std::string> failed;
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        e.Picture1->show();
+        e.Picture5->hide();
+        clearLastCommandFailure();
+        const bool ran = runCommand([&] {
+            if (effect.member)
+                (e.*effect.member)();
+            else
+                menu(effect.name);
+        });
+        if (!ran || lastCommandFailure().failed)
+            failed.push_back(std::string(effect.name) + ": " + lastCommandFailure().text);
+        EXPECT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0)) << "the foreground stays as it was";
+        // The background takes the size each effect gives it, of no pixels all the same.
+        EXPECT_TRUE(e.Picture5->canvas().drawingSize().isEmpty());
+        EXPECT_EQ(e.Picture5->canvas().outerSize().height(), 0);
+        EXPECT_EQ(e.Picture1->isHidden(), effect.showsBackground);
+        EXPECT_EQ(e.Picture5->isHidden(), !effect.showsBackground);
+    }
+    EXPECT_EQ(failed, std::vector<std::string>{});
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
 TEST_F(EditorProcedures, ShowingAFramePanelOrPictureHidesNothing) {
     texture& e = editor();
     e.HScroll34->setValue(3);
