@@ -586,6 +586,18 @@ TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
     EXPECT_EQ(e.Label16->Caption(), "169") << "not written by the additive gray";
 }
 
+TEST_F(EditorProcedures, TheColorationLevelsChosenInTheWindowReachTheSeparations) {
+    texture& e = editor();
+    e.Picture1->setPixel(0, 0, PictureBox::RGB(100, 110, 90));  // gray 100
+    e.Picture1->setPixel(2, 0, PictureBox::RGB(255, 255, 255));
+    e.Option16->setValue(true);  // "8": a step of 32
+    e.RedSeparation();
+    EXPECT_EQ(e.Picture5->pixel(0, 0), PictureBox::RGB(96, 1, 1)) << "level 3 of 8";
+    EXPECT_EQ(e.Picture5->pixel(2, 0), PictureBox::RGB(224, 1, 1)) << "level 7 of 8";
+    e.YellowSeparation();
+    EXPECT_EQ(e.Picture5->pixel(0, 0), PictureBox::RGB(96, 96, 1)) << "(2 x 110 + 100) / 3 = 106: level 3";
+}
+
 TEST_F(EditorProcedures, TheRangeCutOutMarksOddGridPointsInTheChosenColourAndNeverABox) {
     texture& e = editor();
     e.Picture5->setImage(filled(970, 670, 0x00FF00));
