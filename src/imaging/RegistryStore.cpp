@@ -24,7 +24,8 @@ std::map<std::string, RegistryData> RegistryStore::values(const RegistryKeyPath&
 
 // ---- In memory.
 
-MemoryRegistryStore::MemoryRegistryStore(const RegistryKeyPath& key, std::map<std::string, RegistryData> values) {
+MemoryRegistryStore::MemoryRegistryStore(const RegistryKeyPath& key,
+                                         std::map<std::string, RegistryData> values) {
     if (values.empty()) return;
     createKey(key);
     keys_[key] = std::move(values);
@@ -320,13 +321,15 @@ std::vector<std::string> SettingsFileStore::valueNames(const RegistryKeyPath& ke
     return names;
 }
 
-std::map<std::string, RegistryData> SettingsFileStore::values(const RegistryKeyPath& key, std::string& failure) {
+std::map<std::string, RegistryData> SettingsFileStore::values(const RegistryKeyPath& key,
+                                                              std::string& failure) {
     std::map<std::string, RegistryData> found;
     const std::unique_ptr<QSettings> settings = open(failure);
     if (!settings) return found;
     settings->beginGroup(groupOf(key));
     for (const QString& entry : settings->childKeys())
-        if (auto name = decodeName('v', entry)) found.emplace(*name, decodeData(entryText(settings->value(entry))));
+        if (auto name = decodeName('v', entry))
+            found.emplace(*name, decodeData(entryText(settings->value(entry))));
     return found;
 }
 

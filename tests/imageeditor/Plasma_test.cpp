@@ -6,9 +6,9 @@
 
 #include <QImage>
 #include <algorithm>
-#include <string>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/Errors.h"
@@ -221,8 +221,10 @@ TEST_F(PlasmaLattice, TheProgressShownIsHeldToTheDrawingHeight) {
         cloud().run(c.quadrant, c.quadrant);
         ASSERT_FALSE(shown.empty());
         for (size_t i = 0; i < shown.size(); ++i)
-            ASSERT_NEAR(shown[i], std::min(PlasmaCloud::ProgressStep * double(i + 1), double(c.height)), 1e-9) << i;
-        EXPECT_NEAR(progress, PlasmaCloud::ProgressStep * double(shown.size()), 1e-9) << "the progress itself runs on";
+            ASSERT_NEAR(shown[i], std::min(PlasmaCloud::ProgressStep * double(i + 1), double(c.height)), 1e-9)
+                << i;
+        EXPECT_NEAR(progress, PlasmaCloud::ProgressStep * double(shown.size()), 1e-9)
+            << "the progress itself runs on";
         EXPECT_EQ(progress > c.height, c.reachesCap) << progress;
         EXPECT_EQ(shown.back() == double(c.height), c.reachesCap);
     }

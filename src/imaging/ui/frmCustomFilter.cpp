@@ -80,7 +80,8 @@ int32_t listedCountOf(const RegistryVariant& v, const std::map<std::string, Regi
     int32_t present = 0;
     for (const auto& entry : section) {
         const std::string& name = entry.first;
-        if (name.size() < 7 || name.size() > 10 || name.compare(0, 6, "Filter") != 0 || name[6] == '0') continue;
+        if (name.size() < 7 || name.size() > 10 || name.compare(0, 6, "Filter") != 0 || name[6] == '0')
+            continue;
         int32_t n = 0;
         for (size_t i = 6; i < name.size() && n >= 0; ++i)
             n = name[i] >= '0' && name[i] <= '9' ? 10 * n + (name[i] - '0') : -1;

@@ -121,8 +121,8 @@ TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
     struct Case {
         int w, h, failure;
     };
-    for (const Case& size : {Case{970, 670, 0}, Case{0, 100, 0}, Case{200, -1, 0}, Case{40000, 10, ErrOutOfMemory},
-                             Case{10000, 10000, ErrOutOfMemory}}) {
+    for (const Case& size : {Case{970, 670, 0}, Case{0, 100, 0}, Case{200, -1, 0},
+                             Case{40000, 10, ErrOutOfMemory}, Case{10000, 10000, ErrOutOfMemory}}) {
         clearLastCommandFailure();
         runCommand([&] { e.Resample(size.w, size.h); });
         EXPECT_EQ(lastCommandFailure().number, size.failure) << size.w;

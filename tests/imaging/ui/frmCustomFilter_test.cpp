@@ -359,7 +359,8 @@ TEST_F(CustomFilterDialog, ASettingsFileThatCannotBeWrittenStillAppliesTheKernel
              QFile::remove(path);
              QDir().mkpath(path);
          },
-         ReadFailureMessage("registry.ini", "it is a folder"), WriteFailureMessage("registry.ini", "it is a folder")},
+         ReadFailureMessage("registry.ini", "it is a folder"),
+         WriteFailureMessage("registry.ini", "it is a folder")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,7 +403,8 @@ TEST_F(CustomFilterDialog, ANewDialogReadsTheStoreOnceHoweverManyNamesItLists) {
             if (!inPass) ++passes;
             return MemoryRegistryStore::value(key, name);
         }
-        std::map<std::string, RegistryData> values(const RegistryKeyPath& key, std::string& failure) override {
+        std::map<std::string, RegistryData> values(const RegistryKeyPath& key,
+                                                   std::string& failure) override {
             ++passes;
             inPass = true;
             auto found = MemoryRegistryStore::values(key, failure);
@@ -447,11 +449,11 @@ TEST_F(CustomFilterDialog, StoredCountsAreHeldToTheCapAndToTheNamesPresent) {
     };
     const std::vector<std::string> both{"A", "B"};
     const Case cases[] = {
-        {REG_SZ, std::string("1e300"), both},       {REG_SZ, std::string("-1e300"), {}},
-        {REG_SZ, std::string("1.9"), {"A"}},        {REG_SZ, std::string("2.5"), both},
-        {REG_SZ, std::string("1e10"), both},        {REG_SZ, std::string("two"), {}},
-        {REG_DWORD, int32_t{9999}, both},           {REG_DWORD, int32_t{2147483647}, both},
-        {REG_DWORD, int32_t{-2147483647 - 1}, {}},  {REG_DWORD, int32_t{1}, {"A"}},
+        {REG_SZ, std::string("1e300"), both},      {REG_SZ, std::string("-1e300"), {}},
+        {REG_SZ, std::string("1.9"), {"A"}},       {REG_SZ, std::string("2.5"), both},
+        {REG_SZ, std::string("1e10"), both},       {REG_SZ, std::string("two"), {}},
+        {REG_DWORD, int32_t{9999}, both},          {REG_DWORD, int32_t{2147483647}, both},
+        {REG_DWORD, int32_t{-2147483647 - 1}, {}}, {REG_DWORD, int32_t{1}, {"A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RegistryVariantText(c.count));
