@@ -92,13 +92,14 @@ TEST_F(ProfileGridObjTest, ACapNamesItsOwnVertices) {
         WriteProfileGridCap(*store, layer, points, out);
         return linesOf(out.str());
     };
-    EXPECT_EQ(cap(0, {0, 5}), (std::vector<std::string>{v(0, 1), v(0, 2), v(0, 3), v(0, 4), "f -1 -2 -3 -4"}));
-    EXPECT_EQ(cap(5, {2, 7}), (std::vector<std::string>{v(5, 3), v(5, 4), v(5, 5), v(5, 6), "f -1 -2 -3 -4"}))
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(cap(0, {0, 5}), (Lines{v(0, 1), v(0, 2), v(0, 3), v(0, 4), "f -1 -2 -3 -4"}));
+    EXPECT_EQ(cap(5, {2, 7}), (Lines{v(5, 3), v(5, 4), v(5, 5), v(5, 6), "f -1 -2 -3 -4"}))
         << "a range starting above 0";
-    EXPECT_EQ(cap(3, {1, 3}), (std::vector<std::string>{v(3, 2), "f -1"}));
+    EXPECT_EQ(cap(3, {1, 3}), (Lines{v(3, 2), "f -1"}));
     EXPECT_TRUE(cap(3, {4, 5}).empty()) << "no profile inside the range";
     EXPECT_TRUE(cap(40, {1, 4}).empty()) << "a row past the grid";
-    EXPECT_EQ(cap(0, {34, 40}), (std::vector<std::string>{v(0, 35), v(0, 36), "f -1 -2"})) << "up to the grid's edge";
+    EXPECT_EQ(cap(0, {34, 40}), (Lines{v(0, 35), v(0, 36), "f -1 -2"})) << "up to the grid's edge";
 }
 
 }  // namespace

@@ -354,7 +354,8 @@ void Form12::ImportDxfQuads() {
     if (!CenteringStaysFinite(store, p, CornerPointsOf(faces), pivot)) return;
 
     CommitDxfQuadFaces(store, p, faces, File1->FileName());
-    ApplyCascadeKeepingPivot(DxfQuadCascade(), CascadeCounts{store.header(p).maxfaces, store.header(p).maxpoints});
+    ApplyCascadeKeepingPivot(DxfQuadCascade(),
+                             CascadeCounts{store.header(p).maxfaces, store.header(p).maxpoints});
     MakeDxfQuadPoints(store, p);
     PlaceDxfQuads(store, p, pivot);
     RefreshFaceCorners();

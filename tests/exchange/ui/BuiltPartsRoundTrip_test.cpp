@@ -214,7 +214,8 @@ TEST_P(BuiltPartRoundTrips, TheUvsTopViewComesBackWithoutFaceZero) {
     ASSERT_EQ(h.maxfaces, static_cast<int>(built.faces.size()) - 1);
     for (int f = 1; f <= h.maxfaces; ++f) {
         const FaceRecord& r = store().face(1, f);
-        ASSERT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), built.faces[static_cast<size_t>(f)]) << "face " << f;
+        ASSERT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), built.faces[static_cast<size_t>(f)])
+            << "face " << f;
     }
 }
 
@@ -254,10 +255,10 @@ TEST_P(CombinedParts, RevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
     EXPECT_EQ(temp.indexOf("f 0 "), -1);
     if (faceZeroOn()) {
         const int32_t second1 = static_cast<int32_t>(first.points.size()) + 1;
-        EXPECT_EQ((Triple{store().face(0, 1).corner1pt, store().face(0, 1).corner2pt, store().face(0, 1).corner3pt}),
-                  (Triple{1, 1, 1}));
-        const FaceRecord& r = store().face(0, static_cast<long>(first.faces.size()) + 1);
-        EXPECT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), (Triple{second1, second1, second1}));
+        const auto cornersOf = [](const FaceRecord& r) { return Triple{r.corner1pt, r.corner2pt, r.corner3pt}; };
+        EXPECT_EQ(cornersOf(store().face(0, 1)), (Triple{1, 1, 1}));
+        EXPECT_EQ(cornersOf(store().face(0, static_cast<long>(first.faces.size()) + 1)),
+                  (Triple{second1, second1, second1}));
     }
 
     shapes& s = form<shapes>();
@@ -268,8 +269,8 @@ TEST_P(CombinedParts, RevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
     EXPECT_EQ(store().header(0).maxpoints, points);
 }
 
-INSTANTIATE_TEST_SUITE_P(FaceZeroStates, CombinedParts, ::testing::Values(FaceZero::StartUp, FaceZero::Cleared),
-                         PrintedName());
+INSTANTIATE_TEST_SUITE_P(FaceZeroStates, CombinedParts,
+                         ::testing::Values(FaceZero::StartUp, FaceZero::Cleared), PrintedName());
 
 }  // namespace
 }  // namespace vxtest

@@ -38,9 +38,15 @@ std::string dxfFaces() {
 std::string dxfQuad() {
     TextWriter out;
     WriteFace3dHeader(out);
-    for (const char* item : {"3DFACE", "8", "obj", "62", "2", "10", "0", "20", "0", "30", "0", "11", "4", "21", "0",
-                             "31", "0", "12", "4", "22", "4", "32", "0", "13", "0", "23", "4", "33", "0", "0"})
-        out.line(item);
+    for (const char* item : {"3DFACE", "8", "obj", "62", "2"}) out.line(item);
+    const int corners[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    for (int k = 0; k < 4; ++k) {
+        for (int axis = 0; axis < 3; ++axis) {
+            out.integer(10 * (axis + 1) + k);
+            out.integer(axis < 2 ? corners[k][axis] : 0);
+        }
+    }
+    out.integer(0);
     WriteFace3dTrailer(out);
     return out.str();
 }
@@ -62,7 +68,9 @@ public:
         choose(button, put(name, text));
     }
     // Writes the file `name` into the test's folder and names it in the window's file box.
-    void nameIn(TextBox* box, const std::string& name, const std::string& text) { box->setText(put(name, text)); }
+    void nameIn(TextBox* box, const std::string& name, const std::string& text) {
+        box->setText(put(name, text));
+    }
 };
 
 }  // namespace
@@ -100,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.nameIn(form<Form14>().Text13, "a.uvs", kUvs);
                         form<Form14>().Command3->press();
                     }},
-        PivotImport{"tuv_convert", [](ImportPivot& t) { t.chooseNew(form<convert>().Command1, "a.tuv", kTuv); }},
+        PivotImport{"tuv_convert",
+                    [](ImportPivot& t) { t.chooseNew(form<convert>().Command1, "a.tuv", kTuv); }},
         PivotImport{"tuv_reconvert",
                     [](ImportPivot& t) {
                         t.nameIn(form<convert>().Text2, "a.tuv", kTuv);
@@ -117,10 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                         t.nameIn(form<uvimportexport>().Text13, "a.obj", kObj);
                         form<uvimportexport>().Command1->press();
                     }},
-        PivotImport{"obj_window_import", [](ImportPivot& t) { t.chooseNew(form<Form14>().Command25, "a.obj", kObj); }},
+        PivotImport{"obj_window_import",
+                    [](ImportPivot& t) { t.chooseNew(form<Form14>().Command25, "a.obj", kObj); }},
         PivotImport{"obj_window_slash_faces",
                     [](ImportPivot& t) { t.chooseNew(form<Form14>().Command1, "a.obj", kObj); }},
         PivotImport{"dxf_triangles",
                     [](ImportPivot& t) { t.chooseNew(form<Form12>().Command12, "a.dxf", dxfFaces()); }},
-        PivotImport{"dxf_quads", [](ImportPivot& t) { t.chooseNew(form<Form12>().Command13, "a.dxf", dxfQuad()); }}),
+        PivotImport{"dxf_quads",
+                    [](ImportPivot& t) { t.chooseNew(form<Form12>().Command13, "a.dxf", dxfQuad()); }}),
     PrintedName());
