@@ -54,7 +54,7 @@ struct StepTimes {
 // nearest(PlasmaRandomInt(0, d) - shift), shift = d x f: the draw floor(r x (d + 1)) less the shift.
 inline int displacement(Random& rng, int d, double shift) {
     const double span = static_cast<double>(d) + 1;
-    // A draw that is not negative (and below 2^31) is its own floor less its fraction.
+    // Of a draw that is not negative (and below 2^31) the whole part is its floor.
     const double scaled = rng.next() * span;
     const int32_t k = span > 0 ? static_cast<int32_t>(scaled) : static_cast<int32_t>(std::floor(scaled));
     return PlasmaNearest(k - shift);
@@ -140,7 +140,7 @@ public:
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
         ++splits_;
-        const int d = PlasmaNearest(((x2 - x1) + (y2 - y1)) * s_.scale);
+        const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
         const int xm = midpoint(x1, x2);
         const int ym = midpoint(y1, y2);
         // The corners as read before any point is set, limited once for all five steps.
