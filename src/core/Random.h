@@ -19,8 +19,11 @@ public:
     void reset() { state_ = Start; }
     void seed(double s);
     void reseedFromClock();
-    // The clock reseed with a given reading.
-    void reseedWith(uint64_t clockReading) { state_ = mix(state_ ^ mix(clockReading ^ 0xA5A5A5A5ULL)); }
+    // The clock reseed with a given reading; in two halves for many reseeds with one reading: the
+    // reading's own mix, then its mixing into the state.
+    void reseedWith(uint64_t clockReading) { reseedWithMixed(MixedReading(clockReading)); }
+    static uint64_t MixedReading(uint64_t clockReading) { return mix(clockReading ^ 0xA5A5A5A5ULL); }
+    void reseedWithMixed(uint64_t mixedReading) { state_ = mix(state_ ^ mixedReading); }
     double next() {
         state_ += Step;
         return unitFrom(state_);

@@ -7,11 +7,11 @@
 namespace vx {
 
 namespace {
-void reseed(Random& rng, Clock& dayClock) {
+uint64_t readingOf(Clock& dayClock) {
     const double seconds = dayClock.SecondsOfDay();
     uint64_t reading = 0;
     std::memcpy(&reading, &seconds, sizeof reading);
-    rng.reseedWith(reading);
+    return reading;
 }
 }  // namespace
 
@@ -22,11 +22,18 @@ void RandomSource::reseededDraws(Clock& dayClock, double* draws, std::size_t cou
     }
 }
 
-void GeneratorSource::reseedFromClock(Clock& dayClock) { reseed(rng_, dayClock); }
+void GeneratorSource::reseedFromClock(Clock& dayClock) { rng_.reseedWith(readingOf(dayClock)); }
 
 void GeneratorSource::reseededDraws(Clock& dayClock, double* draws, std::size_t count) {
+    // A reading the clock gives again is mixed once.
+    uint64_t reading = 0, mixed = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        reseed(rng_, dayClock);
+        const uint64_t next = readingOf(dayClock);
+        if (k == 0 || next != reading) {
+            reading = next;
+            mixed = Random::MixedReading(reading);
+        }
+        rng_.reseedWithMixed(mixed);
         draws[k] = rng_.next();
     }
 }

@@ -25,6 +25,15 @@ int HalftoneDotSize(int gray) { return OrderedBand(gray, 8, 32, 32, 224); }
 
 namespace {
 
+// Asks for the memory at p ahead of its use, where the compiler can.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 // A read of the value scan and "halftone": -1 outside counts as the colour 1.
 int32_t sampleColour(EffectRun& run, int x, int y) {
     int32_t c = run.foreground.pixel(x, y);
@@ -138,6 +147,7 @@ void WhiteNoiseScan(EffectRun& run) {
     }
     const QRgb pen = PictureCanvas::toRgb(bg.ForeColor()) | 0xFF000000u;
     QPoint lastDot(-1, -1);
+    constexpr int PrefetchRows = 32;  // how far ahead of the walk down a column pixels are asked for
 
     for (int x = 0; x <= last.x(); ++x) {
         clock.readAgain();
@@ -147,6 +157,8 @@ void WhiteNoiseScan(EffectRun& run) {
             const int dotRows = x < dotArea.width() ? std::min(dotArea.height(), last.y() + 1) : 0;
             int lastDotRow = -1;
             for (int y = 0; y <= last.y(); ++y) {
+                if (y + PrefetchRows < rows) prefetch(bits + (y + PrefetchRows) * stride + 4 * x);
+                if (y + PrefetchRows < dotRows) prefetch(&dots[(y + PrefetchRows) * dotStride + x]);
                 const int gray =
                     y < rows ? GrayOf(PictureCanvas::fromRgb(reinterpret_cast<const QRgb*>(bits + y * stride)[x]))
                              : 255;

@@ -57,27 +57,36 @@ TEST(RunningDayClockTest, ReadingsBetweenTwoReadsOfTheRunningCountHoldTheLastOne
 }
 
 TEST(RunningDayClockTest, ReseededDrawsAreAReseedAndADrawForEachStep) {
-    MovingClock clock;
-    clock.now = 40000;
-    Random a, b;
-    a.seed(7);
-    b.seed(7);
-    GeneratorSource many(a, clock), one(b, clock);
-    RunningDayClock runningMany(clock), runningOne(clock);
-    std::vector<double> draws(5);
-    many.reseededDraws(runningMany, draws.data(), draws.size());
-    for (double d : draws) {
-        one.reseedFromClock(runningOne);
-        EXPECT_EQ(d, one.next());
+    // Readings that stay (a clock standing still) and readings that change at every step.
+    for (int64_t step : {0, 1}) {
+        SCOPED_TRACE(step);
+        ScriptedClock clockMany, clockOne;
+        for (ScriptedClock* c : {&clockMany, &clockOne}) {
+            c->seconds = 40000.125;
+            c->millisecondStep = step;
+        }
+        Random a, b;
+        a.seed(7);
+        b.seed(7);
+        GeneratorSource many(a, clockMany), one(b, clockOne);
+        RunningDayClock runningMany(clockMany), runningOne(clockOne);
+        std::vector<double> draws(6);
+        many.reseededDraws(runningMany, draws.data(), draws.size());
+        for (double d : draws) {
+            one.reseedFromClock(runningOne);
+            EXPECT_EQ(d, one.next());
+        }
+        EXPECT_EQ(many.next(), one.next());
     }
-    EXPECT_EQ(many.next(), one.next());
     // A scripted source counts each reseed and gives its draws.
     ScriptedRandomSource scripted;
     scripted.draws = {0.25, 0.5};
-    scripted.reseededDraws(runningOne, draws.data(), 2);
+    ScriptedClock still;
+    RunningDayClock running(still);
+    std::vector<double> draws(2);
+    scripted.reseededDraws(running, draws.data(), 2);
     EXPECT_EQ(scripted.clockReseeds, 2);
-    EXPECT_EQ(draws[0], 0.25);
-    EXPECT_EQ(draws[1], 0.5);
+    EXPECT_EQ(draws, (std::vector<double>{0.25, 0.5}));
 }
 
 }  // namespace
