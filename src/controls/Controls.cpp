@@ -531,7 +531,7 @@ void CheckBox::setValue(long long v) {
 // OptionButton
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const std::string& caption, bool value)
-    : QRadioButton(QString::fromStdString(caption), parent), value_(value) {
+    : QRadioButton(QString::fromStdString(caption), parent), value_(value), frame_(parent) {
     setObjectName(name);
     setAutoExclusive(false);  // the group is kept by select()
     syncToQt();
@@ -547,12 +547,15 @@ void OptionButton::syncToQt() {
     syncing_ = false;
 }
 
+QWidget* OptionButton::group() const { return frame_ ? frame_.data() : parentWidget(); }
+
 void OptionButton::select(bool fromUser) {
     const bool wasSelected = value_;
-    if (parentWidget()) {
-        for (OptionButton* o :
-             parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (o != this && o->value_) {
+    if (QWidget* frame = group()) {
+        // A layout may have moved the frame's options into rows of their own: the group is found
+        // under the frame, and a frame inside it keeps its own options.
+        for (OptionButton* o : frame->findChildren<OptionButton*>()) {
+            if (o != this && o->value_ && o->group() == frame) {
                 o->value_ = false;
                 o->syncToQt();
             }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,8 +264,9 @@ private:
     bool syncing_ = false;
 };
 
-// Option button: options with the same parent widget form one group. Selecting one from code runs
-// its onClick when it was not selected; the others of the group are deselected.
+// Option button: the options made in one frame (the parent widget each was created with) form one
+// group, however a layout later rows them into strips of their own. Selecting one from code runs its
+// onClick when it was not selected; the others of the group are deselected.
 class OptionButton : public QRadioButton {
     Q_OBJECT
     Q_PROPERTY(bool Value READ Value)
@@ -277,8 +279,10 @@ public:
 private:
     void select(bool fromUser);
     void syncToQt();
+    QWidget* group() const;  // the frame whose options form this option's group
     bool value_;
     bool syncing_ = false;
+    QPointer<QWidget> frame_;  // the parent the option was created with
 };
 
 // Command button. press() runs the click synchronously; onMouseDown receives button and shift.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "controls/Layout.h"
 #include "core/Command.h"
 #include "core/Errors.h"
 
@@ -279,6 +280,39 @@ TEST(CheckAndOptionControls, ValueFromCodeRunsClickOnlyOnAChange) {
     EXPECT_TRUE(o2->Value());
     EXPECT_FALSE(o1->Value());
     EXPECT_EQ(o2clicks, 1);
+}
+
+// The options of one frame are one group however the layout rows them: RowLayout::line puts each
+// row into a strip of its own. A frame inside the frame keeps a group of its own.
+TEST(CheckAndOptionControls, OptionsOfOneFrameAreOneGroupAcrossLayoutRows) {
+    QWidget host;
+    auto* frame = new Frame(&host, "Frame1", "Kinds");
+    auto* o1 = new OptionButton(frame, "Option1", "Diffuse", true);
+    auto* o2 = new OptionButton(frame, "Option2", "Ambiant");
+    auto* o3 = new OptionButton(frame, "Option3", "Specular");
+    auto* o4 = new OptionButton(frame, "Option4", "Bump");
+    auto* inner = new Frame(frame, "Frame2", "Inner");
+    auto* i1 = new OptionButton(inner, "Option5", "a", true);
+    auto* i2 = new OptionButton(inner, "Option6", "b");
+    RowLayout(frame).line({o1, o2}).line({o3, o4}).full(inner);
+    RowLayout(inner).line({i1}).line({i2});
+    ASSERT_NE(o1->parentWidget(), o4->parentWidget()) << "the rows are strips of their own";
+    host.show();
+    const auto chosen = [&] {
+        std::vector<bool> v;
+        for (OptionButton* o : {o1, o2, o3, o4, i1, i2}) v.push_back(o->Value());
+        return v;
+    };
+
+    QTest::mouseClick(o4, Qt::LeftButton, {}, QPoint(5, o4->height() / 2));  // the user, second row
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, true, true, false}));
+    QTest::mouseClick(o1, Qt::LeftButton, {}, QPoint(5, o1->height() / 2));  // back in the first row
+    EXPECT_EQ(chosen(), (std::vector<bool>{true, false, false, false, true, false}));
+    o3->setValue(true);  // from code
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_FALSE(o1->isChecked()) << "what the user sees follows";
+    i2->setValue(true);
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, true, false, false, true}));
 }
 
 TEST(CommandButtonControl, PressFromCodeRunsSynchronouslyAndFailuresReachTheCaller) {
