@@ -119,6 +119,10 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
         if (!syncing_ && onScroll) runUserEvent(onScroll);
     });
     connect(this, &QScrollBar::actionTriggered, this, [this](int action) { steppedByMouse(action); });
+    connect(this, &QScrollBar::sliderPressed, this, [this] { thumbTakenAt_ = value_; });
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (value_ != thumbTakenAt_) runUserEvent(onThumbReleased);
+    });
 }
 
 QSize ScrollBar::sizeHint() const {

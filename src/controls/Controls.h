@@ -79,9 +79,14 @@ public:
     // True while the change handler runs because a new Min or Max moved the value past it, not
     // because the value was set: a value moved for display, on which a handler re-runs no operation.
     bool movedByRange() const { return movedByRange_; }
+    // True while the user holds the thumb: the change handler runs at every value the thumb passes,
+    // and a handler that acts only on the value a drag settles on leaves that to onThumbReleased.
+    bool thumbHeld() const { return isSliderDown(); }
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
+    // Runs when the user lets the thumb go at another value than the one it was taken at.
+    Handler onThumbReleased;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -97,6 +102,7 @@ private:
     bool syncing_ = false;
     bool mouseHeld_ = false;
     bool movedByRange_ = false;
+    int thumbTakenAt_ = 0;  // the value when the user took the thumb
 };
 
 class HScrollBar : public ScrollBar {

@@ -191,6 +191,68 @@ INSTANTIATE_TEST_SUITE_P(Bars, ScrollBarSteps,
                              return std::string(i.param.name);
                          });
 
+// Holding the thumb and moving it through several values: the change handler sees every value with
+// the thumb held; letting it go runs onThumbReleased once, unless the thumb came back where it was
+// taken. A click on an arrow or the trough is no drag.
+TEST(ScrollBarThumb, ADragEndsInOneReleaseWhereItSettles) {
+    QWidget host;
+    auto* b = new VScrollBar(&host, "VScroll2", 1, 30, 1, 2, 2);
+    b->setGeometry(0, 0, 20, 200);
+    host.resize(20, 200);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    std::vector<std::pair<int, bool>> changes;  // value, thumb held
+    std::vector<int> released;
+    b->onChange = [&] { changes.emplace_back(b->Value(), b->thumbHeld()); };
+    b->onThumbReleased = [&] {
+        EXPECT_FALSE(b->thumbHeld());
+        released.push_back(b->Value());
+    };
+    auto* qt = static_cast<QScrollBar*>(b);
+    const auto thumb = [qt] {
+        QStyleOptionSlider opt;
+        opt.initFrom(qt);
+        opt.orientation = qt->orientation();
+        opt.minimum = qt->minimum();
+        opt.maximum = qt->maximum();
+        opt.sliderPosition = qt->sliderPosition();
+        opt.sliderValue = qt->value();
+        opt.singleStep = qt->singleStep();
+        opt.pageStep = qt->pageStep();
+        return qt->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, qt);
+    };
+
+    QPoint at = thumb().center();
+    QTest::mousePress(qt, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 12; ++i) {
+        at.ry() += 4;
+        QTest::mouseMove(qt, at);
+    }
+    ASSERT_GE(changes.size(), 3u) << "the thumb passed several values";
+    for (const auto& [value, held] : changes) EXPECT_TRUE(held) << value;
+    EXPECT_TRUE(released.empty()) << "still held";
+    QTest::mouseRelease(qt, Qt::LeftButton, {}, at);
+    EXPECT_EQ(released, std::vector<int>{b->Value()});
+    EXPECT_EQ(changes.back().first, b->Value()) << "no change of its own at the release";
+
+    // Taken and let go at the same value: no release step.
+    changes.clear();
+    at = thumb().center();
+    QTest::mousePress(qt, Qt::LeftButton, {}, at);
+    QTest::mouseMove(qt, at + QPoint(0, 12));
+    QTest::mouseMove(qt, at);
+    QTest::mouseRelease(qt, Qt::LeftButton, {}, at);
+    EXPECT_EQ(released.size(), 1u);
+
+    // An arrow click: one change with the thumb free, no release step.
+    changes.clear();
+    const int before = b->Value();
+    QTest::mouseClick(qt, Qt::LeftButton, {}, QPoint(10, 195));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (std::pair<int, bool>{before + 2, false}));
+    EXPECT_EQ(released.size(), 1u);
+}
+
 TEST(ControlProperties, EveryControlReportsTheProgramsValuesAsProperties) {
     QWidget host;
     TextBox t(&host, "Text1", "12.5");

@@ -3,8 +3,13 @@
 // "Flatten" and "Auto Flatten".
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -270,6 +275,67 @@ TEST_F(Unfold, AutoFlattenLaysTheFacesAtEveryStepOfFaceNumber) {
     EXPECT_EQ(Points(0, 30), part0);
     EXPECT_EQ(Points(1, 12), part1);
     EXPECT_EQ(spins, 0);
+}
+
+// A drag of the "Face #" thumb with "Auto Flatten" is one change: the box and the selection follow the
+// thumb through every value it passes, and only the pair where it is let go is laid flat and spun,
+// once. A click on an arrow still lays its pair flat at once.
+TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
+    Faces(60);
+    unfold& uf = window();
+    uf.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(uf.frameWidget()));
+    CountSpins();
+    Pivot("0", "0");
+    Click(uf.Check1);
+    ASSERT_TRUE(uf.AutoFlatten());
+    const std::vector<XYZ> standing = Points(0, 180);
+    auto* bar = static_cast<QScrollBar*>(uf.VScroll2);
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.pageStep = bar->pageStep();
+    QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    std::set<int> passed;
+    for (int i = 0; i < 12; ++i) {
+        at.ry() += 2;
+        QTest::mouseMove(bar, at);
+        const int n = uf.UnfoldFace();
+        passed.insert(n);
+        EXPECT_EQ(uf.Text1->Text(), std::to_string(n));
+        EXPECT_EQ(FaceRange(), (std::pair<int, int>{n, n + 1})) << "the selection follows the thumb";
+    }
+    ASSERT_GE(passed.size(), 3u) << "the thumb passed several faces";
+    EXPECT_EQ(Points(0, 180), standing) << "nothing laid flat while the thumb is held";
+    EXPECT_EQ(spins, 0);
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    const int n = uf.UnfoldFace();
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(At(3 * n - 2), (XYZ{0, 0, 10}));
+    EXPECT_EQ(At(3 * n - 1), (XYZ{3, 0, 10}));
+    EXPECT_EQ(At(3 * n + 2), (XYZ{0, 0, 10})) << "corner 2 of face n + 1 on the pivot";
+    const std::vector<XYZ> after = Points(0, 180);
+    for (int f = 1; f <= 60; ++f) {
+        if (f == n || f == n + 1) continue;
+        for (int k = 3 * f - 2; k <= 3 * f; ++k) ASSERT_EQ(after[k - 1], standing[k - 1]) << "face " << f;
+    }
+
+    // A click on the lower arrow is one change of its own: its pair is laid flat at once.
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    const QPoint arrow =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar).center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(uf.UnfoldFace(), n + 2);
+    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(At(3 * (n + 2) - 1).z, 10);
 }
 
 // "Disjoin Faces" gives every face points of its own; a result too large for a part is refused.
