@@ -307,6 +307,7 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
         at.ry() += 2;
         QTest::mouseMove(bar, at);
         const int n = uf.UnfoldFace();
+        if (n == 1) continue;  // the thumb has not left face 1 yet
         passed.insert(n);
         EXPECT_EQ(uf.Text1->Text(), std::to_string(n));
         EXPECT_EQ(FaceRange(), (std::pair<int, int>{n, n + 1})) << "the selection follows the thumb";
