@@ -14,6 +14,7 @@
 
 #include "controls/Layout.h"
 #include "core/Command.h"
+#include "support/UiTestSupport.h"
 #include "core/Errors.h"
 
 using namespace vx;
@@ -223,7 +224,9 @@ TEST(ScrollBarThumb, ADragEndsInOneReleaseWhereItSettles) {
     };
 
     QPoint at = thumb().center();
+    vxtest::letGoOfMouseButtons();
     QTest::mousePress(qt, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(qt->isSliderDown());
     for (int i = 0; i < 12; ++i) {
         at.ry() += 4;
         QTest::mouseMove(qt, at);

@@ -20,6 +20,7 @@
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/Store.h"
+#include "support/UiTestSupport.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -301,7 +302,9 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     opt.pageStep = bar->pageStep();
     QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
 
+    letGoOfMouseButtons();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(bar->isSliderDown()) << "the thumb is held";
     std::set<int> passed;
     for (int i = 0; i < 12; ++i) {
         at.ry() += 2;
