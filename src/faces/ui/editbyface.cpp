@@ -348,11 +348,9 @@ void editbyface::ShowPointInfo() {
 }
 
 void editbyface::showPointFields(int part, int n) {
-    const PointRecord& p = store().point(part, n);
-    Text1->setText(NumberText(RoundHalfEven(p.X, 2)));
-    Text2->setText(NumberText(RoundHalfEven(p.Y, 2)));
-    Text3->setText(NumberText(RoundHalfEven(p.Z, 2)));
-    Text4->setText(IntText(store().selection(part, n)));
+    const std::array<std::string, 4> t = PointFields(store().point(part, n), store().selection(part, n));
+    TextBox* boxes[] = {Text1, Text2, Text3, Text4};
+    for (size_t i = 0; i < 4; ++i) boxes[i]->setText(t[i]);
     form<Form36>().Label16->setCaption(IntText(n));
 }
 
@@ -519,22 +517,28 @@ void editbyface::applyPartCounts(const std::optional<std::string>& points, const
     }
     // 3. The counts labels.
     const std::string counts = PlannedCountsText(plan, h);
-    form<Form5>().Label1->setCaption(counts);
+    Form5& pe = form<Form5>();
+    pe.Label1->setCaption(counts);
     Form51& vo = form<Form51>();
     vo.Label3->setCaption(counts);
+    // A range over the whole part goes on covering it at the new count: typing "150" over a count of
+    // 200 passes the counts 1 and 15 on the way.
+    const bool allFaces = CoversWholePart(vo.FaceRangeStart(), vo.FaceRangeEnd(), h.maxfaces);
+    const bool allPoints = CoversWholePart(pe.HScroll20->Value(), pe.HScroll25->Value(), h.maxpoints);
     // 4, 5. The face range and the face count.
     if (plan.faces) {
         vo.HScroll5->setMax(plan.faceCount);
         vo.HScroll7->setMax(plan.faceCount);
         vo.HScroll7->setValue(1);
+        if (allFaces) vo.HScroll5->setValue(plan.faceCount);
         h.maxfaces = plan.faceCount;
         h.minfaces = 1;
     }
     // 6, 7. The point range and the point count.
     if (plan.points) {
-        Form5& pe = form<Form5>();
         pe.HScroll25->setMax(plan.pointCount);
         pe.HScroll20->setMax(plan.pointCount);
+        if (allPoints) pe.HScroll25->setValue(plan.pointCount);
         h.maxpoints = plan.pointCount;
         h.minpoints = 1;
     }

@@ -21,6 +21,7 @@
 #include "model/Program.h"
 #include "model/Store.h"
 #include "support/UiTestSupport.h"
+#include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -58,7 +59,18 @@ TEST_F(Unfold, DesignValuesAndHiddenControls) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(uf.Frame4->Caption(), "Face on/off");
     EXPECT_EQ(uf.Frame5->Caption(), "Range on/off");
-    uf.Command8->press();  // its command comes with the aligning spins: nothing happens yet
+
+    // The hidden "spin" pressed on the start-up records, whose corners all lie on point 1: both edge
+    // angles are 0, so no point turns; the pair 1, 2 ends selected and, at face 1, the pivot stays.
+    const std::vector<XYZ> points = Points(0, 3);
+    Pivot("7", "8");
+    uf.Command8->press();
+    EXPECT_EQ(uf.Label2->Caption(), "0");
+    EXPECT_EQ(uf.Label3->Caption(), "0");
+    EXPECT_EQ(Points(0, 3), points);
+    EXPECT_EQ(FaceRange(), (std::pair<int, int>{1, 2}));
+    EXPECT_EQ(form<Form5>().Text5->Text(), "7");
+    EXPECT_EQ(form<Form5>().Text9->Text(), "8");
 }
 
 // The load step and "update limits": the range sliders stop one below the face range's end maximum,
@@ -340,6 +352,32 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     EXPECT_EQ(uf.UnfoldFace(), n + 2);
     EXPECT_EQ(spins, 2);
     EXPECT_EQ(At(3 * (n + 2) - 1).z, 10);
+}
+
+// On a part without faces "update limits" lets "Face #" reach 0; "Flatten" there, pressed or run by
+// "Auto Flatten", lays nothing flat: face 0's record (corners 1, 1, 1) is no face of the part.
+TEST_F(Unfold, FlattenAtFaceZeroOfAnEmptyPartMovesNothing) {
+    Faces(0);
+    store().header(0).minfaces = 0;
+    unfold& uf = window();
+    uf.showForm();
+    CountSpins();
+    Pivot("5", "5");
+    ASSERT_EQ(uf.VScroll2->Max(), 0);
+    uf.VScroll2->setValue(0);
+    ASSERT_EQ(uf.UnfoldFace(), 0);
+    const std::vector<XYZ> before = Points(0, 3);
+    const long redraws = RedrawCount();
+    Click(uf.Command1);
+    EXPECT_EQ(Points(0, 3), before);
+    EXPECT_EQ(spins, 0);
+    EXPECT_EQ(RedrawCount(), redraws) << "nothing laid, nothing redrawn";
+
+    uf.VScroll2->setValue(1);
+    Click(uf.Check1);  // "Auto Flatten"
+    uf.VScroll2->setValue(0);
+    EXPECT_EQ(Points(0, 3), before);
+    EXPECT_EQ(spins, 0);
 }
 
 // "Disjoin Faces" gives every face points of its own; a result too large for a part is refused.
