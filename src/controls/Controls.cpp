@@ -609,6 +609,9 @@ void CommandButton::mousePressEvent(QMouseEvent* e) {
         runCommand([&] { onMouseDown(b, sh, p.x(), p.y()); });
     }
     QPushButton::mousePressEvent(e);
+    // The press is the button's, whichever mouse button made it: a button standing over a picture
+    // leaves the picture's own press alone.
+    e->accept();
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
@@ -618,6 +621,7 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
         runCommand([&] { onMouseUp(b, sh, p.x(), p.y()); });
     }
     QPushButton::mouseReleaseEvent(e);
+    e->accept();
 }
 
 // ---------------------------------------------------------------------------------------------

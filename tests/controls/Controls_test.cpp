@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/Layout.h"
+#include "controls/PictureBox.h"
 #include "core/Command.h"
 #include "support/UiTestSupport.h"
 #include "core/Errors.h"
@@ -409,6 +410,29 @@ TEST(CommandButtonControl, MouseDownDeliversButtonAndShift) {
     EXPECT_EQ(button, 2);
     EXPECT_EQ(shift, 3);
     QTest::mouseRelease(b, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
+}
+
+// A button standing over a picture takes every press on it: the picture's own press handler does not
+// run, whichever mouse button it was.
+TEST(CommandButtonControl, APressOnAButtonOverAPictureIsTheButtonsAlone) {
+    QWidget host;
+    host.resize(200, 200);
+    auto* picture = new PictureBox(&host);
+    picture->setGeometry(0, 0, 200, 200);
+    auto* b = new CommandButton(picture, "Command2", "S");
+    b->setGeometry(40, 40, 25, 25);
+    host.show();
+    std::vector<int> buttonPresses, picturePresses, pictureReleases;
+    b->onMouseDown = [&](int bt, int, double, double) { buttonPresses.push_back(bt); };
+    picture->onMouseDown = [&](int bt, int, double, double) { picturePresses.push_back(bt); };
+    picture->onMouseUp = [&](int bt, int, double, double) { pictureReleases.push_back(bt); };
+    vxtest::letGoOfMouseButtons();
+    for (Qt::MouseButton mb : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) QTest::mouseClick(b, mb);
+    EXPECT_EQ(buttonPresses, (std::vector<int>{1, 2, 4}));
+    EXPECT_TRUE(picturePresses.empty());
+    EXPECT_TRUE(pictureReleases.empty());
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(picturePresses, std::vector<int>{2}) << "beside the button the picture takes its press";
 }
 
 TEST(FileAndFolderLists, ListTheFolderByPatternAndRefuseMissingFolders) {

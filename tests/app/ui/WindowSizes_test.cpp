@@ -7,6 +7,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
 #include "effects/ui/Specialeffects3.h"
+#include "faces/ui/editbyface.h"
 #include "view/ui/Form47.h"
 
 using namespace vx;
@@ -27,6 +28,7 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         {"frmAbout", []() -> Form& { return form<frmAbout>(); }, 5730, 4155},
         {"Form47", []() -> Form& { return form<Form47>(); }, 5595, 1575},
         {"Specialeffects3", []() -> Form& { return form<Specialeffects3>(); }, 4200, 10245},
+        {"editbyface", []() -> Form& { return form<editbyface>(); }, 4305, 10020},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
