@@ -1,6 +1,7 @@
 // Windows whose design size is given keep it, border included, and their controls fit inside it:
 // nothing needs scrolling.
 #include <QScrollArea>
+#include <algorithm>
 #include <QScrollBar>
 
 #include "ShellFixture.h"
@@ -36,7 +37,9 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         f.move(0, 10);
         f.showForm();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.frameWidget()->size(), QSize(c.widthTwips / 15, c.heightTwips / 15));
+        // Placed in the column beside the view window, a window stops at the column's edge.
+        const int column = Form::ToolColumnTwips / 15;
+        EXPECT_EQ(f.frameWidget()->size(), QSize(std::min(c.widthTwips / 15, column), c.heightTwips / 15));
         auto* area = f.frameWidget()->findChild<QScrollArea*>(f.objectName() + "_area");
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
