@@ -10,6 +10,7 @@
 // part 1, the lines "3" and the x and y of its three corner copies.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/Face3dDxf.h"
@@ -31,7 +32,7 @@ struct TuvTriangle {
 // Fails with a CommandError naming its line when the file ends before its four header items or
 // inside a record, or where a coordinate is no number; with TooLargeError past Face3dMaxFaces
 // records.
-std::vector<TuvTriangle> ParseTuvFile(const std::string& bytes);
+std::vector<TuvTriangle> ParseTuvFile(std::string_view bytes);
 // The whole reading of a chosen file: one message and nothing for a file that cannot be read whole.
 std::optional<std::vector<TuvTriangle>> LoadTuvFile(const std::string& path, MessageService& messages);
 
