@@ -18,7 +18,9 @@
 #include <QUrl>
 
 #include "controls/PictureBox.h"
+#include "core/Errors.h"
 #include "imaging/RegistryStore.h"
+#include "imaging/cRegistry.h"
 
 namespace vx {
 
@@ -177,9 +179,18 @@ bool QtWallpaperService::startDetached(const QString& program, const QStringList
 }
 
 bool QtWallpaperService::setWallpaper(const std::string& path, std::string* reason) {
+    // Recorded as the registry class records every string, so that it reads the path back whole.
     RegistryStore& registry = UserRegistry();
-    const RegistryData value{REG_SZ, path};
-    if (!registry.createKey(RegistryKey()) || !registry.setValue(RegistryKey(), RegistryValue, value)) {
+    cRegistry setting(registry);
+    setting.setClassKey(HKEY_CURRENT_USER);
+    std::string section;
+    for (const std::string& part : RegistryKey()) section += (section.empty() ? "" : "\\") + part;
+    setting.setSectionKey(section);
+    setting.setValueKey(RegistryValue);
+    setting.setValueType(REG_SZ);
+    try {
+        setting.setValue(path);
+    } catch (const CommandError&) {
         if (reason)
             *reason =
                 registry.lastFailure().empty() ? "the setting could not be recorded" : registry.lastFailure();

@@ -6,8 +6,9 @@
 // the 3DFACE layout ("3dfacedxf.dxf", layer "flatpattern", colour 2, z = 1) and is read back from
 // that text, so the part holds what the file holds.
 //
-// Also the header-less writer of the TUV window: for each face that is on, of part 0 and then of
-// part 1, the lines "3" and the x and y of its three corner copies.
+// Also the writer of the TUV window: the four header items the reading passes over, then for each
+// face that is on, of part 0 and then of part 1, the lines "3" and the x and y of its three corner
+// copies, so that the import reads back every face written.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ void PlaceOnUvRowsRounded(ModelStore& store, int part, const Point3& pivot);
 // Whether that placement leaves every x and y finite.
 bool UvPlacementStaysFinite(const ModelStore& store, int part, const Point3& pivot);
 
-// For part 0, then part 1, faces 1..maxfaces that are on: "3", then "x y" of each corner copy.
+// The header lines "TUV", "1", "0" and "512"; then for part 0, then part 1, faces 1..maxfaces that
+// are on: "3", then "x y" of each corner copy.
 void WriteTuvFaces(const ModelStore& store, TextWriter& out);
 
 }  // namespace vx

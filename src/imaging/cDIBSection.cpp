@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
@@ -152,7 +153,19 @@ uint8_t* allocatePixels(size_t size) {
     return static_cast<uint8_t*>(memory);
 }
 
+// The bitmaps that can still be made before an allocation fails; negative: no limit.
+int g_allocationsLeft = -1;
+
 }  // namespace
+
+void cDIBSection::FailAllocationsAfter(int count) { g_allocationsLeft = count; }
+
+void cDIBSection::swap(cDIBSection& other) noexcept {
+    std::swap(header_, other.header_);
+    std::swap(bytesPerScanLine_, other.bytesPerScanLine_);
+    pixels_.swap(other.pixels_);
+    std::swap(useDrawDib_, other.useDrawDib_);
+}
 
 void cDIBSection::FreeMemory::operator()(uint8_t* memory) const { std::free(memory); }
 
@@ -162,8 +175,10 @@ bool cDIBSection::Create(int32_t lWidth, int32_t lHeight) {
     if (!FitsPictureLimits(lWidth, lHeight, EditorPictureMaxSide, EditorPictureMaxPixels)) return false;
     const int32_t rowBytes = (3 * lWidth + 3) / 4 * 4;
     const size_t size = static_cast<size_t>(rowBytes) * static_cast<size_t>(lHeight);
+    if (g_allocationsLeft == 0) return false;
     uint8_t* memory = allocatePixels(size);
     if (!memory) return false;
+    if (g_allocationsLeft > 0) --g_allocationsLeft;
     pixels_.reset(memory);
     bytesPerScanLine_ = rowBytes;
     header_ = BitmapInfoHeader{};

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "imaging/RegistryStore.h"
+#include "imaging/cRegistry.h"
 #include "support/ClipboardOffers.h"
 #include "support/FakePlatform.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -125,15 +127,21 @@ protected:
     }
 };
 
+// The recorded path as the program's registry class reads it back.
+std::string recordedIn(vx::RegistryStore& store) {
+    vx::cRegistry reg(store);
+    reg.setClassKey(vx::HKEY_CURRENT_USER);
+    reg.setSectionKey("Control Panel\\Desktop");
+    reg.setValueKey(vx::QtWallpaperService::RegistryValue);
+    reg.setDefault(std::string("(none)"));
+    return vx::RegistryVariantText(reg.Value());
+}
+
 struct QtWallpaper : ::testing::Test {
     vx::MemoryRegistryStore registry;
     void SetUp() override { vx::setUserRegistry(&registry); }
     void TearDown() override { vx::setUserRegistry(nullptr); }
-    std::string recorded() {
-        const auto v =
-            registry.value(vx::QtWallpaperService::RegistryKey(), vx::QtWallpaperService::RegistryValue);
-        return v ? v->bytes : std::string("(none)");
-    }
+    std::string recorded() { return recordedIn(registry); }
 };
 
 TEST_F(QtWallpaper, RecordsThePathAndHandsTheDesktopTheFilesUrlAsOneArgument) {
@@ -164,6 +172,26 @@ TEST_F(QtWallpaper, WithoutTheToolOnlyTheSettingIsRecordedAndAFailedRecordStarts
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
     EXPECT_TRUE(w.started.empty());
+}
+
+TEST_F(QtWallpaper, ThePathIsStoredAsEveryStringAndReadsBackWholeInTheNextRun) {
+    const std::string folder = vxtest::makeTempDir("wallpaper");
+    const QString file = QString::fromStdString(folder + "/registry.ini");
+    const std::string path = folder + "/Plasma.bmp";
+    {
+        vx::SettingsFileStore settings(file);
+        vx::setUserRegistry(&settings);
+        RecordingWallpaper w;
+        EXPECT_TRUE(w.setWallpaper(path));
+        vx::setUserRegistry(&registry);
+    }
+    vx::SettingsFileStore nextRun(file);
+    EXPECT_EQ(recordedIn(nextRun), path);
+    const auto stored =
+        nextRun.value(vx::QtWallpaperService::RegistryKey(), vx::QtWallpaperService::RegistryValue);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->type, vx::REG_SZ);
+    EXPECT_EQ(stored->bytes, path + '\0') << "the text and its terminating zero";
 }
 
 TEST(QtWallpaperDesktops, TheGnomeFamilyIsRecognised) {

@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"header only", kHeader, 0, ""}, ShapeCase{"two records", kHeader + kRecord + kRecord, 2, ""},
         ShapeCase{"blank lines after the last record", kHeader + kRecord + "\r\n \r\n\r\n", 1, ""},
         ShapeCase{"items on one line split by commas", "a,b,c,d\n3\n0,0,1,0,0,1", 1, ""},
-        ShapeCase{"a header item of blanks and words", "Ultimate Unwrap 3D\n1 2\n\nx\n" + kRecord, 1, ""},
+        // Header items and corner counts are items like any other: blanks separate them too.
+        ShapeCase{"a record on one line", kHeader + "3 0 0 1 0 0 1\r\n", 1, ""},
+        ShapeCase{"the header on one line", "TUV 1 0 512\r\n" + kRecord, 1, ""},
+        ShapeCase{"everything on one line", "TUV 1 0 512 3 0 0 1 0 0 1 3 0 0 1 0 0 1", 2, ""},
+        ShapeCase{"blank lines between items", "TUV\r\n\r\n1 0\r\n\r\n512\r\n\r\n3\r\n\r\n0 0 1 0 0 1\r\n", 1,
+                  ""},
+        ShapeCase{"a header of words", "Ultimate Unwrap 3D\n1\n" + kRecord, 1, ""},
+        ShapeCase{"a header of five items", "TUV file 1 0 512\r\n" + kRecord, -1, "the file ends at line 5"},
         ShapeCase{"one item short of the last record", kHeader + kRecord + "3\r\n0 0\r\n1 0\r\n0\r\n", -1,
                   "the file ends at line 12"},
         ShapeCase{"a stray item after the last record", kHeader + kRecord + "3\r\n", -1, "the file ends at line 9"},
@@ -190,11 +197,17 @@ TEST(TuvFile, TheWriterGivesTheOnFacesOfPartZeroThenPartOne) {
     face(1, 2, 1, 200);  // beyond the count
     TextWriter out;
     WriteTuvFaces(*store, out);
-    EXPECT_EQ(out.str(), "3\r\n0.5 1.5\r\n3.5 4.5\r\n6.5 7.5\r\n3\r\n-10 -9\r\n-7 -6\r\n-4 -3\r\n");
+    EXPECT_EQ(out.str(), kHeader + "3\r\n0.5 1.5\r\n3.5 4.5\r\n6.5 7.5\r\n3\r\n-10 -9\r\n-7 -6\r\n-4 -3\r\n");
+    // The reader passes over the header and gives every face written.
+    const std::vector<TuvTriangle> back = ParseTuvFile(out.str());
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].u[0], 0.5);
+    EXPECT_EQ(back[1].v[2], -3);
 
     face(0, 1, 0, 0);
     face(1, 1, 2, 0);
     TextWriter none;
     WriteTuvFaces(*store, none);
-    EXPECT_EQ(none.str(), "");
+    EXPECT_EQ(none.str(), kHeader);
+    EXPECT_TRUE(ParseTuvFile(none.str()).empty());
 }

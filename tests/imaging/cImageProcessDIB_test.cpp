@@ -657,15 +657,15 @@ TEST(PixelOperations, TwoImageOperations) {
     e.filter.AddImages(from, to, 1, 10, 20, 30, 0, 0, 0, 0);
     EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{10, 120, 255})) << "offset R acts on the first byte";
 
-    // A product beyond 32 bits fails at its pixel; the pixels before stay written.
+    // A product beyond 32 bits fails at its pixel; the pixels before stay written (9 + 5 each).
     makeBitmap(from, 2, 1, [](int x, int) { return Pixel{2 * x, 0, 0}; });
     makeBitmap(to, 2, 1, [](int, int) { return Pixel{9, 9, 9}; });
     EXPECT_EQ(errorNumberOf([&] {
-                  e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 1, 0, 0, 0);
+                  e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 1, 5, 5, 5);
               }),
               ErrOverflow);
-    EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{9, 9, 9}));
-    EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{9, 9, 9}));
+    EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{14, 14, 14})) << "the pixel before is written";
+    EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{9, 9, 9})) << "nothing of the failing pixel is";
     makeBitmap(from, 2, 1, [](int x, int) { return Pixel{x, 0, 0}; });
     e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{255, 0, 0})) << "a large product inside 32 bits is held at 255";

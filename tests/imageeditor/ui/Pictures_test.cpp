@@ -57,7 +57,7 @@ TEST_F(Pictures, EachFileEntryPreparesTheSharedDialog) {
     } cases[] = {
         {"openme1st", "Open", "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg", "", false},
         {"saveme1st", "Save Bmp", "All Files (*.bmp*)|*.bmp*", "*.bmp", true},
-        {"openme2nd", "Open", "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg", "*.bmp", false},
+        {"openme2nd", "Open", "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg", "", false},
         {"saveme2nd", "Save bmp", "All Files (*.bmp*)|*.bmp*", "*.bmp", true},
     };
     texture& e = editor();
@@ -70,7 +70,7 @@ TEST_F(Pictures, EachFileEntryPreparesTheSharedDialog) {
         EXPECT_EQ(r.title, c.title);
         EXPECT_EQ(r.filter, c.filter);
         EXPECT_EQ(r.startFolder, ProgramPath("images").toStdString());
-        EXPECT_EQ(r.defaultName, c.name) << "an open presets no name: the dialog offers the last one";
+        EXPECT_EQ(r.defaultName, c.name) << "an open presets no name: the dialog offers none";
         EXPECT_EQ(r.save, c.save);
     }
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -79,7 +79,7 @@ TEST_F(Pictures, EachFileEntryPreparesTheSharedDialog) {
     EXPECT_TRUE(form<Form15>().isHidden());
 }
 
-TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersTheName) {
+TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersNoName) {
     const struct {
         const char* entry;
         std::string chosen;
@@ -101,8 +101,9 @@ TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersTheName
         const bool back = std::string(c.entry) == "saveme2nd";
         EXPECT_EQ(fileImage(images(c.written)), (back ? e.Picture5 : e.Picture1)->image());
         EXPECT_EQ(form<Form15>().BitmapFilePath(), images(c.chosen));
-        menu("openme1st");  // cancelled: the dialog offered the name just saved
-        EXPECT_EQ(fake.files.requests.back().defaultName, images(c.chosen));
+        menu("openme1st");  // cancelled: the dialog offers no name, not the one just saved
+        EXPECT_EQ(fake.files.requests.back().defaultName, "");
+        EXPECT_EQ(fake.files.requests.back().startFolder, ProgramPath("images").toStdString());
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(images("named.bmp.bmp"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(images("upper.BMP.bmp"))));
