@@ -11,7 +11,7 @@ void CommonDialog::prepare(const std::string& initDir, const char* title, const 
     InitDir = initDir;
     DialogTitle = title;
     Filter = filter;
-    if (presetName) FileName = presetName;
+    FileName = presetName ? presetName : designName_;
 }
 
 std::string CommonDialog::show(bool save) {

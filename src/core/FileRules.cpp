@@ -339,13 +339,20 @@ std::string_view ItemReader::takeQuoted() {
     return s;
 }
 
-double ItemReader::number() {
-    for (;;) {
-        skipBlanks();
-        if (!atLineEnd()) break;
-        skipLineEnd();
+std::string_view ItemReader::takeItem() {
+    std::string_view item;
+    if (data_[pos_] == '"') {
+        item = takeQuoted();
+        takeUnquoted(true, true);  // anything stuck to the closing quote is dropped
+    } else {
+        item = takeUnquoted(true, true);
     }
-    if (atEnd()) failPastEnd();
+    passSeparator();
+    return item;
+}
+
+double ItemReader::number() {
+    skipToItem();
     itemLine_ = lineNumber();
     if (data_[pos_] == ',') {  // an empty item between two commas
         ++pos_;
@@ -364,14 +371,7 @@ double ItemReader::number() {
             return value;
         }
     }
-    std::string_view item;
-    if (data_[pos_] == '"') {
-        item = takeQuoted();
-        takeUnquoted(true, true);  // anything stuck to the closing quote is dropped
-    } else {
-        item = takeUnquoted(true, true);
-    }
-    passSeparator();
+    const std::string_view item = takeItem();
     const auto notANumber = [this] {
         fail(ErrTypeMismatch, "line " + std::to_string(itemLine_) + " is not a number");
     };
@@ -420,6 +420,15 @@ std::string ItemReader::text() {
         skipLineEnd();
     }
     return std::string(item);
+}
+
+std::string ItemReader::word() {
+    skipToItem();
+    if (data_[pos_] == ',') {  // an empty item between two commas
+        ++pos_;
+        return "";
+    }
+    return std::string(takeItem());
 }
 
 std::string ItemReader::line() {

@@ -179,6 +179,10 @@ std::string_view TrimBlanks(std::string_view text);
 //   line reads as "". A quoted item ("...") is read without the quotes, may hold commas and blanks,
 //   and ends at its closing quote (anything stuck to the quote is dropped; a blank, comma or line end
 //   after it separates it from the next item as after a number).
+// - word(): the next item as text, split as a number is: line ends and blank lines before it are
+//   skipped, it ends at a blank, a comma or a line end, a quoted item is read without its quotes,
+//   and an empty item between two commas reads as "". For items of any kind in files whose items
+//   are separated by blanks too.
 // - line(): the rest of the current line, whole.
 // - field(): the next item up to a comma or the line end, with the blanks and tabs around it dropped
 //   and nothing else looked at (quotes stay, blanks inside stay): the items of DXF files. An empty
@@ -201,6 +205,7 @@ public:
     int16_t number16();  // number() rounded half to even; fails with an overflow outside 16 bits
     int32_t number32();  // the same for 32 bits
     std::string text();
+    std::string word();
     std::string line();
     std::string field();
     // The bytes not read yet, as they stand; the reader then stands at their end.
@@ -208,6 +213,9 @@ public:
 
 private:
     std::string_view takeUnquoted(bool toComma, bool stopAtBlank);
+    // The item at the reader, up to a blank, a comma or a line end (a quoted one without its quotes),
+    // and the separator after it.
+    std::string_view takeItem();
     std::string_view takeQuoted();
     // Read for every item: defined here, so that they are taken into number() and the others.
     void skipBlanks() {
@@ -223,6 +231,15 @@ private:
             ++pos_;
             ++lineEnds_;
         }
+    }
+    // Skips the line ends and blank lines before an item; fails past the end.
+    void skipToItem() {
+        for (;;) {
+            skipBlanks();
+            if (!atLineEnd()) break;
+            skipLineEnd();
+        }
+        if (atEnd()) failPastEnd();
     }
     void passSeparator() {
         skipBlanks();

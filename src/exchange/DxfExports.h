@@ -34,7 +34,7 @@ struct DxfExportDialog {
     const char* folder;  // subfolder of the program folder
     const char* title;
     const char* filter;
-    bool presetName;  // sets the name "*.dxf"; otherwise the dialog offers the name last chosen
+    bool presetName;  // sets the name "*.dxf"; otherwise the dialog offers its design name, "*.dxf" too
 };
 const DxfExportDialog& DxfExportDialogOf(DxfExport command);
 

@@ -38,19 +38,16 @@ void WriteProfileGridObj(const ModelStore& store, const GridObjSettings& setting
     }
 }
 
-void WriteProfileGridCaps(const ModelStore& store, GridSpan layers, GridSpan points, bool firstCap,
-                          bool lastCap, TextWriter& out) {
+void WriteProfileGridCap(const ModelStore& store, int layer, GridSpan points, TextWriter& out) {
+    if (!inGrid(layer)) return;
     std::string list;
-    const auto cap = [&](int layer) {
-        for (int P = points.first + 1; P <= points.last - 1; ++P) {
-            if (!inGrid(P) || !inGrid(layer)) continue;
-            vertex(store, layer, P, out);
-            list += " -" + IntText(P);
-        }
-        out.line("f" + list);
-    };
-    if (firstCap) cap(0);
-    if (lastCap) cap(layers.last);
+    int written = 0;
+    for (int P = points.first + 1; P <= points.last - 1; ++P) {
+        if (!inGrid(P)) continue;
+        vertex(store, layer, P, out);
+        list += " -" + IntText(++written);
+    }
+    if (written > 0) out.line("f" + list);
 }
 
 }  // namespace vx

@@ -29,10 +29,9 @@ struct GridObjSettings {
 // Cells that would leave the grid (an index below 0 or a neighbour above 36) are skipped.
 void WriteProfileGridObj(const ModelStore& store, const GridObjSettings& settings, TextWriter& out);
 
-// The cap lines written after the quads: with `firstCap`, v(0, P) for each profile P strictly inside
-// the point range, each adding " -P" to a list, then "f" and the list; with `lastCap` the same with
-// v(E, P), E the layer range end, adding to the same list, then "f" and the whole list.
-void WriteProfileGridCaps(const ModelStore& store, GridSpan layers, GridSpan points, bool firstCap,
-                          bool lastCap, TextWriter& out);
+// One cap written after the quads: v(L, P) for each profile P strictly inside the point range, then
+// "f -1 -2 ... -n" naming those n vertices (-1 the last one written). A cap without a vertex (no
+// profile inside the range, or a row outside the grid) writes no line.
+void WriteProfileGridCap(const ModelStore& store, int layer, GridSpan points, TextWriter& out);
 
 }  // namespace vx

@@ -13,17 +13,21 @@ constexpr const char* FlatPatternLayer = "flatpattern";
 constexpr int FlatPatternColour = 2;
 constexpr double FlatPatternHeight = 1;
 constexpr int HeaderItems = 4;
+// The header the writer puts ahead of its records, one item a line, as the layouts the import
+// reads begin.
+constexpr const char* WrittenHeader[HeaderItems] = {"TUV", "1", "0", "512"};
 
 }  // namespace
 
-std::vector<TuvTriangle> ParseTuvFile(const std::string& bytes) {
+std::vector<TuvTriangle> ParseTuvFile(std::string_view bytes) {
     const size_t last = bytes.find_last_not_of(" \t\r\n");
     ItemReader in(std::string_view(bytes).substr(0, last == std::string::npos ? 0 : last + 1));
-    for (int i = 0; i < HeaderItems; ++i) in.text();
+    // Header items and corner counts are items like the coordinates: blanks separate them too.
+    for (int i = 0; i < HeaderItems; ++i) in.word();
     std::vector<TuvTriangle> records;
     while (!in.atEnd()) {
         if (records.size() >= static_cast<size_t>(Face3dMaxFaces)) throw TooLargeError();
-        in.text();  // the corner count: every record is taken as a triangle
+        in.word();  // the corner count: every record is taken as a triangle
         TuvTriangle t;
         for (int k = 0; k < 3; ++k) {
             t.u[k] = in.number();
@@ -39,7 +43,8 @@ std::optional<std::vector<TuvTriangle>> LoadTuvFile(const std::string& path, Mes
     const FileOutcome outcome = LoadBytesFile(
         path, messages,
         [&records](const QByteArray& bytes) {
-            records = ParseTuvFile(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+            // Read where the bytes stand: a copy would hold the file twice.
+            records = ParseTuvFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         },
         [] {});
     if (outcome != FileOutcome::Done) return std::nullopt;
@@ -82,6 +87,7 @@ bool UvPlacementStaysFinite(const ModelStore& store, int part, const Point3& piv
 }
 
 void WriteTuvFaces(const ModelStore& store, TextWriter& out) {
+    for (const char* item : WrittenHeader) out.line(item);
     for (int part = 0; part <= 1; ++part) {
         const int count = store.header(part).maxfaces;
         for (int f = 1; f <= count; ++f) {

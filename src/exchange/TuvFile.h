@@ -6,10 +6,12 @@
 // the 3DFACE layout ("3dfacedxf.dxf", layer "flatpattern", colour 2, z = 1) and is read back from
 // that text, so the part holds what the file holds.
 //
-// Also the header-less writer of the TUV window: for each face that is on, of part 0 and then of
-// part 1, the lines "3" and the x and y of its three corner copies.
+// Also the writer of the TUV window: the four header items the reading passes over, then for each
+// face that is on, of part 0 and then of part 1, the lines "3" and the x and y of its three corner
+// copies, so that the import reads back every face written.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/Face3dDxf.h"
@@ -31,7 +33,7 @@ struct TuvTriangle {
 // Fails with a CommandError naming its line when the file ends before its four header items or
 // inside a record, or where a coordinate is no number; with TooLargeError past Face3dMaxFaces
 // records.
-std::vector<TuvTriangle> ParseTuvFile(const std::string& bytes);
+std::vector<TuvTriangle> ParseTuvFile(std::string_view bytes);
 // The whole reading of a chosen file: one message and nothing for a file that cannot be read whole.
 std::optional<std::vector<TuvTriangle>> LoadTuvFile(const std::string& path, MessageService& messages);
 
@@ -45,7 +47,8 @@ void PlaceOnUvRowsRounded(ModelStore& store, int part, const Point3& pivot);
 // Whether that placement leaves every x and y finite.
 bool UvPlacementStaysFinite(const ModelStore& store, int part, const Point3& pivot);
 
-// For part 0, then part 1, faces 1..maxfaces that are on: "3", then "x y" of each corner copy.
+// The header lines "TUV", "1", "0" and "512"; then for part 0, then part 1, faces 1..maxfaces that
+// are on: "3", then "x y" of each corner copy.
 void WriteTuvFaces(const ModelStore& store, TextWriter& out);
 
 }  // namespace vx

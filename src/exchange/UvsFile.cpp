@@ -1,5 +1,6 @@
 #include "exchange/UvsFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -94,8 +95,9 @@ void WriteUvsTopView(const ModelStore& store, int part, TextWriter& out) {
         const PointRecord& p = store.point(part, k);
         out.line("vt " + ObjNumber(p.X, 3) + " " + ObjNumber(p.Y, 2));
     }
-    if (h.maxfaces == 0) return;
-    for (int f = h.minfaces; f <= h.maxfaces; ++f) {
+    // Face 0, which a part counted from face 0 keeps as the slot held it, is no triangle of the
+    // layout: its corners name no "vt" line, or point 1 three times.
+    for (int f = std::max(1, static_cast<int>(h.minfaces)); f <= h.maxfaces; ++f) {
         const FaceRecord& r = store.face(part, f);
         if (r.OnFlag == 1) triangleLine(out, r.corner1pt, r.corner2pt, r.corner3pt);
     }

@@ -45,7 +45,7 @@ std::optional<StagedObjPart> LoadUvsModel(const ModelStore& store, int part, con
 // "vt U V" for rows 1..UvCount of the part, unrounded, then "f a b c" for rows 1..UvFaceCount.
 void WriteUvsRows(const ModelStore& store, int part, TextWriter& out);
 // "vt x y" for points 1..maxpoints, x rounded to 3 decimals and y to 2 (halves to even), then
-// "f a b c" for the faces minfaces..maxfaces that are on (none when maxfaces is 0).
+// "f a b c" for the faces that are on from minfaces, but never face 0, to maxfaces.
 void WriteUvsTopView(const ModelStore& store, int part, TextWriter& out);
 
 }  // namespace vx

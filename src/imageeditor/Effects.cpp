@@ -37,7 +37,8 @@ double HeldTo256(double v) { return std::clamp(v, 0.0, 256.0); }
 
 void ResizeEditorPicture(PictureCanvas& picture, double outerWidth, double outerHeight) {
     const double w = RoundHalfEven(outerWidth, 0), h = RoundHalfEven(outerHeight, 0);
-    if (!(w >= 1 && h >= 1 && w <= 1e9 && h <= 1e9)) fail(ErrOutOfMemory, "Out of memory");
+    // A side of 0 is a picture of no pixels, which an effect on an empty foreground asks for.
+    if (!(w >= 0 && h >= 0 && w <= 1e9 && h <= 1e9)) fail(ErrOutOfMemory, "Out of memory");
     SetEditorPictureSize(picture, static_cast<int>(w), static_cast<int>(h));
 }
 

@@ -13,7 +13,23 @@
 
 namespace vx {
 
+std::map<std::string, RegistryData> RegistryStore::values(const RegistryKeyPath& key, std::string& failure) {
+    std::map<std::string, RegistryData> found;
+    failure = readFailure();
+    if (!failure.empty()) return found;
+    for (const std::string& name : valueNames(key))
+        if (auto data = value(key, name)) found.emplace(name, std::move(*data));
+    return found;
+}
+
 // ---- In memory.
+
+MemoryRegistryStore::MemoryRegistryStore(const RegistryKeyPath& key,
+                                         std::map<std::string, RegistryData> values) {
+    if (values.empty()) return;
+    createKey(key);
+    keys_[key] = std::move(values);
+}
 
 bool MemoryRegistryStore::keyExists(const RegistryKeyPath& key) {
     return key.empty() || keys_.count(key) > 0;
@@ -186,17 +202,37 @@ QString entryText(const QVariant& v) {
 
 std::string SettingsFileStore::displayName() const { return QFileInfo(path_).fileName().toStdString(); }
 
-std::string SettingsFileStore::readFailure() {
+std::unique_ptr<QSettings> SettingsFileStore::open(std::string& failure) {
+    failure.clear();
     const QFileInfo info(path_);
-    if (!info.exists()) return {};
-    if (info.isDir()) return "it is a folder";
-    if (info.size() > MaxBytes) return "it is larger than 16 MiB";
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
-    file.close();
-    QSettings settings(path_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return "it is not a settings file";
-    return {};
+    if (info.exists()) {
+        if (info.isDir()) {
+            failure = "it is a folder";
+            return nullptr;
+        }
+        if (info.size() > MaxBytes) {
+            failure = "it is larger than 16 MiB";
+            return nullptr;
+        }
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = file.errorString().toStdString();
+            return nullptr;
+        }
+    }
+    auto settings = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        failure = "it is not a settings file";
+        return nullptr;
+    }
+    return settings;
+}
+
+std::string SettingsFileStore::readFailure() {
+    if (!QFileInfo::exists(path_)) return {};
+    std::string failure;
+    open(failure);
+    return failure;
 }
 
 bool SettingsFileStore::writable() {
@@ -283,6 +319,18 @@ std::vector<std::string> SettingsFileStore::valueNames(const RegistryKeyPath& ke
     for (const QString& entry : settings.childKeys())
         if (auto name = decodeName('v', entry)) names.push_back(*name);
     return names;
+}
+
+std::map<std::string, RegistryData> SettingsFileStore::values(const RegistryKeyPath& key,
+                                                              std::string& failure) {
+    std::map<std::string, RegistryData> found;
+    const std::unique_ptr<QSettings> settings = open(failure);
+    if (!settings) return found;
+    settings->beginGroup(groupOf(key));
+    for (const QString& entry : settings->childKeys())
+        if (auto name = decodeName('v', entry))
+            found.emplace(*name, decodeData(entryText(settings->value(entry))));
+    return found;
 }
 
 std::vector<std::string> SettingsFileStore::subkeyNames(const RegistryKeyPath& key) {

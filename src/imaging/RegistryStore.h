@@ -8,9 +8,12 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QSettings;
 
 namespace vx {
 
@@ -50,6 +53,9 @@ public:
     // The names of a key's values and of its subkeys (none for a missing key).
     virtual std::vector<std::string> valueNames(const RegistryKeyPath& key) = 0;
     virtual std::vector<std::string> subkeyNames(const RegistryKeyPath& key) = 0;
+    // Every value of a key, read in one pass over the store, for a reader of many values; nothing
+    // for a missing key. `failure` is why the store cannot be read ("" when it can; then nothing).
+    virtual std::map<std::string, RegistryData> values(const RegistryKeyPath& key, std::string& failure);
 
     // Why the store cannot be read now, or "" when it can (a missing file is an empty store).
     virtual std::string readFailure() { return {}; }
@@ -72,6 +78,11 @@ private:
 class MemoryRegistryStore : public RegistryStore {
 public:
     bool readOnly = false;
+
+    MemoryRegistryStore() = default;
+    // A store holding one key (and its parents) with these values: a copy read once, for reading
+    // many of its values through cRegistry. A copy of no values holds no key.
+    MemoryRegistryStore(const RegistryKeyPath& key, std::map<std::string, RegistryData> values);
 
     bool keyExists(const RegistryKeyPath& key) override;
     bool createKey(const RegistryKeyPath& key) override;
@@ -112,11 +123,14 @@ public:
     bool deleteValue(const RegistryKeyPath& key, const std::string& name) override;
     std::vector<std::string> valueNames(const RegistryKeyPath& key) override;
     std::vector<std::string> subkeyNames(const RegistryKeyPath& key) override;
+    std::map<std::string, RegistryData> values(const RegistryKeyPath& key, std::string& failure) override;
     std::string readFailure() override;
     std::string displayName() const override;
 
 private:
     bool writable();
+    // The file opened for reading, or null with `failure` set when it cannot be read.
+    std::unique_ptr<QSettings> open(std::string& failure);
     QString path_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
@@ -105,13 +106,35 @@ void copyPixels(const uint8_t* from, bool fromBgr, uint8_t* to, bool toBgr, int6
     }
 }
 
+// Between two bitmaps with rows of one length, a block of whole rows at the same place: their
+// memory, from the first pixel byte to the last, is copied at once wherever the padding between
+// the rows already holds the same bytes in both (it always does unless image code wrote into it),
+// since the copy then changes nothing else. False, having copied nothing, otherwise.
+bool wholeRows(const Surface& src, const Surface& dst, const Block& b) {
+    if (b.sx != 0 || b.dx != 0 || b.sy != b.dy || b.w != src.width || b.w != dst.width ||
+        src.height != dst.height || src.bytesPerScanLine != dst.bytesPerScanLine)
+        return false;
+    const size_t stride = static_cast<size_t>(src.bytesPerScanLine), pixels = static_cast<size_t>(b.w) * 3;
+    // Memory rows first .. first + h - 1 (the block's rows, bottom-up).
+    const size_t first = static_cast<size_t>(src.height - b.sy - b.h);
+    const uint8_t* from = src.bits + first * stride;
+    uint8_t* to = dst.bits + first * stride;
+    for (size_t r = 0; r + 1 < static_cast<size_t>(b.h); ++r)
+        for (size_t padding = r * stride + pixels; padding < (r + 1) * stride; ++padding)
+            if (from[padding] != to[padding]) return false;
+    std::memcpy(to, from, static_cast<size_t>(b.h - 1) * stride + pixels);
+    return true;
+}
+
 // The block copy: source pixel (sx + x, sy + y) to destination pixel (dx + x, dy + y), top-down.
 void blockCopy(const Surface& src, const Surface& dst, Block b) {
     if (!clipBlock(b, src, dst)) return;
     const int srcStep = src.bgr ? 3 : 4;
     const int dstStep = dst.bgr ? 3 : 4;
     // A bitmap copied onto itself: rows in the order that reads each row before it is overwritten.
-    const bool upward = src.bgr && dst.bgr && src.bits == dst.bits && b.dy > b.sy;
+    // Between two bitmaps the order is free: bottom-up rows, so that both are walked in memory order.
+    const bool upward = src.bgr && dst.bgr && (src.bits != dst.bits || b.dy > b.sy);
+    if (upward && src.bits != dst.bits && wholeRows(src, dst, b)) return;
     for (int64_t k = 0; k < b.h; ++k) {
         const int64_t y = upward ? b.h - 1 - k : k;
         const uint8_t* from = src.rowBytes(static_cast<int>(b.sy + y)) + b.sx * srcStep;
@@ -152,7 +175,19 @@ uint8_t* allocatePixels(size_t size) {
     return static_cast<uint8_t*>(memory);
 }
 
+// The bitmaps that can still be made before an allocation fails; negative: no limit.
+int g_allocationsLeft = -1;
+
 }  // namespace
+
+void cDIBSection::FailAllocationsAfter(int count) { g_allocationsLeft = count; }
+
+void cDIBSection::swap(cDIBSection& other) noexcept {
+    std::swap(header_, other.header_);
+    std::swap(bytesPerScanLine_, other.bytesPerScanLine_);
+    pixels_.swap(other.pixels_);
+    std::swap(useDrawDib_, other.useDrawDib_);
+}
 
 void cDIBSection::FreeMemory::operator()(uint8_t* memory) const { std::free(memory); }
 
@@ -162,8 +197,10 @@ bool cDIBSection::Create(int32_t lWidth, int32_t lHeight) {
     if (!FitsPictureLimits(lWidth, lHeight, EditorPictureMaxSide, EditorPictureMaxPixels)) return false;
     const int32_t rowBytes = (3 * lWidth + 3) / 4 * 4;
     const size_t size = static_cast<size_t>(rowBytes) * static_cast<size_t>(lHeight);
+    if (g_allocationsLeft == 0) return false;
     uint8_t* memory = allocatePixels(size);
     if (!memory) return false;
+    if (g_allocationsLeft > 0) --g_allocationsLeft;
     pixels_.reset(memory);
     bytesPerScanLine_ = rowBytes;
     header_ = BitmapInfoHeader{};

@@ -147,6 +147,11 @@ public:
     void CreateFromPicture(const QImage& picThis);
     // Releases the bitmap: the instance is empty (0 x 0, row length 0) afterwards.
     void ClearUp();
+    // Exchanges the two instances' bitmaps and settings; nothing is allocated or copied.
+    void swap(cDIBSection& other) noexcept;
+    // For tests: after `count` more bitmaps have been made, Create fails as when the memory cannot
+    // be had, until this is set again; a negative count (the start) lets every one be made.
+    static void FailAllocationsAfter(int count);
 
     int32_t Width() const { return header_.biWidth; }
     int32_t Height() const { return header_.biHeight; }

@@ -5,8 +5,10 @@
 //
 // The kernel: cells K(i, j) for i, j = -h..h, h = FilterArraySize / 2; i is the column offset
 // (i > 0 lies to the right), j the memory-row offset (j > 0 lies higher in the picture). Every pass
-// runs over byte columns in steps of 3 (one pixel) in the outer loop and over memory rows in the
-// inner loop; the progress events count byte columns.
+// gives the pixels of a pass over byte columns in steps of 3 (one pixel) in the outer loop and over
+// memory rows in the inner loop, and its progress events count those byte columns; where nothing can
+// fail part-way the pass itself walks the memory rows in memory order and raises the events once it
+// is done.
 //
 // Failures: the class's own errors carry the source ImageProcessErrorSource; an index outside a
 // bitmap or the kernel is the index failure, a value beyond its field the overflow failure, a
@@ -134,6 +136,12 @@ public:
 
 private:
     void BuildPresetKernel();
+    // The convolution into cBuffer, which takes the picture first; with copyBack the result goes
+    // back into cImage too.
+    void Convolve(cDIBSection& cImage, cDIBSection& cBuffer, bool copyBack);
+    // The row passes: false, having done nothing, where the column pass must run.
+    bool ConvolveByRows(cDIBSection& cImage, cDIBSection& cBuffer, bool copyBack);
+    bool NeighbourhoodByRows(cDIBSection& cImage, cDIBSection& cBuffer);
     void NeighbourhoodFilter(cDIBSection& cImage, cDIBSection& cBuffer);
     void ConvolveImage(cDIBSection& cImage, cDIBSection& cBuffer);
     template <bool Grayed>

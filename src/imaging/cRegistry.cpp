@@ -20,10 +20,10 @@ cRegistry::cRegistry() : cRegistry(UserRegistry()) {}
 
 cRegistry::cRegistry(RegistryStore& store) : store_(store) {}
 
-RegistryKeyPath cRegistry::path() const {
+RegistryKeyPath cRegistry::KeyPath(const std::string& sSectionKey) {
     RegistryKeyPath parts;
     std::string part;
-    for (const char c : sectionKey_) {
+    for (const char c : sSectionKey) {
         if (c == '\\') {
             if (!part.empty()) parts.push_back(part);
             part.clear();

@@ -78,9 +78,11 @@ public:
                               int32_t lDefaultIconIndex);
 
     static uint32_t SwapDwordBytes(uint32_t n);
+    // The parts of a key path as SectionKey names them ("\" between parts, empty parts skipped).
+    static RegistryKeyPath KeyPath(const std::string& sSectionKey);
 
 private:
-    RegistryKeyPath path() const;
+    RegistryKeyPath path() const { return KeyPath(sectionKey_); }
     bool rootOpens() const { return classKey_ == HKEY_CURRENT_USER; }
     [[noreturn]] void failRegistry(const std::string& text) const;
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "imaging/RegistryStore.h"
+#include "imaging/cRegistry.h"
+#include "support/ClipboardOffers.h"
 #include "support/FakePlatform.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -81,6 +84,34 @@ TEST(QtClipboard, PicturesAndTextRoundTrip) {
     EXPECT_EQ(cb.text(), "");
 }
 
+// The size of the clipboard's picture before it is decoded: this program's own, and another
+// program's from the headers of its bytes (a PNG of 4097 x 4097, which the toolkit would not decode,
+// and a GIF whose canvas is larger than its one frame).
+TEST(QtClipboard, ThePicturesSizeIsReadFromItsHeaders) {
+    vx::QtClipboardService cb;
+    cb.clear();
+    EXPECT_FALSE(cb.imageSize().isValid());
+    cb.setImage(QImage(5, 4, QImage::Format_RGB32));
+    EXPECT_EQ(cb.imageSize(), QSize(5, 4));
+
+    vxtest::OfferedPicture::offer("image/png", vxtest::BlackPng(4097, 4097));
+    ASSERT_TRUE(cb.hasImage());
+    EXPECT_EQ(cb.imageSize(), QSize(4097, 4097));
+    EXPECT_TRUE(cb.image().isNull()) << "past the decoders' memory";
+
+    // GIF: a 9000 x 2 screen with two colours, holding a 1 x 1 frame.
+    const QByteArray gif(
+        "GIF89a"
+        "\x28\x23\x02\x00\x80\x00\x00"              // the screen
+        "\x00\x00\x00\xff\xff\xff"                  // the colours
+        "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"  // the frame
+        "\x02\x02\x44\x01\x00\x3b",                 // its pixel, the end
+        35);
+    vxtest::OfferedPicture::offer("image/gif", gif);
+    EXPECT_EQ(cb.imageSize(), QSize(9000, 2));
+    cb.clear();
+}
+
 // The wallpaper service with the desktop's settings tool stubbed: what it would start is recorded.
 class RecordingWallpaper : public vx::QtWallpaperService {
 public:
@@ -96,15 +127,21 @@ protected:
     }
 };
 
+// The recorded path as the program's registry class reads it back.
+std::string recordedIn(vx::RegistryStore& store) {
+    vx::cRegistry reg(store);
+    reg.setClassKey(vx::HKEY_CURRENT_USER);
+    reg.setSectionKey("Control Panel\\Desktop");
+    reg.setValueKey(vx::QtWallpaperService::RegistryValue);
+    reg.setDefault(std::string("(none)"));
+    return vx::RegistryVariantText(reg.Value());
+}
+
 struct QtWallpaper : ::testing::Test {
     vx::MemoryRegistryStore registry;
     void SetUp() override { vx::setUserRegistry(&registry); }
     void TearDown() override { vx::setUserRegistry(nullptr); }
-    std::string recorded() {
-        const auto v =
-            registry.value(vx::QtWallpaperService::RegistryKey(), vx::QtWallpaperService::RegistryValue);
-        return v ? v->bytes : std::string("(none)");
-    }
+    std::string recorded() { return recordedIn(registry); }
 };
 
 TEST_F(QtWallpaper, RecordsThePathAndHandsTheDesktopTheFilesUrlAsOneArgument) {
@@ -135,6 +172,26 @@ TEST_F(QtWallpaper, WithoutTheToolOnlyTheSettingIsRecordedAndAFailedRecordStarts
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
     EXPECT_TRUE(w.started.empty());
+}
+
+TEST_F(QtWallpaper, ThePathIsStoredAsEveryStringAndReadsBackWholeInTheNextRun) {
+    const std::string folder = vxtest::makeTempDir("wallpaper");
+    const QString file = QString::fromStdString(folder + "/registry.ini");
+    const std::string path = folder + "/Plasma.bmp";
+    {
+        vx::SettingsFileStore settings(file);
+        vx::setUserRegistry(&settings);
+        RecordingWallpaper w;
+        EXPECT_TRUE(w.setWallpaper(path));
+        vx::setUserRegistry(&registry);
+    }
+    vx::SettingsFileStore nextRun(file);
+    EXPECT_EQ(recordedIn(nextRun), path);
+    const auto stored =
+        nextRun.value(vx::QtWallpaperService::RegistryKey(), vx::QtWallpaperService::RegistryValue);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->type, vx::REG_SZ);
+    EXPECT_EQ(stored->bytes, path + '\0') << "the text and its terminating zero";
 }
 
 TEST(QtWallpaperDesktops, TheGnomeFamilyIsRecognised) {

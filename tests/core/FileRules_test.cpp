@@ -225,6 +225,17 @@ TEST(ItemReader, NumbersFormOneStreamWhateverTheLineEnds) {
     EXPECT_EQ(errorNumberOf([&] { in.number(); }), ErrInputPastEnd);
 }
 
+// Text items split as numbers are: the items of files whose words and numbers blanks separate too.
+TEST(ItemReader, WordsAreSplitAtBlanksCommasAndLineEnds) {
+    ItemReader in(std::string_view("TUV 1\r\n\r\n  0,512\t\"a b\"x,,c\r3 0.5"));
+    for (const char* w : {"TUV", "1", "0", "512", "a b", "", "c", "3", "0.5"}) EXPECT_EQ(in.word(), w);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorNumberOf([&] { in.word(); }), ErrInputPastEnd);
+    ItemReader blanks(std::string_view("x \r\n \r\n"));
+    EXPECT_EQ(blanks.word(), "x");
+    EXPECT_EQ(errorNumberOf([&] { blanks.word(); }), ErrInputPastEnd) << "blank lines hold no item";
+}
+
 TEST(ItemReader, NumberItemRules) {
     ItemReader in(std::string_view("-0.5,,2E+2 \"12\"x &H10 1.5D1"));
     EXPECT_EQ(in.number(), -0.5);

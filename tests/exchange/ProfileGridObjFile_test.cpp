@@ -84,19 +84,22 @@ TEST_F(ProfileGridObjTest, RangesAreKeptInsideTheGrid) {
     }
 }
 
-TEST_F(ProfileGridObjTest, CapsShareOneListOfNegatedProfileNumbers) {
-    TextWriter out;
-    WriteProfileGridCaps(*store, {0, 5}, {1, 4}, true, true, out);
-    const std::vector<std::string> expected = {v(0, 2), v(0, 3), "f -2 -3",
-                                               v(5, 2), v(5, 3), "f -2 -3 -2 -3"};
-    EXPECT_EQ(linesOf(out.str()), expected);
-
-    TextWriter none;
-    WriteProfileGridCaps(*store, {0, 5}, {1, 4}, false, false, none);
-    EXPECT_EQ(none.str(), "");
-    TextWriter outside;  // a layer end past the grid writes no vertex of it
-    WriteProfileGridCaps(*store, {0, 40}, {1, 4}, false, true, outside);
-    EXPECT_EQ(linesOf(outside.str()), std::vector<std::string>{"f"});
+// A cap is the row's vertices of the profiles strictly inside the point range, then a face line that
+// names those vertices, counting back from the last written; a cap without a vertex is no line at all.
+TEST_F(ProfileGridObjTest, ACapNamesItsOwnVertices) {
+    const auto cap = [this](int layer, GridSpan points) {
+        TextWriter out;
+        WriteProfileGridCap(*store, layer, points, out);
+        return linesOf(out.str());
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(cap(0, {0, 5}), (Lines{v(0, 1), v(0, 2), v(0, 3), v(0, 4), "f -1 -2 -3 -4"}));
+    EXPECT_EQ(cap(5, {2, 7}), (Lines{v(5, 3), v(5, 4), v(5, 5), v(5, 6), "f -1 -2 -3 -4"}))
+        << "a range starting above 0";
+    EXPECT_EQ(cap(3, {1, 3}), (Lines{v(3, 2), "f -1"}));
+    EXPECT_TRUE(cap(3, {4, 5}).empty()) << "no profile inside the range";
+    EXPECT_TRUE(cap(40, {1, 4}).empty()) << "a row past the grid";
+    EXPECT_EQ(cap(0, {34, 40}), (Lines{v(0, 35), v(0, 36), "f -1 -2"})) << "up to the grid's edge";
 }
 
 }  // namespace

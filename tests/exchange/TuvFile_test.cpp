@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,31 @@
 #include "core/Numbers.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
+#include "support/FakePlatform.h"
 #include "support/FileHelpers.h"
+#include "support/TestFolder.h"
 
 using namespace vx;
 using namespace vxtest;
+
+// The largest block this test program asks of the C++ allocator while a test watches: a reader that
+// copies a file whole asks for a block of the file's size. (Qt's own arrays, the file's bytes among
+// them, come from malloc and are not counted.)
+namespace {
+bool watchingBlocks = false;
+size_t largestBlock = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    if (watchingBlocks) largestBlock = std::max(largestBlock, size);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"header only", kHeader, 0, ""}, ShapeCase{"two records", kHeader + kRecord + kRecord, 2, ""},
         ShapeCase{"blank lines after the last record", kHeader + kRecord + "\r\n \r\n\r\n", 1, ""},
         ShapeCase{"items on one line split by commas", "a,b,c,d\n3\n0,0,1,0,0,1", 1, ""},
-        ShapeCase{"a header item of blanks and words", "Ultimate Unwrap 3D\n1 2\n\nx\n" + kRecord, 1, ""},
+        // Header items and corner counts are items like any other: blanks separate them too.
+        ShapeCase{"a record on one line", kHeader + "3 0 0 1 0 0 1\r\n", 1, ""},
+        ShapeCase{"the header on one line", "TUV 1 0 512\r\n" + kRecord, 1, ""},
+        ShapeCase{"everything on one line", "TUV 1 0 512 3 0 0 1 0 0 1 3 0 0 1 0 0 1", 2, ""},
+        ShapeCase{"blank lines between items", "TUV\r\n\r\n1 0\r\n\r\n512\r\n\r\n3\r\n\r\n0 0 1 0 0 1\r\n", 1,
+                  ""},
+        ShapeCase{"a header of words", "Ultimate Unwrap 3D\n1\n" + kRecord, 1, ""},
+        ShapeCase{"a header of five items", "TUV file 1 0 512\r\n" + kRecord, -1, "the file ends at line 5"},
         ShapeCase{"one item short of the last record", kHeader + kRecord + "3\r\n0 0\r\n1 0\r\n0\r\n", -1,
                   "the file ends at line 12"},
         ShapeCase{"a stray item after the last record", kHeader + kRecord + "3\r\n", -1, "the file ends at line 9"},
@@ -72,6 +103,23 @@ TEST(TuvFile, RecordsPastTheSlotsPointsAreRefused) {
     EXPECT_EQ(Face3dMaxFaces, 7666);
     EXPECT_EQ(ParseTuvFile(full).size(), 7666u);
     EXPECT_THROW(ParseTuvFile(full + kRecord), TooLargeError);
+}
+
+// A file is read where its bytes stand: one record followed by a megabyte of blank lines reads
+// without a block anywhere near the file's size.
+TEST(TuvFile, AFileIsReadInPlaceNotCopied) {
+    const std::string path = makeTempDir("tuv") + "/padded.tuv";
+    const QByteArray padding = QByteArray("\r\n").repeated(1 << 19);
+    writeRaw(QString::fromStdString(path), QByteArray::fromStdString(kHeader + kRecord) + padding);
+    FakeMessages messages;
+    largestBlock = 0;
+    watchingBlocks = true;
+    const std::optional<std::vector<TuvTriangle>> records = LoadTuvFile(path, messages);
+    watchingBlocks = false;
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_LT(largestBlock, static_cast<size_t>(padding.size() / 16));
 }
 
 TEST(TuvFile, RecordsKeepTheirCornersInOrder) {
@@ -149,11 +197,17 @@ TEST(TuvFile, TheWriterGivesTheOnFacesOfPartZeroThenPartOne) {
     face(1, 2, 1, 200);  // beyond the count
     TextWriter out;
     WriteTuvFaces(*store, out);
-    EXPECT_EQ(out.str(), "3\r\n0.5 1.5\r\n3.5 4.5\r\n6.5 7.5\r\n3\r\n-10 -9\r\n-7 -6\r\n-4 -3\r\n");
+    EXPECT_EQ(out.str(), kHeader + "3\r\n0.5 1.5\r\n3.5 4.5\r\n6.5 7.5\r\n3\r\n-10 -9\r\n-7 -6\r\n-4 -3\r\n");
+    // The reader passes over the header and gives every face written.
+    const std::vector<TuvTriangle> back = ParseTuvFile(out.str());
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].u[0], 0.5);
+    EXPECT_EQ(back[1].v[2], -3);
 
     face(0, 1, 0, 0);
     face(1, 1, 2, 0);
     TextWriter none;
     WriteTuvFaces(*store, none);
-    EXPECT_EQ(none.str(), "");
+    EXPECT_EQ(none.str(), kHeader);
+    EXPECT_TRUE(ParseTuvFile(none.str()).empty());
 }

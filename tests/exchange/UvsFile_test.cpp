@@ -172,16 +172,16 @@ TEST(UvsFile, TheTopViewRoundsXTo3AndYTo2DecimalsAndWritesTheFacesThatAreOn) {
     EXPECT_EQ(written(*store, 1, WriteUvsTopView),
               "vt 0.062 0.12\r\nvt 2 2.68\r\nvt -1 2.66\r\nf 1 2 3\r\nf 2 2 2\r\n");
 
-    // No face on, or no face at all: only the "vt" lines, face 0 included.
+    // No face on, or no face at all: only the "vt" lines. Face 0 is no triangle of the layout, also
+    // when the part counts its faces from 0 and face 0 is on.
     const std::string points = "vt 0.062 0.12\r\nvt 2 2.68\r\nvt -1 2.66\r\n";
+    store->face(1, 0) = FaceRecord{};
     store->face(1, 0).OnFlag = 1;
     store->header(1).minfaces = 0;
     for (int f = 1; f <= 3; ++f) store->face(1, f).OnFlag = 0;
-    EXPECT_EQ(written(*store, 1, WriteUvsTopView), "vt 0.062 0.12\r\nvt 2 2.68\r\nvt -1 2.66\r\nf " +
-                                                       std::to_string(store->face(1, 0).corner1pt) + " " +
-                                                       std::to_string(store->face(1, 0).corner2pt) + " " +
-                                                       std::to_string(store->face(1, 0).corner3pt) + "\r\n")
-        << "face 0 is written while faces are counted";
+    EXPECT_EQ(written(*store, 1, WriteUvsTopView), points);
+    store->face(1, 2).OnFlag = 1;
+    EXPECT_EQ(written(*store, 1, WriteUvsTopView), points + "f 3 2 1\r\n");
     store->header(1).maxfaces = 0;
     EXPECT_EQ(written(*store, 1, WriteUvsTopView), points);
 }

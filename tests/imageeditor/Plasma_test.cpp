@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/Errors.h"
@@ -208,14 +210,24 @@ TEST_F(PlasmaLattice, OnAPictureLargerThanTheTileTheSeamColumnAndRowRepeatColumn
 }
 
 TEST_F(PlasmaLattice, TheProgressShownIsHeldToTheDrawingHeight) {
-    MakePicture(picture, 40, 1);
-    cloud().run(20, 20);
-    ASSERT_FALSE(shown.empty());
-    for (double v : shown) {
-        EXPECT_GE(v, 0.0);
-        EXPECT_LE(v, 1.0);
+    struct Case {
+        int height, quadrant;
+        bool reachesCap;  // a tile of 2q x 2q takes more than `height` / ProgressStep divides
+    };
+    for (const Case& c : {Case{1, 20, false}, Case{1, 40, true}, Case{2, 40, true}, Case{3, 40, false}}) {
+        SCOPED_TRACE(std::to_string(c.height) + " high, quadrant " + std::to_string(c.quadrant));
+        shown.clear();
+        MakePicture(picture, 80, c.height);
+        cloud().run(c.quadrant, c.quadrant);
+        ASSERT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i)
+            ASSERT_NEAR(shown[i], std::min(PlasmaCloud::ProgressStep * double(i + 1), double(c.height)), 1e-9)
+                << i;
+        EXPECT_NEAR(progress, PlasmaCloud::ProgressStep * double(shown.size()), 1e-9)
+            << "the progress itself runs on";
+        EXPECT_EQ(progress > c.height, c.reachesCap) << progress;
+        EXPECT_EQ(shown.back() == double(c.height), c.reachesCap);
     }
-    EXPECT_GT(progress, 0.0);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ struct MemberCase {
     Separation member;
     int pens[3];    // white, blue, outside
     int values[3];  // the test values
+    int levelStep = 1;  // ColourLevelStep
 };
 std::ostream& operator<<(std::ostream& os, const MemberCase& c) { return os << c.name; }
 
@@ -87,6 +88,7 @@ struct SeparationMembers : SeparationRun, ::testing::WithParamInterface<MemberCa
 
 TEST_P(SeparationMembers, SetTheirPenAndTestTheirValueAtEverySample) {
     const MemberCase& c = GetParam();
+    settings.levelStep = c.levelStep;
     settings.addRed = 10;
     settings.addGreen = -20;
     settings.addBlue = 5;
@@ -125,7 +127,29 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{"additiveGray",
                    Separation::AdditiveGray,
                    {rgb3(255, 235, 255), rgb3(95, 65, 90), rgb3(11, 0, 6)},
-                   {255, 85, 1}}),
+                   {255, 85, 1}},
+        // Eight coloration levels (a step of 32): the gray's level index is the test value and 32
+        // times it the pen; the additive members take no levels.
+        MemberCase{"red_8levels",
+                   Separation::Red,
+                   {rgb3(224, 1, 1), rgb3(64, 1, 1), rgb3(160, 1, 1)},
+                   {7, 2, 5},
+                   32},
+        MemberCase{"invertedGray_8levels",
+                   Separation::InvertedGray,
+                   {rgb3(0, 0, 0), rgb3(160, 160, 160), rgb3(224, 224, 224)},
+                   {0, 5, 7},
+                   32},
+        MemberCase{"yellow_8levels",
+                   Separation::Yellow,
+                   {rgb3(224, 224, 1), rgb3(0, 0, 1), rgb3(224, 224, 1)},
+                   {7, 0, 7},
+                   32},
+        MemberCase{"additiveGray_8levels",
+                   Separation::AdditiveGray,
+                   {rgb3(255, 235, 255), rgb3(95, 65, 90), rgb3(11, 0, 6)},
+                   {255, 85, 1},
+                   32}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeparationRun, TheReadoutShowsEachColumnsLastSampleAsTheMemberReadsIt) {

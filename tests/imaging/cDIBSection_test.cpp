@@ -288,6 +288,47 @@ TEST(cDIBSection, BlockCopiesKeepPixelsThatHaveNoSource) {
               ErrInvalidCall);
 }
 
+TEST(cDIBSection, CopiesBetweenBitmapsTakeThePixelsAndLeaveThePadding) {
+    // 5 pixels a row: 15 pixel bytes and one byte of padding.
+    const auto make = [](cDIBSection& dib, int height, int seed, int padding) {
+        ASSERT_TRUE(dib.Create(5, height));
+        const DibBits bits = dib.DIBSectionBitsPtr();
+        for (int y = 0; y < height; ++y) {
+            for (int c = 0; c < 15; ++c) bits(c, y) = static_cast<uint8_t>(seed + 13 * c + 29 * y);
+            bits(15, y) = static_cast<uint8_t>(padding);
+        }
+    };
+    const auto pixelRow = [](const cDIBSection& dib, int y) {
+        const ConstByteRow row = dib.DIBSectionBitsPtr().row(y);
+        return std::string(reinterpret_cast<const char*>(row.data()), 15);
+    };
+    const auto paddingOf = [](const cDIBSection& dib, int y) { return int(dib.DIBSectionBitsPtr()(15, y)); };
+    for (const int sourcePadding : {9, 7}) {
+        cDIBSection from, to;
+        make(from, 4, 1, sourcePadding);
+        make(to, 4, 100, 7);
+        to.LoadPictureBlt(from.hDC());
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(pixelRow(to, y), pixelRow(from, y)) << y;
+            EXPECT_EQ(paddingOf(to, y), 7) << "the destination's padding stays";
+        }
+    }
+    // Rows from lower down, and bitmaps of other heights: the rows by the picture, from the top.
+    cDIBSection from, to, tall;
+    make(from, 4, 1, 0);
+    make(to, 4, 100, 0);
+    to.LoadPictureBlt(from.hDC(), 0, 1, -1, 2);
+    EXPECT_EQ(pixelRow(to, 3), pixelRow(from, 2)) << "the picture's second row at the top";
+    EXPECT_EQ(pixelRow(to, 2), pixelRow(from, 1));
+    make(from, 4, 100, 0);
+    EXPECT_EQ(pixelRow(to, 1), pixelRow(from, 1)) << "the rest keeps its pixels";
+    make(tall, 6, 50, 0);
+    tall.LoadPictureBlt(from.hDC());
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(pixelRow(tall, y + 2), pixelRow(from, y)) << y;
+    make(from, 6, 50, 0);
+    EXPECT_EQ(pixelRow(tall, 0), pixelRow(from, 0));
+}
+
 TEST(cDIBSection, DrawDibSettingOutlivesANewBitmap) {
     cDIBSection dib;
     dib.setUseDrawDib(true);

@@ -13,6 +13,7 @@
 #include "core/Errors.h"
 #include "core/Random.h"
 #include "imaging/cDIBSection.h"
+#include "imaging/mHLSRGB.h"
 #include "support/FileHelpers.h"
 #include "support/ImageOracle.h"
 
@@ -657,15 +658,15 @@ TEST(PixelOperations, TwoImageOperations) {
     e.filter.AddImages(from, to, 1, 10, 20, 30, 0, 0, 0, 0);
     EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{10, 120, 255})) << "offset R acts on the first byte";
 
-    // A product beyond 32 bits fails at its pixel; the pixels before stay written.
+    // A product beyond 32 bits fails at its pixel; the pixels before stay written (9 + 5 each).
     makeBitmap(from, 2, 1, [](int x, int) { return Pixel{2 * x, 0, 0}; });
     makeBitmap(to, 2, 1, [](int, int) { return Pixel{9, 9, 9}; });
     EXPECT_EQ(errorNumberOf([&] {
-                  e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 1, 0, 0, 0);
+                  e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 1, 5, 5, 5);
               }),
               ErrOverflow);
-    EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{9, 9, 9}));
-    EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{9, 9, 9}));
+    EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{14, 14, 14})) << "the pixel before is written";
+    EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{9, 9, 9})) << "nothing of the failing pixel is";
     makeBitmap(from, 2, 1, [](int x, int) { return Pixel{x, 0, 0}; });
     e.filter.AddImages(from, to, std::numeric_limits<int32_t>::max(), 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{255, 0, 0})) << "a large product inside 32 bits is held at 255";
@@ -704,4 +705,367 @@ TEST(PixelOperations, TwoImageOperations) {
               ErrSubscriptOutOfRange);
     EXPECT_EQ(pixelOf(to, 0, 0), (Pixel{0, 0, 0}));
     EXPECT_EQ(pixelOf(to, 1, 0), (Pixel{5, 5, 5}));
+}
+
+// ---- The row passes against the plain forms: every kernel of the filter menu, the dialog's presets
+// loaded as custom kernels, kernels that sum to 0, the neighbourhood filters and the colour
+// operations, on random and smooth pictures of many sizes.
+
+namespace {
+
+void smoothBitmap(cDIBSection& dib, int w, int h) {
+    makeBitmap(dib, w, h, [&](int x, int y) {
+        return Pixel{int(128 + 100 * std::sin(x / 9.0 + y / 17.0)), 255 * y / std::max(h, 1),
+                     40 + 180 * (x + y) / (w + h)};
+    });
+}
+
+void copyOf(cDIBSection& from, cDIBSection& to) {
+    ASSERT_TRUE(to.Create(from.Width(), from.Height()));
+    to.LoadPictureBlt(from.hDC());
+}
+
+// A custom kernel as the editor loads it from the dialog: type 13, the weight, the size, the cells
+// (cells[i + h][j + h] = K(i, j)).
+void loadCustom(cImageProcessDIB& f, const std::vector<std::vector<int>>& cells, int weight) {
+    const int side = static_cast<int>(cells.size()), h = side / 2;
+    f.setFilterType(FilterCustom);
+    f.setFilterWeight(weight);
+    f.setFilterArraySize(side);
+    for (int i = -h; i <= h; ++i)
+        for (int j = -h; j <= h; ++j) f.setFilterValue(i, j, cells[i + h][j + h]);
+}
+
+std::vector<std::vector<int>> randomCells(int side, int low, int high, unsigned seed) {
+    Random rng;
+    rng.seed(seed);
+    std::vector<std::vector<int>> cells(side, std::vector<int>(side));
+    for (auto& row : cells)
+        for (int& v : row) v = low + int(rng.next() * (high - low + 1));
+    return cells;
+}
+
+struct KernelCase {
+    std::string name;
+    std::function<void(cImageProcessDIB&)> setUp;
+};
+
+std::vector<KernelCase> kernelCases() {
+    std::vector<KernelCase> cases;
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        cases.push_back({"type " + std::to_string(type), [type](cImageProcessDIB& f) { f.setFilterType(type); }});
+    // The dialog's presets ("Base On"), copied cell by cell into a custom kernel.
+    for (int preset : {1, 2, 3, 4, 5, 6})
+        cases.push_back({"preset " + std::to_string(preset), [preset](cImageProcessDIB& f) {
+                             Random rng;
+                             cImageProcessDIB dialog(rng);
+                             dialog.setFilterType(preset);
+                             const int h = dialog.FilterArraySize() / 2;
+                             std::vector<std::vector<int>> cells(2 * h + 1, std::vector<int>(2 * h + 1));
+                             for (int i = -h; i <= h; ++i)
+                                 for (int j = -h; j <= h; ++j) cells[i + h][j + h] = dialog.FilterValue(i, j);
+                             loadCustom(f, cells, dialog.FilterWeight());
+                         }});
+    using C = std::vector<std::vector<int>>;
+    const auto custom = [&](const std::string& name, C cells, int weight) {
+        cases.push_back({name, [cells, weight](cImageProcessDIB& f) { loadCustom(f, cells, weight); }});
+    };
+    custom("edge 3x3", {{-1, -1, -1}, {-1, 8, -1}, {-1, -1, -1}}, 1);
+    custom("edge 3x3 weight 3", {{0, -1, 0}, {-1, 4, -1}, {0, -1, 0}}, 3);
+    C edge5(5, std::vector<int>(5, -1));
+    edge5[2][2] = 24;
+    custom("edge 5x5", edge5, 1);
+    custom("emboss as custom", {{-1, 0, 0}, {0, 0, 0}, {0, 0, 1}}, 1);
+    custom("emboss sideways", {{0, 0, 1}, {0, 0, 0}, {-1, 0, 0}}, 2);
+    custom("negative weight", {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}}, -7);
+    custom("negative weight, negative sums", {{-1, -2, -1}, {-2, 4, -2}, {-1, -2, -1}}, -3);
+    custom("all zero", C(3, std::vector<int>(3, 0)), 5);
+    custom("shift", {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}}, 1);
+    custom("5x5 mixed", {{0, 1, 2, 1, 0}, {1, -2, 4, -2, 1}, {2, 4, 9, 4, 2}, {1, -2, 4, -2, 1}, {0, 1, 2, 1, 0}}, 30);
+    custom("7x7 random", randomCells(7, -3, 5, 11), 20);
+    custom("9x9 random", randomCells(9, -5, 15, 12), 160);
+    // Sums beyond 16 bits: 32-bit lanes; cells beyond 16 bits or weights beyond 65535: plain sums.
+    custom("dialog's largest cells", randomCells(7, -99, 999, 13), 999);
+    custom("16-bit edge of the lanes", {{127, 0, 0}, {0, 1, 0}, {0, 0, 0}}, 128);
+    custom("just past the lanes", {{127, 0, 0}, {0, 2, 0}, {0, 0, 0}}, 129);
+    custom("cells beyond 16 bits", {{40000, 0, 0}, {0, -1, 0}, {0, 0, 3}}, 40001);
+    custom("weight beyond 65535", randomCells(5, 0, 999, 14), 70000);
+    custom("largest weight", {{0, 0, 0}, {0, 30000, 0}, {0, 0, 0}}, std::numeric_limits<int32_t>::max());
+    custom("lowest weight", {{0, 0, 0}, {0, -30000, 0}, {0, 0, 0}}, std::numeric_limits<int32_t>::min());
+    return cases;
+}
+
+// What ProcessImage leaves in the picture and the buffer, by the plain forms.
+void referenceProcess(const KernelCase& k, cDIBSection& image, cDIBSection& buffer) {
+    Random rng;
+    cImageProcessDIB f(rng);
+    k.setUp(f);
+    const int type = f.FilterType();
+    if (type >= 9 && type <= 11) {
+        vxtest::ReferenceNeighbourhood(image, buffer, type);
+        return;
+    }
+    if (type != 7 && type != 8) {
+        vxtest::ReferenceConvolution(image, buffer, f);
+        return;
+    }
+    if (type == 7) f.setFilterType(1);
+    cDIBSection convolved;
+    copyOf(image, convolved);
+    vxtest::ReferenceConvolution(convolved, buffer, f);
+    if (type == 7)
+        vxtest::ReferenceAddImages(buffer, image, -1, {0, 0, 0}, 2, {0, 0, 0});
+    else
+        vxtest::ReferenceAddImages(buffer, image, 1, {127, 127, 127}, 0, {0, 0, 0});
+}
+
+// Where two bitmaps' memories first differ ("" when they do not).
+std::string firstDifference(const cDIBSection& a, const cDIBSection& b) {
+    const ConstDibBits x = a.DIBSectionBitsPtr(), y = b.DIBSectionBitsPtr();
+    if (x.rows() != y.rows() || x.columns() != y.columns()) return "different sizes";
+    for (int r = 0; r < x.rows(); ++r)
+        for (int c = 0; c < x.columns(); ++c)
+            if (x(c, r) != y(c, r))
+                return "byte column " + std::to_string(c) + " of memory row " + std::to_string(r) + ": " +
+                       std::to_string(x(c, r)) + " against " + std::to_string(y(c, r));
+    return "";
+}
+
+// With a buffer `wider` pixels wider and `higher` pixels higher than the picture.
+void expectSameAsReference(const KernelCase& k, cDIBSection& picture, int wider = 0, int higher = 0) {
+    const int w = picture.Width(), h = picture.Height();
+    Random rng;
+    cImageProcessDIB f(rng);
+    k.setUp(f);
+    cDIBSection image, buffer, expected, expectedBuffer;
+    copyOf(picture, image);
+    copyOf(picture, expected);
+    // A larger buffer keeps what it held beyond the picture; the copies go by the picture's top
+    // left, the passes by memory rows, from the bottom.
+    randomBitmap(buffer, w + wider, h + higher, 77);
+    copyOf(buffer, expectedBuffer);
+    referenceProcess(k, expected, expectedBuffer);
+    f.ProcessImage(image, buffer);
+    ASSERT_EQ(firstDifference(image, expected), "") << k.name << " at " << w << " x " << h;
+    ASSERT_EQ(firstDifference(buffer, expectedBuffer), "") << k.name << " at " << w << " x " << h << ", buffer";
+}
+
+}  // namespace
+
+TEST(RowPasses, KernelFiltersMatchThePlainForms) {
+    for (const KernelCase& k : kernelCases()) {
+        // Every small size: the borders, rows shorter than one vector and their ends.
+        for (int w = 1; w <= 19; ++w)
+            for (int h = 1; h <= 6; ++h) {
+                cDIBSection picture;
+                randomBitmap(picture, w, h, unsigned(w * 31 + h));
+                expectSameAsReference(k, picture);
+                if (HasFatalFailure()) return;
+            }
+        for (const auto& [w, h] : {std::pair{37, 11}, std::pair{64, 9}, std::pair{131, 23}}) {
+            cDIBSection noise, smooth;
+            randomBitmap(noise, w, h, 5);
+            smoothBitmap(smooth, w, h);
+            expectSameAsReference(k, noise);
+            expectSameAsReference(k, smooth);
+            expectSameAsReference(k, noise, 3, 0);
+            expectSameAsReference(k, noise, 0, 2);
+            expectSameAsReference(k, smooth, 1, 1);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(RowPasses, OneBitmapAsBothConvolvesThePictureAsItWas) {
+    for (const KernelCase& k : kernelCases()) {
+        Random rng;
+        cImageProcessDIB f(rng);
+        k.setUp(f);
+        if (f.FilterType() >= 7 && f.FilterType() <= 11) continue;
+        cDIBSection image, expected, scratch;
+        randomBitmap(image, 40, 12, 9);
+        copyOf(image, expected);
+        ASSERT_TRUE(scratch.Create(40, 12));
+        vxtest::ReferenceConvolution(expected, scratch, f);
+        f.ProcessImage(image, image);
+        EXPECT_EQ(firstDifference(image, expected), "") << k.name;
+    }
+}
+
+TEST(RowPasses, ColourOperationsMatchThePlainArithmeticForEveryColour) {
+    // Every colour once: pixel x of memory row y is the colour y x 4096 + x (blue lowest).
+    cDIBSection all;
+    ASSERT_TRUE(all.Create(4096, 4096));
+    {
+        const DibBits bits = all.DIBSectionBitsPtr();
+        for (int y = 0; y < 4096; ++y) {
+            uint8_t* p = bits.row(y).data();
+            for (int x = 0; x < 4096; ++x, p += 3) {
+                const int colour = y * 4096 + x;
+                p[0] = uint8_t(colour);
+                p[1] = uint8_t(colour >> 8);
+                p[2] = uint8_t(colour >> 16);
+            }
+        }
+    }
+    const auto expectEveryPixel = [&](const char* what, const std::function<void(cDIBSection&)>& run,
+                                      const std::function<bool(uint8_t*)>& plain) {
+        cDIBSection image;
+        copyOf(all, image);
+        run(image);
+        const ConstDibBits before = static_cast<const cDIBSection&>(all).DIBSectionBitsPtr();
+        const ConstDibBits after = static_cast<const cDIBSection&>(image).DIBSectionBitsPtr();
+        for (int y = 0; y < 4096; ++y)
+            for (int x = 0; x < 4096; ++x) {
+                uint8_t expected[3] = {before(3 * x, y), before(3 * x + 1, y), before(3 * x + 2, y)};
+                ASSERT_TRUE(plain(expected)) << what << ": a channel outside 0..255";
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(after(3 * x + c, y), expected[c]) << what << " of colour " << y * 4096 + x;
+            }
+    };
+    Engine e;
+    expectEveryPixel(
+        "lighten 20", [&](cDIBSection& dib) { e.filter.Lighten(dib, 20); },
+        [](uint8_t* p) {
+            vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(p[2], p[1], p[0]);
+            c.l = std::min(static_cast<float>((20 / 100.0 + 1.0) * c.l), 1.0f);
+            return vxtest::ReferenceHlsToBytes(c, p);
+        });
+    expectEveryPixel(
+        "colourise 3.5", [&](cDIBSection& dib) { e.filter.Colourise(dib, 3.5f, 0.5f); },
+        [](uint8_t* p) {
+            vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(p[2], p[1], p[0]);
+            c.h = 3.5f;
+            return vxtest::ReferenceHlsToBytes(c, p);
+        });
+    // The colour-space module itself, both ways, for every colour.
+    for (int colour = 0; colour < (1 << 24); ++colour) {
+        const int r = colour >> 16, g = (colour >> 8) & 255, b = colour & 255;
+        float h, s, l;
+        RGBToHLS(r, g, b, h, s, l);
+        const vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(r, g, b);
+        ASSERT_TRUE(h == c.h && s == c.s && l == c.l) << colour;
+        int32_t rgb[3];
+        HLSToRGB(h, s, l, rgb[2], rgb[1], rgb[0]);
+        uint8_t expected[3];
+        ASSERT_TRUE(vxtest::ReferenceHlsToBytes(c, expected));
+        ASSERT_TRUE(rgb[0] == expected[0] && rgb[1] == expected[1] && rgb[2] == expected[2]) << colour;
+    }
+}
+
+TEST(RowPasses, ColourOperationsMatchThePlainArithmeticForEveryAmount) {
+    cDIBSection noise, smooth;
+    randomBitmap(noise, 300, 200, 21);
+    smoothBitmap(smooth, 300, 200);
+    // Each pixel by the plain arithmetic; every amount and hue here keeps every channel in 0..255.
+    const auto expectPixels = [&](const std::string& what, const std::function<void(cImageProcessDIB&, cDIBSection&)>& run,
+                                  const std::function<bool(uint8_t*)>& plain) {
+        for (cDIBSection* picture : {&noise, &smooth}) {
+            Engine e;
+            cDIBSection image, expected;
+            copyOf(*picture, image);
+            copyOf(*picture, expected);
+            run(e.filter, image);
+            const DibBits bits = expected.DIBSectionBitsPtr();
+            for (int y = 0; y < expected.Height(); ++y)
+                for (int x = 0; x < expected.Width(); ++x) ASSERT_TRUE(plain(bits.row(y).data() + 3 * x)) << what;
+            ASSERT_EQ(firstDifference(image, expected), "") << what;
+        }
+    };
+    for (int32_t amount : {-100, -99, -1, 0, 1, 20, 100, 250, 100000, std::numeric_limits<int32_t>::max()})
+        expectPixels(
+            "lighten " + std::to_string(amount),
+            [amount](cImageProcessDIB& f, cDIBSection& dib) { f.Lighten(dib, amount); },
+            [amount](uint8_t* p) {
+                vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(p[2], p[1], p[0]);
+                c.l = static_cast<float>((amount / 100.0 + 1.0) * c.l);
+                if (c.l > 1) c.l = 1;
+                return vxtest::ReferenceHlsToBytes(c, p);
+            });
+    for (float hue : {-1.0f, -0.999f, -0.5f, 0.0f, 0.5f, 1.0f, 1.999f, 2.0f, 2.5f, 3.0f, 4.0f, 4.999f, 5.0f})
+        expectPixels(
+            "colourise " + std::to_string(hue),
+            [hue](cImageProcessDIB& f, cDIBSection& dib) { f.Colourise(dib, hue, 0.7f); },
+            [hue](uint8_t* p) {
+                vxtest::ReferenceHls c = vxtest::ReferenceRgbToHls(p[2], p[1], p[0]);
+                c.h = hue;
+                return vxtest::ReferenceHlsToBytes(c, p);
+            });
+    for (int32_t amount = 0; amount <= 255; amount += amount < 8 || amount > 247 ? 1 : 16)
+        expectPixels(
+            "fade " + std::to_string(amount), [amount](cImageProcessDIB& f, cDIBSection& dib) { f.fade(dib, amount); },
+            [amount](uint8_t* p) {
+                for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * amount / 255);
+                return true;
+            });
+    struct Range {
+        int low, high, offset;
+    };
+    for (const Range& r : {Range{0, 256, 0}, Range{0, 256, 37}, Range{0, 256, -255}, Range{0, 256, 255},
+                           Range{100, 150, 0}, Range{100, 150, -20}, Range{0, 255, 255}, Range{200, 100, 0}}) {
+        const std::string what = "gray " + std::to_string(r.low) + ".." + std::to_string(r.high) + " offset " +
+                                 std::to_string(r.offset);
+        const ValueRangeSettings range{int16_t(r.low), int16_t(r.high), int16_t(r.offset)};
+        for (bool offsetAndHold : {true, false})
+            expectPixels(
+                what,
+                [&](cImageProcessDIB& f, cDIBSection& dib) {
+                    f.setValueRangeSource([range] { return range; });
+                    if (offsetAndHold)
+                        f.GrayScale(dib);
+                    else
+                        f.GrayScale2(dib);
+                },
+                [&](uint8_t* p) {
+                    const double mean = std::nearbyint((p[0] + p[1] + p[2]) / 3.0);
+                    const int v = offsetAndHold ? std::clamp(int(mean) + r.offset, 0, 255) : int(mean);
+                    if (r.low <= v && v <= r.high) p[0] = p[1] = p[2] = uint8_t(v);
+                    return true;
+                });
+    }
+}
+
+TEST(RowPasses, AddImagesMatchesThePlainSum) {
+    struct Case {
+        int32_t fm;
+        std::array<int32_t, 3> fo;
+        int32_t tm;
+        std::array<int32_t, 3> to;
+    };
+    const int32_t big = std::numeric_limits<int32_t>::max() / 512;
+    const Case cases[] = {
+        {-1, {-255, -255, -255}, 0, {0, 0, 0}},  // the negative
+        {1, {127, 127, 127}, 0, {0, 0, 0}},      // emboss
+        {-1, {0, 0, 0}, 2, {0, 0, 0}},           // unsharpen
+        {1, {0, 0, 0}, 1, {0, 0, 0}},            // the sum
+        {1, {10, 20, 30}, 0, {0, 0, 0}},         // offsets by byte
+        {3, {-40, -40, -40}, -2, {9, 9, 9}},
+        {-64, {0, 0, 0}, 63, {1, 1, 1}},
+        {0, {0, 0, 0}, 0, {-5, -5, -5}},
+        {1, {-300, -300, -300}, 0, {0, 0, 0}},
+        {-1, {-600, -600, -600}, 0, {0, 0, 0}},
+        {big, {0, 0, 0}, -big, {3, 3, 3}},  // beyond 16 bits, inside 32
+    };
+    for (const Case& c : cases) {
+        const int64_t fo[3] = {c.fo[0], c.fo[1], c.fo[2]}, to[3] = {c.to[0], c.to[1], c.to[2]};
+        for (const auto& [w, h] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{37, 11}, std::pair{131, 4}}) {
+            Engine e;
+            cDIBSection from, image, expected;
+            randomBitmap(from, w + 2, h + 1, 3);
+            randomBitmap(image, w, h, 4);
+            copyOf(image, expected);
+            vxtest::ReferenceAddImages(from, expected, c.fm, fo, c.tm, to);
+            EXPECT_FALSE(e.filter.AddImages(from, image, c.fm, c.fo[0], c.fo[1], c.fo[2], c.tm, c.to[0], c.to[1],
+                                            c.to[2]));
+            ASSERT_EQ(firstDifference(image, expected), "") << c.fm << " " << c.tm << " at " << w << " x " << h;
+            // The picture with itself.
+            randomBitmap(image, w, h, 4);
+            copyOf(image, expected);
+            cDIBSection same;
+            copyOf(image, same);
+            vxtest::ReferenceAddImages(same, expected, c.fm, fo, c.tm, to);
+            e.filter.AddImages(image, image, c.fm, c.fo[0], c.fo[1], c.fo[2], c.tm, c.to[0], c.to[1], c.to[2]);
+            ASSERT_EQ(firstDifference(image, expected), "") << c.fm << " " << c.tm << " with itself";
+        }
+    }
 }

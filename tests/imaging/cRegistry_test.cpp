@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,47 @@ TEST_P(Registry, NamesReadBackUnchanged) {
     EXPECT_EQ(listed, (std::vector<std::string>{"Odd Key/With=Marks"}));
 }
 
+TEST_P(Registry, AKeysValuesReadInOnePassAreTheValuesReadOneByOne) {
+    const RegistryKeyPath key{"Software", "Corvalane", "Filtrexo"};
+    std::string failure = "unset";
+    EXPECT_TRUE(store->values(key, failure).empty()) << "a missing key";
+    EXPECT_EQ(failure, "");
+    cRegistry reg = at("Software\\Corvalane\\Filtrexo", "CustomFilters");
+    reg.setValueType(REG_DWORD);
+    reg.setValue(int32_t{-3});
+    reg.setValueType(REG_SZ);
+    for (const std::string name : {"Filter1", "", "50%", "%HOME%", "a/b"}) {
+        reg.setValueKey(name);
+        reg.setValue("is " + name);
+    }
+    reg.setValueKey("Values");
+    reg.setValueType(REG_BINARY);
+    reg.setValue(std::vector<uint8_t>{1, 0, 255});
+    cRegistry sub = at("Software\\Corvalane\\Filtrexo\\Filter1", "Weight");
+    sub.setValueType(REG_DWORD);
+    sub.setValue(int32_t{7});
+
+    const std::map<std::string, RegistryData> found = store->values(key, failure);
+    EXPECT_EQ(failure, "");
+    std::map<std::string, RegistryData> oneByOne;
+    for (const std::string& name : store->valueNames(key)) oneByOne.emplace(name, *store->value(key, name));
+    EXPECT_EQ(found, oneByOne);
+    EXPECT_EQ(found.size(), 7u) << "the subkey's values are not among them";
+    EXPECT_EQ(found.at("CustomFilters"), (RegistryData{REG_DWORD, std::string("\xfd\xff\xff\xff", 4)}));
+    EXPECT_EQ(found.at("%HOME%").type, REG_EXPAND_SZ);
+
+    // A copy in memory reads back through the class as the store does.
+    MemoryRegistryStore copy(key, found);
+    cRegistry fromCopy(copy);
+    fromCopy.setClassKey(HKEY_CURRENT_USER);
+    fromCopy.setSectionKey("Software\\Corvalane\\Filtrexo");
+    for (const auto& entry : found) {
+        fromCopy.setValueKey(entry.first);
+        reg.setValueKey(entry.first);
+        EXPECT_EQ(fromCopy.Value(), reg.Value()) << entry.first;
+    }
+}
+
 TEST_P(Registry, KeysAreCreatedEnumeratedAndDeleted) {
     cRegistry reg = at("A\\B\\C", "v");
     EXPECT_TRUE(reg.CreateKey());
@@ -292,6 +334,9 @@ TEST(SettingsFile, FilesThatCannotBeReadAreRefusedUnread) {
     SettingsFileStore large(bigPath);
     EXPECT_EQ(large.readFailure(), "it is larger than 16 MiB");
     EXPECT_FALSE(large.value({"K"}, "v"));
+    std::string failure;
+    EXPECT_TRUE(large.values({"K"}, failure).empty());
+    EXPECT_EQ(failure, "it is larger than 16 MiB");
     EXPECT_FALSE(large.setValue({"K"}, "v", {REG_SZ, std::string("x\0", 2)}));
     EXPECT_EQ(QFileInfo(bigPath).size(), 17 * 1024 * 1024 + 15) << "nothing written";
     EXPECT_EQ(large.displayName(), "big.ini");

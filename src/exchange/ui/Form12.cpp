@@ -170,7 +170,6 @@ const std::vector<SelectorStep>& PolyfaceCascade() {
 }
 
 Form12::Form12() : Form(Name, "Import/Export  Dxf  (.dxf)", false) {
-    CommonDialog1.FileName = "*.dxf";
     // A fixed-size tool window: no minimise or maximise box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -335,7 +334,7 @@ void Form12::ImportDxfTriangles() {
 
     CommitDxfTriangles(store, p, faces, File1->FileName());
     const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
-    ApplySelectorCascade(DxfTriangleCascade(), counts);
+    ApplyCascadeKeepingPivot(DxfTriangleCascade(), counts);
     CenterPartOnRounded(store, p, pivot);
     RefreshFaceCorners();
     RedrawView();
@@ -355,8 +354,8 @@ void Form12::ImportDxfQuads() {
     if (!CenteringStaysFinite(store, p, CornerPointsOf(faces), pivot)) return;
 
     CommitDxfQuadFaces(store, p, faces, File1->FileName());
-    ApplySelectorCascade(DxfQuadCascade(),
-                         CascadeCounts{store.header(p).maxfaces, store.header(p).maxpoints});
+    ApplyCascadeKeepingPivot(DxfQuadCascade(),
+                             CascadeCounts{store.header(p).maxfaces, store.header(p).maxpoints});
     MakeDxfQuadPoints(store, p);
     PlaceDxfQuads(store, p, pivot);
     RefreshFaceCorners();

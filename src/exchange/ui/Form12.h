@@ -28,8 +28,8 @@ public:
     Form12();
     void load() override;
 
-    // The window's one file dialog: it keeps the name chosen last in any of its dialogs.
-    CommonDialog CommonDialog1;
+    // The window's one file dialog: it offers "*.dxf" where a command sets no name.
+    CommonDialog CommonDialog1{"*.dxf"};
 
     // The settings, as the window's commands read them.
     int DxfColour() const { return HScroll1->Value(); }

@@ -88,7 +88,7 @@ bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
     if (import.facesOn)
         for (int f = 1; f <= static_cast<int>(staged->corners.size()); ++f) store.face(p, f).OnFlag = 1;
     const PartHeader& h = store.header(p);
-    ApplySelectorCascade(*import.cascade, CascadeCounts{h.maxfaces, h.maxpoints});
+    ApplyCascadeKeepingPivot(*import.cascade, CascadeCounts{h.maxfaces, h.maxpoints});
     vo.LeaveProfileView();
     if (import.status) import.status->setCaption(PartCountsText(store, p));
     SwitchOnFaceRange(store, p, vo.FaceRangeStart(), vo.FaceRangeEnd());
@@ -100,7 +100,6 @@ bool RunObjSlashFaceImport(const ObjSlashFaceImport& import) {
 }
 
 Form14::Form14() : Form(Name, "Import/Export Obj  (.obj)", false) {
-    CommonDialog1.FileName = "*.obj";
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Frame "Import".
@@ -354,7 +353,7 @@ void Form14::ImportObjTriangles() {
 
     CommitObjTriangles(store, p, *staged);
     const CascadeCounts counts{store.header(p).maxfaces, store.header(p).maxpoints};
-    ApplySelectorCascade(ObjTriangleCascade(), counts);
+    ApplyCascadeKeepingPivot(ObjTriangleCascade(), counts);
     vo.LeaveProfileView();
     Label1->setCaption(PartCountsText(store, p));
     store.header(p).minfaces = 1;
@@ -435,8 +434,7 @@ void Form14::SaveEmptyStored() { SaveEmptyGridFile(Text13->Text()); }
 
 // The quads as Command14 writes them, then the cap lines on one list; the file is closed after the caps.
 void Form14::ExportGridWithCaps() {
-    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
-                               GridCapLists::Shared);
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked());
 }
 
 void Form14::SaveSeamlessQuads() { RoundProfileGridTo3Decimals(program().store); }

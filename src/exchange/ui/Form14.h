@@ -63,8 +63,8 @@ public:
     Form14();
     void load() override;
 
-    // The window's file dialog: it keeps the name chosen last in any of its dialogs.
-    CommonDialog CommonDialog1;
+    // The window's file dialog: every command's dialog offers "*.obj".
+    CommonDialog CommonDialog1{"*.obj"};
 
     // ObjFileSettings, as the window's commands read them.
     std::string ObjFilePath() const { return Text13->Text(); }
@@ -92,7 +92,7 @@ public:
     void SaveRoundedGrid();     // Command11: the grid rounded to 2 decimals, then "f -1 -2 -3"
     void SaveGridVertices();    // Command12: vertex lines only
     void SaveEmptyStored();     // Command13: an empty file
-    void ExportGridWithCaps();  // Command10: as Command14, then the cap lines
+    void ExportGridWithCaps();  // Command10: as Command14, then the caps, each naming its own vertices
 
     std::string ChosenFilePath() const override;
 
@@ -156,7 +156,7 @@ public:
     FileListBox* File1;
 
 private:
-    // Shows the window's file dialog; the chosen name (also kept as the dialog's name), "" on cancel.
+    // Shows the window's file dialog in the objs folder; the chosen name, "" on cancel.
     std::string chooseFile(const char* title, const char* filter, bool save);
     // The imports' open dialog; the chosen name goes into the path box. False when cancelled.
     bool chooseImportFile(const char* filter);

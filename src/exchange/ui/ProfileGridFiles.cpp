@@ -34,18 +34,13 @@ void SaveRoundedProfileGridObj(const std::string& path, bool groups) {
 
 void SaveEmptyGridFile(const std::string& path) { SaveLinesFile(path, *platform().messages, [](TextWriter&) {}); }
 
-void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap,
-                                GridCapLists lists) {
+void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap) {
     const GridObjSettings settings = gridSettings(GridObjLayout::Triangles, groups);
     const ModelStore& store = program().store;
     SaveLinesFile(path, *platform().messages, [&](TextWriter& out) {
         WriteProfileGridObj(store, settings, out);
-        if (lists == GridCapLists::Shared) {
-            WriteProfileGridCaps(store, settings.layers, settings.points, firstCap, lastCap, out);
-        } else {
-            WriteProfileGridCaps(store, settings.layers, settings.points, firstCap, false, out);
-            WriteProfileGridCaps(store, settings.layers, settings.points, false, lastCap, out);
-        }
+        if (firstCap) WriteProfileGridCap(store, 0, settings.points, out);
+        if (lastCap) WriteProfileGridCap(store, settings.layers.last, settings.points, out);
     });
 }
 

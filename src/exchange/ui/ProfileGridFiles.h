@@ -15,11 +15,8 @@ void SaveRoundedProfileGridObj(const std::string& path, bool groups);
 // An empty file.
 void SaveEmptyGridFile(const std::string& path);
 
-// How the caps after the quads gather their face lists: one list that the second cap goes on with,
-// or a list of its own for each cap.
-enum class GridCapLists { Shared, OwnEach };
-// The triangles, then the bottom cap (`firstCap`) and the top cap (`lastCap`); the file ends there.
-void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap,
-                                GridCapLists lists);
+// The triangles, then the bottom cap (`firstCap`, row 0) and the top cap (`lastCap`, the layer range's
+// end), each naming its own vertices; the file ends there.
+void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap);
 
 }  // namespace vx

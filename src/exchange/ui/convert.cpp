@@ -113,7 +113,7 @@ void convert::convertFile(Placement placement) {
 
     CommitDxfTriangles(store, p, faces, File1->FileName());
     const PartHeader& h = store.header(p);
-    ApplySelectorCascade(TuvCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
+    ApplyCascadeKeepingPivot(TuvCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
     const std::string counts = PartCountsText(store, p);
     Label1->setCaption(counts);
     vo.Label3->setCaption(counts);

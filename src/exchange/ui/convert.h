@@ -1,8 +1,8 @@
 #pragma once
 // The TUV import window: an Ultimate Unwrap 3D TUV layout turned into a flat part of unshared
 // triangles in the current part, placed with point 1 on the edit pivot. Below its visible area lie
-// the file box, the folder and file lists and two hidden commands (a header-less TUV writer and a
-// conversion placed by the part's texture rows).
+// the file box, the folder and file lists and two hidden commands (a TUV writer whose files the
+// import reads back, and a conversion placed by the part's texture rows).
 #include <vector>
 
 #include "controls/CommonDialog.h"

@@ -76,7 +76,7 @@ bool ImportUvsModel(const std::string& path, double scale, const std::string& pa
     PartHeader& h = store.header(p);
     h.minfaces = 1;
     h.minpoints = 1;
-    ApplySelectorCascade(UvsModelCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
+    ApplyCascadeKeepingPivot(UvsModelCascade(), CascadeCounts{h.maxfaces, h.maxpoints});
     vo.LeaveProfileView();
     CenterPartOn(store, p, pivot);
     RefreshFaceCorners();
@@ -257,8 +257,7 @@ void uvimportexport::ExportStoredObj() {
 }
 
 void uvimportexport::ExportGridWithCaps() {
-    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked(),
-                               GridCapLists::OwnEach);
+    SaveProfileGridObjWithCaps(Text13->Text(), Check2->checked(), Check4->checked(), Check5->checked());
 }
 
 void uvimportexport::SaveRoundedGrid() { SaveRoundedProfileGridObj(Text13->Text(), Check2->checked()); }

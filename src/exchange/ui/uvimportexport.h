@@ -51,7 +51,7 @@ public:
     void ImportObjTextureUvs();        // Command6: "vt " rows and the faces' texture numbers
     // The hidden writers, each into the file named in Text13 without a dialog.
     void ExportStoredObj();     // Command14: the profile grid's triangles, "f -3 -2 -1"
-    void ExportGridWithCaps();  // Command10: as Command14, then the caps, each on a face list of its own
+    void ExportGridWithCaps();  // Command10: as Command14, then the caps, each naming its own vertices
     void SaveRoundedGrid();     // Command11: the grid rounded to 2 decimals, then "f -1 -2 -3"
     void SaveGridVertices();    // Command12: vertex lines only
     void SaveEmptyStored();     // Command13: an empty file

@@ -360,8 +360,9 @@ public:
     // WorkImage's pixels whose rounded mean lies within ValueRange made that gray; then Render.
     void GrayScale2();
     // WorkImage resampled to lW x lH and WorkImageDest made blank at that size, then Render; the
-    // same size, a side below 1 or a size beyond the editor picture's limit does nothing, and so
-    // does a bitmap that cannot be made (WorkImage staying as it was).
+    // same size or a side below 1 does nothing. Both bitmaps are made before either working image
+    // is replaced: when one cannot be made (a size beyond the editor picture's limit, or memory that
+    // cannot be had) the command fails with the out-of-memory error and nothing changes.
     void Resample(int32_t lW, int32_t lH);
     // The pixels of WorkImage within ValueRange (by Int((B + G + R) / 2)) copied into WorkImageDest,
     // WorkImage made a copy of WorkImageDest, then Render. A WorkImage that is empty, or narrower
@@ -369,7 +370,9 @@ public:
     void NegativeImage2();
     // The picture file that BitmapFilePath (Form15) names as WorkImage at its own size and
     // WorkImageDest blank at that size, then Render (picturegetter) or Render2 (picturegetter2); an
-    // unreadable file shows the read message and changes nothing.
+    // unreadable file shows the read message and changes nothing. Both bitmaps are made before either
+    // working image is replaced: when one cannot be made the command fails with the out-of-memory
+    // error and nothing changes.
     void picturegetter();
     void picturegetter2();
     // Repeats of filter and clipboard entries: "noise (gray)", "sharpen", "soften", "SoftenMore",
@@ -524,6 +527,8 @@ private:
     bool RunCustomFilter();
     // The noise entries: the dialog, then gray or colour noise with its settings.
     void RunNoiseDialog(bool colour);
+    // picturegetter's steps before the painting: false when the file gives no picture.
+    bool TakeWorkingPicture();
     void buildSettingsColumn(QWidget* client);
     void buildImageSizePanel();
     void buildBrushFrames();

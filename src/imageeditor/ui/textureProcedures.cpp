@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/PictureFiles.h"
+#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/PictureLimits.h"
 #include "imageeditor/EditorPicture.h"
@@ -34,12 +35,13 @@ void texture::GrayScale2() {
 
 void texture::Resample(int32_t lW, int32_t lH) {
     if (lW == WorkImage.Width() && lH == WorkImage.Height()) return;
-    if (!FitsPictureLimits(lW, lH, EditorPictureMaxSide, EditorPictureMaxPixels)) return;
+    if (lW < 1 || lH < 1) return;
+    // Both new bitmaps are made before either working image is replaced.
     const std::unique_ptr<cDIBSection> resampled = WorkImage.Resample(lH, lW);
-    if (!resampled) return;
-    if (!WorkImage.Create(lW, lH)) return;
-    WorkImage.LoadPictureBlt(resampled->hDC());
-    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
+    cDIBSection dest;
+    if (!resampled || !dest.Create(lW, lH)) fail(ErrOutOfMemory, "Out of memory");
+    WorkImage.swap(*resampled);
+    WorkImageDest.swap(dest);
     Render();
 }
 
@@ -52,20 +54,24 @@ void texture::NegativeImage2() {
     Render();
 }
 
-void texture::picturegetter() {
+bool texture::TakeWorkingPicture() {
     const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
-    if (picture.isNull()) return;
-    WorkImage.CreateFromPicture(picture);
-    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
-    Render();
+    if (picture.isNull()) return false;
+    // Both new bitmaps are made before either working image is replaced.
+    cDIBSection work, dest;
+    work.CreateFromPicture(picture);
+    if (work.empty() || !dest.Create(work.Width(), work.Height())) fail(ErrOutOfMemory, "Out of memory");
+    WorkImage.swap(work);
+    WorkImageDest.swap(dest);
+    return true;
+}
+
+void texture::picturegetter() {
+    if (TakeWorkingPicture()) Render();
 }
 
 void texture::picturegetter2() {
-    const QImage picture = ReadPictureFile(form<Form15>().BitmapFilePath());
-    if (picture.isNull()) return;
-    WorkImage.CreateFromPicture(picture);
-    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
-    Render2();
+    if (TakeWorkingPicture()) Render2();
 }
 
 // ---- Repeats and shortcuts of the filter and clipboard entries

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
@@ -23,6 +24,9 @@ constexpr int kCentre = 24;
 constexpr const char* kBlackMessage =
     "This filter would always cause the output image to be black.  Please enter a value.";
 constexpr const char* kSizeMessage = "Filters must be at least 3x3 in size.";
+// Every pixel is divided by the weight: a weight of 0 (typed, or a sum of 0 from Auto-calc, as an
+// edge kernel has) would fail the filter on its first pixel.
+constexpr const char* kWeightMessage = "The weight must not be 0.  Please enter a weight.";
 
 // What the user may type or paste into a cell or the weight box: at most three characters, digits
 // and "-" only; a cell's number (read leniently) stays within -255..255, a byte of magnitude.
@@ -63,13 +67,27 @@ std::string weightText(const RegistryVariant& v) {
     return {};
 }
 
-// A stored count as a number: whole numbers as they are, a numeric text by its value, else 0.
-int64_t countOf(const RegistryVariant& v) {
-    if (const auto* n = std::get_if<int32_t>(&v)) return *n;
-    if (const auto* n = std::get_if<int16_t>(&v)) return *n;
+// The number of filters to list: the stored count (a whole number, or a numeric text read
+// leniently, its fraction dropped; anything else 0), held to 0..MaxListedCustomFilters before it
+// becomes a whole number, and to the last filter whose name is present in `section`.
+int32_t listedCountOf(const RegistryVariant& v, const std::map<std::string, RegistryData>& section) {
+    double count = 0;
+    if (const auto* n = std::get_if<int32_t>(&v)) count = *n;
+    if (const auto* n = std::get_if<int16_t>(&v)) count = *n;
     if (const auto* s = std::get_if<std::string>(&v))
-        return IsNumeric(*s) ? static_cast<int64_t>(Val(*s)) : 0;
-    return 0;
+        if (IsNumeric(*s)) count = Val(*s);
+    if (!(count >= 1)) return 0;  // NaN too
+    int32_t present = 0;
+    for (const auto& entry : section) {
+        const std::string& name = entry.first;
+        if (name.size() < 7 || name.size() > 10 || name.compare(0, 6, "Filter") != 0 || name[6] == '0')
+            continue;
+        int32_t n = 0;
+        for (size_t i = 6; i < name.size() && n >= 0; ++i)
+            n = name[i] >= '0' && name[i] <= '9' ? 10 * n + (name[i] - '0') : -1;
+        if (n <= MaxListedCustomFilters) present = std::max(present, n);
+    }
+    return std::min(static_cast<int32_t>(std::min<double>(count, MaxListedCustomFilters)), present);
 }
 
 cRegistry userFilters(const std::string& section) {
@@ -138,17 +156,25 @@ void frmCustomFilter::load() {
     cboBaseOn->setListIndex(1);
     cboBaseOn->setListIndex(0);
 
+    // The stored names are read from one copy of their key, taken in one pass over the settings
+    // file: a long list opens as quickly as a short one.
     RegistryStore& store = UserRegistry();
-    const std::string unreadable = store.readFailure();
+    const RegistryKeyPath section = cRegistry::KeyPath(CustomFilterSection);
+    std::string unreadable;
+    std::map<std::string, RegistryData> stored = store.values(section, unreadable);
     if (!unreadable.empty()) {
         platform().messages->show(ReadFailureMessage(store.displayName(), unreadable));
         return;
     }
-    cRegistry reg = userFilters(CustomFilterSection);
+    MemoryRegistryStore copy(section, stored);
+    cRegistry reg(copy);
+    reg.setClassKey(HKEY_CURRENT_USER);
+    reg.setSectionKey(CustomFilterSection);
     reg.setValueKey("CustomFilters");
     reg.setValueType(REG_DWORD);
     reg.setDefault(int32_t{0});
-    const int64_t count = std::min<int64_t>(countOf(reg.Value()), MaxListedCustomFilters);
+    const int32_t count = listedCountOf(reg.Value(), stored);
+    stored.clear();
     reg.setDefault(std::string());
     for (int32_t n = 1; n <= count; ++n) {
         reg.setValueKey("Filter" + IntText(n));
@@ -256,13 +282,20 @@ void frmCustomFilter::Accept() {
         platform().messages->show(kSizeMessage, "", MessageIcon::Information);
         return;
     }
+    const int32_t weight = wholeNumberOf(txtWeight->Text());
+    if (weight == 0) {
+        platform().messages->show(kWeightMessage, "", MessageIcon::Information);
+        return;
+    }
     cImageProcessDIB& filter = ImageProcess();
     filter.setFilterArraySize(2 * h + 1);
-    filter.setFilterWeight(wholeNumberOf(txtWeight->Text()));
+    filter.setFilterWeight(weight);
     for (int x = -h; x <= h; ++x)
         for (int y = -h; y <= h; ++y)
             filter.setFilterValue(
                 x, y, wholeNumberOf(txtValue[static_cast<size_t>((3 + x) * 7 + (3 + y))]->Text()));
+    // A settings file that cannot be written keeps the filter from being stored, not from being
+    // used: after the write message the kernel is taken for this run all the same.
     try {
         SaveStoredFilter(cboName->Text());
     } catch (const CommandError& e) {
@@ -270,7 +303,6 @@ void frmCustomFilter::Accept() {
         RegistryStore& store = UserRegistry();
         const std::string reason = store.lastFailure().empty() ? std::string(e.what()) : store.lastFailure();
         platform().messages->show(WriteFailureMessage(store.displayName(), reason));
-        return;
     }
     outcome_->Accepted = true;
     windows().unload(QString::fromLatin1(Name));

@@ -4,8 +4,10 @@
 // the grid stands for the kernel entry K(r - 3, c - 3): moving down the grid moves right in the
 // picture, moving right in the grid moves up in it.
 //
-// Shown modally with Ask: OK stores the filter and leaves the kernel in ImageProcess, Cancel leaves
-// Cancelled true.
+// Shown modally with Ask: OK stores the filter and leaves the kernel in ImageProcess (a settings
+// file that cannot be written gets the write message, and the kernel is still taken), Cancel leaves
+// Cancelled true. OK refuses an all-zero grid, a grid of the centre alone and a weight of 0, staying
+// open with a message. The stored names are listed from one reading of the settings file.
 #include <array>
 #include <memory>
 

@@ -110,4 +110,20 @@ void ApplySelectorCascade(const std::vector<SelectorStep>& steps, const CascadeC
     }
 }
 
+void ApplyCascadeKeepingPivot(const std::vector<SelectorStep>& steps, const CascadeCounts& counts) {
+    Form5& pe = form<Form5>();
+    TextBox* const boxes[] = {pe.Text5, pe.Text9, pe.Text3};
+    const std::string texts[] = {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
+    const auto restore = [&] {
+        for (int k = 0; k < 3; ++k) boxes[k]->setText(texts[k]);
+    };
+    try {
+        ApplySelectorCascade(steps, counts);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
 }  // namespace vx

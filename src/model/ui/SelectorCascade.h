@@ -68,4 +68,11 @@ ScrollBar& SelectorBar(Selector selector);
 // command step would.
 void ApplySelectorCascade(const std::vector<SelectorStep>& steps, const CascadeCounts& counts);
 
+// The same for an import that places the new part on the edit pivot it read before the cascade. The
+// face display that a step may run (Face Info/Edit showing another face) puts the pivot on a corner
+// of the new part where it stands before the placement; Precise Edit's pivot boxes get back the texts
+// they held, so that after the import they name the pivot the part was placed on. They get them back
+// also when a step fails.
+void ApplyCascadeKeepingPivot(const std::vector<SelectorStep>& steps, const CascadeCounts& counts);
+
 }  // namespace vx

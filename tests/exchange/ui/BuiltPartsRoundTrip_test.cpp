@@ -1,9 +1,12 @@
 // Parts the program builds go out through its own exports and come back through the imports made
-// for them: a revolved and an extruded part (faces from 0, face 0 the empty face at point 0) through
-// the polyface mesh and the OBJ model file, and two revolved parts combined through temp2.obj.
+// for them: a revolved and an extruded part (faces from 0) through the polyface mesh, the OBJ model
+// file and the UVS top view, and two revolved parts combined through temp2.obj. The layered face
+// builders leave face 0 in the part without writing it: it holds what the slot held, at start-up
+// corners 1 1 1 and on, in a slot that nothing wrote corners 0 0 0 and off; both are tried.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "effects/ui/specialeffects1.h"
 #include "exchange/ui/Form12.h"
 #include "exchange/ui/Form14.h"
+#include "exchange/ui/uvimportexport.h"
 #include "files/ui/shapes.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
@@ -54,6 +58,13 @@ void extrudeInto(int part) {
     form<Form55>().Command30->press();
 }
 
+// What face 0 of the part slots holds when the parts are built.
+enum class FaceZero {
+    StartUp,  // as the program starts: corners 1 1 1, on
+    Cleared,  // as a slot holds it when nothing wrote it: corners 0 0 0, off
+};
+void PrintTo(FaceZero z, std::ostream* os) { *os << (z == FaceZero::StartUp ? "start_up" : "cleared"); }
+
 class BuiltPartsRoundTrip : public ShellTest {
 protected:
     void SetUp() override {
@@ -61,10 +72,17 @@ protected:
         startProgram();
         Form5& pe = form<Form5>();
         for (TextBox* b : {pe.Text5, pe.Text9, pe.Text3}) b->setText("0");
-        // Face 0 as a slot holds it when nothing wrote it: corners 0 0 0, off. The layered face
-        // builders leave it in the part (faces from 0) without writing it.
-        for (int p : {0, 1}) store().face(p, 0) = FaceRecord{};
     }
+    void setFaceZero(FaceZero zero) {
+        faceZero = zero;
+        for (int p : {0, 1}) {
+            ASSERT_EQ(store().face(p, 0).corner1pt, 1) << "the start-up face 0";
+            ASSERT_EQ(store().face(p, 0).OnFlag, 1);
+            if (zero == FaceZero::Cleared) store().face(p, 0) = FaceRecord{};
+        }
+    }
+    bool faceZeroOn() const { return faceZero == FaceZero::StartUp; }
+    Triple faceZeroCorners() const { return faceZeroOn() ? Triple{1, 1, 1} : Triple{0, 0, 0}; }
     static std::string path(const char* name) { return ProgramPath(QString::fromLatin1(name)).toStdString(); }
     void choose(CommandButton* b, const std::string& file) {
         fake.files.answers.push_back(file);
@@ -84,6 +102,7 @@ protected:
         }
         return b;
     }
+    FaceZero faceZero = FaceZero::StartUp;
 };
 
 struct Builder {
@@ -92,16 +111,24 @@ struct Builder {
 };
 void PrintTo(const Builder& b, std::ostream* os) { *os << b.name; }
 
-class BuiltPartRoundTrips : public BuiltPartsRoundTrip, public ::testing::WithParamInterface<Builder> {};
+class BuiltPartRoundTrips : public BuiltPartsRoundTrip,
+                            public ::testing::WithParamInterface<std::tuple<Builder, FaceZero>> {
+protected:
+    void SetUp() override {
+        BuiltPartsRoundTrip::SetUp();
+        setFaceZero(std::get<1>(GetParam()));
+    }
+    static void build(int part) { std::get<0>(GetParam()).build(part); }
+};
 
 // "Export dxf mesh" writes face 0 first and maxfaces + 1 faces; "Import DXF mesh" brings back the
 // same points and the faces 0..maxfaces as faces 1..maxfaces + 1.
-TEST_P(BuiltPartRoundTrips, ThePolyfaceMeshComesBackWithTheEmptyFace) {
-    GetParam().build(0);
+TEST_P(BuiltPartRoundTrips, ThePolyfaceMeshComesBackWithFaceZero) {
+    build(0);
     const BuiltPart built = snapshot(0);
     ASSERT_EQ(built.minfaces, 0);
     ASSERT_GT(built.faces.size(), 10u);
-    ASSERT_EQ(built.faces[0], (Triple{0, 0, 0})) << "face 0 is the empty face";
+    ASSERT_EQ(built.faces[0], faceZeroCorners()) << "face 0 as the slot held it";
 
     const std::string file = path("dxfmesh/built.dxf");
     choose(form<Form12>().Command21, file);
@@ -124,16 +151,17 @@ TEST_P(BuiltPartRoundTrips, ThePolyfaceMeshComesBackWithTheEmptyFace) {
 }
 
 // The OBJ export of both parts comes back as one part through "Import", with and without "Import
-// faces off as on": part 0's face 0, written as "#f 0 0 0", is passed over either way. Part 1's is
-// written like all its faces, raised by part 0's points, and comes in as the off face it then is.
+// faces off as on". A face 0 that is on comes back like any face. One that is off is written as an
+// off face: part 0's, "#f 0 0 0", is passed over either way; part 1's, raised by part 0's points,
+// comes in as the off face it then is.
 TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) {
-    GetParam().build(0);
-    GetParam().build(1);
+    build(0);
+    build(1);
     const BuiltPart parts[2] = {snapshot(0), snapshot(1)};
     const std::string file = path("objs/built.obj");
     Form14& obj = form<Form14>();
     choose(obj.Command26, file);
-    EXPECT_NE(contentsOf(QString::fromStdString(file)).indexOf("#f 0 0 0\r\n"), -1);
+    EXPECT_EQ(contentsOf(QString::fromStdString(file)).indexOf("#f 0 0 0\r\n") != -1, !faceZeroOn());
 
     for (int offAsOn : {0, 1}) {
         SCOPED_TRACE(offAsOn);
@@ -147,7 +175,7 @@ TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) 
         // Part 0's faces 1.., then part 1's raised by part 0's points; every coordinate to 3 decimals.
         std::vector<Triple> expected;
         for (int p = 0; p < 2; ++p)
-            for (size_t k = p == 1 && offAsOn ? 0 : 1; k < parts[p].faces.size(); ++k) {
+            for (size_t k = faceZeroOn() || (p == 1 && offAsOn) ? 0 : 1; k < parts[p].faces.size(); ++k) {
                 Triple t = parts[p].faces[k];
                 for (int32_t& c : t) c += p == 0 ? 0 : static_cast<int32_t>(points0);
                 expected.push_back(t);
@@ -169,14 +197,45 @@ TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, BuiltPartRoundTrips,
-                         ::testing::Values(Builder{"revolve", [](int p) { revolveInto(p, 10 + 5 * p); }},
-                                           Builder{"extrude", [](int p) { extrudeInto(p); }}),
-                         PrintedName());
+// "Export obj as uvs file" writes the top view's faces 1..maxfaces, never face 0, and "Import uvs as
+// model obj" reads them back as the same faces.
+TEST_P(BuiltPartRoundTrips, TheUvsTopViewComesBackWithoutFaceZero) {
+    build(0);
+    const BuiltPart built = snapshot(0);
+    ASSERT_EQ(built.minfaces, 0);
+    const std::string file = path("uvmapperclassicuvs/built.uvs");
+    uvimportexport& uvs = form<uvimportexport>();
+    choose(uvs.Command5, file);
+    setCurrentPart(1);
+    choose(uvs.Command3, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const PartHeader& h = store().header(1);
+    EXPECT_EQ(h.maxpoints, static_cast<int>(built.points.size()));
+    ASSERT_EQ(h.maxfaces, static_cast<int>(built.faces.size()) - 1);
+    for (int f = 1; f <= h.maxfaces; ++f) {
+        const FaceRecord& r = store().face(1, f);
+        ASSERT_EQ((Triple{r.corner1pt, r.corner2pt, r.corner3pt}), built.faces[static_cast<size_t>(f)])
+            << "face " << f;
+    }
+}
 
-// "Combine Parts" of two revolved parts leaves face 0 out of the merged part and of temp2.obj,
-// which "Get Shape" then reads back.
-TEST_F(BuiltPartsRoundTrip, CombinedRevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
+INSTANTIATE_TEST_SUITE_P(
+    Builders, BuiltPartRoundTrips,
+    ::testing::Combine(::testing::Values(Builder{"revolve", [](int p) { revolveInto(p, 10 + 5 * p); }},
+                                         Builder{"extrude", [](int p) { extrudeInto(p); }}),
+                       ::testing::Values(FaceZero::StartUp, FaceZero::Cleared)),
+    [](const ::testing::TestParamInfo<std::tuple<Builder, FaceZero>>& info) {
+        return CaseName(::testing::PrintToString(std::get<0>(info.param)) + " " +
+                        ::testing::PrintToString(std::get<1>(info.param)));
+    });
+
+class CombinedParts : public BuiltPartsRoundTrip, public ::testing::WithParamInterface<FaceZero> {};
+
+// "Combine Parts" of two revolved parts writes every face of both into temp2.obj, which "Get Shape"
+// then reads back. A face 0 at point 0 names no vertex of the file and is left out; the start-up
+// face 0 comes back as the face at point 1 of its part that it is.
+TEST_P(CombinedParts, RevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
+    setFaceZero(GetParam());
     revolveInto(1, 20);
     const BuiltPart second = snapshot(1);
     revolveInto(0, 10);
@@ -185,7 +244,7 @@ TEST_F(BuiltPartsRoundTrip, CombinedRevolvedPartsSaveAsTemp2AndGetShapeReadsThem
     se.HScroll4->setValue(1);
     se.Command9->onMouseDown(1, 0, 0, 0);
 
-    const int faces = static_cast<int>(first.faces.size() + second.faces.size() - 2);
+    const int faces = static_cast<int>(first.faces.size() + second.faces.size() - (faceZeroOn() ? 0 : 2));
     const int points = static_cast<int>(first.points.size() + second.points.size());
     EXPECT_EQ(store().header(0).maxfaces, faces);
     EXPECT_EQ(store().header(0).maxpoints, points);
@@ -194,6 +253,13 @@ TEST_F(BuiltPartsRoundTrip, CombinedRevolvedPartsSaveAsTemp2AndGetShapeReadsThem
     EXPECT_EQ(temp.count("\r\nf "), faces);
     EXPECT_EQ(temp.count("v "), points);
     EXPECT_EQ(temp.indexOf("f 0 "), -1);
+    if (faceZeroOn()) {
+        const int32_t second1 = static_cast<int32_t>(first.points.size()) + 1;
+        const auto cornersOf = [](const FaceRecord& r) { return Triple{r.corner1pt, r.corner2pt, r.corner3pt}; };
+        EXPECT_EQ(cornersOf(store().face(0, 1)), (Triple{1, 1, 1}));
+        EXPECT_EQ(cornersOf(store().face(0, static_cast<long>(first.faces.size()) + 1)),
+                  (Triple{second1, second1, second1}));
+    }
 
     shapes& s = form<shapes>();
     s.Text11->setText(ProgramPath("parts1/temp2.obj").toStdString());
@@ -202,6 +268,9 @@ TEST_F(BuiltPartsRoundTrip, CombinedRevolvedPartsSaveAsTemp2AndGetShapeReadsThem
     EXPECT_EQ(store().header(0).maxfaces, faces);
     EXPECT_EQ(store().header(0).maxpoints, points);
 }
+
+INSTANTIATE_TEST_SUITE_P(FaceZeroStates, CombinedParts,
+                         ::testing::Values(FaceZero::StartUp, FaceZero::Cleared), PrintedName());
 
 }  // namespace
 }  // namespace vxtest

@@ -192,7 +192,9 @@ void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.button; }
 
 class DxfExportDialogs : public DxfWindowTest, public ::testing::WithParamInterface<DialogCase> {};
 
-TEST_P(DxfExportDialogs, CancelChangesNothingAndAChosenNameIsWrittenAndRemembered) {
+// A cancel changes nothing; a chosen name is written and held by the dialog, which still offers
+// "*.dxf" at its next use, whatever name it held.
+TEST_P(DxfExportDialogs, CancelChangesNothingAndAChosenNameIsWritten) {
     const DialogCase& c = GetParam();
     layParts();
     Form12& w = dxf();
@@ -209,7 +211,7 @@ TEST_P(DxfExportDialogs, CancelChangesNothingAndAChosenNameIsWrittenAndRemembere
     EXPECT_EQ(r.startFolder, path(c.folder));
     EXPECT_EQ(r.title, c.title);
     EXPECT_EQ(r.filter, c.filter);
-    EXPECT_EQ(r.defaultName, c.presetName ? "*.dxf" : path("dxf/earlier.dxf"));
+    EXPECT_EQ(r.defaultName, "*.dxf");
     EXPECT_TRUE(r.save);
     EXPECT_EQ(w.DxfFilePath(), before);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(before)));
@@ -223,6 +225,8 @@ TEST_P(DxfExportDialogs, CancelChangesNothingAndAChosenNameIsWrittenAndRemembere
     EXPECT_GT(lineCount(chosen), 8) << "the file holds entities";
     EXPECT_TRUE(contentsOf(QString::fromStdString(chosen)).endsWith("ENDSEC\r\n0\r\nEOF\r\n"));
     EXPECT_TRUE(fake.messages.shown.empty());
+    b->press();  // cancelled
+    EXPECT_EQ(fake.files.requests.back().defaultName, "*.dxf");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -726,7 +730,7 @@ TEST_F(DxfImportTest, APolyfaceMeshGoesOutAndComesBackIntoTheOtherPart) {
     ASSERT_EQ(fake.files.requests.size(), 2u);
     EXPECT_EQ(fake.files.requests[1].title, "Open");
     EXPECT_FALSE(fake.files.requests[1].save);
-    EXPECT_EQ(fake.files.requests[1].defaultName, file) << "the name chosen last";
+    EXPECT_EQ(fake.files.requests[1].defaultName, "*.dxf") << "not the name chosen last";
     const PartHeader& h = store().header(1);
     EXPECT_EQ(h.maxpoints, 4);
     EXPECT_EQ(h.maxfaces, 2);

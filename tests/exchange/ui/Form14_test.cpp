@@ -13,6 +13,7 @@
 
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "core/Platform.h"
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
 #include "faces/ui/editbyface.h"
@@ -128,7 +129,9 @@ TEST_F(ObjWindowTest, ReopeningStartsFromTheDesignValues) {
     EXPECT_EQ(again.CommonDialog1.FileName, "*.obj");
 }
 
-TEST_F(ObjWindowTest, TheDialogProposesStarObjThenTheLastChosenPath) {
+// Every dialog of the window proposes "*.obj": the export never offers the file just imported, nor an
+// import the file just exported.
+TEST_F(ObjWindowTest, TheDialogAlwaysProposesStarObj) {
     const std::string file = put("tri.obj", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n");
     choose(obj().Command25, file);
     ASSERT_EQ(fake.files.requests.size(), 1u);
@@ -142,7 +145,8 @@ TEST_F(ObjWindowTest, TheDialogProposesStarObjThenTheLastChosenPath) {
     obj().Command26->press();  // cancelled
     ASSERT_EQ(fake.files.requests.size(), 2u);
     const FileDialogRequest& save = fake.files.requests[1];
-    EXPECT_EQ(save.defaultName, file);
+    EXPECT_EQ(save.defaultName, "*.obj");
+    EXPECT_EQ(fileDialogStartPath(save), ProgramPath("objs").toStdString());
     EXPECT_EQ(save.title, "Export wavefront format obj");
     EXPECT_EQ(save.filter, "All Files (*.obj*)|*.obj*");
     EXPECT_EQ(save.startFolder, ProgramPath("objs").toStdString());
@@ -151,7 +155,7 @@ TEST_F(ObjWindowTest, TheDialogProposesStarObjThenTheLastChosenPath) {
     const std::string exported = dir + "/out.obj";
     choose(obj().Command26, exported);
     obj().Command25->press();  // cancelled
-    EXPECT_EQ(fake.files.requests.back().defaultName, exported);
+    EXPECT_EQ(fake.files.requests.back().defaultName, "*.obj");
     EXPECT_EQ(obj().Text13->Text(), exported) << "a cancel leaves the path";
     EXPECT_TRUE(fake.messages.shown.empty());
 }

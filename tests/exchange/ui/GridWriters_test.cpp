@@ -76,13 +76,14 @@ TEST_F(GridWriters, VerticesOnlyAndTheEmptyFile) {
     EXPECT_EQ(written(), "");
 }
 
-TEST_F(GridWriters, ExportWithCapsAddsTheCapListWhenTexturesAreChecked) {
+// The top cap of the point range 1..3 is the one vertex of profile 2, which its face line names.
+TEST_F(GridWriters, ExportWithCapsAddsTheTopCapWhenTexturesAreChecked) {
     Form14& w = form<Form14>();
     setBar(*form<Form5>().HScroll25, 3);
     w.Check5->setValue(1);
     w.Command10->press();
     const std::string t = written();
-    const std::string caps = v(1, 2) + "f -2\r\n";
+    const std::string caps = v(1, 2) + "f -1\r\n";
     ASSERT_GE(t.size(), caps.size());
     EXPECT_EQ(t.substr(t.size() - caps.size()), caps);
 }

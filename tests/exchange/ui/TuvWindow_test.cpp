@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -246,12 +247,13 @@ TEST_F(TuvWindowTest, TheOtherWindowsFollowInTheTablesOrder) {
     tuv().Text1->setText("2");
     choose(tuv().Command1, put("two.tuv", kHeader + kRecord + kRecord));
     // The start selectors take their maxima after the ends; the profile mode turns into View 3D once
-    // the part is placed. The face display of the face slider puts the pivot on a corner of the new
-    // face 1 before the placement, so point 1 lands on that corner's z of 1.
+    // the part is placed. Face Info/Edit showing face 2 of the start-up part put the pivot on (1, 1, 1),
+    // where point 1 lands; the pivot stays there.
     EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 6 7700",
                                              "edit face end, start max 2 2", "selected vertex, max 1 6",
                                              "selected face, vertex box 1 6", "View 3D, status 'faces 2 points 6', point 1 z 1"}));
     EXPECT_EQ(fe.Text10->Text(), "2");
+    EXPECT_EQ(precise().Text3->Text(), "1");
 
     vo.Option5->setValue(true);  // the top view stays
     choose(tuv().Command1, put("two.tuv", kHeader + kRecord));
@@ -272,12 +274,12 @@ TEST_F(TuvWindowTest, ExportWritesTheOnFacesOfBothPartsIntoTheFileBox) {
     const std::string file = dir + "/out.tuv";
     w.Text2->setText(file);
     w.Command2->press();
-    EXPECT_EQ(fileText(file), "3\r\n1 2\r\n4 5\r\n7 8\r\n3\r\n0.5 0.25\r\n1 1\r\n2 2\r\n");
+    EXPECT_EQ(fileText(file), kHeader + "3\r\n1 2\r\n4 5\r\n7 8\r\n3\r\n0.5 0.25\r\n1 1\r\n2 2\r\n");
 
     for (int part : {0, 1})
         for (int f = 1; f <= 2; ++f) store().face(part, f).OnFlag = 0;
     w.Command2->press();
-    EXPECT_EQ(fileText(file), "");
+    EXPECT_EQ(fileText(file), kHeader) << "no face on: the header alone";
 
     writeRaw(QString::fromStdString(file), "earlier\r\n");
     store().face(0, 1).OnFlag = 1;
@@ -288,6 +290,60 @@ TEST_F(TuvWindowTest, ExportWritesTheOnFacesOfBothPartsIntoTheFileBox) {
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(file, ""), 0), 0u) << fake.messages.shown[0].text;
     EXPECT_EQ(fileText(file), "earlier\r\n");
+}
+
+// What the hidden writer writes, "Import (Convert)" reads back face for face: the header goes first.
+TEST_F(TuvWindowTest, AnExportedLayoutImportsAsTheSameFaces) {
+    lay(0, {{1, 2, 3}, {4, 5, 6}, {7, 8.5, 9}, {-2, 0.25, 1}}, {{1, 2, 3}, {3, 2, 4}, {4, 1, 2}});
+    lay(1, {{10, 20, 0}, {11, 20, 0}, {10, 22, 0}}, {{1, 2, 3}});
+    for (int part : {0, 1})
+        for (int f = 1; f <= 3; ++f) RefreshFaceCorner(store(), part, f);
+    convert& w = tuv();
+    const std::string file = dir + "/round.tuv";
+    w.Text2->setText(file);
+    w.Command2->press();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    std::vector<std::array<double, 6>> written;  // x and y of the corners of every face written
+    for (int part : {0, 1})
+        for (int f = 1; f <= store().header(part).maxfaces; ++f) {
+            const double* c = store().face(part, f).CornerCoords;
+            written.push_back({c[0], c[1], c[3], c[4], c[6], c[7]});
+        }
+
+    pivotAt("0", "0", "0");
+    options().HScroll4->setValue(1);
+    choose(w.Command1, file);
+    EXPECT_TRUE(fake.messages.shown.empty());
+    const PartHeader& h = store().header(1);
+    ASSERT_EQ(h.maxfaces, static_cast<int>(written.size()));
+    EXPECT_EQ(h.maxpoints, 3 * h.maxfaces);
+    // Placed with point 1 on the pivot: every corner keeps its offset from the first corner.
+    for (int f = 1; f <= h.maxfaces; ++f) {
+        const std::array<double, 6>& c = written[static_cast<size_t>(f - 1)];
+        for (int k = 0; k < 3; ++k) {
+            const XYZ p = pointAt(1, 3 * (f - 1) + k + 1);
+            EXPECT_DOUBLE_EQ(p.x, c[2 * k] - written[0][0]) << "face " << f << " corner " << k + 1;
+            EXPECT_DOUBLE_EQ(p.y, c[2 * k + 1] - written[0][1]) << "face " << f << " corner " << k + 1;
+            EXPECT_EQ(p.z, 0);
+        }
+    }
+}
+
+// Items separated by blanks, in the header and in the records, read as items.
+TEST_F(TuvWindowTest, ABlankSeparatedLayoutImports) {
+    pivotAt("10", "20", "5");
+    for (const std::string& text : {std::string("TUV\r\n1\r\n0\r\n512\r\n3 0 0 1 0 0 1\r\n"),
+                                    std::string("TUV 1 0 512\r\n3 0 0 1 0 0 1\r\n")}) {
+        SCOPED_TRACE(text);
+        store().header(0).maxfaces = 0;
+        choose(tuv().Command1, put("blanks.tuv", text));
+        EXPECT_TRUE(fake.messages.shown.empty());
+        EXPECT_EQ(store().header(0).maxfaces, 1);
+        EXPECT_EQ(tuv().Label1->Caption(), "faces 1 points 3");
+        EXPECT_EQ(pointAt(0, 1), (XYZ{10, 20, 5}));
+        EXPECT_EQ(pointAt(0, 2), (XYZ{11, 20, 5}));
+        EXPECT_EQ(pointAt(0, 3), (XYZ{10, 21, 5}));
+    }
 }
 
 TEST_F(TuvWindowTest, ReconvertPlacesByTheTextureRows) {

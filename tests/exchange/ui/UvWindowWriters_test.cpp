@@ -15,6 +15,7 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/Form5.h"
 #include "exchange/ObjModelFile.h"
+#include "exchange/ui/Form14.h"
 #include "exchange/ui/uvimportexport.h"
 #include "files/ModelFiles.h"
 #include "model/PartFixture.h"
@@ -123,6 +124,29 @@ TEST_F(UvWindowWriters, EachCapWritesItsOwnFaceLine) {
     w.Check4->setValue(0);
     w.Command10->press();
     EXPECT_EQ(written(), quads + top);
+}
+
+// A cap names its own vertices, wherever the point range starts; a cap without a vertex writes no
+// face line. The OBJ window's hidden twin writes its caps the same way.
+TEST_F(UvWindowWriters, EachCapNamesItsOwnVertices) {
+    Form14& obj = form<Form14>();
+    obj.Text13->setText(file());
+    for (CheckBox* c : {uvs().Check2, obj.Check2}) c->setValue(0);
+    for (CheckBox* c : {uvs().Check4, uvs().Check5, obj.Check4, obj.Check5}) c->setValue(1);
+    for (CommandButton* button : {uvs().Command10, obj.Command10}) {
+        SCOPED_TRACE(button->parentWidget()->window()->objectName().toStdString());
+        ranges(0, 1, 2, 7);
+        std::string quads;
+        for (int j = 2; j <= 6; ++j) quads += cell(0, j, "f -3 -2 -1\r\n");
+        button->press();
+        EXPECT_EQ(written(), quads + v(0, 3) + v(0, 4) + v(0, 5) + v(0, 6) + "f -1 -2 -3 -4\r\n" + v(1, 3) +
+                                 v(1, 4) + v(1, 5) + v(1, 6) + "f -1 -2 -3 -4\r\n");
+
+        ranges(0, 1, 4, 5);  // no profile strictly inside the range
+        button->press();
+        EXPECT_EQ(written(), cell(0, 4, "f -3 -2 -1\r\n"));
+        EXPECT_TRUE(fake.messages.shown.empty());
+    }
 }
 
 TEST_F(UvWindowWriters, SaveRoundsTheWholeGridToTwoDecimalsHalvesToEven) {

@@ -12,6 +12,7 @@
 
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
 #include "exchange/ui/Form14.h"
@@ -122,20 +123,32 @@ TEST_F(UvsWindowTest, SmallHandlersAndTheProceduresNoControlReaches) {
     expectUnboundProcedures(w, w.Dir1->Path() + "/a.uvs");
 }
 
+// Every dialog starts in the UVS folder with an empty name box, also after an earlier dialog of the
+// window chose a file elsewhere: the export does not offer the file just imported.
 TEST_F(UvsWindowTest, TheDialogsStartInTheUvsFolder) {
     uvimportexport& w = uvs();
     for (CommandButton* b : {w.Command2, w.Command3, w.Command4, w.Command5}) b->press();  // each cancelled
-    ASSERT_EQ(fake.files.requests.size(), 4u);
-    const char* titles[] = {"Import uvs", "Import uvs", "Export uvs", "Export uvs"};
-    for (int i = 0; i < 4; ++i) {
-        const FileDialogRequest& r = fake.files.requests[static_cast<size_t>(i)];
-        EXPECT_EQ(r.title, titles[i]);
-        EXPECT_EQ(r.filter, "All Files (*.uvs*)|*.uvs*");
-        EXPECT_EQ(r.startFolder, ProgramPath("uvmapperclassicuvs").toStdString());
-        EXPECT_EQ(r.defaultName, "");
-        EXPECT_EQ(r.save, i >= 2);
-    }
     EXPECT_EQ(w.Text13->Text(), ProgramPath("obj1.obj").toStdString()) << "a cancel keeps the file box";
+    const std::string chosen = put("chosen.uvs", "vt 0 0\nvt 1 0\nvt 0 1\nf 1 2 3\n");
+    choose(w.Command3, chosen);
+    for (CommandButton* b : {w.Command5, w.Command4, w.Command2}) b->press();  // each cancelled
+    choose(w.Command2, chosen);
+    w.Command3->press();
+    ASSERT_EQ(fake.files.requests.size(), 10u);
+    const std::string folder = ProgramPath("uvmapperclassicuvs").toStdString();
+    for (size_t i = 0; i < fake.files.requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        const FileDialogRequest& r = fake.files.requests[i];
+        const bool save = r.title == "Export uvs";
+        EXPECT_EQ(r.title, save ? "Export uvs" : "Import uvs");
+        EXPECT_EQ(r.filter, "All Files (*.uvs*)|*.uvs*");
+        EXPECT_EQ(r.startFolder, folder);
+        EXPECT_EQ(r.defaultName, "");
+        EXPECT_EQ(fileDialogStartPath(r), folder) << "the folder itself, no file in it";
+    }
+    EXPECT_EQ(fake.files.requests[5].title, "Export uvs");
+    EXPECT_TRUE(fake.files.requests[5].save);
+    EXPECT_EQ(w.Text13->Text(), chosen);
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_TRUE(QDir(ProgramPath("uvmapperclassicuvs")).entryList(QDir::Files).isEmpty());
 }
@@ -347,6 +360,34 @@ TEST_F(UvsWindowTest, TheExportsWriteTheRowsOrTheTopViewOfTheCurrentPart) {
     // A cancel writes nothing.
     choose(uvs().Command4, "");
     EXPECT_EQ(uvs().Text13->Text(), rows);
+}
+
+// A part counted from face 0 (as the layered face builders leave it) goes out through "Export obj as
+// uvs file" and comes back through "Import uvs as model obj" as its faces 1..maxfaces, whether face 0
+// holds its start-up corners or names point 0.
+TEST_F(UvsWindowTest, TheTopViewOfAPartCountedFromFaceZeroReadsBack) {
+    for (const int corner : {1, 0}) {
+        SCOPED_TRACE(corner);
+        options().HScroll4->setValue(0);
+        lay(0, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 0}}, {{1, 2, 3}, {2, 4, 3}});
+        store().header(0).minfaces = 0;
+        FaceRecord& zero = store().face(0, 0);
+        zero.corner1pt = zero.corner2pt = zero.corner3pt = corner;
+        zero.OnFlag = 1;
+        const std::string file = dir + "/top.uvs";
+        choose(uvs().Command5, file);
+        EXPECT_EQ(fileText(file), "vt 0 0\r\nvt 2 0\r\nvt 0 2\r\nvt 2 2\r\nf 1 2 3\r\nf 2 4 3\r\n");
+
+        options().HScroll4->setValue(1);
+        fake.messages.shown.clear();
+        choose(uvs().Command3, file);
+        EXPECT_TRUE(fake.messages.shown.empty());
+        const PartHeader& h = store().header(1);
+        EXPECT_EQ(h.maxpoints, 4);
+        ASSERT_EQ(h.maxfaces, 2);
+        EXPECT_EQ(corners(1, 1), (std::array<int, 3>{1, 2, 3}));
+        EXPECT_EQ(corners(1, 2), (std::array<int, 3>{2, 4, 3}));
+    }
 }
 
 TEST_F(UvsWindowTest, AFailedExportKeepsTheEarlierFileAndSaysSoOnce) {

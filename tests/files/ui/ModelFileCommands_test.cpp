@@ -351,7 +351,7 @@ struct DialogCase {
     const char* title;
     const char* folder;
     const char* filter;
-    const char* offered;  // the name the dialog offers (the last one held is "last.prj" or "last.txt")
+    const char* offered;  // the name the dialog offers, whatever it held ("last.prj" or "last.txt")
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.what; }
@@ -392,15 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"save project", [] { return form<Form31>().Command14; }, "Save project (.prj file)",
                    "projects", "All Files (*.prj)|*.prj", "*.prj"},
         DialogCase{"open project", [] { return form<Form31>().Command15; }, "Open Project (.prj file)",
-                   "projects", "All Files (*.prj)|*.prj", "last.prj"},
+                   "projects", "All Files (*.prj)|*.prj", ""},
         DialogCase{"save textures", [] { return form<Form31>().Command9; }, "Save texture file (.tex file)",
                    "textures", "All Files (*.tex)|*.tex", "*.tex"},
         DialogCase{"open textures", [] { return form<Form31>().Command11; }, "Open texture file (.tex file)",
-                   "textures", "All Files (*.tex)|*.tex", "last.prj"},
+                   "textures", "All Files (*.tex)|*.tex", ""},
         DialogCase{"save profiles", [] { return form<frmsaveprof>().Command1; }, "Save profiles (.txt file)",
                    "profiles", "All Files (*.txt)|*.txt", "*.txt"},
         DialogCase{"open profiles", [] { return form<frmsaveprof>().Command2; }, "Open Profiles (.txt file)",
-                   "profiles", "All Files (*.txt)|*.txt", "last.txt"},
+                   "profiles", "All Files (*.txt)|*.txt", ""},
         DialogCase{"face report of all parts", [] { return form<Form31>().Command12; },
                    "Export Obj info --All Part#'s(.txt file)", "objinfo", "All Files (*.txt)|*.txt", "*.txt"},
         DialogCase{"face report of the current part", [] { return form<Form31>().Command13; },

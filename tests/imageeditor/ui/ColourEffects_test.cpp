@@ -16,12 +16,17 @@ constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 struct ColourEffects : EditorFixture {};
 
 TEST_F(ColourEffects, TheHiddenEntriesRunTheirProceduresOnceEnabled) {
+    // Colorize2 draws its noise from the editor's generator: every draw 0.5 raises the green by
+    // 127 at the start settings.
     const std::pair<const char*, int> cases[] = {
-        {"addcolorit", -1}, {"blk", rgb(60, 60, 60)}, {"ci", rgb(1, 60, 60)}};
+        {"addcolorit", rgb(90, 187, 30)}, {"blk", rgb(60, 60, 60)}, {"ci", rgb(1, 60, 60)}};
     for (const auto& [name, colour] : cases) {
         SCOPED_TRACE(name);
         closeEditor();
         texture& e = editor();
+        ScriptedRandomSource scripted;
+        scripted.draws.assign(3 * 486 * 336, 0.5);
+        e.setRandomSource(&scripted);
         e.Picture1->canvas().setLoadedPicture(filled(970, 670, rgb(90, 60, 30)));
         e.Picture5->canvas().setLoadedPicture(QImage());
         QAction* entry = e.menuEntry(name);
@@ -33,16 +38,11 @@ TEST_F(ColourEffects, TheHiddenEntriesRunTheirProceduresOnceEnabled) {
         EXPECT_TRUE(e.Picture1->canvas().Visible());
         entry->setEnabled(true);
         entry->trigger();
-        if (colour >= 0) {
-            EXPECT_EQ(e.Picture5->pixel(2, 2), colour);
-        } else {
-            const int drawn = e.Picture5->pixel(2, 2);
-            EXPECT_EQ(drawn & 0xFF00FF, rgb(90, 0, 30)) << "red and blue as in the foreground";
-            EXPECT_GE((drawn >> 8) & 0xFF, 60) << "the green raised by its noise";
-        }
+        EXPECT_EQ(e.Picture5->pixel(2, 2), colour);
         EXPECT_EQ(e.Picture5->pixel(1, 1), 0xFFFFFF);
         EXPECT_FALSE(e.Picture1->canvas().Visible());
         EXPECT_TRUE(e.Picture5->canvas().Visible());
+        e.setRandomSource(nullptr);
     }
 }
 

@@ -141,6 +141,45 @@ TEST_F(Filters, FiltersBuildOnEachOtherThroughWorkImage) {
     EXPECT_FALSE(e.Picture5->isHidden());
 }
 
+TEST_F(Filters, LightenDarkenAndColorizeUseTheirFixedAmountsAndTheSlidersHue) {
+    texture& e = editor();
+    const auto row = [](std::initializer_list<QRgb> pixels) {
+        QImage img(static_cast<int>(pixels.size()), 1, QImage::Format_RGB32);
+        int x = 0;
+        for (const QRgb c : pixels) img.setPixel(x++, 0, c);
+        return img;
+    };
+    struct Case {
+        const char* entry;
+        int red, green, blue;  // the colour sliders
+        QImage before, after;
+    };
+    const Case cases[] = {
+        // Lightness times 1.2: gray 100 becomes 120, white stays white.
+        {"lightenit", 150, 150, 150, row({qRgb(100, 100, 100), qRgb(255, 255, 255), qRgb(0, 0, 0)}),
+         row({qRgb(120, 120, 120), qRgb(255, 255, 255), qRgb(0, 0, 0)})},
+        // Every byte times 240 \ 255.
+        {"darkenit", 150, 150, 150, row({qRgb(100, 100, 100), qRgb(255, 255, 255), qRgb(255, 0, 17)}),
+         row({qRgb(94, 94, 94), qRgb(240, 240, 240), qRgb(240, 0, 16)})},
+        // Equal sliders are a gray of saturation 0 and hue 0: every colour takes the hue of red.
+        {"colorizeit", 150, 150, 150, row({qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(90, 90, 90)}),
+         row({qRgb(255, 0, 0), qRgb(128, 0, 0), qRgb(90, 90, 90)})},
+        // Pure green sliders: hue 2.
+        {"colorizeit", 0, 255, 0, row({qRgb(0, 0, 255), qRgb(128, 0, 0), qRgb(90, 90, 90)}),
+         row({qRgb(0, 255, 0), qRgb(0, 128, 0), qRgb(90, 90, 90)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.green));
+        e.HScroll2->setValue(c.red);
+        e.HScroll3->setValue(c.green);
+        e.HScroll4->setValue(c.blue);
+        setWorkImage(c.before);
+        menu(c.entry);
+        EXPECT_EQ(workImage(), c.after);
+        EXPECT_EQ(topLeft(e.Picture5, c.after), c.after);
+    }
+}
+
 TEST_F(Filters, NoiseTakesTheDialogsChoiceAndAmount) {
     texture& e = editor();
     // Noise of 0 percent changes no channel: the gray entry leaves each pixel the gray of its
@@ -201,7 +240,7 @@ TEST_F(Filters, ACancelledOrUnacceptedCustomFilterChangesNothing) {
     CustomFilterOutcome refusedThenClosed;
     refusedThenClosed.Cancelled = false;  // OK refused the grid, then the close box
     CustomFilterOutcome savedThenClosed = acceptedKernel(3, 1);
-    savedThenClosed.Accepted = false;  // the kernel was made but the store refused it
+    savedThenClosed.Accepted = false;  // a kernel was made but OK did not take it
     const CustomFilterOutcome cases[] = {CustomFilterOutcome{}, refusedThenClosed, savedThenClosed};
     const QImage picture = pattern(10, 10);
     for (const CustomFilterOutcome& answer : cases) {

@@ -5,13 +5,17 @@
 
 #include <QImage>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "app/ui/helpme.h"
 #include "core/Command.h"
+#include "core/Errors.h"
+#include "core/ProgramFolder.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/Form15.h"
 #include "imageeditor/ui/Form45.h"
+#include "imageeditor/ui/ScriptedFilterDialogs.h"
 #include "view/ui/Form36.h"
 #include "view/ui/Form51.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -113,11 +117,18 @@ TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
     e.Picture5->setPixel(500, 500, 0x00FF00);
     const QImage background = e.Picture5->image();
 
-    for (const auto& size : {std::pair{970, 670}, {0, 100}, {200, -1}, {40000, 10}, {10000, 10000}}) {
-        e.Resample(size.first, size.second);
-        EXPECT_EQ(e.WorkImage.Width(), 970) << size.first;
-        EXPECT_EQ(e.WorkImage.Height(), 670) << size.first;
-        EXPECT_EQ(e.Picture5->image(), background) << size.first;
+    // The same size and a side below 1 do nothing; a size beyond the picture limit cannot be made.
+    struct Case {
+        int w, h, failure;
+    };
+    for (const Case& size : {Case{970, 670, 0}, Case{0, 100, 0}, Case{200, -1, 0},
+                             Case{40000, 10, ErrOutOfMemory}, Case{10000, 10000, ErrOutOfMemory}}) {
+        clearLastCommandFailure();
+        runCommand([&] { e.Resample(size.w, size.h); });
+        EXPECT_EQ(lastCommandFailure().number, size.failure) << size.w;
+        EXPECT_EQ(e.WorkImage.Width(), 970) << size.w;
+        EXPECT_EQ(e.WorkImage.Height(), 670) << size.w;
+        EXPECT_EQ(e.Picture5->image(), background) << size.w;
     }
     e.Resample(200, 100);
     EXPECT_EQ(e.WorkImage.Width(), 200);
@@ -128,6 +139,58 @@ TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
     EXPECT_EQ(e.Picture5->pixel(199, 99), Red);
     EXPECT_EQ(e.Picture5->pixel(500, 500), 0x00FF00) << "the rest keeps what it showed";
     EXPECT_FALSE(e.Picture5->isHidden());
+}
+
+TEST_F(EditorProcedures, WhenANewBitmapCannotBeMadeTheWorkingImagesStayAndTheFailureIsReported) {
+    texture& e = editor();
+    const QString path = ProgramPath("small.bmp");
+    ASSERT_TRUE(PictureBox::SaveBitmap(filled(30, 20, Red), path));
+    form<Form15>().Text10->setText(path.toStdString());
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        QSize made;  // the working images' size when the bitmaps can be made
+    };
+    const Case cases[] = {
+        {"Resample", [&] { e.Resample(200, 100); }, QSize(200, 100)},
+        {"picturegetter", [&] { e.picturegetter(); }, QSize(30, 20)},
+        {"picturegetter2", [&] { e.picturegetter2(); }, QSize(30, 20)},
+    };
+    const QImage work = pattern(40, 30);
+    const QImage dest = filled(40, 30, 0x00FF00);
+    for (const Case& c : cases) {
+        // No bitmap can be made, or only the first of the two.
+        for (const int made : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + ", bitmaps made: " + std::to_string(made));
+            setWorkImage(work);
+            e.WorkImageDest.LoadPictureBlt(dest);
+            e.Picture1->show();
+            e.Picture5->hide();
+            const QImage foreground = e.Picture1->image().copy();
+            const QImage background = e.Picture5->image().copy();
+            clearLastCommandFailure();
+            cDIBSection::FailAllocationsAfter(made);
+            const bool ran = runCommand(c.call);
+            cDIBSection::FailAllocationsAfter(-1);
+            EXPECT_FALSE(ran);
+            EXPECT_EQ(lastCommandFailure().number, ErrOutOfMemory);
+            EXPECT_EQ(workImage(), work);
+            QImage destNow(40, 30, QImage::Format_RGB32);
+            ASSERT_EQ(e.WorkImageDest.Width(), 40);
+            ASSERT_EQ(e.WorkImageDest.Height(), 30);
+            e.WorkImageDest.PaintPicture(destNow);
+            EXPECT_EQ(destNow, dest);
+            EXPECT_EQ(e.Picture1->image(), foreground);
+            EXPECT_EQ(e.Picture5->image(), background);
+            EXPECT_FALSE(e.Picture1->isHidden());
+            EXPECT_TRUE(e.Picture5->isHidden());
+        }
+        // With memory to spare the same call replaces both.
+        setWorkImage(work);
+        EXPECT_TRUE(runCommand(c.call)) << c.what;
+        EXPECT_EQ(QSize(e.WorkImage.Width(), e.WorkImage.Height()), c.made) << c.what;
+        EXPECT_EQ(QSize(e.WorkImageDest.Width(), e.WorkImageDest.Height()), c.made) << c.what;
+    }
 }
 
 TEST_F(EditorProcedures, TheFixedSizesClearBothPicturesAndLeaveWorkImage) {
@@ -186,6 +249,97 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
     runCommand([&] { e.RangeCutOutInColour(); });
     e.SetPicturesSize515();
     EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(511, 511));
+}
+
+TEST_F(EditorProcedures, EffectsOnPicturesOfNoPixelsChangeNothingAndDoNotFail) {
+    texture& e = editor();
+    // The start texts ("0" and "200") give both pictures 200 x 0.
+    e.SizePicturesFromTexts();
+    ASSERT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0));
+    ASSERT_TRUE(e.Picture1->canvas().drawingSize().isEmpty());
+    using Member = void (texture::*)();
+    struct Effect {
+        const char* name;
+        Member member;  // or the menu entry of that name
+        bool showsBackground;
+    };
+    const Effect effects[] = {
+        {"AdditiveBlockTransfer", &texture::AdditiveBlockTransfer, true},
+        {"CyanBlockTransfer", &texture::CyanBlockTransfer, true},
+        {"MagentaBlockTransfer", &texture::MagentaBlockTransfer, true},
+        {"GrayNegativeBlockTransfer", &texture::GrayNegativeBlockTransfer, true},
+        {"SolidColourBlockCutOut", &texture::SolidColourBlockCutOut, true},
+        {"YellowBlockSeparation", &texture::YellowBlockSeparation, true},
+        {"Colorize2", &texture::Colorize2, true},
+        {"BlackSeparation", &texture::BlackSeparation, true},
+        {"BlueSeparation", &texture::BlueSeparation, true},
+        {"CyanSeparation", &texture::CyanSeparation, true},
+        {"GreenSeparation", &texture::GreenSeparation, true},
+        {"MagentaSeparation", &texture::MagentaSeparation, true},
+        {"GraySeparation", &texture::GraySeparation, true},
+        {"ColourLevelSeparation", &texture::ColourLevelSeparation, true},
+        {"RedSeparation", &texture::RedSeparation, true},
+        {"InvertedGraySeparation", &texture::InvertedGraySeparation, true},
+        {"AdditiveColourSeparation", &texture::AdditiveColourSeparation, true},
+        {"AdditiveGraySeparation", &texture::AdditiveGraySeparation, true},
+        {"RandomGrayMarks", &texture::RandomGrayMarks, true},
+        {"SolidColourFill", &texture::SolidColourFill, true},
+        {"YellowSeparation", &texture::YellowSeparation, true},
+        {"RangeCutOutInColour", &texture::RangeCutOutInColour, true},
+        {"RandomColourMarks", &texture::RandomColourMarks, true},
+        {"CircleGridAdditive", &texture::CircleGridAdditive, true},
+        {"CircleGridRandomColour", &texture::CircleGridRandomColour, true},
+        {"CircleGrayBands", &texture::CircleGrayBands, true},
+        {"RangeCopy", &texture::RangeCopy, true},
+        {"RangeCopyInColour", &texture::RangeCopyInColour, true},
+        {"ErrorDiffusion", &texture::ErrorDiffusion, true},
+        {"ScaledStepCopy", &texture::ScaledStepCopy, true},
+        {"RangeStepCopy", &texture::RangeStepCopy, true},
+        {"StepGrayCopy", &texture::StepGrayCopy, false},
+        {"StepRedCopy", &texture::StepRedCopy, false},
+        {"StepGreenCopy", &texture::StepGreenCopy, false},
+        {"StepBlueCopy", &texture::StepBlueCopy, false},
+        {"StepYellowCopy", &texture::StepYellowCopy, false},
+        {"StepCyanCopy", &texture::StepCyanCopy, false},
+        {"StepMagentaCopy", &texture::StepMagentaCopy, false},
+        {"HalftoneTen", &texture::HalftoneTen, true},
+        {"HalftoneFour", &texture::HalftoneFour, true},
+        {"HalftoneSixteen", &texture::HalftoneSixteen, true},
+        {"thresholdit", nullptr, true},
+        {"posterit", nullptr, true},
+        {"greyten", nullptr, true},
+        {"halftoneier", nullptr, true},
+        {"whitenoise", nullptr, true},
+        {"transfergray", nullptr, true},
+        {"transfercolor", nullptr, true},
+        {"transferneg", nullptr, true},
+        {"transferto2ndcolr", nullptr, true},
+        {"sizeithalf", nullptr, true},
+        {"sizeit", nullptr, true},
+    };
+    std::vector<std::string> failed;
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        e.Picture1->show();
+        e.Picture5->hide();
+        clearLastCommandFailure();
+        const bool ran = runCommand([&] {
+            if (effect.member)
+                (e.*effect.member)();
+            else
+                menu(effect.name);
+        });
+        if (!ran || lastCommandFailure().failed)
+            failed.push_back(std::string(effect.name) + ": " + lastCommandFailure().text);
+        EXPECT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0)) << "the foreground stays as it was";
+        // The background takes the size each effect gives it, of no pixels all the same.
+        EXPECT_TRUE(e.Picture5->canvas().drawingSize().isEmpty());
+        EXPECT_EQ(e.Picture5->canvas().outerSize().height(), 0);
+        EXPECT_EQ(e.Picture1->isHidden(), effect.showsBackground);
+        EXPECT_EQ(e.Picture5->isHidden(), !effect.showsBackground);
+    }
+    EXPECT_EQ(failed, std::vector<std::string>{});
+    EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 TEST_F(EditorProcedures, ShowingAFramePanelOrPictureHidesNothing) {
@@ -430,6 +584,18 @@ TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
     e.AdditiveGraySeparation();
     EXPECT_EQ(program().currentColour, 1);
     EXPECT_EQ(e.Label16->Caption(), "169") << "not written by the additive gray";
+}
+
+TEST_F(EditorProcedures, TheColorationLevelsChosenInTheWindowReachTheSeparations) {
+    texture& e = editor();
+    e.Picture1->setPixel(0, 0, PictureBox::RGB(100, 110, 90));  // gray 100
+    e.Picture1->setPixel(2, 0, PictureBox::RGB(255, 255, 255));
+    e.Option16->setValue(true);  // "8": a step of 32
+    e.RedSeparation();
+    EXPECT_EQ(e.Picture5->pixel(0, 0), PictureBox::RGB(96, 1, 1)) << "level 3 of 8";
+    EXPECT_EQ(e.Picture5->pixel(2, 0), PictureBox::RGB(224, 1, 1)) << "level 7 of 8";
+    e.YellowSeparation();
+    EXPECT_EQ(e.Picture5->pixel(0, 0), PictureBox::RGB(96, 96, 1)) << "(2 x 110 + 100) / 3 = 106: level 3";
 }
 
 TEST_F(EditorProcedures, TheRangeCutOutMarksOddGridPointsInTheChosenColourAndNeverABox) {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,25 +289,206 @@ TEST_F(CustomFilterDialog, ANewRunListsTheSavedNamesUnchanged) {
     EXPECT_EQ(listed(), (std::vector<std::string>{"%HOME%", "50% blur", "caf\xc3\xa9, tea"}));
 }
 
-TEST_F(CustomFilterDialog, AReadOnlySettingsFileRefusesTheSave) {
-    store("Kept", 10, "5", "5");
-    const QByteArray before = contentsOf(settingsPath());
-    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+TEST_F(CustomFilterDialog, OkRefusesAWeightOfZeroAndStaysOpen) {
+    struct Case {
+        const char* what;
+        const char* weight;  // typed; null: Auto-calc on
+    };
+    // An edge kernel: centre 8, -1 all around, whose cells sum to 0.
+    const int ring[] = {16, 17, 18, 23, 25, 30, 31, 32};
+    for (const Case& c : {Case{"typed 0", "0"}, Case{"a lone minus", "-"}, Case{"empty", ""},
+                          Case{"Auto-calc on an edge kernel", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        closeWindows();
+        fake.messages.shown.clear();
+        frmCustomFilter& d = dialog();
+        d.cboName->setText("Edge");
+        type(d.txtValue[24], "8");
+        for (const int cell : ring) type(d.txtValue[cell], "-1");
+        if (c.weight) {
+            type(d.txtWeight, c.weight);
+        } else {
+            d.chkAuto->setValue(1);
+            ASSERT_EQ(d.txtWeight->Text(), "0");
+        }
+        const auto outcome = d.Outcome();
+        d.cmdOK->press();
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text, "The weight must not be 0.  Please enter a weight.");
+        EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Information);
+        EXPECT_TRUE(isOpen<frmCustomFilter>());
+        EXPECT_FALSE(outcome->Accepted);
+        EXPECT_FALSE(outcome->ImageProcess) << "no kernel is configured";
+        EXPECT_FALSE(QFileInfo::exists(settingsPath())) << "nothing is stored";
+        EXPECT_EQ(d.txtValue[24]->Text(), "8") << "the contents stay";
+
+        // A weight other than 0 is taken.
+        d.chkAuto->setValue(0);
+        type(d.txtWeight, "1");
+        d.cmdOK->press();
+        EXPECT_FALSE(isOpen<frmCustomFilter>());
+        ASSERT_TRUE(outcome->Accepted);
+        EXPECT_EQ(outcome->ImageProcess->FilterWeight(), 1);
+        EXPECT_EQ(outcome->ImageProcess->FilterValue(0, 0), 8);
+        QFile::remove(settingsPath());
+    }
+}
+
+TEST_F(CustomFilterDialog, ASettingsFileThatCannotBeWrittenStillAppliesTheKernel) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+        std::string loadMessage, writeMessage;
+    };
+    const Case cases[] = {
+        {"read-only",
+         [](const QString& path) {
+             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         },
+         "", WriteFailureMessage("registry.ini", "it is read-only")},
+        {"too large",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write(QByteArray(17 * 1024 * 1024, ';'));
+         },
+         ReadFailureMessage("registry.ini", "it is larger than 16 MiB"),
+         WriteFailureMessage("registry.ini", "it is larger than 16 MiB")},
+        {"a folder",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         },
+         ReadFailureMessage("registry.ini", "it is a folder"),
+         WriteFailureMessage("registry.ini", "it is a folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(settingsPath());
+        QDir().rmdir(settingsPath());
+        store("Kept", 10, "5", "5");
+        c.spoil(settingsPath());
+        const QByteArray before = contentsOf(settingsPath());
+        closeWindows();
+        fake.messages.shown.clear();
+        frmCustomFilter& d = dialog();
+        d.cboName->setText("New one");
+        type(d.txtValue[30], "4");
+        type(d.txtWeight, "3");
+        const auto outcome = d.Outcome();
+        d.cmdOK->press();
+        std::vector<std::string> expected;
+        if (!c.loadMessage.empty()) expected.push_back(c.loadMessage);
+        expected.push_back(c.writeMessage);
+        EXPECT_EQ(shownTexts(), expected);
+        EXPECT_FALSE(isOpen<frmCustomFilter>()) << "closed as OK closes";
+        EXPECT_FALSE(outcome->Cancelled);
+        EXPECT_TRUE(outcome->Accepted);
+        ASSERT_TRUE(outcome->ImageProcess);
+        EXPECT_EQ(outcome->ImageProcess->FilterArraySize(), 3);
+        EXPECT_EQ(outcome->ImageProcess->FilterValue(1, -1), 4);  // row 4, column 2
+        EXPECT_EQ(outcome->ImageProcess->FilterWeight(), 3);
+        EXPECT_EQ(contentsOf(settingsPath()), before) << "nothing is stored";
+    }
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(CustomFilterDialog, ANewDialogReadsTheStoreOnceHoweverManyNamesItLists) {
+    // The program's registry, counting the passes over it.
+    struct CountingRegistry : MemoryRegistryStore {
+        int passes = 0;
+        bool inPass = false;
+        std::optional<RegistryData> value(const RegistryKeyPath& key, const std::string& name) override {
+            if (!inPass) ++passes;
+            return MemoryRegistryStore::value(key, name);
+        }
+        std::map<std::string, RegistryData> values(const RegistryKeyPath& key,
+                                                   std::string& failure) override {
+            ++passes;
+            inPass = true;
+            auto found = MemoryRegistryStore::values(key, failure);
+            inPass = false;
+            return found;
+        }
+    } counting;
+    cRegistry reg(counting);
+    reg.setClassKey(HKEY_CURRENT_USER);
+    reg.setSectionKey(CustomFilterSection);
+    reg.setValueType(REG_SZ);
+    std::vector<std::string> names;
+    for (int n = 1; n <= 300; ++n) {
+        names.push_back("filter " + std::to_string(n));
+        reg.setValueKey("Filter" + std::to_string(n));
+        reg.setValue(names.back());
+    }
+    reg.setValueKey("CustomFilters");
+    reg.setValueType(REG_DWORD);
+    reg.setValue(int32_t{300});
+    setUserRegistry(&counting);
+    counting.passes = 0;
+    EXPECT_EQ(listed(), names);
+    EXPECT_EQ(counting.passes, 1);
     closeWindows();
-    frmCustomFilter& d = dialog();
-    d.cboName->setText("New one");
-    type(d.txtValue[30], "4");
-    d.cmdOK->press();
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text, WriteFailureMessage("registry.ini", "it is read-only"));
-    EXPECT_TRUE(isOpen<frmCustomFilter>());
-    EXPECT_EQ(d.txtValue[30]->Text(), "4");
-    EXPECT_EQ(contentsOf(settingsPath()), before);
-    d.cmdOK->press();  // may be pressed again
-    EXPECT_EQ(fake.messages.shown.size(), 2u);
-    d.cmdCancel->press();
-    EXPECT_FALSE(isOpen<frmCustomFilter>());
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Kept"}));
+    setUserRegistry(registry.get());
+}
+
+TEST_F(CustomFilterDialog, StoredCountsAreHeldToTheCapAndToTheNamesPresent) {
+    cRegistry reg(*registry);
+    reg.setClassKey(HKEY_CURRENT_USER);
+    reg.setSectionKey(CustomFilterSection);
+    reg.setValueType(REG_SZ);
+    for (const char* name : {"A", "B"}) {
+        reg.setValueKey(std::string("Filter") + (name[0] == 'A' ? "1" : "2"));
+        reg.setValue(std::string(name));
+    }
+    struct Case {
+        int32_t type;
+        RegistryVariant count;
+        std::vector<std::string> listed;
+    };
+    const std::vector<std::string> both{"A", "B"};
+    const Case cases[] = {
+        {REG_SZ, std::string("1e300"), both},      {REG_SZ, std::string("-1e300"), {}},
+        {REG_SZ, std::string("1.9"), {"A"}},       {REG_SZ, std::string("2.5"), both},
+        {REG_SZ, std::string("1e10"), both},       {REG_SZ, std::string("two"), {}},
+        {REG_DWORD, int32_t{9999}, both},          {REG_DWORD, int32_t{2147483647}, both},
+        {REG_DWORD, int32_t{-2147483647 - 1}, {}}, {REG_DWORD, int32_t{1}, {"A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RegistryVariantText(c.count));
+        reg.setValueKey("CustomFilters");
+        reg.setValueType(c.type);
+        reg.setValue(c.count);
+        closeWindows();
+        EXPECT_EQ(listed(), c.listed);
+        EXPECT_TRUE(fake.messages.shown.empty());
+    }
+    // The count as another writer's file holds it.
+    reg.setValueType(REG_SZ);
+    reg.setValue(std::string("1e300"));
+    EXPECT_TRUE(contentsOf(settingsPath()).contains("vCustomFilters=1:1e300"));
+
+    // Beyond the cap only the first 9,999 are listed, whatever the count.
+    MemoryRegistryStore many;
+    cRegistry m(many);
+    m.setClassKey(HKEY_CURRENT_USER);
+    m.setSectionKey(CustomFilterSection);
+    m.setValueType(REG_SZ);
+    for (int n = 1; n <= 10001; ++n) {
+        m.setValueKey("Filter" + std::to_string(n));
+        m.setValue("f" + std::to_string(n));
+    }
+    m.setValueKey("CustomFilters");
+    m.setValue(std::string("1e300"));
+    setUserRegistry(&many);
+    closeWindows();
+    const std::vector<std::string> names = listed();
+    ASSERT_EQ(names.size(), 9999u);
+    EXPECT_EQ(names.back(), "f9999");
+    EXPECT_EQ(dialog().cboName->ItemData(9998), 9999);
+    closeWindows();
+    setUserRegistry(registry.get());
 }
 
 TEST_F(CustomFilterDialog, SettingsFilesThatCannotBeReadListNothing) {

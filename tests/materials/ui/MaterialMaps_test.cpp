@@ -102,10 +102,13 @@ TEST_F(MaterialMaps, OpenPutsThePictureIntoTheForegroundAndShowsIt) {
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(qRgb(200, 10, 10));
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    m.Command4->press();  // a cancelled save: its dialog offered the map's name
     fake.files.answers.push_back(path);
     m.Command5->press();
     EXPECT_EQ(fake.files.requests.back().filter, "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg");
     EXPECT_EQ(fake.files.requests.back().title, "Open");
+    EXPECT_EQ(fake.files.requests.back().defaultName, "") << "the open offers no name of the save";
+    EXPECT_EQ(fake.files.requests.back().startFolder, ProgramPath("images").toStdString());
     EXPECT_EQ(editor.Picture1->image().pixel(0, 0), qRgb(200, 10, 10));
     EXPECT_FALSE(editor.Picture1->isHidden());
     EXPECT_TRUE(editor.Picture5->isHidden());
