@@ -59,7 +59,8 @@ void runFollowers() noexcept {
         return;
     }
     for (long id : ids) {
-        const auto it = std::find_if(g_followers.begin(), g_followers.end(), [id](const Follower& f) { return f.id == id; });
+        const auto it = std::find_if(g_followers.begin(), g_followers.end(),
+                                     [id](const Follower& f) { return f.id == id; });
         if (it == g_followers.end()) continue;
         guarded([it] {
             const std::function<void()> step = it->step;  // the step may remove itself

@@ -44,7 +44,8 @@ BoxesWrite StorePointBoxes(ModelStore& store, int part, int point, const EditedB
     return {true};
 }
 
-BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes, FaceBoxForm form) {
+BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes,
+                          FaceBoxForm form) {
     if (!ModelStore::validSlot(part) || !ModelStore::validFace(face)) return {};
     const bool keyForm = form != FaceBoxForm::Set;
     std::array<int32_t, 3> corners{};

@@ -59,7 +59,8 @@ enum class FaceBoxForm { Key, KeyOnOff, Set };
 // round it halves to even. All values are read first: nothing is stored for a face outside the store,
 // or for a corner outside the point store 0..23000 or an on/off value outside 16 bits (that box being
 // the refused one). A corner above the part's point count but inside the store is stored.
-BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes, FaceBoxForm form);
+BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes,
+                          FaceBoxForm form);
 
 // Corner coordinate boxes x, y, z of corner 1, then of corner 2, then of corner 3: each changed box
 // into its coordinate of the point its corner names, corner 1 first, so where two corners name one

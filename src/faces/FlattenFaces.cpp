@@ -45,7 +45,8 @@ FlattenPlan PlanFlattenFaces(const ModelStore& store, const FlattenParams& p) {
     const int n = p.face;
     // Face 0 is no face to lay flat, even where a part's faces are counted from it.
     const PartHeader& header = store.header(p.part);
-    if (n < std::max(1, static_cast<int>(header.minfaces)) || n > header.maxfaces || !ModelStore::validFace(n))
+    if (n < std::max(1, static_cast<int>(header.minfaces)) || n > header.maxfaces ||
+        !ModelStore::validFace(n))
         return plan;
     const bool pair = !p.singleFace && n + 1 <= header.maxfaces && ModelStore::validFace(n + 1);
 

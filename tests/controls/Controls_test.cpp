@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <cstdlib>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "controls/Layout.h"
 #include "controls/PictureBox.h"
 #include "core/Command.h"
-#include "support/UiTestSupport.h"
 #include "core/Errors.h"
+#include "support/UiTestSupport.h"
 
 using namespace vx;
 
@@ -119,19 +118,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
         return b;
     }
-    static QRect part(QScrollBar* b, QStyle::SubControl sc) {
-        QStyleOptionSlider opt;
-        opt.initFrom(b);
-        opt.orientation = b->orientation();
-        opt.minimum = b->minimum();
-        opt.maximum = b->maximum();
-        opt.sliderPosition = b->sliderPosition();
-        opt.sliderValue = b->value();
-        opt.singleStep = b->singleStep();
-        opt.pageStep = b->pageStep();
-        opt.upsideDown = b->invertedAppearance();
-        return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, b);
-    }
+    static QRect part(QScrollBar* b, QStyle::SubControl sc) { return vxtest::scrollBarPart(b, sc); }
     // Steps towards the Max end are positive, towards the Min end negative.
     static int towardsMax(const BarCase& c, int step) { return c.min <= c.max ? step : -step; }
 };
@@ -211,18 +198,7 @@ TEST(ScrollBarThumb, ADragEndsInOneReleaseWhereItSettles) {
         released.push_back(b->Value());
     };
     auto* qt = static_cast<QScrollBar*>(b);
-    const auto thumb = [qt] {
-        QStyleOptionSlider opt;
-        opt.initFrom(qt);
-        opt.orientation = qt->orientation();
-        opt.minimum = qt->minimum();
-        opt.maximum = qt->maximum();
-        opt.sliderPosition = qt->sliderPosition();
-        opt.sliderValue = qt->value();
-        opt.singleStep = qt->singleStep();
-        opt.pageStep = qt->pageStep();
-        return qt->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, qt);
-    };
+    const auto thumb = [qt] { return vxtest::scrollBarPart(qt, QStyle::SC_ScrollBarSlider); };
 
     QPoint at = thumb().center();
     vxtest::letGoOfMouseButtons();

@@ -67,10 +67,11 @@ TEST_F(Editors, PointBoxesStoreOnlyWhatWasChanged) {
 
     // An on/off value beyond 16 bits, or a point beyond the store, stores nothing at all.
     const std::vector<uint64_t> before = PartBits(store, 0, 4);
-    const BoxesWrite onOff = StorePointBoxes(store, 0, 1, four({"9", "9", "9", "70000"}, {true, true, true, true}));
+    const std::array<bool, 4> all{true, true, true, true};
+    const BoxesWrite onOff = StorePointBoxes(store, 0, 1, four({"9", "9", "9", "70000"}, all));
     EXPECT_FALSE(onOff);
     EXPECT_EQ(onOff.refusedBox, 3) << "the on/off box is the one refused";
-    const BoxesWrite beyond = StorePointBoxes(store, 0, 25000, four({"9", "9", "9", "1"}, {true, true, true, true}));
+    const BoxesWrite beyond = StorePointBoxes(store, 0, 25000, four({"9", "9", "9", "1"}, all));
     EXPECT_FALSE(beyond);
     EXPECT_EQ(beyond.refusedBox, -1) << "no box: the point";
     EXPECT_EQ(PartBits(store, 0, 4), before);

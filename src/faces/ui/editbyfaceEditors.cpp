@@ -87,7 +87,8 @@ void editbyface::StorePointBoxes() {
     const int part = currentPart(), n = SelectedVertex();
     const BoxesWrite write = vx::StorePointBoxes(store(), part, n, readBoxes(boxes));
     if (!write) {
-        if (write.refusedBox >= 0) showRefusedBox(write, boxes, PointFields(store().point(part, n), store().selection(part, n)));
+        if (write.refusedBox >= 0)
+            showRefusedBox(write, boxes, PointFields(store().point(part, n), store().selection(part, n)));
         return;
     }
     markStored(boxes);

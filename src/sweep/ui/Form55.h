@@ -304,7 +304,7 @@ private:
     // whichever window made it.
     void followCurrentProfile();
     int followedCount_ = 0;  // the point count the Layer selectors stand for
-    int loading_ = 0;  // loads under way: their change steps show, store nothing and never extrude
+    int loading_ = 0;        // loads under way: their change steps show, store nothing and never extrude
 
     // The object references of the procedures that no control reaches; nothing sets them.
     Form* linkedWindow_ = nullptr;

@@ -1,8 +1,8 @@
 // Windows whose design size is given keep it, border included, and their controls fit inside it:
 // nothing needs scrolling.
 #include <QScrollArea>
-#include <algorithm>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "ShellFixture.h"
 #include "app/ui/frmAbout.h"

@@ -202,7 +202,7 @@ TEST_F(FaceInfo, FaceWithoutAnAreaStopsAfterThePerimeter) {
         for (int y = 0; y < preview.height(); ++y)
             for (int x = 0; x < preview.width(); ++x) {
                 const int colour = fe.Picture1->pixel(x, y);
-                ASSERT_TRUE(colour == 0 || colour == PreviewTextColour) << "only the text: " << x << ", " << y;
+                ASSERT_TRUE(colour == 0 || colour == PreviewTextColour) << "text only: " << x << ", " << y;
             }
     }
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -304,15 +302,7 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     ASSERT_TRUE(uf.AutoFlatten());
     const std::vector<XYZ> standing = Points(0, 180);
     auto* bar = static_cast<QScrollBar*>(uf.VScroll2);
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.pageStep = bar->pageStep();
-    QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+    QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
 
     letGoOfMouseButtons();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
@@ -344,10 +334,7 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     }
 
     // A click on the lower arrow is one change of its own: its pair is laid flat at once.
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    const QPoint arrow =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar).center();
+    const QPoint arrow = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
     EXPECT_EQ(uf.UnfoldFace(), n + 2);
     EXPECT_EQ(spins, 2);

@@ -84,7 +84,8 @@ TEST_F(MaterialMaps, TheKindClickedLastNamesTheMap) {
                  {m.Option1, m.Option3, "mtl0_specular.bmp"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (OptionButton* o : {c.first, c.then}) QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
+        for (OptionButton* o : {c.first, c.then})
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
         int chosen = 0;
         for (OptionButton* o : {m.Option1, m.Option2, m.Option3, m.Option4}) chosen += o->Value() ? 1 : 0;
         EXPECT_EQ(chosen, 1);

@@ -361,7 +361,8 @@ TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
     Form55& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it, without points
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
-    const std::vector<QWidget*> rows{w.HScroll6, w.Text14, w.HScroll60, w.Text63, w.HScroll48, w.HScroll20, w.HScroll12};
+    const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,
+                                     w.HScroll48, w.HScroll20, w.HScroll12};
     ASSERT_FALSE(w.HScroll6->isEnabled());
     const auto expectRows = [&](int count) {
         EXPECT_EQ(w.HScroll6->Max(), count - 1);
