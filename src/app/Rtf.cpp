@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr char16_t kBullet = 0x2022;
 constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kReplacement = 0xFFFD;  // stands for half a character
 
 // Characters that must never reach the document as text: control characters, the document's own
 // frame and object markers, and paragraph separators (paragraphs come only from \par).
@@ -34,6 +36,11 @@ bool isDocumentSafe(char16_t u) {
     if (u < 0x20) return u == '\t';
     return u != 0x7F && u != 0xFDD0 && u != 0xFDD1 && u != 0xFFFC && u != 0x2029;
 }
+
+// Whether a font name keeps the character: the font table's separator ';', tabs and line
+// separators are left out of a name, as is anything no text may hold. The writer writes names by
+// this rule and the reader reads them by it, so a name read is written back as it stands.
+bool keptInFontName(char16_t u) { return isDocumentSafe(u) && u != '\t' && u != kLineSeparator && u != ';'; }
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -259,6 +266,7 @@ private:
             }
         }
         if (!refusal_.empty()) return;
+        flushHalfCharacter();
         if (cur_.holdingBullet) releaseHeldBullet();
         if (!cur_.blank()) endParagraph();
     }
@@ -267,6 +275,7 @@ private:
 
     void openGroup() {
         star_ = false;
+        flushHalfCharacter();
         if (overflow_ > 0 || int(stack_.size()) >= kRtfMaxGroupDepth) {
             ++overflow_;
             return;
@@ -282,6 +291,7 @@ private:
             return;
         }
         skip_ = 0;
+        flushHalfCharacter();
         if (stack_.empty()) return;  // a stray closing brace
         const Group popped = st_;
         st_ = stack_.back();
@@ -426,6 +436,7 @@ private:
                 putChar(kLineSeparator);
                 break;
             case Kw::Tab:
+                flushHalfCharacter();
                 if (normal && cur_.holdingBullet) {
                     cur_.holdingBullet = false;
                     cur_.leadBullet = true;
@@ -437,6 +448,7 @@ private:
                 putChar('\t');
                 break;
             case Kw::Bullet:
+                flushHalfCharacter();
                 if (normal && cur_.empty() && !cur_.leadBullet) {
                     cur_.holdingBullet = true;
                     cur_.heldCh = ch;
@@ -560,24 +572,58 @@ private:
 
     // ---- text by destination
 
+    // One UTF-16 unit of text. The two halves of a character beyond U+FFFF (\uN gives one each) go
+    // on together; a half without its other half becomes U+FFFD, so no text holds half a character.
     void putChar(char16_t u) {
+        if (QChar::isHighSurrogate(u)) {
+            flushHalfCharacter();
+            highHalf_ = u;
+        } else if (QChar::isLowSurrogate(u)) {
+            const char16_t high = highHalf_;
+            highHalf_ = 0;
+            if (high != 0)
+                putCharacter(high, u);
+            else
+                putCharacter(kReplacement);
+        } else {
+            flushHalfCharacter();
+            putCharacter(u);
+        }
+    }
+
+    // A first half still waiting for its second gives up: it becomes U+FFFD where it stood.
+    void flushHalfCharacter() {
+        if (highHalf_ == 0) return;
+        highHalf_ = 0;
+        putCharacter(kReplacement);
+    }
+
+    // A whole character: one unit, or the two halves of a pair (low != 0), which are never parted.
+    void putCharacter(char16_t u, char16_t low = 0) {
+        const int units = low != 0 ? 2 : 1;
         switch (st_.dest) {
             case Dest::Normal:
                 if (!isDocumentSafe(u)) return;
                 if (cur_.holdingBullet) releaseHeldBullet();
                 addToRun(u, st_.ch);
+                if (low != 0) addToRun(low, st_.ch);
                 break;
             case Dest::FontTable:
-                if (u == ';')
+                if (u == ';') {
                     commitFont();
-                else if (fontName_.size() < kMaxFontName && isDocumentSafe(u) && u != '\t')
+                } else if (fontName_.size() + units <= kMaxFontName && keptInFontName(u)) {
                     fontName_ += QChar(u);
+                    if (low != 0) fontName_ += QChar(low);
+                }
                 break;
             case Dest::ColorTable:
                 if (u == ';') commitColor();
                 break;
             case Dest::ListText:
-                if (cur_.listText.size() < kMaxListText) cur_.listText += QChar(u);
+                if (cur_.listText.size() + units <= kMaxListText) {
+                    cur_.listText += QChar(u);
+                    if (low != 0) cur_.listText += QChar(low);
+                }
                 break;
             case Dest::ListDef:
             case Dest::Skip:
@@ -675,6 +721,7 @@ private:
     }
 
     void endParagraph() {
+        flushHalfCharacter();
         paragraphCharacters_ = 0;
         if (++paragraphs_ > NotesMaxParagraphs) {
             refuse("it holds more than " + std::to_string(NotesMaxParagraphs) + " paragraphs");
@@ -736,6 +783,7 @@ private:
     int overflow_ = 0;  // depth inside groups nested too deeply
     int skip_ = 0;      // characters left to skip after \uN
     bool star_ = false;
+    char16_t highHalf_ = 0;  // the first half of a character beyond U+FFFF, waiting for its second
 
     std::unordered_map<int, QString> fonts_;  // by font number
     std::unordered_map<CharState, QTextCharFormat, CharStateHash> formats_;
@@ -768,17 +816,16 @@ void appendNumber(QByteArray& out, int n) { out += QByteArray::number(n); }
 void appendEscaped(QByteArray& out, const QString& text, bool fontName = false) {
     for (const QChar qc : text) {
         const char16_t u = qc.unicode();
+        if (fontName && !keptInFontName(u)) continue;
         if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += char(u);
         } else if (u == '\t') {
-            if (!fontName) out += "\\tab ";
+            out += "\\tab ";
         } else if (u == kLineSeparator) {
-            if (!fontName) out += "\\line ";
+            out += "\\line ";
         } else if (u == 0x00A0) {
             out += "\\~";
-        } else if (u == ';' && fontName) {
-            // a semicolon would end the font name
         } else if (!isDocumentSafe(u)) {
             // dropped
         } else if (u < 0x80) {
@@ -968,7 +1015,15 @@ QByteArray WritePlainText(const QTextDocument& doc) {
     QString text = doc.toPlainText();  // paragraph and line breaks come out as '\n'
     text.remove(QChar(0xFFFC));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
+    // A text that would open as rich text (it begins with "{\rtf") or would lose its first character
+    // to the reading of a byte order mark goes as UTF-16 with its byte order mark: it opens as the
+    // text it is.
+    if (LooksLikeRtf(utf8) || text.startsWith(QChar(0xFEFF))) {
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        return utf16.encode(text);
+    }
+    return utf8;
 }
 
 }  // namespace vx

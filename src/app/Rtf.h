@@ -36,7 +36,10 @@ NotesReading ReadRtf(const QByteArray& rtf, QTextDocument& doc);
 // reads it back to the same formatting.
 QByteArray WriteRtf(const QTextDocument& doc);
 
-// The document's text without any formatting, lines separated by CR LF, encoded as UTF-8.
+// The document's text without any formatting, lines separated by CR LF, encoded as UTF-8. A text
+// that would open as rich text (see LooksLikeRtf) or that begins with U+FEFF, which a reader takes
+// for a byte order mark, is encoded as UTF-16 (little-endian, with its byte order mark) instead, so
+// that a text saved as plain text opens as that text.
 QByteArray WritePlainText(const QTextDocument& doc);
 
 }  // namespace vx

@@ -119,6 +119,10 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
         if (!syncing_ && onScroll) runUserEvent(onScroll);
     });
     connect(this, &QScrollBar::actionTriggered, this, [this](int action) { steppedByMouse(action); });
+    connect(this, &QScrollBar::sliderPressed, this, [this] { thumbTakenAt_ = value_; });
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (value_ != thumbTakenAt_) runUserEvent(onThumbReleased);
+    });
 }
 
 QSize ScrollBar::sizeHint() const {
@@ -531,7 +535,7 @@ void CheckBox::setValue(long long v) {
 // OptionButton
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const std::string& caption, bool value)
-    : QRadioButton(QString::fromStdString(caption), parent), value_(value) {
+    : QRadioButton(QString::fromStdString(caption), parent), value_(value), frame_(parent) {
     setObjectName(name);
     setAutoExclusive(false);  // the group is kept by select()
     syncToQt();
@@ -547,12 +551,15 @@ void OptionButton::syncToQt() {
     syncing_ = false;
 }
 
+QWidget* OptionButton::group() const { return frame_ ? frame_.data() : parentWidget(); }
+
 void OptionButton::select(bool fromUser) {
     const bool wasSelected = value_;
-    if (parentWidget()) {
-        for (OptionButton* o :
-             parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (o != this && o->value_) {
+    if (QWidget* frame = group()) {
+        // A layout may have moved the frame's options into rows of their own: the group is found
+        // under the frame, and a frame inside it keeps its own options.
+        for (OptionButton* o : frame->findChildren<OptionButton*>()) {
+            if (o != this && o->value_ && o->group() == frame) {
                 o->value_ = false;
                 o->syncToQt();
             }
@@ -602,6 +609,9 @@ void CommandButton::mousePressEvent(QMouseEvent* e) {
         runCommand([&] { onMouseDown(b, sh, p.x(), p.y()); });
     }
     QPushButton::mousePressEvent(e);
+    // The press is the button's, whichever mouse button made it: a button standing over a picture
+    // leaves the picture's own press alone.
+    e->accept();
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
@@ -611,6 +621,7 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
         runCommand([&] { onMouseUp(b, sh, p.x(), p.y()); });
     }
     QPushButton::mouseReleaseEvent(e);
+    e->accept();
 }
 
 // ---------------------------------------------------------------------------------------------

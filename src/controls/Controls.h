@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,9 +79,14 @@ public:
     // True while the change handler runs because a new Min or Max moved the value past it, not
     // because the value was set: a value moved for display, on which a handler re-runs no operation.
     bool movedByRange() const { return movedByRange_; }
+    // True while the user holds the thumb: the change handler runs at every value the thumb passes,
+    // and a handler that acts only on the value a drag settles on leaves that to onThumbReleased.
+    bool thumbHeld() const { return isSliderDown(); }
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
+    // Runs when the user lets the thumb go at another value than the one it was taken at.
+    Handler onThumbReleased;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -96,6 +102,7 @@ private:
     bool syncing_ = false;
     bool mouseHeld_ = false;
     bool movedByRange_ = false;
+    int thumbTakenAt_ = 0;  // the value when the user took the thumb
 };
 
 class HScrollBar : public ScrollBar {
@@ -263,8 +270,9 @@ private:
     bool syncing_ = false;
 };
 
-// Option button: options with the same parent widget form one group. Selecting one from code runs
-// its onClick when it was not selected; the others of the group are deselected.
+// Option button: the options made in one frame (the parent widget each was created with) form one
+// group, however a layout later rows them into strips of their own. Selecting one from code runs its
+// onClick when it was not selected; the others of the group are deselected.
 class OptionButton : public QRadioButton {
     Q_OBJECT
     Q_PROPERTY(bool Value READ Value)
@@ -277,8 +285,10 @@ public:
 private:
     void select(bool fromUser);
     void syncToQt();
+    QWidget* group() const;  // the frame whose options form this option's group
     bool value_;
     bool syncing_ = false;
+    QPointer<QWidget> frame_;  // the parent the option was created with
 };
 
 // Command button. press() runs the click synchronously; onMouseDown receives button and shift.

@@ -91,11 +91,16 @@ void Form::attachToHost() {
 }
 
 void Form::fitToolColumn() {
-    // A window placed in the column beside the view window stays inside it, border included;
-    // a window with a size of its own keeps it.
-    if (!sub_ || designSized_ || leftTwips_ >= ToolColumnTwips) return;
+    // A window placed in the column beside the view window stays inside it, border included; a
+    // window with a size of its own keeps its height and gives up no more width than the column
+    // takes from it.
+    if (!sub_ || leftTwips_ >= ToolColumnTwips) return;
     const int room = ToolColumnTwips / kTwipsPerPixel - leftTwips_ / kTwipsPerPixel;
     if (sub_->width() <= room) return;
+    if (designSized_) {
+        sub_->resize(room, sub_->height());
+        return;
+    }
     // Controls that cannot be narrowed that far scroll sideways; the bar gets room of its own.
     const QMargins m = sub_->contentsMargins();
     const bool scrolls = minimumSizeHint().width() > room - m.left() - m.right();

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -103,6 +104,14 @@ Canvas iconCanvas(QIODevice& file) {
 
 bool isIconHeader(const QByteArray& head) {
     return head.size() >= 6 && head[0] == 0 && head[1] == 0 && (head[2] == 1 || head[2] == 2) && head[3] == 0;
+}
+
+// The canvas of a GIF or an icon, which may be larger than the size their readers report.
+Canvas headerCanvas(QIODevice& file) {
+    const QByteArray head = file.peek(16);
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return gifCanvas(file);
+    if (isIconHeader(head)) return iconCanvas(file);
+    return {};
 }
 
 QString sizeText(qint64 w, qint64 h) { return QStringLiteral("%1 x %2").arg(w).arg(h); }
@@ -337,12 +346,7 @@ QImage PictureBox::ReadPicture(const QString& path, QString* reason) {
         }
     }
     // Every format's declared canvas is checked before a decoder allocates it.
-    Canvas canvas;
-    const QByteArray head = file.peek(16);
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
-        canvas = gifCanvas(file);
-    else if (isIconHeader(head))
-        canvas = iconCanvas(file);
+    const Canvas canvas = headerCanvas(file);
     if (canvas.known && tooLarge(canvas.width, canvas.height)) {
         return refuse(QStringLiteral("The picture is too large (%1 pixels)")
                           .arg(sizeText(canvas.width, canvas.height)));
@@ -370,6 +374,21 @@ QImage PictureBox::ReadPicture(const QString& path, QString* reason) {
                           .arg(sizeText(picture.width(), picture.height())));
     }
     return picture;
+}
+
+QSize PictureBox::DeclaredSize(QIODevice& device) {
+    QSize size;
+    const Canvas canvas = headerCanvas(device);
+    if (canvas.known) {
+        size = QSize(int(std::min<qint64>(canvas.width, INT_MAX)),
+                     int(std::min<qint64>(canvas.height, INT_MAX)));
+    } else if (device.seek(0)) {
+        QImageReader reader(&device);
+        reader.setDecideFormatFromContent(true);
+        size = reader.size();
+    }
+    device.seek(0);
+    return size;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // (the start) the image is the control's size too. Every colour is kept exactly as drawn (no
 // smoothing or blending), so pixels can be read back for colour-coded picking.
 #include <QColor>
+#include <QIODevice>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -147,6 +148,10 @@ public:
     // Reads a BMP, ICO, GIF or JPEG file, checked as LoadPicture checks it: the picture, or a null
     // picture with the reason.
     static QImage ReadPicture(const QString& path, QString* reason = nullptr);
+    // The size the headers of the picture on the device declare, read without decoding anything:
+    // a GIF's canvas, an icon's largest entry, otherwise what the format's reader finds in the
+    // header. An invalid size when the headers tell none. The device is left at its start.
+    static QSize DeclaredSize(QIODevice& device);
     // The picture in Format_RGB32, its transparent parts over black.
     static QImage Opaque(const QImage& picture);
     // Writes a picture as a 24-bit BMP as SavePicture does (Opaque first).

@@ -14,6 +14,27 @@ QImage ReadPictureFile(const std::string& path) {
     return picture;
 }
 
+QImage ReadClipboardPicture() {
+    ClipboardService& clip = *platform().clipboard;
+    if (!clip.hasImage()) return QImage();
+    const auto refuse = [](const QString& reason) {
+        platform().messages->show(ReadFailureMessage("the clipboard picture", reason.toStdString()));
+        return QImage();
+    };
+    const auto tooLarge = [&refuse](const QSize& size) {
+        return refuse(
+            QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    };
+    const QSize declared = clip.imageSize();
+    if (declared.isValid() && !PictureBox::FitsReadLimits(declared.width(), declared.height()))
+        return tooLarge(declared);
+    const QImage picture = clip.image();
+    if (picture.isNull()) return refuse(QStringLiteral("Cannot read the picture"));
+    // A picture whose headers hid its size shows it only now.
+    if (!PictureBox::FitsReadLimits(picture.width(), picture.height())) return tooLarge(picture.size());
+    return picture;
+}
+
 bool WritePictureFile(const PictureBox& picture, const std::string& path) {
     QString reason;
     if (picture.SavePicture(QString::fromStdString(path), &reason)) return true;

@@ -12,6 +12,11 @@ class PictureBox;
 // The picture in the file (checked as PictureBox::ReadPicture checks it), or a null picture after
 // the read message was shown.
 QImage ReadPictureFile(const std::string& path);
+// The picture on the clipboard, checked as picture files are: its declared size before it is
+// decoded, and its size once decoded. A null picture when the clipboard holds none (nothing is
+// shown), or after the read message was shown for a picture past the limits or one that cannot be
+// decoded.
+QImage ReadClipboardPicture();
 // Writes the picture's image as a BMP file, replacing the file only when the whole write succeeded;
 // false after the write message was shown.
 bool WritePictureFile(const PictureBox& picture, const std::string& path);

@@ -1,10 +1,12 @@
 #include "controls/QtPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "controls/PictureBox.h"
 #include "core/Errors.h"
 #include "imaging/RegistryStore.h"
 #include "imaging/cRegistry.h"
@@ -66,6 +69,40 @@ bool QtClipboardService::hasImage() {
     QClipboard* cb = systemClipboard();
     const QMimeData* data = cb ? cb->mimeData() : nullptr;
     return data && data->hasImage();
+}
+
+namespace {
+
+// The picture types the toolkit decodes a clipboard picture from, in the order it tries them: PNG
+// first, then every other type it reads.
+QStringList pictureTypesInDecodingOrder() {
+    QStringList types{QStringLiteral("image/png")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString type = QStringLiteral("image/") + QString::fromLatin1(format.toLower());
+        if (!types.contains(type)) types << type;
+    }
+    return types;
+}
+
+}  // namespace
+
+QSize QtClipboardService::imageSize() {
+    QClipboard* cb = systemClipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    if (!data || !data->hasImage()) return QSize();
+    // Another program's picture comes as the bytes of a picture file, which the toolkit decodes only
+    // when the picture is asked for: the headers of the bytes it would decode tell the size.
+    const QStringList offered = data->formats();
+    for (const QString& type : pictureTypesInDecodingOrder()) {
+        if (!offered.contains(type)) continue;
+        QByteArray bytes = data->data(type);
+        if (bytes.isEmpty()) continue;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::ReadOnly)) return QSize();
+        return PictureBox::DeclaredSize(buffer);
+    }
+    // A picture this program put there is held as a picture.
+    return qvariant_cast<QImage>(data->imageData()).size();
 }
 
 void QtClipboardService::setText(const std::string& text) {

@@ -24,6 +24,7 @@ public:
     void setImage(const QImage& image) override;
     QImage image() override;
     bool hasImage() override;
+    QSize imageSize() override;
     void setText(const std::string& text) override;
     std::string text() override;
     void clear() override;

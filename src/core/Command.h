@@ -23,4 +23,10 @@ void clearLastCommandFailure();
 // Runs fn and swallows its failure: for steps that "end silently" inside a larger command.
 void silently(const std::function<void()>& fn) noexcept;
 
+// Steps that run after every outermost command, whether it ran to its end or failed, each inside the
+// command boundary of its own: a window that shows something the model holds follows there whatever
+// any command changed. `owner` names the steps for their removal (a window closing removes its own).
+void addCommandFollower(const void* owner, std::function<void()> step);
+void removeCommandFollowers(const void* owner);
+
 }  // namespace vx

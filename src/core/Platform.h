@@ -44,6 +44,10 @@ public:
     virtual void setImage(const QImage& image) = 0;  // replaces whatever the clipboard held
     virtual QImage image() = 0;                      // a null image when it holds no picture
     virtual bool hasImage() = 0;
+    // The size the offered picture declares, read from its headers without decoding it (a picture
+    // past the limits is refused before a decoder takes its memory); an invalid size when the
+    // clipboard holds no picture or its headers tell none.
+    virtual QSize imageSize() = 0;
     virtual void setText(const std::string& text) = 0;
     virtual std::string text() = 0;  // "" when it holds no text
     virtual void clear() = 0;

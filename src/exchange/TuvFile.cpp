@@ -19,7 +19,7 @@ constexpr const char* WrittenHeader[HeaderItems] = {"TUV", "1", "0", "512"};
 
 }  // namespace
 
-std::vector<TuvTriangle> ParseTuvFile(const std::string& bytes) {
+std::vector<TuvTriangle> ParseTuvFile(std::string_view bytes) {
     const size_t last = bytes.find_last_not_of(" \t\r\n");
     ItemReader in(std::string_view(bytes).substr(0, last == std::string::npos ? 0 : last + 1));
     // Header items and corner counts are items like the coordinates: blanks separate them too.
@@ -43,7 +43,8 @@ std::optional<std::vector<TuvTriangle>> LoadTuvFile(const std::string& path, Mes
     const FileOutcome outcome = LoadBytesFile(
         path, messages,
         [&records](const QByteArray& bytes) {
-            records = ParseTuvFile(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+            // Read where the bytes stand: a copy would hold the file twice.
+            records = ParseTuvFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         },
         [] {});
     if (outcome != FileOutcome::Done) return std::nullopt;

@@ -11,6 +11,7 @@
 // copies, so that the import reads back every face written.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/Face3dDxf.h"
@@ -32,7 +33,7 @@ struct TuvTriangle {
 // Fails with a CommandError naming its line when the file ends before its four header items or
 // inside a record, or where a coordinate is no number; with TooLargeError past Face3dMaxFaces
 // records.
-std::vector<TuvTriangle> ParseTuvFile(const std::string& bytes);
+std::vector<TuvTriangle> ParseTuvFile(std::string_view bytes);
 // The whole reading of a chosen file: one message and nothing for a file that cannot be read whole.
 std::optional<std::vector<TuvTriangle>> LoadTuvFile(const std::string& path, MessageService& messages);
 

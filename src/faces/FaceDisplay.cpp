@@ -1,6 +1,7 @@
 #include "faces/FaceDisplay.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Numbers.h"
 #include "model/FaceMeasures.h"
@@ -14,11 +15,28 @@ FaceFieldTexts FaceFields(const FaceRecord& face) {
     return t;
 }
 
+std::array<std::string, 4> PointFields(const PointRecord& point, int16_t selection) {
+    return {NumberText(RoundHalfEven(point.X, 2)), NumberText(RoundHalfEven(point.Y, 2)),
+            NumberText(RoundHalfEven(point.Z, 2)), IntText(selection)};
+}
+
 std::array<double, 3> LabelSideLengths(const FaceRecord& face, bool exchange) {
     const std::array<double, 3> d = RoundedSideLengths(face.CornerCoords);
     if (exchange) return {d[0], d[2], d[1]};
     return d;
 }
+
+namespace {
+
+// A length label read back: its leading number, or the value a label shows for a side that is not a
+// finite number ("Inf", "NaN"), which has no area.
+double lengthOf(const std::string& text) {
+    for (double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        if (text == NumberText(v)) return v;
+    return Val(text);
+}
+
+}  // namespace
 
 PreviewText FacePreviewText(int f, int faceCount, const std::array<int32_t, 3>& corners,
                             const std::array<std::string, 3>& lengthTexts, float userHeight) {
@@ -33,7 +51,8 @@ PreviewText FacePreviewText(int f, int faceCount, const std::array<int32_t, 3>& 
         " Dist (c2)->(c3) " + lengthTexts[1],
         " Dist (c3)->(c1) " + lengthTexts[2],
     };
-    const TriangleMeasure m = MeasureTriangle(Val(lengthTexts[0]), Val(lengthTexts[1]), Val(lengthTexts[2]));
+    const TriangleMeasure m =
+        MeasureTriangle(lengthOf(lengthTexts[0]), lengthOf(lengthTexts[1]), lengthOf(lengthTexts[2]));
     t.lines.push_back(" Parimiter = " + PrintItem(m.perimeter));
     if (!m.hasArea) {
         t.complete = false;

@@ -24,6 +24,10 @@ struct FaceFieldTexts {
 };
 FaceFieldTexts FaceFields(const FaceRecord& face);
 
+// The texts of the "Vertex info" boxes of a point: x, y and z rounded to 2 decimals, halves to even,
+// and its selection entry.
+std::array<std::string, 4> PointFields(const PointRecord& point, int16_t selection);
+
 // The side lengths of a face in the order of the length labels "dist 1", "dist 2" and "dist 3",
 // from its corner copies, each rounded to 2 decimals: d12, d23, d31, or with `exchange` (an even face
 // in the face display) d12, d31, d23.
@@ -35,7 +39,9 @@ constexpr int PreviewTextColour = Rgb(150, 150, 150);
 // The text of the face preview, one entry a line. `lengthTexts` are the three length labels as they
 // stand: they end lines 6 to 8, and the perimeter and area are measured from their leading numbers.
 // Lines 9 and 10 print the perimeter and area as print items; line 11 the preview's user height as a
-// single. When the lengths give no area the text ends with the perimeter line and `complete` is false.
+// single. When the lengths give no area (they break the triangle inequality once rounded, a length is
+// not a finite number, or the area is beyond the doubles) the text ends with the perimeter line and
+// `complete` is false.
 struct PreviewText {
     std::vector<std::string> lines;
     bool complete = true;

@@ -29,42 +29,43 @@ std::optional<int16_t> PointOnOffValue(double value) {
 
 std::string LimitedOnOffText(const std::string& box) { return RoutedOnFlag(box).box; }
 
-bool StorePointBoxes(ModelStore& store, int part, int point, const EditedBoxes<4>& boxes) {
-    if (!ModelStore::validSlot(part) || !ModelStore::validPoint(point)) return false;
+BoxesWrite StorePointBoxes(ModelStore& store, int part, int point, const EditedBoxes<4>& boxes) {
+    if (!ModelStore::validSlot(part) || !ModelStore::validPoint(point)) return {};
     std::optional<int16_t> onOff;
     if (boxes.edited[3]) {
         onOff = PointOnOffValue(Val(boxes.text[3]));
-        if (!onOff) return false;
+        if (!onOff) return {false, 3};
     }
     PointRecord& p = store.point(part, point);
     double* coords[] = {&p.X, &p.Y, &p.Z};
     for (size_t i = 0; i < 3; ++i)
         if (boxes.edited[i]) *coords[i] = Val(boxes.text[i]);
     if (onOff) store.selection(part, point) = *onOff;
-    return true;
+    return {true};
 }
 
-bool StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes, FaceBoxForm form) {
-    if (!ModelStore::validSlot(part) || !ModelStore::validFace(face)) return false;
+BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes,
+                          FaceBoxForm form) {
+    if (!ModelStore::validSlot(part) || !ModelStore::validFace(face)) return {};
     const bool keyForm = form != FaceBoxForm::Set;
     std::array<int32_t, 3> corners{};
     for (size_t i = 0; i < 3; ++i) {
         if (!boxes.edited[i]) continue;
         const std::optional<int32_t> c = RoutedCorner(boxes.text[i], CornerReading::Leading, keyForm);
-        if (!c || !ModelStore::validPoint(*c)) return false;
+        if (!c || !ModelStore::validPoint(*c)) return {false, static_cast<int>(i)};
         corners[i] = *c;
     }
     std::optional<int16_t> onOff;
     if (boxes.edited[3]) {
         onOff = form == FaceBoxForm::KeyOnOff ? RoutedOnFlag(boxes.text[3]).value : rounded16(Val(boxes.text[3]));
-        if (!onOff) return false;
+        if (!onOff) return {false, 3};
     }
     FaceRecord& r = store.face(part, face);
     int32_t* fields[] = {&r.corner1pt, &r.corner2pt, &r.corner3pt};
     for (size_t i = 0; i < 3; ++i)
         if (boxes.edited[i]) *fields[i] = corners[i];
     if (onOff) r.OnFlag = *onOff;
-    return true;
+    return {true};
 }
 
 bool StoreCornerBoxes(ModelStore& store, int part, int face, const EditedBoxes<9>& boxes) {

@@ -28,6 +28,15 @@ struct EditedBoxes {
     }
 };
 
+// What a write of a group of boxes did. A refused write stores nothing; `refusedBox` then names the
+// first box whose value its field cannot take (-1 when the point or face itself lies outside the
+// store), so that the window can show the stored value there again.
+struct BoxesWrite {
+    bool stored = false;
+    int refusedBox = -1;
+    explicit operator bool() const { return stored; }
+};
+
 // The point's selection entry for an on/off box: a whole number that fits 16 bits as it is, a
 // fraction as 0 (only exactly 1 is on); nothing for a value outside 16 bits or not finite.
 std::optional<int16_t> PointOnOffValue(double value);
@@ -36,9 +45,9 @@ std::optional<int16_t> PointOnOffValue(double value);
 // below 0 "0"; other texts stay as typed.
 std::string LimitedOnOffText(const std::string& box);
 
-// Point boxes x, y, z, on/off: the changed ones into the point. Nothing is stored, and false comes
-// back, for a point outside the store or an on/off value that fits no selection entry.
-bool StorePointBoxes(ModelStore& store, int part, int point, const EditedBoxes<4>& boxes);
+// Point boxes x, y, z, on/off: the changed ones into the point. Nothing is stored for a point outside
+// the store or an on/off value that fits no selection entry (the refused box 3).
+BoxesWrite StorePointBoxes(ModelStore& store, int part, int point, const EditedBoxes<4>& boxes);
 
 // How the face boxes are stored: from a key in a corner number box, from a key in the on/off box, or
 // by the hidden "Set" button (the double clicks).
@@ -47,10 +56,11 @@ enum class FaceBoxForm { Key, KeyOnOff, Set };
 // Face boxes corner 1, 2, 3, on/off: the changed ones into the face. The corner numbers are read as
 // the face builder reads its boxes (the leading number rounded halves to even; exactly 0 becomes 1 in
 // the key forms); the key form from the on/off box holds the on/off value to 0..1; the other forms
-// round it halves to even. All values are read first: nothing is stored, and false comes back, for a
-// face outside the store, a corner outside the point store 0..23000 or an on/off value outside 16 bits.
-// A corner above the part's point count but inside the store is stored.
-bool StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes, FaceBoxForm form);
+// round it halves to even. All values are read first: nothing is stored for a face outside the store,
+// or for a corner outside the point store 0..23000 or an on/off value outside 16 bits (that box being
+// the refused one). A corner above the part's point count but inside the store is stored.
+BoxesWrite StoreFaceBoxes(ModelStore& store, int part, int face, const EditedBoxes<4>& boxes,
+                          FaceBoxForm form);
 
 // Corner coordinate boxes x, y, z of corner 1, then of corner 2, then of corner 3: each changed box
 // into its coordinate of the point its corner names, corner 1 first, so where two corners name one

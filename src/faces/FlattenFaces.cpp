@@ -1,5 +1,6 @@
 #include "faces/FlattenFaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,8 +43,12 @@ bool cornersInStore(const FaceRecord& face) {
 FlattenPlan PlanFlattenFaces(const ModelStore& store, const FlattenParams& p) {
     FlattenPlan plan;
     const int n = p.face;
-    if (n < 0 || n > store.header(p.part).maxfaces || !ModelStore::validFace(n)) return plan;
-    const bool pair = !p.singleFace && n + 1 <= store.header(p.part).maxfaces && ModelStore::validFace(n + 1);
+    // Face 0 is no face to lay flat, even where a part's faces are counted from it.
+    const PartHeader& header = store.header(p.part);
+    if (n < std::max(1, static_cast<int>(header.minfaces)) || n > header.maxfaces ||
+        !ModelStore::validFace(n))
+        return plan;
+    const bool pair = !p.singleFace && n + 1 <= header.maxfaces && ModelStore::validFace(n + 1);
 
     std::vector<LaidFace> faces{layFace(store.face(p.part, n), false)};
     if (pair) faces.push_back(layFace(store.face(p.part, n + 1), true));

@@ -44,8 +44,9 @@ struct FlattenPlan {
 FlatLayout UnfoldFaceLayout(double a, double b, double c);
 
 // The plan for face n of the part, or the pair when single-face mode is off and face n + 1 is a face
-// of the part (at the last face, face n alone). Invalid when n is no face of the part, when a corner
-// names a point outside the store, or when a position would not be a finite number.
+// of the part (at the last face, face n alone). Invalid when n is no face of the part (below
+// max(1, minfaces) or above the face count), when a corner names a point outside the store, or when a
+// position would not be a finite number.
 FlattenPlan PlanFlattenFaces(const ModelStore& store, const FlattenParams& params);
 
 // Writes the plan's corner positions into the part's points in order, so that a point serving

@@ -24,6 +24,10 @@ struct PartCountsPlan {
 PartCountsPlan PlanPartCounts(const std::optional<std::string>& pointsText,
                               const std::optional<std::string>& facesText);
 
+// Whether a range from `start` to `end` covers the whole of a part of `count` records numbered from
+// 1; such a range keeps covering the whole part when its count changes.
+constexpr bool CoversWholePart(int start, int end, int count) { return start <= 1 && end >= count; }
+
 // The counts text of a plan: "faces F points P", each applied count as read and clamped (a fraction
 // as typed), each other count the part's own.
 std::string PlannedCountsText(const PartCountsPlan& plan, const PartHeader& current);

@@ -17,7 +17,7 @@ FileOutcome LoadMaterialSettingsFile(ModelStore& store, const std::string& path,
     MaterialSection section(store);
     return LoadItemsFile(
         path, messages, [&section](ItemReader& in) { section.read(in, MaterialNames::Absent); },
-        [&section, &store] { section.applyTo(store); });
+        [&section, &store] { section.applyTo(store); }, ModelFileMaxBytes);
 }
 
 }  // namespace vx

@@ -1,6 +1,9 @@
 #include "mesh/GridMesh.h"
 
 #include <cmath>
+#include <vector>
+
+#include "model/PartOps.h"
 
 namespace vx {
 
@@ -47,12 +50,14 @@ std::optional<GridLayout> WriteGridMeshPoints(ModelStore& store, const GridMesh&
     if (!layout) return std::nullopt;
     const Span columns = *spanOf(g.oX, g.nx), rows = *spanOf(g.oY, g.ny);
     auto profileZ = [&store](long k, int j) { return store.profilePoint(k, j).Z; };
-    long k = 1;
+    // The points of the grid in the order they are numbered, from point 1.
+    std::vector<Point3> staged;
+    staged.reserve(static_cast<size_t>(layout->points));
     int r = 0;
     for (long long jj = rows.first; jj <= rows.last; ++jj, ++r) {
         const double j = static_cast<double>(jj);
         int c = 0;
-        for (long long ii = columns.first; ii <= columns.last; ++ii, ++c, ++k) {
+        for (long long ii = columns.first; ii <= columns.last; ++ii, ++c) {
             const double i = static_cast<double>(ii);
             double z = g.elevation;
             z += g.aY * std::sin(g.fY * j) + g.tY * j + g.cY * j * j;
@@ -63,11 +68,17 @@ std::optional<GridLayout> WriteGridMeshPoints(ModelStore& store, const GridMesh&
             // the X multiplier with the Y profile along the columns.
             z += g.mY * profileZ(r, g.gX);
             z += g.mX * profileZ(c, g.gY);
-            PointRecord& p = store.point(g.part, k);
-            p.X = i * g.sx;
-            p.Y = j * g.sy;
-            p.Z = z;
+            const Point3 p{i * g.sx, j * g.sy, z};
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return std::nullopt;
+            staged.push_back(p);
         }
+    }
+    long k = 1;
+    for (const Point3& p : staged) {
+        PointRecord& to = store.point(g.part, k++);
+        to.X = p.X;
+        to.Y = p.Y;
+        to.Z = p.Z;
     }
     return layout;
 }

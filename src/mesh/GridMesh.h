@@ -47,8 +47,9 @@ std::optional<GridLayout> CheckGridMesh(const GridMesh& grid);
 //       + AdditiveMult1Z(r, pX) Z(c, pX) + AdditiveMult2Z(c, pY) Z(r, pY)
 //       + mY Z(r, gX) + mX Z(c, gY)
 // where r and c count rows and columns from 0 and (k, j) names profile point k of profile j; the
-// sines take radians. Selections, OnFlag, texture fields and the header are left alone. A grid
-// CheckGridMesh refuses writes nothing.
+// sines take radians. Selections, OnFlag, texture fields and the header are left alone. The whole grid
+// is worked out before a point is written: a grid CheckGridMesh refuses, or one with a coordinate
+// that is not a finite number, writes nothing.
 std::optional<GridLayout> WriteGridMeshPoints(ModelStore& store, const GridMesh& grid);
 
 }  // namespace vx

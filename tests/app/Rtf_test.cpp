@@ -365,8 +365,43 @@ TEST(RtfReading, CharacterEscapes) {
         {"{\\rtf1 raw \xe9}", "raw é"},
         {"{\\rtf1 \\u0?\\u7?\\u-560?\\u-559?\\u-4?\\u8233?}",
          ""},  // control and document-reserved characters
+        // A half of a character beyond U+FFFF without its other half is U+FFFD.
+        {"{\\rtf1 \\u-10179?x}", "\xEF\xBF\xBDx"},
+        {"{\\rtf1 x\\u-8704?}", "x\xEF\xBF\xBD"},
+        {"{\\rtf1 \\u-10179?\\u-10179?\\u-8704?}", "\xEF\xBF\xBD\U0001F600"},
+        {"{\\rtf1 a\\u-10179?\\par\\u-8704?b}",
+         "a\xEF\xBF\xBD\n\xEF\xBF\xBD"
+         "b"},
+        {"{\\rtf1 {\\u-10179?}\\u-8704?}", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"{\\rtf1 \\u-10179?\\b\\u-8704?}", "\U0001F600"},
+        {"{\\rtf1 \\u-10179\\'3f\\u-8704\\'3f}", "\U0001F600"},
     };
     for (const auto& c : cases) EXPECT_EQ(readText(c.rtf), QString::fromUtf8(c.expected)) << c.rtf;
+}
+
+// Font names are read by the rule they are written by: what a name cannot keep is left out, a
+// half character becomes U+FFFD, and a name at its longest is not cut inside a character. Writing
+// what was read and reading it again gives the same names.
+TEST(RtfReading, FontNamesFollowTheWritersRule) {
+    const QByteArray longest(255, 'a');
+    const struct {
+        QByteArray name;
+        QString family;
+    } cases[] = {
+        {"Open\\u8232?Sans", "OpenSans"},
+        {"Open\\line Sans", "OpenSans"},
+        {"Open\\tab Sans", "OpenSans"},
+        {"Sm\\u-10179?ile", QStringLiteral(u"Sm\uFFFDile")},
+        {"Sm\\u-10179?\\u-8704?ile", QStringLiteral(u"Sm\U0001F600ile")},
+        {longest + "\\u-10179?\\u-8704?", QString(255, 'a')},
+    };
+    for (const auto& c : cases) {
+        const QByteArray rtf = "{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 " + c.name + ";}}{\\f1 x}}";
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(rtf, doc));
+        EXPECT_EQ(describe(doc), "[f" + c.family + "]x") << c.name.constData();
+        EXPECT_EQ(read(WriteRtf(doc)), "[f" + c.family + "]x") << c.name.constData();
+    }
 }
 
 TEST(RtfReading, UnknownControlWordsAndSkippedDestinations) {

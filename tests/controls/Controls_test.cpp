@@ -7,13 +7,15 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <cstdlib>
 #include <vector>
 
+#include "controls/Layout.h"
+#include "controls/PictureBox.h"
 #include "core/Command.h"
 #include "core/Errors.h"
+#include "support/UiTestSupport.h"
 
 using namespace vx;
 
@@ -116,19 +118,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
         return b;
     }
-    static QRect part(QScrollBar* b, QStyle::SubControl sc) {
-        QStyleOptionSlider opt;
-        opt.initFrom(b);
-        opt.orientation = b->orientation();
-        opt.minimum = b->minimum();
-        opt.maximum = b->maximum();
-        opt.sliderPosition = b->sliderPosition();
-        opt.sliderValue = b->value();
-        opt.singleStep = b->singleStep();
-        opt.pageStep = b->pageStep();
-        opt.upsideDown = b->invertedAppearance();
-        return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, b);
-    }
+    static QRect part(QScrollBar* b, QStyle::SubControl sc) { return vxtest::scrollBarPart(b, sc); }
     // Steps towards the Max end are positive, towards the Min end negative.
     static int towardsMax(const BarCase& c, int step) { return c.min <= c.max ? step : -step; }
 };
@@ -189,6 +179,59 @@ INSTANTIATE_TEST_SUITE_P(Bars, ScrollBarSteps,
                          [](const ::testing::TestParamInfo<BarCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// Holding the thumb and moving it through several values: the change handler sees every value with
+// the thumb held; letting it go runs onThumbReleased once, unless the thumb came back where it was
+// taken. A click on an arrow or the trough is no drag.
+TEST(ScrollBarThumb, ADragEndsInOneReleaseWhereItSettles) {
+    QWidget host;
+    auto* b = new VScrollBar(&host, "VScroll2", 1, 30, 1, 2, 2);
+    b->setGeometry(0, 0, 20, 200);
+    host.resize(20, 200);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    std::vector<std::pair<int, bool>> changes;  // value, thumb held
+    std::vector<int> released;
+    b->onChange = [&] { changes.emplace_back(b->Value(), b->thumbHeld()); };
+    b->onThumbReleased = [&] {
+        EXPECT_FALSE(b->thumbHeld());
+        released.push_back(b->Value());
+    };
+    auto* qt = static_cast<QScrollBar*>(b);
+    const auto thumb = [qt] { return vxtest::scrollBarPart(qt, QStyle::SC_ScrollBarSlider); };
+
+    QPoint at = thumb().center();
+    vxtest::letGoOfMouseButtons();
+    QTest::mousePress(qt, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(qt->isSliderDown());
+    for (int i = 0; i < 12; ++i) {
+        at.ry() += 4;
+        QTest::mouseMove(qt, at);
+    }
+    ASSERT_GE(changes.size(), 3u) << "the thumb passed several values";
+    for (const auto& [value, held] : changes) EXPECT_TRUE(held) << value;
+    EXPECT_TRUE(released.empty()) << "still held";
+    QTest::mouseRelease(qt, Qt::LeftButton, {}, at);
+    EXPECT_EQ(released, std::vector<int>{b->Value()});
+    EXPECT_EQ(changes.back().first, b->Value()) << "no change of its own at the release";
+
+    // Taken and let go at the same value: no release step.
+    changes.clear();
+    at = thumb().center();
+    QTest::mousePress(qt, Qt::LeftButton, {}, at);
+    QTest::mouseMove(qt, at + QPoint(0, 12));
+    QTest::mouseMove(qt, at);
+    QTest::mouseRelease(qt, Qt::LeftButton, {}, at);
+    EXPECT_EQ(released.size(), 1u);
+
+    // An arrow click: one change with the thumb free, no release step.
+    changes.clear();
+    const int before = b->Value();
+    QTest::mouseClick(qt, Qt::LeftButton, {}, QPoint(10, 195));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (std::pair<int, bool>{before + 2, false}));
+    EXPECT_EQ(released.size(), 1u);
+}
 
 TEST(ControlProperties, EveryControlReportsTheProgramsValuesAsProperties) {
     QWidget host;
@@ -281,6 +324,39 @@ TEST(CheckAndOptionControls, ValueFromCodeRunsClickOnlyOnAChange) {
     EXPECT_EQ(o2clicks, 1);
 }
 
+// The options of one frame are one group however the layout rows them: RowLayout::line puts each
+// row into a strip of its own. A frame inside the frame keeps a group of its own.
+TEST(CheckAndOptionControls, OptionsOfOneFrameAreOneGroupAcrossLayoutRows) {
+    QWidget host;
+    auto* frame = new Frame(&host, "Frame1", "Kinds");
+    auto* o1 = new OptionButton(frame, "Option1", "Diffuse", true);
+    auto* o2 = new OptionButton(frame, "Option2", "Ambiant");
+    auto* o3 = new OptionButton(frame, "Option3", "Specular");
+    auto* o4 = new OptionButton(frame, "Option4", "Bump");
+    auto* inner = new Frame(frame, "Frame2", "Inner");
+    auto* i1 = new OptionButton(inner, "Option5", "a", true);
+    auto* i2 = new OptionButton(inner, "Option6", "b");
+    RowLayout(frame).line({o1, o2}).line({o3, o4}).full(inner);
+    RowLayout(inner).line({i1}).line({i2});
+    ASSERT_NE(o1->parentWidget(), o4->parentWidget()) << "the rows are strips of their own";
+    host.show();
+    const auto chosen = [&] {
+        std::vector<bool> v;
+        for (OptionButton* o : {o1, o2, o3, o4, i1, i2}) v.push_back(o->Value());
+        return v;
+    };
+
+    QTest::mouseClick(o4, Qt::LeftButton, {}, QPoint(5, o4->height() / 2));  // the user, second row
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, true, true, false}));
+    QTest::mouseClick(o1, Qt::LeftButton, {}, QPoint(5, o1->height() / 2));  // back in the first row
+    EXPECT_EQ(chosen(), (std::vector<bool>{true, false, false, false, true, false}));
+    o3->setValue(true);  // from code
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_FALSE(o1->isChecked()) << "what the user sees follows";
+    i2->setValue(true);
+    EXPECT_EQ(chosen(), (std::vector<bool>{false, false, true, false, false, true}));
+}
+
 TEST(CommandButtonControl, PressFromCodeRunsSynchronouslyAndFailuresReachTheCaller) {
     QWidget host;
     auto* b = new CommandButton(&host, "Command1", "Go");
@@ -310,6 +386,29 @@ TEST(CommandButtonControl, MouseDownDeliversButtonAndShift) {
     EXPECT_EQ(button, 2);
     EXPECT_EQ(shift, 3);
     QTest::mouseRelease(b, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(5, 5));
+}
+
+// A button standing over a picture takes every press on it: the picture's own press handler does not
+// run, whichever mouse button it was.
+TEST(CommandButtonControl, APressOnAButtonOverAPictureIsTheButtonsAlone) {
+    QWidget host;
+    host.resize(200, 200);
+    auto* picture = new PictureBox(&host);
+    picture->setGeometry(0, 0, 200, 200);
+    auto* b = new CommandButton(picture, "Command2", "S");
+    b->setGeometry(40, 40, 25, 25);
+    host.show();
+    std::vector<int> buttonPresses, picturePresses, pictureReleases;
+    b->onMouseDown = [&](int bt, int, double, double) { buttonPresses.push_back(bt); };
+    picture->onMouseDown = [&](int bt, int, double, double) { picturePresses.push_back(bt); };
+    picture->onMouseUp = [&](int bt, int, double, double) { pictureReleases.push_back(bt); };
+    vxtest::letGoOfMouseButtons();
+    for (Qt::MouseButton mb : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) QTest::mouseClick(b, mb);
+    EXPECT_EQ(buttonPresses, (std::vector<int>{1, 2, 4}));
+    EXPECT_TRUE(picturePresses.empty());
+    EXPECT_TRUE(pictureReleases.empty());
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(picturePresses, std::vector<int>{2}) << "beside the button the picture takes its press";
 }
 
 TEST(FileAndFolderLists, ListTheFolderByPatternAndRefuseMissingFolders) {

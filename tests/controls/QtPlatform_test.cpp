@@ -10,6 +10,7 @@
 
 #include "imaging/RegistryStore.h"
 #include "imaging/cRegistry.h"
+#include "support/ClipboardOffers.h"
 #include "support/FakePlatform.h"
 #include "support/TestFolder.h"
 
@@ -81,6 +82,34 @@ TEST(QtClipboard, PicturesAndTextRoundTrip) {
     EXPECT_FALSE(cb.hasImage());
     cb.clear();
     EXPECT_EQ(cb.text(), "");
+}
+
+// The size of the clipboard's picture before it is decoded: this program's own, and another
+// program's from the headers of its bytes (a PNG of 4097 x 4097, which the toolkit would not decode,
+// and a GIF whose canvas is larger than its one frame).
+TEST(QtClipboard, ThePicturesSizeIsReadFromItsHeaders) {
+    vx::QtClipboardService cb;
+    cb.clear();
+    EXPECT_FALSE(cb.imageSize().isValid());
+    cb.setImage(QImage(5, 4, QImage::Format_RGB32));
+    EXPECT_EQ(cb.imageSize(), QSize(5, 4));
+
+    vxtest::OfferedPicture::offer("image/png", vxtest::BlackPng(4097, 4097));
+    ASSERT_TRUE(cb.hasImage());
+    EXPECT_EQ(cb.imageSize(), QSize(4097, 4097));
+    EXPECT_TRUE(cb.image().isNull()) << "past the decoders' memory";
+
+    // GIF: a 9000 x 2 screen with two colours, holding a 1 x 1 frame.
+    const QByteArray gif(
+        "GIF89a"
+        "\x28\x23\x02\x00\x80\x00\x00"              // the screen
+        "\x00\x00\x00\xff\xff\xff"                  // the colours
+        "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00"  // the frame
+        "\x02\x02\x44\x01\x00\x3b",                 // its pixel, the end
+        35);
+    vxtest::OfferedPicture::offer("image/gif", gif);
+    EXPECT_EQ(cb.imageSize(), QSize(9000, 2));
+    cb.clear();
 }
 
 // The wallpaper service with the desktop's settings tool stubbed: what it would start is recorded.

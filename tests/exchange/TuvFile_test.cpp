@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,31 @@
 #include "core/Numbers.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
+#include "support/FakePlatform.h"
 #include "support/FileHelpers.h"
+#include "support/TestFolder.h"
 
 using namespace vx;
 using namespace vxtest;
+
+// The largest block this test program asks of the C++ allocator while a test watches: a reader that
+// copies a file whole asks for a block of the file's size. (Qt's own arrays, the file's bytes among
+// them, come from malloc and are not counted.)
+namespace {
+bool watchingBlocks = false;
+size_t largestBlock = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    if (watchingBlocks) largestBlock = std::max(largestBlock, size);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -79,6 +103,23 @@ TEST(TuvFile, RecordsPastTheSlotsPointsAreRefused) {
     EXPECT_EQ(Face3dMaxFaces, 7666);
     EXPECT_EQ(ParseTuvFile(full).size(), 7666u);
     EXPECT_THROW(ParseTuvFile(full + kRecord), TooLargeError);
+}
+
+// A file is read where its bytes stand: one record followed by a megabyte of blank lines reads
+// without a block anywhere near the file's size.
+TEST(TuvFile, AFileIsReadInPlaceNotCopied) {
+    const std::string path = makeTempDir("tuv") + "/padded.tuv";
+    const QByteArray padding = QByteArray("\r\n").repeated(1 << 19);
+    writeRaw(QString::fromStdString(path), QByteArray::fromStdString(kHeader + kRecord) + padding);
+    FakeMessages messages;
+    largestBlock = 0;
+    watchingBlocks = true;
+    const std::optional<std::vector<TuvTriangle>> records = LoadTuvFile(path, messages);
+    watchingBlocks = false;
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_LT(largestBlock, static_cast<size_t>(padding.size() / 16));
 }
 
 TEST(TuvFile, RecordsKeepTheirCornersInOrder) {

@@ -107,6 +107,8 @@ TEST(FacePreviewText, MeasuresFromTheRoundedLengthsAndStopsWithoutAnArea) {
         {"on a line", {0, 0, 0, 1, 0, 0, 2, 0, 0}, " Parimiter =  4 ", " Area =  0 "},
         // 1, 1 and 2.01 once rounded: no triangle, so no area.
         {"rounded apart", {0, 0, 0, 1.004, 0, 0, 2.008, 0, 0}, " Parimiter =  4.01 ", nullptr},
+        // A corner at 1e200: two sides that are no finite number, so no area either.
+        {"a corner at 1e200", {0, 0, 0, 0, 1e200, 0, 1, 0, 0}, " Parimiter =  Inf ", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +184,14 @@ TEST(MeasureTriangle, RoundsThePerimeterAndHeronsAreaOfRoundedSides) {
     }
     const double corners[9] = {0, 0, 0, 1.004, 0, 0, 2.008, 0, 0};
     EXPECT_EQ(RoundedSideLengths(corners), (std::array<double, 3>{1, 1, 2.01}));
+
+    // A side whose squares overflow is not a finite number: such a face has no area.
+    const double far[9] = {0, 0, 0, 0, 1e200, 0, 1, 0, 0};
+    const std::array<double, 3> sides = RoundedSideLengths(far);
+    EXPECT_TRUE(std::isinf(sides[0]));
+    const TriangleMeasure m = MeasureTriangle(sides[0], sides[1], sides[2]);
+    EXPECT_TRUE(std::isinf(m.perimeter));
+    EXPECT_FALSE(m.hasArea);
 }
 
 TEST(PlanPartCounts, ReadsClampsRoundsAndChecksTheBoxes) {

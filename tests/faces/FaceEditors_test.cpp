@@ -67,8 +67,13 @@ TEST_F(Editors, PointBoxesStoreOnlyWhatWasChanged) {
 
     // An on/off value beyond 16 bits, or a point beyond the store, stores nothing at all.
     const std::vector<uint64_t> before = PartBits(store, 0, 4);
-    EXPECT_FALSE(StorePointBoxes(store, 0, 1, four({"9", "9", "9", "70000"}, {true, true, true, true})));
-    EXPECT_FALSE(StorePointBoxes(store, 0, 25000, four({"9", "9", "9", "1"}, {true, true, true, true})));
+    const std::array<bool, 4> all{true, true, true, true};
+    const BoxesWrite onOff = StorePointBoxes(store, 0, 1, four({"9", "9", "9", "70000"}, all));
+    EXPECT_FALSE(onOff);
+    EXPECT_EQ(onOff.refusedBox, 3) << "the on/off box is the one refused";
+    const BoxesWrite beyond = StorePointBoxes(store, 0, 25000, four({"9", "9", "9", "1"}, all));
+    EXPECT_FALSE(beyond);
+    EXPECT_EQ(beyond.refusedBox, -1) << "no box: the point";
     EXPECT_EQ(PartBits(store, 0, 4), before);
 }
 
@@ -81,6 +86,7 @@ TEST_F(Editors, FaceBoxes) {
         bool stored;
         Corners corners;  // of face 1 afterwards
         int onFlag;
+        int refused = -1;  // the box refused
     } cases[] = {
         {"zero typed becomes 1", FaceBoxForm::Key, {"1", "0", "3", "1"}, {false, true, false, false}, true, {1, 1, 3}, 1},
         {"zero set stays 0", FaceBoxForm::Set, {"1", "0", "3", "1"}, {false, true, false, false}, true, {1, 0, 3}, 1},
@@ -93,16 +99,18 @@ TEST_F(Editors, FaceBoxes) {
         {"on/off key held to 0", FaceBoxForm::KeyOnOff, {"1", "2", "3", "-4"}, {false, false, false, true}, true, {1, 2, 3}, 0},
         {"on/off set as typed", FaceBoxForm::Set, {"1", "2", "3", "5"}, {false, false, false, true}, true, {1, 2, 3}, 5},
         {"on/off from a corner key", FaceBoxForm::Key, {"1", "2", "3", "5"}, {false, false, false, true}, true, {1, 2, 3}, 5},
-        {"corner past the store", FaceBoxForm::Key, {"1", "30000", "3", "0"}, {false, true, false, true}, false, {1, 2, 3}, 1},
-        {"negative corner", FaceBoxForm::Set, {"-1", "2", "3", "0"}, {true, false, false, true}, false, {1, 2, 3}, 1},
-        {"corner beyond 32 bits", FaceBoxForm::Set, {"1", "2", "1e12", "0"}, {false, false, true, true}, false, {1, 2, 3}, 1},
-        {"on/off beyond 16 bits", FaceBoxForm::Set, {"5", "2", "3", "70000"}, {true, false, false, true}, false, {1, 2, 3}, 1},
+        {"corner past the store", FaceBoxForm::Key, {"1", "30000", "3", "0"}, {false, true, false, true}, false, {1, 2, 3}, 1, 1},
+        {"negative corner", FaceBoxForm::Set, {"-1", "2", "3", "0"}, {true, false, false, true}, false, {1, 2, 3}, 1, 0},
+        {"corner beyond 32 bits", FaceBoxForm::Set, {"1", "2", "1e12", "0"}, {false, false, true, true}, false, {1, 2, 3}, 1, 2},
+        {"on/off beyond 16 bits", FaceBoxForm::Set, {"5", "2", "3", "70000"}, {true, false, false, true}, false, {1, 2, 3}, 1, 3},
         {"nothing changed", FaceBoxForm::Key, {"0", "0", "0", "0"}, {false, false, false, false}, true, {1, 2, 3}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setFaces(0, {{1, 2, 3}, {1, 2, 1}});
-        EXPECT_EQ(StoreFaceBoxes(store, 0, 1, four(c.text, c.edited), c.form), c.stored);
+        const BoxesWrite write = StoreFaceBoxes(store, 0, 1, four(c.text, c.edited), c.form);
+        EXPECT_EQ(write.stored, c.stored);
+        EXPECT_EQ(write.refusedBox, c.refused);
         EXPECT_EQ(corners(0, 1), c.corners);
         EXPECT_EQ(store.face(0, 1).OnFlag, c.onFlag);
     }

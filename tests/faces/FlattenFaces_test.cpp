@@ -191,6 +191,14 @@ TEST_F(Flatten, RefusesFacesItCannotLay) {
         bool single;
     } cases[] = {
         {"face beyond the count", [](ModelStore&) {}, 3, true},
+        {"face 0 of a part without faces",
+         [](ModelStore& s) {
+             s.header(0).maxfaces = 0;
+             s.header(0).minfaces = 0;
+         },
+         0, true},
+        {"face 0 where the faces are counted from it", [](ModelStore& s) { s.header(0).minfaces = 0; }, 0, false},
+        {"face 1 below the first face", [](ModelStore& s) { s.header(0).minfaces = 2; }, 1, true},
         {"face beyond the store", [](ModelStore& s) { s.header(0).maxfaces = 7700; }, 7701, true},
         {"corner of face n beyond the store", [](ModelStore& s) { s.face(0, 1).corner3pt = 23001; }, 1, true},
         {"negative corner of face n + 1", [](ModelStore& s) { s.face(0, 2).corner1pt = -1; }, 1, false},

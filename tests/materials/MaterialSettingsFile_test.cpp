@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -125,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 984 holds a number outside its field's range"},
         RefusalCase{"empty", [](const std::string&) { return std::string(); }, "the file is empty"}),
     PrintedName());
+
+// The settings file is one of the program's own files: one byte beyond their limit is refused
+// before it is read, with its size as the reason, and no material changes.
+TEST_F(MaterialSettingsFileTest, AFileBeyondTheOwnFilesLimitIsRefusedUnread) {
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(ModelFileMaxBytes + 1));
+    }
+    const std::vector<uint64_t> before = materialBits(*store);
+    EXPECT_EQ(LoadMaterialSettingsFile(*store, path, messages), FileOutcome::Failed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              ReadFailureMessage(path, "the file is larger than " + std::to_string(ModelFileMaxBytes) + " bytes"));
+    EXPECT_EQ(materialBits(*store), before);
+    QFile::remove(QString::fromStdString(path));
+}
 
 TEST_F(MaterialSettingsFileTest, ItemsMayStandAnyWayOnTheLines) {
     std::string text;

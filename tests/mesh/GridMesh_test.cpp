@@ -171,6 +171,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"negative profile", [](GridMesh& g) { g.pX = -1; }}),
     PrintedName());
 
+// A grid any of whose coordinates would not be a finite number is refused whole: it is worked out
+// before anything is written, so no point of the part changes.
+TEST_F(GridMeshTest, CoordinatesThatAreNotFiniteRefuseTheWholeGrid) {
+    const struct {
+        const char* name;
+        std::function<void(GridMesh&)> set;
+    } cases[] = {{"curve of the rows", [](GridMesh& g) { g.cY = 1e308; }},
+                 {"spacing x", [](GridMesh& g) { g.sx = 1e308; }},
+                 {"spacing y", [](GridMesh& g) { g.sy = -1e308; }},
+                 {"tilt of the columns", [](GridMesh& g) { g.tX = 1e308; }},
+                 {"two terms that overflow together", [](GridMesh& g) { g.aX = g.aY = 1e308; }},
+                 {"a general multiplier", [](GridMesh& g) { g.mX = 1e308; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridMesh g;
+        c.set(g);
+        store.profilePoint(3, 0).Z = 1e10;  // read by the general terms
+        ASSERT_TRUE(CheckGridMesh(g)) << "the size itself fits";
+        const std::vector<uint64_t> before = PartBits(store, 0, 120);
+        EXPECT_FALSE(WriteGridMeshPoints(store, g));
+        EXPECT_EQ(PartBits(store, 0, 120), before);
+    }
+    // Large but finite numbers are laid as they come.
+    GridMesh g;
+    g.cY = 1e300;
+    ASSERT_TRUE(WriteGridMeshPoints(store, g));
+    EXPECT_EQ(z(11), 10 + 1e300);
+}
+
 TEST_F(GridMeshTest, LargestAndSmallestSizesFit) {
     GridMesh g;
     g.nx = 37;

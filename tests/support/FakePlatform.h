@@ -43,6 +43,9 @@ public:
 class FakeClipboard : public vx::ClipboardService {
 public:
     QImage picture;
+    // The size an offered picture declares, when it is set: a picture offered that decodes to
+    // `picture`, a null one when the toolkit would not decode it.
+    QSize declared;
     std::string words;
     bool holdsText = false;
 
@@ -51,7 +54,8 @@ public:
         picture = image;
     }
     QImage image() override { return picture; }
-    bool hasImage() override { return !picture.isNull(); }
+    bool hasImage() override { return !picture.isNull() || declared.isValid(); }
+    QSize imageSize() override { return declared.isValid() ? declared : picture.size(); }
     void setText(const std::string& text) override {
         clear();
         words = text;
@@ -60,6 +64,7 @@ public:
     std::string text() override { return holdsText ? words : std::string(); }
     void clear() override {
         picture = QImage();
+        declared = QSize();
         words.clear();
         holdsText = false;
     }

@@ -1,10 +1,22 @@
 #pragma once
 // Helpers for window tests: application set-up and finding named controls.
+#include <QRect>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
+
+class QScrollBar;
 
 namespace vxtest {
 void prepareApplicationAttributes();  // before the QApplication is made
+
+// Lets go of the mouse buttons that earlier simulated presses left down (a press without its
+// release), so that the next simulated press counts as the only button held.
+void letGoOfMouseButtons();
+
+// Where a part of a scroll bar (its thumb, an arrow, the trough) stands as the bar's style draws it
+// now, in the bar's own coordinates.
+QRect scrollBarPart(QScrollBar* bar, QStyle::SubControl part);
 
 // Finds a child of `parent` by objectName and type; fails the test when it is missing.
 template <class T>

@@ -14,6 +14,7 @@
 #include "controls/Form.h"
 #include "controls/MenuBuilder.h"
 #include "controls/PictureBox.h"
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
@@ -107,10 +108,8 @@ void SendViewCanvasToClipboard() { SendImageToClipboard(form<Form36>().Picture1-
 void SendBackgroundToClipboard() { SendImageToClipboard(form<Form36>().Picture2->image()); }
 
 void GetViewImagesFromClipboard() {
-    ClipboardService& clip = *platform().clipboard;
-    // Without a picture on the clipboard both pictures stay as they are.
-    if (!clip.hasImage()) return;
-    const QImage picture = clip.image();
+    // Without a picture on the clipboard, or with one refused, both pictures stay as they are.
+    const QImage picture = ReadClipboardPicture();
     if (picture.isNull()) return;
     // The picture becomes the loaded picture of both: it shows at once, also in the shaded view, and
     // stays under every later wireframe redraw.

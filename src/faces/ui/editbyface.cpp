@@ -68,7 +68,7 @@ QGridLayout* tightGrid(QWidget* owner) {
     auto* grid = new QGridLayout(owner);
     grid->setContentsMargins(3, 2, 3, 2);
     grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     return grid;
 }
 
@@ -229,16 +229,24 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Picture1->setScale(0, 0, DesignPreviewScale, -DesignPreviewScale);
     Command20 = new CommandButton(Picture1, "Command20", "Command20");
     Command1 = new CommandButton(Picture1, "Command1", "Command1");
-    Command15 = NarrowButton(Frame5, "Command15", "ma");
-    Command2 = NarrowButton(Frame5, "Command2", "S", "Spin");
-    Command16 = NarrowButton(Frame5, "Command16", "ma");
-    Command13 = NarrowButton(Frame5, "Command13", "T", "Turn");
-    Command17 = NarrowButton(Frame5, "Command17", "ma");
-    Command12 = NarrowButton(Frame5, "Command12", "R", "Rotate");
-    Command18 = NarrowButton(Frame5, "Command18", "Even");
+    // The turn buttons and "Even" stand over the preview, at their design places within it.
+    const auto overPreview = [this](const char* name, const char* caption, const char* tip, int left, int top,
+                                    int width) {
+        CommandButton* b = NarrowButton(Picture1, name, caption, tip);
+        b->setMinimumWidth(1);
+        return AtTwips(b, left - 120, top - 720, width, 375);
+    };
+    Command15 = overPreview("Command15", "ma", nullptr, 120, 1320, 495);
+    Command2 = overPreview("Command2", "S", "Spin", 720, 1320, 375);
+    Command16 = overPreview("Command16", "ma", nullptr, 1200, 1320, 495);
+    Command13 = overPreview("Command13", "T", "Turn", 1800, 1320, 375);
+    Command17 = overPreview("Command17", "ma", nullptr, 2280, 1320, 375);
+    Command12 = overPreview("Command12", "R", "Rotate", 2760, 1320, 375);
+    Command18 = overPreview("Command18", "Even", nullptr, 1920, 2760, 615);
     Command21 = new CommandButton(Frame5, "Command21", "Command21");
+    // "ZM" stays on one line: a wrap would make the column's height depend on its width, and the
+    // window could no longer keep its design size without scrolling; its one word never wraps anyway.
     Label16 = label(Frame5, "Label16", "ZM");
-    Label16->setWordWrap(true);
     VScroll3 = new VScrollBar(Frame5, "VScroll3", 20, 650, 200, 20, 20);
     for (QWidget* hidden : {static_cast<QWidget*>(Command19), static_cast<QWidget*>(Check2),
                             static_cast<QWidget*>(Command20), static_cast<QWidget*>(Command1),
@@ -247,7 +255,7 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     {
         auto* v = new QVBoxLayout(Frame5);
         v->setContentsMargins(2, 2, 2, 2);
-        v->setSpacing(2);
+        v->setSpacing(1);
         auto* pivots = new QHBoxLayout;
         pivots->setSpacing(2);
         for (QWidget* w : {static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command9),
@@ -257,12 +265,6 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
             pivots->addWidget(w);
         pivots->addStretch(1);
         v->addLayout(pivots);
-        auto* turns = new QHBoxLayout;
-        turns->setSpacing(2);
-        for (CommandButton* b : {Command15, Command2, Command16, Command13, Command17, Command12, Command18})
-            turns->addWidget(b);
-        turns->addStretch(1);
-        v->addLayout(turns);
         auto* preview = new QGridLayout;
         preview->setSpacing(2);
         preview->addWidget(Picture1, 0, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -283,10 +285,13 @@ editbyface::editbyface() : Form(Name, "Face Info/Edit", true) {
     Frame6->hide();
 
     RowLayout column(this);
+    // The frames close together, so that the column keeps the window's design height.
     column.grid()->setContentsMargins(2, 2, 2, 2);
+    column.grid()->setVerticalSpacing(1);
     column.full(Frame3).full(Frame2).full(Frame1).full(Frame4).full(Frame5).full(Frame6);
 
     previewCanvas_ = std::make_unique<WireframeCanvas>(*Picture1);
+    setSizeTwips(4305, 10020);
 
     // ---- Handlers
     VScroll1->onChange = [this] { silently([this] { ShowPointInfo(); }); };
@@ -348,11 +353,9 @@ void editbyface::ShowPointInfo() {
 }
 
 void editbyface::showPointFields(int part, int n) {
-    const PointRecord& p = store().point(part, n);
-    Text1->setText(NumberText(RoundHalfEven(p.X, 2)));
-    Text2->setText(NumberText(RoundHalfEven(p.Y, 2)));
-    Text3->setText(NumberText(RoundHalfEven(p.Z, 2)));
-    Text4->setText(IntText(store().selection(part, n)));
+    const std::array<std::string, 4> t = PointFields(store().point(part, n), store().selection(part, n));
+    TextBox* boxes[] = {Text1, Text2, Text3, Text4};
+    for (size_t i = 0; i < 4; ++i) boxes[i]->setText(t[i]);
     form<Form36>().Label16->setCaption(IntText(n));
 }
 
@@ -519,22 +522,28 @@ void editbyface::applyPartCounts(const std::optional<std::string>& points, const
     }
     // 3. The counts labels.
     const std::string counts = PlannedCountsText(plan, h);
-    form<Form5>().Label1->setCaption(counts);
+    Form5& pe = form<Form5>();
+    pe.Label1->setCaption(counts);
     Form51& vo = form<Form51>();
     vo.Label3->setCaption(counts);
+    // A range over the whole part goes on covering it at the new count: typing "150" over a count of
+    // 200 passes the counts 1 and 15 on the way.
+    const bool allFaces = CoversWholePart(vo.FaceRangeStart(), vo.FaceRangeEnd(), h.maxfaces);
+    const bool allPoints = CoversWholePart(pe.HScroll20->Value(), pe.HScroll25->Value(), h.maxpoints);
     // 4, 5. The face range and the face count.
     if (plan.faces) {
         vo.HScroll5->setMax(plan.faceCount);
         vo.HScroll7->setMax(plan.faceCount);
         vo.HScroll7->setValue(1);
+        if (allFaces) vo.HScroll5->setValue(plan.faceCount);
         h.maxfaces = plan.faceCount;
         h.minfaces = 1;
     }
     // 6, 7. The point range and the point count.
     if (plan.points) {
-        Form5& pe = form<Form5>();
         pe.HScroll25->setMax(plan.pointCount);
         pe.HScroll20->setMax(plan.pointCount);
+        if (allPoints) pe.HScroll25->setValue(plan.pointCount);
         h.maxpoints = plan.pointCount;
         h.minpoints = 1;
     }

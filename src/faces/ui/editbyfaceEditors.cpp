@@ -1,5 +1,6 @@
 // Face Info/Edit: the point, face and corner coordinate editors and the point move buttons.
 #include "core/Numbers.h"
+#include "faces/FaceDisplay.h"
 #include "faces/FaceEditors.h"
 #include "faces/ui/editbyface.h"
 #include "model/Program.h"
@@ -29,6 +30,16 @@ EditedBoxes<N> readBoxes(const std::array<TextBox*, N>& boxes) {
 template <size_t N>
 void markStored(const std::array<TextBox*, N>& boxes) {
     for (TextBox* b : boxes) b->markWritten();
+}
+
+// A refused write: the box whose value its field cannot take shows the stored value again, so that
+// it joins no later write of its group; the group's other boxes keep what was typed.
+template <size_t N>
+void showRefusedBox(const BoxesWrite& write, const std::array<TextBox*, N>& boxes,
+                    const std::array<std::string, N>& stored) {
+    if (write.refusedBox < 0 || write.refusedBox >= static_cast<int>(N)) return;
+    const size_t i = static_cast<size_t>(write.refusedBox);
+    boxes[i]->setText(stored[i]);
 }
 
 void refreshAndRedraw() {
@@ -73,7 +84,13 @@ void editbyface::connectEditors() {
 
 void editbyface::StorePointBoxes() {
     const std::array<TextBox*, 4> boxes = {Text1, Text2, Text3, Text4};
-    if (!vx::StorePointBoxes(store(), currentPart(), SelectedVertex(), readBoxes(boxes))) return;
+    const int part = currentPart(), n = SelectedVertex();
+    const BoxesWrite write = vx::StorePointBoxes(store(), part, n, readBoxes(boxes));
+    if (!write) {
+        if (write.refusedBox >= 0)
+            showRefusedBox(write, boxes, PointFields(store().point(part, n), store().selection(part, n)));
+        return;
+    }
     markStored(boxes);
     refreshAndRedraw();
 }
@@ -89,7 +106,12 @@ void editbyface::StoreLimitedPointBoxes() {
 
 void editbyface::StoreFaceBoxes(FaceBoxForm form) {
     const std::array<TextBox*, 4> boxes = {Text5, Text6, Text7, Text8};
-    if (!vx::StoreFaceBoxes(store(), currentPart(), SelectedFace(), readBoxes(boxes), form)) return;
+    const int part = currentPart(), f = SelectedFace();
+    const BoxesWrite write = vx::StoreFaceBoxes(store(), part, f, readBoxes(boxes), form);
+    if (!write) {
+        if (write.refusedBox >= 0) showRefusedBox(write, boxes, FaceFields(store().face(part, f)).numbers);
+        return;
+    }
     markStored(boxes);
     refreshAndRedraw();
 }

@@ -158,6 +158,7 @@ unfold::unfold() : Form(Name, "Unfold", true) {
     Command12->onClick = [] { ExplodeFacesViaDxf(); };
     Check2->onClick = [this] { SetSingleFaceMode(); };
     VScroll2->onChange = [this] { SelectUnfoldFace(); };
+    VScroll2->onThumbReleased = [this] { SelectUnfoldFace(); };
     ShowValueIn(VScroll1, Text5);
     Command1->onClick = [this] { FlattenFaces(); };
     HScroll1->onChange = [this] { SelectUnfoldRange(HScroll1, Text2); };
@@ -209,8 +210,9 @@ void unfold::SelectUnfoldFace() {
         vo.HScroll5->setValue(pair ? n + 1 : n);
         vo.HScroll7->setValue(n);
         form<specialeffects5>().Command5->press();
-        // A value that only followed a lowered maximum is shown, not acted on.
-        if (AutoFlatten() && !VScroll2->movedByRange()) Command1->press();
+        // A value that only followed a lowered maximum is shown, not acted on; a drag of the thumb
+        // is one change, laid flat where the thumb is let go.
+        if (AutoFlatten() && !VScroll2->movedByRange() && !VScroll2->thumbHeld()) Command1->press();
     });
 }
 

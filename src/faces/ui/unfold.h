@@ -26,7 +26,9 @@ public:
     // maximum, "Face #" at it.
     void UpdateUnfoldLimits();
     // "Face #": shows n, sets the face range to the face or pair and selects their corner points;
-    // with "Auto Flatten", lays them flat (not when the value only followed a lowered maximum).
+    // with "Auto Flatten", lays them flat (not when the value only followed a lowered maximum). While
+    // the user drags the thumb only the box and the selection follow it; where the thumb is let go
+    // the whole step runs once more and lays that face or pair flat.
     void SelectUnfoldFace();
     // "Faces End" and "Faces Start": the face range follows both, and the faces' points are selected.
     void SelectUnfoldRange(ScrollBar* changed, TextBox* shown);

@@ -2,7 +2,6 @@
 // clipboard and the wallpaper.
 #include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
-#include "core/FileRules.h"
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "imageeditor/ui/Form15.h"
@@ -43,19 +42,9 @@ void texture::CopyToClipboard(PictureBox* picture) {
 }
 
 void texture::PasteFromClipboard(PictureBox* picture) {
-    ClipboardService& clip = *platform().clipboard;
-    // Without a picture on the clipboard the picture stays as it is.
-    if (!clip.hasImage()) return;
-    const QImage pasted = clip.image();
+    // Without a picture on the clipboard, or with one refused, the picture stays as it is.
+    const QImage pasted = ReadClipboardPicture();
     if (pasted.isNull()) return;
-    if (!PictureBox::FitsReadLimits(pasted.width(), pasted.height())) {
-        platform().messages->show(ReadFailureMessage(
-            "the clipboard picture", QStringLiteral("The picture is too large (%1 x %2 pixels)")
-                                         .arg(pasted.width())
-                                         .arg(pasted.height())
-                                         .toStdString()));
-        return;
-    }
     // It becomes the loaded picture; the view is not switched and WorkImage stays.
     picture->setImage(pasted);
 }

@@ -40,6 +40,11 @@ std::string TesselateRefusedMessage(TriangulationLimit met) {
 const char* const RandomCountRefusedMessage =
     "\"# of Points\" takes at most 22997 points. Nothing was changed.";
 const char* const PointStoreFullMessage = "A part holds at most 23000 points. Nothing was changed.";
+const char* const GridSizeRefusedMessage =
+    "\"Grid\" lays 4 to 37 points a row (\"units X dir\") in 2 to 36 rows (\"units Y dir\"). Nothing was "
+    "changed.";
+const char* const GridTooLargeMessage =
+    "The grid's numbers are too large: its points would not all be finite numbers. Nothing was changed.";
 const char* const CounterRefusedMessage =
     "The point counter takes a whole number from -32768 to 32767. It was not changed.";
 
@@ -661,9 +666,16 @@ GridMesh specialeffects6::ReadGridMesh() const {
 void specialeffects6::CreateGridMesh() {
     Program& prog = program();
     const GridMesh grid = ReadGridMesh();
-    // A size the model has no room for leaves everything as it was.
+    // A size the model has no room for, or numbers that overflow, leave everything as it was.
+    if (!CheckGridMesh(grid)) {
+        platform().messages->show(GridSizeRefusedMessage);
+        return;
+    }
     const std::optional<GridLayout> layout = WriteGridMeshPoints(prog.store, grid);
-    if (!layout) return;
+    if (!layout) {
+        platform().messages->show(GridTooLargeMessage);
+        return;
+    }
     prog.meshPointCounter = static_cast<int16_t>(layout->points + 1);
     form<revolveprof>().SetGridSectionsAndLayers(layout->sections, layout->layers);
     BuildLayeredFaces();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/Layout.h"
+#include "core/Command.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
 #include "edit/ui/Form5.h"
@@ -522,6 +523,20 @@ Form55::Form55() : Form(Name, "Extrude Profile", true) {
     connectPointCommands();
 
     setSizeTwips(4260, 10380);
+
+    // The Layer rows stand for the current profile as the window opens with its design values; from
+    // then on they follow its point count.
+    if (windows().isOpen(QString::fromLatin1(Form51::Name)))
+        followedCount_ = program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount;
+    addCommandFollower(this, [this] { followCurrentProfile(); });
+}
+
+Form55::~Form55() { removeCommandFollowers(this); }
+
+void Form55::followCurrentProfile() {
+    if (!windows().isOpen(QString::fromLatin1(Form51::Name))) return;
+    const int count = program().store.profileHeader(form<Form51>().CurrentProfile()).PointCount;
+    if (count != followedCount_) followProfilePoints(count);
 }
 
 void Form55::load() {
@@ -621,6 +636,7 @@ void Form55::SelectExtrudeProfile() {
 }
 
 void Form55::followProfilePoints(int pointCount) {
+    followedCount_ = pointCount;
     // Both selectors take their new end before either step runs, since each step sets the other.
     const int before = Layer();
     HScroll6->setMaxQuietly(pointCount - 1);

@@ -16,6 +16,7 @@ class Form55 : public Form {
 public:
     static constexpr const char* Name = "Form55";
     Form55();
+    ~Form55() override;
     void load() override;
 
     int PartNumber() const { return HScroll2->Value(); }
@@ -299,7 +300,11 @@ private:
     // The Layer selectors over the current profile's points (maximum PointCount - 1); the rows that
     // store at the selected layer stay disabled while the profile has no point to store into.
     void followProfilePoints(int pointCount);
-    int loading_ = 0;  // loads under way: their change steps show, store nothing and never extrude
+    // After every command: the Layer selectors follow a change of the current profile's point count,
+    // whichever window made it.
+    void followCurrentProfile();
+    int followedCount_ = 0;  // the point count the Layer selectors stand for
+    int loading_ = 0;        // loads under way: their change steps show, store nothing and never extrude
 
     // The object references of the procedures that no control reaches; nothing sets them.
     Form* linkedWindow_ = nullptr;

@@ -160,6 +160,95 @@ TEST_F(NotesTest, RtfRoundTripKeepsTheFormattingAndPlainTextDropsIt) {
     check("after saving and opening as RTF");
 }
 
+// A text saved with "Save as RTF" unchecked opens as that text, whatever it begins with: markup of
+// rich text, blank lines before such markup, a first U+FEFF. An ordinary text is written as UTF-8.
+TEST_F(NotesTest, TextSavedAsPlainTextOpensAsThatText) {
+    const QString texts[] = {
+        QStringLiteral("{\\rtf1\\ansi {\\b not markup}\\par}\nsecond line"),
+        QStringLiteral("\n  {\\rtf1 after a blank line"),
+        QStringLiteral(u"\uFEFFbegins with what reads as a byte order mark"),
+        QStringLiteral(u"ordinary notes \u00e9 \U0001F600\nsecond line"),
+    };
+    const std::string path = tempPath("plain.txt");
+    notes->Check1->setValue(0);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        box()->setPlainText(text);
+        fake.files.answers.push_back(path);
+        notes->Command1->press();
+        box()->setPlainText("something else");
+        fake.files.answers.push_back(path);
+        notes->Command2->press();
+        EXPECT_EQ(box()->toPlainText(), text);
+        EXPECT_EQ(formatAt(0).fontWeight(), QFont::Normal);
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+    QByteArray ordinary;
+    ASSERT_TRUE(ReadWholeFile(QString::fromStdString(path), ordinary).ok);
+    EXPECT_EQ(ordinary, QString(texts[3]).replace("\n", "\r\n").toUtf8());
+}
+
+// \u escapes that make half a character: a half alone opens as U+FFFD, the two halves of a pair as
+// their character; the text opened saves and opens again as itself, as plain text and as RTF.
+TEST_F(NotesTest, HalvesOfCharactersOpenAsReplacementCharacters) {
+    const std::string rtf = tempPath("halves.rtf");
+    ASSERT_TRUE(AtomicWrite(QString::fromStdString(rtf),
+                            "{\\rtf1\\ansi\\uc1 a\\u-10179?b \\u-10179?\\u-8704? c\\u-8704?d "
+                            "g\\u-10179\\'3f\\u-8704\\'3fh\\par e{\\u-10179?}f\\u-10179?\\u-10179?\\u-8704?"
+                            "\\u-10179?}")
+                    .ok);
+    const QString expected =
+        QStringLiteral(u"a\uFFFDb \U0001F600 c\uFFFDd g\U0001F600h\ne\uFFFDf\uFFFD\U0001F600\uFFFD");
+    fake.files.answers.push_back(rtf);
+    notes->Command2->press();
+    EXPECT_EQ(box()->toPlainText(), expected);
+    for (const int asRtf : {0, 1}) {
+        SCOPED_TRACE(asRtf ? "as RTF" : "as plain text");
+        const std::string saved = tempPath(asRtf ? "saved.rtf" : "saved.txt");
+        notes->Check1->setValue(asRtf);
+        fake.files.answers.push_back(saved);
+        notes->Command1->press();
+        box()->clear();
+        fake.files.answers.push_back(saved);
+        notes->Command2->press();
+        EXPECT_EQ(box()->toPlainText(), expected);
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+// Font names that differ only in characters a font name cannot keep (a line separator, a tab, the
+// table's ';') open as one name, the name the writer gives them: saving and opening again keeps
+// every run's font.
+TEST_F(NotesTest, FontNamesOpenAsTheyAreSaved) {
+    const std::string rtf = tempPath("fonts.rtf");
+    ASSERT_TRUE(
+        AtomicWrite(QString::fromStdString(rtf),
+                    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Open\\u8232?Sans;}"
+                    "{\\f2 OpenSans;}{\\f3 Open\\line Sans;}{\\f4 Open\\tab Sans;}{\\f5 Mono\\u8232?;}}"
+                    "{\\f1 one}{\\f2 two}{\\f3 three}{\\f4 four}{\\f5 five}\\par}")
+            .ok);
+    const auto families = [this] {
+        QStringList runs;
+        for (const int at : {0, 3, 6, 11, 15})
+            runs << formatAt(at).property(QTextFormat::FontFamilies).toStringList().value(0);
+        return runs;
+    };
+    fake.files.answers.push_back(rtf);
+    notes->Command2->press();
+    ASSERT_EQ(box()->toPlainText(), "onetwothreefourfive");
+    EXPECT_EQ(families(), QStringList({"OpenSans", "OpenSans", "OpenSans", "OpenSans", "Mono"}));
+    const std::string saved = tempPath("saved.rtf");
+    notes->Check1->setValue(1);
+    fake.files.answers.push_back(saved);
+    notes->Command1->press();
+    box()->clear();
+    fake.files.answers.push_back(saved);
+    notes->Command2->press();
+    EXPECT_EQ(box()->toPlainText(), "onetwothreefourfive");
+    EXPECT_EQ(families(), QStringList({"OpenSans", "OpenSans", "OpenSans", "OpenSans", "Mono"}));
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
 TEST_F(NotesTest, OpenShowsAFileWithoutRtfMarkupAsText) {
     const std::string path = tempPath("plain.obj");
     ASSERT_TRUE(AtomicWrite(QString::fromStdString(path), "v 1 2 3\r\nf 1 2 3\r\n").ok);

@@ -6,6 +6,7 @@
 
 #include "app/ui/MainMenu.h"
 #include "core/ProgramFolder.h"
+#include "support/ClipboardOffers.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
@@ -54,6 +55,28 @@ TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUn
     RedrawView();
     EXPECT_EQ(v.Picture1->pixel(3, 3), Rgb(200, 0, 100));
     EXPECT_EQ(v.Picture1->pixel(30, 30), Rgb(64, 64, 64));
+}
+
+// "Get from Clipboard" takes another program's picture as the editor does: one past the limits (a
+// PNG of 4097 x 4097, which the toolkit would not decode) is refused from its headers with the
+// too-large message, and the view's pictures stay.
+TEST_F(ViewImageMenu, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
+    Form36& v = view();
+    options().Check1->setValue(0);
+    options().Option5->setValue(true);
+    RedrawView();
+    const QImage before = v.Picture1->image().copy();
+    {
+        SystemClipboard clipboard(fake);
+        OfferedPicture::offer("image/png", BlackPng(4097, 4097));
+        GetViewImagesFromClipboard();
+    }
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "Could not read the clipboard picture: The picture is too large (4097 x 4097 pixels)");
+    RedrawView();
+    EXPECT_EQ(v.Picture1->image(), before);
+    EXPECT_TRUE(v.Picture1->canvas().loadedPicture().isNull());
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // nothing needs scrolling.
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "ShellFixture.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/helpme.h"
 #include "effects/ui/Specialeffects3.h"
+#include "faces/ui/editbyface.h"
 #include "view/ui/Form47.h"
 
 using namespace vx;
@@ -27,6 +29,7 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         {"frmAbout", []() -> Form& { return form<frmAbout>(); }, 5730, 4155},
         {"Form47", []() -> Form& { return form<Form47>(); }, 5595, 1575},
         {"Specialeffects3", []() -> Form& { return form<Specialeffects3>(); }, 4200, 10245},
+        {"editbyface", []() -> Form& { return form<editbyface>(); }, 4305, 10020},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +37,9 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         f.move(0, 10);
         f.showForm();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.frameWidget()->size(), QSize(c.widthTwips / 15, c.heightTwips / 15));
+        // Placed in the column beside the view window, a window stops at the column's edge.
+        const int column = Form::ToolColumnTwips / 15;
+        EXPECT_EQ(f.frameWidget()->size(), QSize(std::min(c.widthTwips / 15, column), c.heightTwips / 15));
         auto* area = f.frameWidget()->findChild<QScrollArea*>(f.objectName() + "_area");
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)

@@ -158,7 +158,7 @@ TEST_F(FaceEditing, PointBoxes) {
         int stored;
     } onOff[] = {
         {"7", false, "1", 1}, {"-2", false, "0", 0}, {"0.5", false, "0.5", 0},
-        {"7", true, "7", 7},  {"70000", true, "70000", 3},
+        {"7", true, "7", 7},  {"70000", true, "3", 3},
     };
     for (const auto& c : onOff) {
         SCOPED_TRACE(testing::Message() << c.typed << (c.doubleClick ? " double click" : " key"));
@@ -177,6 +177,34 @@ TEST_F(FaceEditing, PointBoxes) {
         EXPECT_EQ(store().selection(0, 1), c.stored);
         EXPECT_EQ(store().point(0, 1).X, c.stored == 3 ? 1.23456 : 8) << "a refused write stores nothing";
     }
+}
+
+// A box whose value its field cannot take shows the stored value again after the refusal, so the
+// group's later writes go through: "70000" pasted into the point's on/off box, "30000" typed into
+// corner 3 (its first four keys store 3, 30, 300 and 3000).
+TEST_F(FaceEditing, ARefusedBoxShowsTheStoredValueAndJoinsNoLaterWrite) {
+    FourPoints();
+    editbyface& fe = window();
+    showPoint(1);
+    store().selection(0, 1) = 1;
+    fe.Text4->QLineEdit::setText("70000");  // pasted: no key released in the box
+    QTest::mouseDClick(fe.Text4, Qt::LeftButton);
+    EXPECT_EQ(fe.Text4->Text(), "1");
+    EXPECT_EQ(store().selection(0, 1), 1);
+    type(fe.Text2, "6");
+    EXPECT_EQ(at(1), (XYZ{1.23456, 6, 3.45678})) << "the next key stores";
+    type(fe.Text4, "0");
+    EXPECT_EQ(store().selection(0, 1), 0);
+
+    showFace(2);
+    showFace(1);
+    type(fe.Text7, "30000");
+    EXPECT_EQ(fe.Text7->Text(), "3000");
+    EXPECT_EQ(cornersOf(1), (Corners{1, 2, 3000}));
+    type(fe.Text8, "0");
+    EXPECT_EQ(store().face(0, 1).OnFlag, 0) << "the on/off key stores";
+    type(fe.Text5, "4");
+    EXPECT_EQ(cornersOf(1), (Corners{4, 2, 3000}));
 }
 
 TEST_F(FaceEditing, CornerBoxes) {

@@ -170,27 +170,41 @@ TEST_F(FaceInfo, FaceDisplayShowsLengthsTextAndPutsThePivotOnACorner) {
     EXPECT_EQ(redraws.take(), 0);
 }
 
-// Lengths 1, 1 and 2.01 once rounded: the text ends with the perimeter, the pivot stays, nothing is
-// drawn; the view is still redrawn once.
-TEST_F(FaceInfo, DegenerateFaceStopsAfterThePerimeter) {
-    Part0({{0, 0, 0}, {1.004, 0, 0}, {2.008, 0, 0}}, {{1, 2, 3}, {1, 2, 3}});
-    editbyface& fe = window();
-    form<Form5>().Text5->setText("pivot");
-    program().clickPoint[0] = 5;
-    program().clickPoint[1] = -5;
-    RedrawCounter redraws;
-    showFace(2);
-    EXPECT_EQ(lengths(), (std::array<std::string, 3>{"1", "2.01", "1"}));
-    ASSERT_EQ(fe.PreviewLines().size(), 9u);
-    EXPECT_EQ(fe.PreviewLines()[8], " Parimiter =  4.01 ");
-    EXPECT_EQ(form<Form5>().Text5->Text(), "pivot");
-    EXPECT_EQ(redraws.take(), 1);
-    const QImage& preview = fe.Picture1->image();
-    for (int y = 0; y < preview.height(); ++y)
-        for (int x = 0; x < preview.width(); ++x) {
-            const int c = fe.Picture1->pixel(x, y);
-            ASSERT_TRUE(c == 0 || c == PreviewTextColour) << "only the text: " << x << ", " << y;
-        }
+// A face without an area: the text ends with the perimeter, the pivot stays, nothing is drawn; the
+// view is still redrawn once. Lengths 1, 1 and 2.01 once rounded break the triangle; a corner at 1e200
+// gives sides that are no finite number.
+TEST_F(FaceInfo, FaceWithoutAnAreaStopsAfterThePerimeter) {
+    const struct {
+        const char* name;
+        std::vector<XYZ> points;
+        std::array<std::string, 3> lengths;
+        const char* perimeter;
+    } cases[] = {
+        {"rounded apart", {{0, 0, 0}, {1.004, 0, 0}, {2.008, 0, 0}}, {"1", "2.01", "1"}, " Parimiter =  4.01 "},
+        {"a corner at 1e200", {{0, 0, 0}, {0, 1e200, 0}, {1, 0, 0}}, {"Inf", "1", "Inf"}, " Parimiter =  Inf "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Part0(c.points, {{1, 2, 3}, {1, 2, 3}});
+        editbyface& fe = window();
+        program().clickPoint[0] = 5;
+        program().clickPoint[1] = -5;
+        showFace(1);
+        form<Form5>().Text5->setText("pivot");
+        RedrawCounter redraws;
+        showFace(2);
+        EXPECT_EQ(lengths(), c.lengths);
+        ASSERT_EQ(fe.PreviewLines().size(), 9u);
+        EXPECT_EQ(fe.PreviewLines()[8], c.perimeter);
+        EXPECT_EQ(form<Form5>().Text5->Text(), "pivot");
+        EXPECT_EQ(redraws.take(), 1);
+        const QImage& preview = fe.Picture1->image();
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x) {
+                const int colour = fe.Picture1->pixel(x, y);
+                ASSERT_TRUE(colour == 0 || colour == PreviewTextColour) << "text only: " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(FaceInfo, FacePointsOnlyNarrowsTheRangeAndSelectsTheFacesPoints) {
@@ -216,15 +230,15 @@ TEST_F(FaceInfo, FacePointsOnlyNarrowsTheRangeAndSelectsTheFacesPoints) {
 TEST_F(FaceInfo, TypedCountsBecomeThePartsCounts) {
     RightTriangles();
     editbyface& fe = window();
-    std::vector<int> counts;
-    const auto watch = fe.VScroll1->onChange;
-    fe.VScroll1->onChange = [&, watch] { watch(); };
+    std::vector<int> counts, rangeEnds;
     fe.Text9->clear();
     for (char c : std::string("30000")) {
         QTest::keyClick(fe.Text9, c);
         counts.push_back(store().header(0).maxpoints);
+        rangeEnds.push_back(form<Form5>().HScroll25->Value());
     }
     EXPECT_EQ(counts, (std::vector<int>{3, 30, 300, 3000, 23000}));
+    EXPECT_EQ(rangeEnds, counts) << "the point range over the whole part follows every count";
     EXPECT_EQ(fe.Text9->Text(), "23000");
     EXPECT_EQ(fe.VScroll1->Max(), 23000);
     EXPECT_EQ(form<Form5>().HScroll25->Max(), 23000);
@@ -252,6 +266,47 @@ TEST_F(FaceInfo, TypedCountsBecomeThePartsCounts) {
         EXPECT_EQ(PartBits(store(), 0, 30), before);
         EXPECT_EQ(form<Form5>().Label1->Caption(), label);
     }
+}
+
+// "150" typed into "Max Faces" or "Max pts" of a part of 200 faces on 200 points passes the counts 1
+// and 15 on the way: a range that covered the whole part still covers it at 150; a range over part of
+// the part keeps its end.
+TEST_F(FaceInfo, ARangeOverTheWholePartCoversItAtEveryTypedCount) {
+    std::vector<XYZ> points;
+    std::vector<Corners> faces;
+    for (int n = 1; n <= 200; ++n) {
+        points.push_back({double(n), 0, 0});
+        faces.push_back({n, n % 200 + 1, (n + 1) % 200 + 1});
+    }
+    Part0(points, faces);
+    Form5& pe = form<Form5>();
+    pe.HScroll20->setValue(1);
+    ASSERT_EQ(options().FaceRangeStart(), 1);
+    ASSERT_EQ(options().FaceRangeEnd(), 200);
+    ASSERT_EQ(pe.HScroll25->Value(), 200);
+    editbyface& fe = window();
+    type(fe.Text10, "150");
+    EXPECT_EQ(store().header(0).maxfaces, 150);
+    EXPECT_EQ(options().FaceRangeStart(), 1);
+    EXPECT_EQ(options().FaceRangeEnd(), 150);
+    type(fe.Text9, "150");
+    EXPECT_EQ(store().header(0).maxpoints, 150);
+    EXPECT_EQ(pe.HScroll20->Value(), 1);
+    EXPECT_EQ(pe.HScroll25->Value(), 150);
+    // Back up to 200: the whole part again.
+    type(fe.Text10, "200");
+    type(fe.Text9, "200");
+    EXPECT_EQ(options().FaceRangeEnd(), 200);
+    EXPECT_EQ(pe.HScroll25->Value(), 200);
+
+    // A point range over part of the part does not follow a raised count.
+    pe.HScroll25->setValue(100);
+    fe.Text9->setText("250");
+    QTest::mouseClick(fe.Command5, Qt::LeftButton);  // "Set"
+    EXPECT_EQ(store().header(0).maxpoints, 250);
+    EXPECT_EQ(pe.HScroll25->Max(), 250);
+    EXPECT_EQ(pe.HScroll25->Value(), 100);
+    EXPECT_EQ(options().FaceRangeEnd(), 200);
 }
 
 // A key in one box applies that box alone, and only when its text is not what the window wrote there.

@@ -3,8 +3,11 @@
 // "Flatten" and "Auto Flatten".
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "edit/ui/Form5.h"
 #include "edit/ui/specialeffects5.h"
@@ -15,6 +18,8 @@
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/Store.h"
+#include "support/UiTestSupport.h"
+#include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -52,7 +57,18 @@ TEST_F(Unfold, DesignValuesAndHiddenControls) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(uf.Frame4->Caption(), "Face on/off");
     EXPECT_EQ(uf.Frame5->Caption(), "Range on/off");
-    uf.Command8->press();  // its command comes with the aligning spins: nothing happens yet
+
+    // The hidden "spin" pressed on the start-up records, whose corners all lie on point 1: both edge
+    // angles are 0, so no point turns; the pair 1, 2 ends selected and, at face 1, the pivot stays.
+    const std::vector<XYZ> points = Points(0, 3);
+    Pivot("7", "8");
+    uf.Command8->press();
+    EXPECT_EQ(uf.Label2->Caption(), "0");
+    EXPECT_EQ(uf.Label3->Caption(), "0");
+    EXPECT_EQ(Points(0, 3), points);
+    EXPECT_EQ(FaceRange(), (std::pair<int, int>{1, 2}));
+    EXPECT_EQ(form<Form5>().Text5->Text(), "7");
+    EXPECT_EQ(form<Form5>().Text9->Text(), "8");
 }
 
 // The load step and "update limits": the range sliders stop one below the face range's end maximum,
@@ -269,6 +285,85 @@ TEST_F(Unfold, AutoFlattenLaysTheFacesAtEveryStepOfFaceNumber) {
     EXPECT_EQ(FaceRange(), (std::pair<int, int>{4, 4}));
     EXPECT_EQ(Points(0, 30), part0);
     EXPECT_EQ(Points(1, 12), part1);
+    EXPECT_EQ(spins, 0);
+}
+
+// A drag of the "Face #" thumb with "Auto Flatten" is one change: the box and the selection follow the
+// thumb through every value it passes, and only the pair where it is let go is laid flat and spun,
+// once. A click on an arrow still lays its pair flat at once.
+TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
+    Faces(60);
+    unfold& uf = window();
+    uf.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(uf.frameWidget()));
+    CountSpins();
+    Pivot("0", "0");
+    Click(uf.Check1);
+    ASSERT_TRUE(uf.AutoFlatten());
+    const std::vector<XYZ> standing = Points(0, 180);
+    auto* bar = static_cast<QScrollBar*>(uf.VScroll2);
+    QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+
+    letGoOfMouseButtons();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(bar->isSliderDown()) << "the thumb is held";
+    std::set<int> passed;
+    for (int i = 0; i < 12; ++i) {
+        at.ry() += 2;
+        QTest::mouseMove(bar, at);
+        const int n = uf.UnfoldFace();
+        if (n == 1) continue;  // the thumb has not left face 1 yet
+        passed.insert(n);
+        EXPECT_EQ(uf.Text1->Text(), std::to_string(n));
+        EXPECT_EQ(FaceRange(), (std::pair<int, int>{n, n + 1})) << "the selection follows the thumb";
+    }
+    ASSERT_GE(passed.size(), 3u) << "the thumb passed several faces";
+    EXPECT_EQ(Points(0, 180), standing) << "nothing laid flat while the thumb is held";
+    EXPECT_EQ(spins, 0);
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    const int n = uf.UnfoldFace();
+    EXPECT_EQ(spins, 1);
+    EXPECT_EQ(At(3 * n - 2), (XYZ{0, 0, 10}));
+    EXPECT_EQ(At(3 * n - 1), (XYZ{3, 0, 10}));
+    EXPECT_EQ(At(3 * n + 2), (XYZ{0, 0, 10})) << "corner 2 of face n + 1 on the pivot";
+    const std::vector<XYZ> after = Points(0, 180);
+    for (int f = 1; f <= 60; ++f) {
+        if (f == n || f == n + 1) continue;
+        for (int k = 3 * f - 2; k <= 3 * f; ++k) ASSERT_EQ(after[k - 1], standing[k - 1]) << "face " << f;
+    }
+
+    // A click on the lower arrow is one change of its own: its pair is laid flat at once.
+    const QPoint arrow = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(uf.UnfoldFace(), n + 2);
+    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(At(3 * (n + 2) - 1).z, 10);
+}
+
+// On a part without faces "update limits" lets "Face #" reach 0; "Flatten" there, pressed or run by
+// "Auto Flatten", lays nothing flat: face 0's record (corners 1, 1, 1) is no face of the part.
+TEST_F(Unfold, FlattenAtFaceZeroOfAnEmptyPartMovesNothing) {
+    Faces(0);
+    store().header(0).minfaces = 0;
+    unfold& uf = window();
+    uf.showForm();
+    CountSpins();
+    Pivot("5", "5");
+    ASSERT_EQ(uf.VScroll2->Max(), 0);
+    uf.VScroll2->setValue(0);
+    ASSERT_EQ(uf.UnfoldFace(), 0);
+    const std::vector<XYZ> before = Points(0, 3);
+    const long redraws = RedrawCount();
+    Click(uf.Command1);
+    EXPECT_EQ(Points(0, 3), before);
+    EXPECT_EQ(spins, 0);
+    EXPECT_EQ(RedrawCount(), redraws) << "nothing laid, nothing redrawn";
+
+    uf.VScroll2->setValue(1);
+    Click(uf.Check1);  // "Auto Flatten"
+    uf.VScroll2->setValue(0);
+    EXPECT_EQ(Points(0, 3), before);
     EXPECT_EQ(spins, 0);
 }
 

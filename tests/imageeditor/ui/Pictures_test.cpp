@@ -8,6 +8,7 @@
 #include "controls/PictureBox.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/Form15.h"
+#include "support/ClipboardOffers.h"
 #include "support/FileHelpers.h"
 #include "view/ui/Form36.h"
 
@@ -214,6 +215,56 @@ TEST_F(Pictures, TheForegroundGoesToTheClipboardAndComesBackAsTheBackgroundsLoad
 
     menu("savetoclipboard2nd");
     EXPECT_EQ(fake.clipboard.picture, e.Picture5->image());
+}
+
+// Another program's picture past the limits (a PNG of 4097 x 4097, which the toolkit would not
+// decode) is refused from its headers with the too-large message; one within them is pasted.
+TEST_F(Pictures, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
+    texture& e = editor();
+    e.Picture1->image().fill(qRgb(10, 200, 30));
+    const QImage foreground = e.Picture1->image().copy();
+    const QImage loaded = e.Picture1->canvas().loadedPicture();
+    SystemClipboard clipboard(fake);
+
+    OfferedPicture::offer("image/png", BlackPng(4097, 4097));
+    menu("getclkip");
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "Could not read the clipboard picture: The picture is too large (4097 x 4097 pixels)");
+    EXPECT_EQ(e.Picture1->image(), foreground);
+    EXPECT_EQ(e.Picture1->canvas().loadedPicture(), loaded);
+
+    OfferedPicture::offer("image/png", BlackPng(40, 30));
+    menu("getclkip");
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(e.Picture1->canvas().loadedPicture().size(), QSize(40, 30));
+    EXPECT_EQ(e.Picture1->pixel(39, 29), 0);
+    EXPECT_EQ(e.Picture1->pixel(40, 30), Gray) << "the back colour around it";
+}
+
+// What the fake clipboard offers: a picture whose size only its headers tell, or one that cannot be
+// decoded at all. Neither changes the picture; each is reported once.
+TEST_F(Pictures, AnOfferedPictureThatDoesNotDecodeIsReported) {
+    texture& e = editor();
+    const QImage background = e.Picture5->image().copy();
+    const struct {
+        QSize declared;
+        const char* message;
+    } cases[] = {
+        {QSize(4097, 4097),
+         "Could not read the clipboard picture: The picture is too large (4097 x 4097 pixels)"},
+        {QSize(1, 8193), "Could not read the clipboard picture: The picture is too large (1 x 8193 pixels)"},
+        {QSize(20, 10), "Could not read the clipboard picture: Cannot read the picture"},
+    };
+    for (const auto& c : cases) {
+        fake.messages.shown.clear();
+        fake.clipboard.clear();
+        fake.clipboard.declared = c.declared;
+        menu("getclip2nd");
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text, c.message);
+        EXPECT_EQ(e.Picture5->image(), background);
+    }
 }
 
 TEST_F(Pictures, TheWallpaperTakesTheLoadedPictureNotTheDrawing) {

@@ -295,6 +295,13 @@ TEST_F(PlasmaCreator, TheHiddenSizeOptionsAndStarsDoTheirLeast) {
     EXPECT_EQ(w.pictile[0]->canvas().drawingSize(), QSize(256, 256));
     w.Option5->setValue(true);  // "4096"
     EXPECT_EQ(w.pictile[0]->canvas().drawingSize(), QSize(256, 256));
+    // The six sizes are one group over their two rows.
+    w.Option2->setValue(true);
+    for (OptionButton* o : {w.Option1, w.Option3, w.Option4, w.Option5, w.Option6})
+        EXPECT_FALSE(o->Value()) << o->objectName().toStdString();
+    w.Option1->setValue(true);
+    EXPECT_EQ(w.pictile[0]->canvas().drawingSize(), QSize(256, 256));
+    EXPECT_FALSE(w.Option2->Value());
 
     w.Text3->setText("0");
     w.cmdCreateTile->press();

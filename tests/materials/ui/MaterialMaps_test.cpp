@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 #include <string>
 
 #include "controls/PictureBox.h"
@@ -66,6 +67,32 @@ TEST_F(MaterialMaps, SaveOffersTheGroupsNameAndWritesTheForegroundUnderTheChosen
     EXPECT_EQ(contentsOf(QString::fromStdString(images("map7"))), before);
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, "Could not write " + images("map7") + ": No space left on device");
+}
+
+// The four kinds are one group, though the frame shows them in two rows: the kind clicked last is
+// the one the name follows.
+TEST_F(MaterialMaps, TheKindClickedLastNamesTheMap) {
+    material& m = window();
+    m.showForm();
+    const struct {
+        OptionButton* first;
+        OptionButton* then;
+        const char* name;
+    } cases[] = {{m.Option4, m.Option1, "mtl0_diffuse.bmp"},  // "Bump", then "Diffuse"
+                 {m.Option3, m.Option1, "mtl0_diffuse.bmp"},  // "Specular", then "Diffuse"
+                 {m.Option2, m.Option4, "mtl0_bumpmap.bmp"},  // "Ambiant", then "Bump"
+                 {m.Option1, m.Option3, "mtl0_specular.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (OptionButton* o : {c.first, c.then})
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
+        int chosen = 0;
+        for (OptionButton* o : {m.Option1, m.Option2, m.Option3, m.Option4}) chosen += o->Value() ? 1 : 0;
+        EXPECT_EQ(chosen, 1);
+        EXPECT_TRUE(c.then->Value());
+        m.Command4->press();  // the dialog is cancelled
+        EXPECT_EQ(fake.files.requests.back().defaultName, c.name);
+    }
 }
 
 TEST_F(MaterialMaps, OpenPutsThePictureIntoTheForegroundAndShowsIt) {

@@ -3,6 +3,7 @@
 // and keeping a part aside in slot 2.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "faces/ui/unfold.h"
 #include "mesh/ui/freeface.h"
 #include "mesh/ui/specialeffects6.h"
+#include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/revolveprof.h"
@@ -198,6 +200,10 @@ TEST_F(GridWindow, AutoCreateRebuildsOnEverySliderChangeOnlyWhileTicked) {
     EXPECT_DOUBLE_EQ(pointOf(1).z, 70);
 }
 
+const std::string GridSizeRefusedText =
+    "\"Grid\" lays 4 to 37 points a row (\"units X dir\") in 2 to 36 rows (\"units Y dir\"). Nothing was "
+    "changed.";
+
 struct SizeCase {
     std::string name;
     const char* nx;
@@ -215,6 +221,8 @@ TEST_P(GridRefusals, LeaveEverythingAsItWas) {
     w.HScroll2->setValue(99);
     const long redraws = RedrawCount();
     grid();
+    ASSERT_EQ(fake.messages.shown.size(), 1u) << "the refusal says so";
+    EXPECT_EQ(fake.messages.shown[0].text, GridSizeRefusedText);
     EXPECT_EQ(RedrawCount(), redraws);
     EXPECT_EQ(pointOf(1), (XYZ{0, 0, 10}));
     EXPECT_EQ(pointOf(100), (XYZ{360, 360, 10}));
@@ -234,6 +242,51 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
                                            SizeCase{"37 rows", "10", "37"},
                                            SizeCase{"unreadable rows", "ten", "abc"}),
                          PrintedName());
+
+// A number typed into a box that makes a coordinate overflow refuses the whole grid with a message:
+// the part, its counts and every selector stay as they were, and no point is left at infinity.
+TEST_F(GridWindow, TypedNumbersThatOverflowRefuseTheGrid) {
+    specialeffects6& w = window();
+    w.showForm();
+    w.HScroll16->setValue(1);  // the "Grid" page
+    ASSERT_FALSE(w.Frame2->isHidden());
+    grid();  // a 10 x 10 grid to keep
+    const std::vector<uint64_t> kept = PartBits(store(), 0, 120);
+    const struct {
+        const char* name;
+        TextBox* box;
+        const char* typed;
+    } cases[] = {{"Y Dir \"Curve\"", w.Text23, "1e308"},
+                 {"\"Spacing X\"", w.Text8, "1e308"},
+                 {"\"Spacing Y\"", w.Text9, "-1e308"},
+                 {"X Dir \"Tilt\"", w.Text25, "1e308"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string was = c.box->Text();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        fake.messages.shown.clear();
+        const long redraws = RedrawCount();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        ASSERT_EQ(fake.messages.shown.size(), 1u);
+        EXPECT_EQ(fake.messages.shown[0].text,
+                  "The grid's numbers are too large: its points would not all be finite numbers. Nothing was "
+                  "changed.");
+        EXPECT_EQ(PartBits(store(), 0, 120), kept);
+        EXPECT_EQ(header().maxfaces, 179);
+        EXPECT_EQ(program().meshPointCounter, 101);
+        EXPECT_EQ(revolve().RevolveSections(), 9);
+        EXPECT_EQ(RedrawCount(), redraws);
+        expectSelectors(179, 100);
+        c.box->setText(was);
+    }
+    // A large but finite curve is laid.
+    w.Text23->setText("1e300");
+    fake.messages.shown.clear();
+    grid();
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(pointOf(11).z, 10 + 1e300);
+}
 
 // A typed fraction in a size or an offset lays a column more than the size rounded alone: the row
 // width and the row count come from the points laid, so the counts equal what was made and every

@@ -354,6 +354,46 @@ TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
     for (QWidget* r : rows) EXPECT_FALSE(r->isEnabled()) << r->objectName().toStdString();
 }
 
+// The Layer rows follow the current profile's point count whichever window changes it: "Parab" of
+// the Profile Formulas window gives an empty profile its points, a lower count moves the selected
+// layer onto the new end, and the hidden layer slider of View Options takes the count back to 0.
+TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
+    Form55& w = ex();
+    w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it, without points
+    ASSERT_EQ(store().profileHeader(3).PointCount, 0);
+    const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,
+                                     w.HScroll48, w.HScroll20, w.HScroll12};
+    ASSERT_FALSE(w.HScroll6->isEnabled());
+    const auto expectRows = [&](int count) {
+        EXPECT_EQ(w.HScroll6->Max(), count - 1);
+        EXPECT_EQ(w.HScroll60->Max(), count - 1);
+        for (QWidget* r : rows) EXPECT_EQ(r->isEnabled(), count >= 1) << r->objectName().toStdString();
+    };
+
+    Formulas2frm& formulas = form<Formulas2frm>();
+    formulas.showForm();
+    QTest::mouseClick(formulas.Command4, Qt::LeftButton);  // "Parab"
+    const int parab = store().profileHeader(3).PointCount;
+    ASSERT_GT(parab, 1) << "the parabola gave the profile its points";
+    expectRows(parab);
+    // The rows store into the new points.
+    w.HScroll6->setValue(parab - 1);
+    w.HScroll20->setValue(25);  // "Move X" of the bending page
+    EXPECT_EQ(store().profilePoint(parab - 1, 3).BendMoveX, 25);
+
+    // A count that drops below the selected layer moves the layer onto the new end.
+    store().profileHeader(3).PointCount = 2;
+    runCommand([] {});  // any command: the rows follow what the model holds once it ends
+    expectRows(2);
+    EXPECT_EQ(w.Layer(), 1);
+    EXPECT_EQ(w.Text14->Text(), "1");
+
+    Form51& vo = options();
+    vo.HScroll6->setValue(1);  // the hidden "Layer" of View Options, which is the point count
+    ASSERT_TRUE(runCommand([&vo] { vo.HScroll6->setValue(0); }));
+    expectRows(0);
+}
+
 // "Sections" 0 lays no point, so the part keeps no face in its range: not even face 0.
 TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
     Form55& w = ex();
