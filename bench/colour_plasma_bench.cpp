@@ -1,25 +1,33 @@
-// The Plasma Creator's colour plasma with "Tile" on the largest tile (2054 x 2054, the editor's
-// largest foreground picture): the subdivision and the mirrored 2 x 2 result, beside a plain pass
-// that writes every pixel of the same tile once from one generator draw. Each iteration times both;
-// "ratio" is the plasma's time over the plain pass's.
+// The Plasma Creator's colour plasma with "Tile" on the start-up tile (975 x 671) and on the largest
+// (2054 x 2054, the editor's largest foreground picture): the subdivision and the mirrored 2 x 2
+// result, as one Create makes them one after another (the result handed on, as the editor takes it).
+// Beside it, in the same run and in turn:
+// - "plain_pass": a pass that writes every pixel of the same tile once from one generator draw;
+// - "plain_plasma": the same plasma and 2 x 2 result written plainly, on arrays of its own: the
+//   recursive subdivision with a byte of marks a pixel, then the four quarters copied row by row. It
+//   must give the program's bytes.
+// Medians and ratios as counters.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <chrono>
-#include <functional>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "SideBySide.h"
 #include "core/PictureCanvas.h"
 #include "core/Random.h"
 #include "imageeditor/ColourPlasma.h"
 
 namespace {
 
-constexpr int kSide = 2054;
+constexpr double Seed = 12345326;
 
-double seconds(const std::function<void()>& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+vx::ColourPlasmaSettings settings() {
+    vx::ColourPlasmaSettings s;
+    s.tile = true;
+    s.corners = {0x2040C0, 0xC08020, 0x10F010, 0x808080};
+    return s;
 }
 
 // Every pixel of the image once, a colour from one draw each, straight into the scanlines.
@@ -30,29 +38,131 @@ void plainPass(QImage& image, vx::Random& rng) {
     }
 }
 
-void BM_ColourPlasmaTileLargest(benchmark::State& state) {
-    vx::PictureCanvas tile, leftRight, topBottom, turned, result;
-    for (vx::PictureCanvas* p : {&tile, &leftRight, &topBottom, &turned}) p->setOuterSize(QSize(kSide, kSide));
-    result.setOuterSize(QSize(2 * kSide, 2 * kSide));
-    vx::ColourPlasmaSettings s;
-    s.tile = true;
-    s.corners = {0x2040C0, 0xC08020, 0x10F010, 0x808080};
-    vx::Random rng;
-    double plasmaTime = 0;
-    double plainTime = 0;
-    for (auto _ : state) {
+// The plasma of the settings above (no channel limits, every displacement added, one draw a point)
+// on an array of colours R + 256 G + 65536 B, and its 2 x 2 mirrored result as QRgb.
+class PlainPlasma {
+public:
+    PlainPlasma(int w, int h) : w_(w), h_(h), tile_(size_t(w) * h), result_(size_t(4) * w * h) {}
+
+    void make(const vx::ColourPlasmaSettings& s, vx::Random& rng) {
         rng.reset();
-        rng.seed(12345326);
-        plasmaTime += seconds([&] {
-            benchmark::DoNotOptimize(vx::DrawColourPlasma(tile, s, rng, [] {}));
-            vx::MirroredTile(tile, leftRight, topBottom, turned, result, true);
-        });
-        plainTime += seconds([&] { plainPass(tile.image(), rng); });
-        benchmark::DoNotOptimize(tile.image().constBits());
-        benchmark::DoNotOptimize(result.image().constBits());
+        rng.seed(Seed);
+        scale_ = s.scale;
+        size_ = s.size;
+        roughness_ = s.roughness;
+        marks_ = std::vector<uint8_t>(tile_.size(), 0);
+        tile_[0] = s.corners[0];
+        tile_[size_t(w_ - 1)] = s.corners[1];
+        tile_[size_t(h_ - 1) * w_] = s.corners[2];
+        tile_[size_t(h_ - 1) * w_ + w_ - 1] = s.corners[3];
+        rng_ = &rng;
+        split(0, 0, w_ - 1, h_ - 1);
+        const int wide = 2 * w_;
+        for (int y = 0; y < h_; ++y) {
+            const uint32_t* from = &tile_[size_t(y) * w_];
+            QRgb* top = &result_[size_t(y) * wide];
+            QRgb* bottom = &result_[size_t(2 * h_ - 1 - y) * wide];
+            for (int x = 0; x < w_; ++x) {
+                const QRgb c = vx::PictureCanvas::toRgb(static_cast<int>(from[x]));
+                top[x] = top[wide - 1 - x] = bottom[x] = bottom[wide - 1 - x] = c;
+            }
+        }
     }
-    state.counters["ratio"] = plasmaTime / plainTime;
+    const std::vector<QRgb>& result() const { return result_; }
+
+private:
+    static int nearest(double v) {
+        constexpr double Shift = 6755399441055744.0;
+        return static_cast<int>((v + Shift) - Shift);
+    }
+    static uint32_t channel(int v) { return static_cast<uint32_t>(std::min(std::max(v, 0), 255)); }
+    int displacement(int d, double f) { return nearest(static_cast<int>(rng_->next() * (d + 1.0)) - d * f); }
+
+    void edge(int x, int y, int d, uint32_t a, uint32_t b) {
+        const size_t i = size_t(y) * w_ + x;
+        if (marks_[i]) return;
+        marks_[i] = 1;
+        const int e = displacement(d, size_);
+        uint32_t out = 0;
+        for (int c = 0; c < 24; c += 8)
+            out |= channel(nearest((int((a >> c) & 255) + int((b >> c) & 255) + 2 * e) * 0.5)) << c;
+        tile_[i] = out;
+    }
+    void centre(int x, int y, int d, const uint32_t (&k)[4]) {
+        const size_t i = size_t(y) * w_ + x;
+        if (marks_[i]) return;
+        marks_[i] = 1;
+        const int e = displacement(d, roughness_);
+        uint32_t out = 0;
+        for (int c = 0; c < 24; c += 8) {
+            int sum = 4 * e;
+            for (uint32_t v : k) sum += int((v >> c) & 255);
+            out |= channel(nearest(sum * 0.25)) << c;
+        }
+        tile_[i] = out;
+    }
+    void split(int x1, int y1, int x2, int y2) {
+        if (x2 - x1 < 2 && y2 - y1 < 2) return;
+        const int d = nearest(((x2 - x1) + (y2 - y1)) * scale_);
+        const int xm = nearest((x1 + x2) * 0.5), ym = nearest((y1 + y2) * 0.5);
+        const uint32_t k[4] = {tile_[size_t(y1) * w_ + x1], tile_[size_t(y1) * w_ + x2], tile_[size_t(y2) * w_ + x2],
+                               tile_[size_t(y2) * w_ + x1]};
+        edge(xm, y1, d, k[0], k[1]);
+        edge(xm, y2, d, k[2], k[3]);
+        edge(x1, ym, d, k[0], k[3]);
+        edge(x2, ym, d, k[1], k[2]);
+        centre(xm, ym, d, k);
+        split(x1, y1, xm, ym);
+        split(xm, y1, x2, ym);
+        split(x1, ym, xm, y2);
+        split(xm, ym, x2, y2);
+    }
+
+    int w_, h_;
+    std::vector<uint32_t> tile_;
+    std::vector<uint8_t> marks_;
+    std::vector<QRgb> result_;
+    vx::Random* rng_ = nullptr;
+    double scale_ = 0, size_ = 0, roughness_ = 0;
+};
+
+void BM_ColourPlasmaTile(benchmark::State& state, QSize side) {
+    vx::PictureCanvas tile, leftRight, topBottom, turned, result;
+    for (vx::PictureCanvas* p : {&tile, &leftRight, &topBottom, &turned}) p->setOuterSize(side);
+    result.setOuterSize(2 * side);
+    const vx::ColourPlasmaSettings s = settings();
+    vx::Random rng;
+    QImage handedOn;  // the editor's foreground keeps the result as its picture until the next one
+    auto create = [&] {
+        rng.reset();
+        rng.seed(Seed);
+        benchmark::DoNotOptimize(vx::DrawColourPlasma(tile, s, rng, [] {}));
+        vx::MirroredTile(tile, leftRight, topBottom, turned, result, true);
+        handedOn = result.loadedPicture();
+    };
+    PlainPlasma plain(side.width(), side.height());
+    QImage pass(side, QImage::Format_RGB32);
+    vx::Random passRng;
+
+    create();
+    plain.make(s, passRng);
+    const QImage out = result.loadedPicture();
+    bool same = out.size() == 2 * side;
+    for (int y = 0; same && y < out.height(); ++y)
+        same = std::equal(plain.result().begin() + y * out.width(), plain.result().begin() + (y + 1) * out.width(),
+                          reinterpret_cast<const QRgb*>(out.constScanLine(y)));
+    if (!same) {
+        state.SkipWithError("the plain plasma and the program's differ");
+        return;
+    }
+    vxbench::SideBySide(state, 5,
+                        {{"program", create},
+                         {"plain_pass", [&] { plainPass(pass, passRng); }},
+                         {"plain_plasma", [&] { plain.make(s, passRng); }}});
+    benchmark::DoNotOptimize(pass.constBits());
+    benchmark::DoNotOptimize(handedOn.constBits());
 }
-BENCHMARK(BM_ColourPlasmaTileLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ColourPlasmaTile, StartUp, QSize(975, 671))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_ColourPlasmaTile, Largest, QSize(2054, 2054))->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

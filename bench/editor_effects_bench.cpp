@@ -1,13 +1,24 @@
 // The image editor's "threshold" (steps 1) and "size 2x" on a 2,048 x 2,048 foreground through the
 // editor pictures, beside a plain loop that reads and writes the same pixels through QImage scanlines.
 // Each reports the editor's time over the plain loop's as "ratio".
+//
+// "white noise" at the editor's start-up size and at 2,048 x 2,048, on a detailed and a smooth
+// picture, with the program's generator and clock: beside "threshold" on the same picture (at the
+// design steps of 2 and at steps of 1) and beside a plain row-major loop that does the same work per
+// pixel (the time of day read once and moved on by the steady clock, read every 64 pixels; the reseed,
+// one draw, the dot written straight into the scanline). The forms run in turn; medians and ratios as
+// counters.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "RandomPicture.h"
+#include "SideBySide.h"
+#include "core/Clock.h"
 #include "core/RandomSource.h"
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/Transfers.h"
@@ -92,5 +103,78 @@ void BM_SizeTwice(benchmark::State& state) {
     compare(state, [](vx::EffectRun& run) { vx::DoubleSizeCopy(run); }, plainDouble);
 }
 BENCHMARK(BM_SizeTwice)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- "white noise" beside "threshold" and a plain loop ------------------------------------------------
+
+enum class Detail { Detailed, Smooth };
+
+QImage pictureOf(Detail detail, QSize size) {
+    return detail == Detail::Detailed ? vxbench::RandomPicture(size.width(), size.height(), 23)
+                                      : vxbench::SmoothPicture(size.width(), size.height());
+}
+
+// The same work as the scan, written plainly over the drawing area row by row: the time of day read
+// once, the steady clock every 64 pixels, a reseed from the reading and one draw per pixel.
+void plainWhiteNoise(const QImage& in, QImage& out, int n, QRgb pen, vx::Random& rng) {
+    using namespace std::chrono;
+    const double day = vx::SystemClock().SecondsOfDay();
+    const auto start = steady_clock::now();
+    double seconds = day;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            if (x % 64 == 0) seconds = day + duration_cast<milliseconds>(steady_clock::now() - start).count() / 1000.0;
+            uint64_t reading = 0;
+            std::memcpy(&reading, &seconds, sizeof reading);
+            rng.reseedWith(reading);
+            const QRgb c = from[x];
+            const int gray = (qRed(c) + qGreen(c) + qBlue(c)) / 3;
+            if (gray <= n * rng.next()) to[x] = pen;
+        }
+    }
+}
+
+void BM_WhiteNoise(benchmark::State& state, Detail detail, QSize drawing) {
+    vx::PictureCanvas fg, bg;
+    vx::SetUpEditorPicture(fg, vx::ForegroundBackColour);
+    vx::SetUpEditorPicture(bg, vx::BackgroundBackColour);
+    for (vx::PictureCanvas* p : {&fg, &bg})
+        vx::SetEditorPictureSize(*p, drawing.width() + 2 * vx::EditorPictureBorder,
+                                 drawing.height() + 2 * vx::EditorPictureBorder);
+    fg.setLoadedPicture(pictureOf(detail, drawing));
+    bg.setLoadedPicture(QImage());
+    vx::Random rng;
+    vx::GeneratorSource source(rng, vx::SystemClock());
+    vx::EffectSettings noise;
+    noise.noiseLevel = 255;
+    vx::EffectSettings stepsOne;
+    stepsOne.stepX = stepsOne.stepY = 1;
+    const QImage in = fg.image();
+    QImage out = bg.image().copy();
+    vxbench::SideBySide(state, 5,
+                        {{"white_noise", [&] {
+                              vx::EffectRun run(fg, bg, noise, source);
+                              vx::WhiteNoiseScan(run);
+                          }},
+                         {"threshold", [&] {
+                              vx::EffectRun run(fg, bg, vx::EffectSettings(), source);
+                              vx::ValueScan(run, vx::ValueMember::Threshold);
+                          }},
+                         {"threshold_steps1", [&] {
+                              vx::EffectRun run(fg, bg, stepsOne, source);
+                              vx::ValueScan(run, vx::ValueMember::Threshold);
+                          }},
+                         {"plain", [&] { plainWhiteNoise(in, out, noise.noiseLevel, 0xFF808080u, rng); }}});
+    benchmark::DoNotOptimize(out.constBits());
+}
+BENCHMARK_CAPTURE(BM_WhiteNoise, StartUpDetailed, Detail::Detailed, vx::EditorPictureDrawingSize)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WhiteNoise, StartUpSmooth, Detail::Smooth, vx::EditorPictureDrawingSize)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WhiteNoise, LargestDetailed, Detail::Detailed, QSize(kSide, kSide))
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WhiteNoise, LargestSmooth, Detail::Smooth, QSize(kSide, kSide))
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -122,6 +122,7 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
             }
         }
         image_ = std::move(next);
+        spare_ = QImage();
         size_ = empty ? QSize(0, 0) : drawing;
         imageTouched();
         changed();
@@ -250,6 +251,18 @@ QImage& PictureCanvas::image() {
 }
 
 const QImage& PictureCanvas::image() const { return pixels(); }
+
+QImage& PictureCanvas::imageToOverwrite() {
+    QImage& current = image();
+    if (current.isNull() || current.isDetached()) return current;
+    if (spare_.size() != current.size() || !spare_.isDetached()) {
+        spare_ = QImage(current.size(), QImage::Format_RGB32);
+        if (spare_.isNull()) return current;  // no memory for a second buffer: the copy, as image() gives
+        spare_.setDevicePixelRatio(1);
+    }
+    std::swap(image_, spare_);
+    return image_;
+}
 
 // ---- Pen and fill
 

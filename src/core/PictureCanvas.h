@@ -99,6 +99,11 @@ public:
     // The image (Format_RGB32, the drawing area's size). After writing to it directly, call Refresh.
     QImage& image();
     const QImage& image() const;
+    // The image for a caller about to write every one of its pixels. When its pixels are shared (with
+    // the loaded picture, or with a picture handed on), the image becomes a buffer of the same size
+    // that nothing else holds instead of a copy: the one it had the last time, which the picture
+    // keeps for the purpose until its size changes. What it holds before the writing is undefined.
+    QImage& imageToOverwrite();
     // Whether the image has been made (see Memory above).
     bool imageMade() const { return !image_.isNull(); }
     // Paints the picture as it looks with the drawing area's top left at `origin`, without making
@@ -218,6 +223,7 @@ private:
 
     View* view_ = nullptr;
     mutable QImage image_;  // null until made; the drawing area's size is size_
+    QImage spare_;          // the buffer imageToOverwrite took the image from last
     QSize size_{0, 0};
     QImage loaded_;
     // The image's pixels as the drawing calls write them: taken once per call, or once per Batch.

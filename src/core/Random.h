@@ -16,18 +16,42 @@ public:
     using Clock = uint64_t (*)();
 
     Random() { reset(); }
-    void reset();
+    void reset() { state_ = Start; }
     void seed(double s);
     void reseedFromClock();
-    void reseedWith(uint64_t clockReading);  // the clock reseed with a given reading
-    double next();
-    float nextSingle();
-    double peek(uint64_t k) const;
+    // The clock reseed with a given reading; in two halves for many reseeds with one reading: the
+    // reading's own mix, then its mixing into the state.
+    void reseedWith(uint64_t clockReading) { reseedWithMixed(MixedReading(clockReading)); }
+    static uint64_t MixedReading(uint64_t clockReading) { return mix(clockReading ^ 0xA5A5A5A5ULL); }
+    void reseedWithMixed(uint64_t mixedReading) { state_ = mix(state_ ^ mixedReading); }
+    double next() {
+        state_ += Step;
+        return unitFrom(state_);
+    }
+    float nextSingle() {
+        // 24 bits fill a float's mantissa exactly, so no draw rounds up to 1.
+        state_ += Step;
+        return static_cast<float>(mix(state_) >> 40) * (1.0f / 16777216.0f);
+    }
+    double peek(uint64_t k) const { return unitFrom(state_ + (k + 1) * Step); }
 
     // The clock reseedFromClock reads; null restores the time of day.
     void setClock(Clock clock) { clock_ = clock; }
 
 private:
+    static constexpr uint64_t Start = 0x5DEECE66D2B7E151ULL;
+    static constexpr uint64_t Step = 0x9E3779B97F4A7C15ULL;
+    static uint64_t mix(uint64_t z) {
+        z += 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // 53 bits in [0, 1).
+    static double unitFrom(uint64_t state) {
+        return static_cast<double>(mix(state) >> 11) * (1.0 / 9007199254740992.0);
+    }
+
     uint64_t state_ = 0;
     Clock clock_ = nullptr;
 };

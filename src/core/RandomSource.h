@@ -18,7 +18,11 @@ public:
     virtual float nextSingle() = 0;
     // Mixes the clock's seconds of the day into the generator's state: two reseeds within one clock
     // tick still go on to new numbers.
-    virtual void reseedFromClock() = 0;
+    void reseedFromClock() { reseedFromClock(clock()); }
+    // The same with the seconds of the day that `dayClock` reads (a command's RunningDayClock).
+    virtual void reseedFromClock(Clock& dayClock) = 0;
+    // For each of `count` steps in turn: reseedFromClock(dayClock), then next() into draws[k].
+    virtual void reseededDraws(Clock& dayClock, double* draws, std::size_t count);
     // Resets the generator and seeds it: the same seed repeats the same draws.
     virtual void restartWith(double seed) = 0;
     // The generator and the clock themselves, for the classes that take them.
@@ -32,7 +36,9 @@ public:
     GeneratorSource(Random& rng, Clock& clock) : rng_(rng), clock_(clock) {}
     double next() override { return rng_.next(); }
     float nextSingle() override { return rng_.nextSingle(); }
-    void reseedFromClock() override;
+    using RandomSource::reseedFromClock;
+    void reseedFromClock(Clock& dayClock) override;
+    void reseededDraws(Clock& dayClock, double* draws, std::size_t count) override;
     void restartWith(double seed) override;
     Random& generator() override { return rng_; }
     Clock& clock() override { return clock_; }
@@ -56,7 +62,8 @@ public:
 
     double next() override;
     float nextSingle() override;
-    void reseedFromClock() override { ++clockReseeds; }
+    using RandomSource::reseedFromClock;
+    void reseedFromClock(Clock&) override { ++clockReseeds; }
     void restartWith(double seed) override { restarts.push_back(seed); }
     Random& generator() override { return rng; }
     Clock& clock() override { return scriptedClock; }

@@ -13,8 +13,6 @@ namespace {
 constexpr double Int16Max = 32767;
 constexpr double Int16Min = -32768;
 
-int32_t rgb(const int (&k)[3]) { return k[0] + 256 * k[1] + 65536 * k[2]; }
-
 // How many times the displacement enters a corner's channel by the corner's mode: added, taken
 // away, or left out.
 int times(PlasmaCornerMode mode) {
@@ -44,12 +42,91 @@ double largestDisplacement(double first, double f) {
     return largest;
 }
 
+// The modes of the colour steps as the number of times the displacement enters each corner.
+struct StepTimes {
+    int edge[2];
+    int centre[4];
+    explicit StepTimes(const PlasmaStepSettings& s)
+        : edge{times(s.edgeModes[0]), times(s.edgeModes[1])},
+          centre{times(s.centreModes[0]), times(s.centreModes[1]), times(s.centreModes[2]), times(s.centreModes[3])} {}
+};
+
+// nearest(PlasmaRandomInt(0, d) - shift), shift = d x f: the draw floor(r x (d + 1)) less the shift.
+inline int displacement(Random& rng, int d, double shift) {
+    const double span = static_cast<double>(d) + 1;
+    // Of a draw that is not negative (and below 2^31) the whole part is its floor.
+    const double scaled = rng.next() * span;
+    const int32_t k = span > 0 ? static_cast<int32_t>(scaled) : static_cast<int32_t>(std::floor(scaled));
+    return PlasmaNearest(k - shift);
+}
+
+// nearest(sum / 2) and nearest(sum / 4), halves to even, held to 0..255; a value outside 16 bits fails
+// as nearest() fails.
+int halfResult(int sum) {
+    int h = sum >> 1;  // rounded down
+    if (sum & 1) h += h & 1;
+    if (h < -32768 || h > 32767) return channelResult(sum * 0.5);
+    return std::min(std::max(h, 0), 255);
+}
+int quarterResult(int sum) {
+    int q = sum >> 2;  // rounded down
+    const int rest = sum & 3;
+    if (rest == 3 || (rest == 2 && (q & 1))) ++q;
+    if (q < -32768 || q > 32767) return channelResult(sum * 0.25);
+    return std::min(std::max(q, 0), 255);
+}
+
+// The steps work on colours laid out as the image's pixels: red in bits 16..23, green in 8..15, blue
+// in 0..7. Channel c is 0 for red, 1 for green, 2 for blue.
+int channel(uint32_t colour, int c) { return static_cast<int>((colour >> (16 - 8 * c)) & 255); }
+uint32_t placed(int value, int c) { return static_cast<uint32_t>(value) << (16 - 8 * c); }
+
+// A colour R + 256 G + 65536 B (-1 outside the image) through the channel limits, laid out as a pixel.
+uint32_t limitedColour(int32_t colour, const PlasmaStepSettings& s) {
+    const std::array<int, 3> k = PlasmaChannelClamp(colour, s);
+    return placed(k[0], 0) | placed(k[1], 1) | placed(k[2], 2);
+}
+
+// The colour steps from the corners' limited colours; the result is laid out as a pixel too.
+uint32_t edgeColour(Random& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, uint32_t a, uint32_t b) {
+    const double shift = d * s.size;
+    const int ends = t.edge[0] + t.edge[1];
+    int e = displacement(rng, d, shift);
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (s.freshEdgeDisplacements) e = displacement(rng, d, shift);
+        out |= placed(halfResult(channel(a, c) + channel(b, c) + ends * e), c);
+    }
+    return out;
+}
+
+uint32_t centreColour(Random& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, const uint32_t (&k)[4]) {
+    const double shift = d * s.roughness;
+    const int corners = t.centre[0] + t.centre[1] + t.centre[2] + t.centre[3];
+    int e = displacement(rng, d, shift);
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (s.freshCentreDisplacements) e = displacement(rng, d, shift);
+        out |= placed(quarterResult(channel(k[0], c) + channel(k[1], c) + channel(k[2], c) + channel(k[3], c) +
+                                    corners * e),
+                      c);
+    }
+    return out;
+}
+
+// The midpoint of a and b (0 <= a <= b), halves to the even pixel: nearest((a + b) x 0.5).
+int midpoint(int a, int b) {
+    const int sum = a + b;
+    const int half = sum >> 1;
+    return (sum & 1) && (half & 1) ? half + 1 : half;
+}
+
 class Subdivision {
 public:
     Subdivision(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom,
                 const std::function<void()>& refresh)
-        : s_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
-          marks_(static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1), 0) {
+        : s_(s), times_(s), rng_(rng), refresh_(refresh), columns_(right + 1),
+          marks_((static_cast<size_t>(right + 1) * static_cast<size_t>(bottom + 1) + 63) / 64, 0) {
         // Pixels straight from and to the image's rows: taking them for writing marks the image
         // changed, and the caller asks for the repaint when the run ends.
         QImage& pixels = image.image();
@@ -57,52 +134,58 @@ public:
         stride_ = pixels.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
         width_ = pixels.width();
         height_ = pixels.height();
+        for (size_t c = 0; c < 3; ++c) limits_ = limits_ || s.channelMin[c] > 0 || s.channelMax[c] < 255;
     }
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
         ++splits_;
         const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
-        const int xm = PlasmaNearest((x1 + x2) * 0.5);
-        const int ym = PlasmaNearest((y1 + y2) * 0.5);
-        const int32_t c1 = pixel(x1, y1);
-        const int32_t c2 = pixel(x2, y1);
-        const int32_t c3 = pixel(x2, y2);
-        const int32_t c4 = pixel(x1, y2);
-        auto edge = [&](int x, int y, int32_t a, int32_t b) {
-            if (unmarked(x, y)) setPixel(x, y, PlasmaEdgeColor(rng_, s_, d, a, b));
-        };
-        edge(xm, y1, c1, c2);
-        edge(xm, y2, c3, c4);
-        edge(x1, ym, c1, c4);
-        edge(x2, ym, c2, c3);
-        if (unmarked(xm, ym)) setPixel(xm, ym, PlasmaCenterColor(rng_, s_, d, c1, c2, c3, c4));
+        const int xm = midpoint(x1, x2);
+        const int ym = midpoint(y1, y2);
+        // The corners as read before any point is set, limited once for all five steps.
+        const uint32_t k[4] = {limited(x1, y1), limited(x2, y1), limited(x2, y2), limited(x1, y2)};
+        if (unmarked(xm, y1)) setPixel(xm, y1, edgeColour(rng_, s_, times_, d, k[0], k[1]));
+        if (unmarked(xm, y2)) setPixel(xm, y2, edgeColour(rng_, s_, times_, d, k[2], k[3]));
+        if (unmarked(x1, ym)) setPixel(x1, ym, edgeColour(rng_, s_, times_, d, k[0], k[3]));
+        if (unmarked(x2, ym)) setPixel(x2, ym, edgeColour(rng_, s_, times_, d, k[1], k[2]));
+        if (unmarked(xm, ym)) setPixel(xm, ym, centreColour(rng_, s_, times_, d, k));
         if (splits_ % 1000 == 0 && refresh_) refresh_();
-        run(x1, y1, xm, ym);
-        run(xm, y1, x2, ym);
-        run(x1, ym, xm, y2);
-        run(xm, ym, x2, y2);
+        quarter(x1, y1, xm, ym);
+        quarter(xm, y1, x2, ym);
+        quarter(x1, ym, xm, y2);
+        quarter(xm, ym, x2, y2);
     }
 
     long splits() const { return splits_; }
 
 private:
+    // A quarter too small to split returns before the call.
+    void quarter(int x1, int y1, int x2, int y2) {
+        if (x2 - x1 >= 2 || y2 - y1 >= 2) run(x1, y1, x2, y2);
+    }
     bool inside(int x, int y) const {
         return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
                static_cast<unsigned>(y) < static_cast<unsigned>(height_);
     }
-    // The colour of a pixel, -1 outside the image; a pixel outside is not written.
-    int32_t pixel(int x, int y) const {
-        return inside(x, y) ? PictureCanvas::fromRgb(bits_[y * stride_ + x]) : -1;
+    // The colour of a pixel (-1 outside the image) through the channel limits. Without limits a
+    // pixel is its own channels, and -1 gives red 255.
+    uint32_t limited(int x, int y) const {
+        if (!inside(x, y)) return limits_ ? limitedColour(-1, s_) : placed(255, 0);
+        const QRgb pixel = bits_[y * stride_ + x] & 0xFFFFFFu;
+        return limits_ ? limitedColour(PictureCanvas::fromRgb(pixel), s_) : pixel;
     }
-    void setPixel(int x, int y, int32_t colour) {
-        if (inside(x, y)) bits_[y * stride_ + x] = PictureCanvas::toRgb(colour);
+    // A pixel outside is not written.
+    void setPixel(int x, int y, uint32_t colour) {
+        if (inside(x, y)) bits_[y * stride_ + x] = colour | 0xFF000000u;
     }
     // Whether the point is still to be set; marks it set.
     bool unmarked(int x, int y) {
-        uint8_t& m = marks_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)];
-        if (m) return false;
-        m = 1;
+        const size_t n = static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x);
+        uint64_t& word = marks_[n / 64];
+        const uint64_t bit = uint64_t(1) << (n % 64);
+        if (word & bit) return false;
+        word |= bit;
         return true;
     }
 
@@ -111,10 +194,12 @@ private:
     int width_ = 0;
     int height_ = 0;
     const PlasmaStepSettings& s_;
+    const StepTimes times_;
+    bool limits_ = false;  // some channel limit narrower than 0..255
     Random& rng_;
     const std::function<void()>& refresh_;
     int columns_;
-    std::vector<uint8_t> marks_;
+    std::vector<uint64_t> marks_;  // a bit a point, row by row
     long splits_ = 0;
 };
 
@@ -125,36 +210,13 @@ int PlasmaDisplacementBound(int x1, int y1, int x2, int y2, double scale) {
 }
 
 int32_t PlasmaEdgeColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t ca, int32_t cb) {
-    const std::array<int, 3> a = PlasmaChannelClamp(ca, s);
-    const std::array<int, 3> b = PlasmaChannelClamp(cb, s);
-    auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.size); };
-    const int ta = times(s.edgeModes[0]);
-    const int tb = times(s.edgeModes[1]);
-    int e = displacement();
-    int k[3];
-    for (size_t c = 0; c < 3; ++c) {
-        if (s.freshEdgeDisplacements) e = displacement();
-        k[c] = channelResult((a[c] + ta * e + b[c] + tb * e) * 0.5);
-    }
-    return rgb(k);
+    return PictureCanvas::fromRgb(edgeColour(rng, s, StepTimes(s), d, limitedColour(ca, s), limitedColour(cb, s)));
 }
 
 int32_t PlasmaCenterColor(Random& rng, const PlasmaStepSettings& s, int d, int32_t c1, int32_t c2, int32_t c3,
                           int32_t c4) {
-    const std::array<int, 3> corner[4] = {PlasmaChannelClamp(c1, s), PlasmaChannelClamp(c2, s),
-                                          PlasmaChannelClamp(c3, s), PlasmaChannelClamp(c4, s)};
-    auto displacement = [&] { return PlasmaNearest(PlasmaRandomInt(rng, 0, d) - d * s.roughness); };
-    const int t[4] = {times(s.centreModes[0]), times(s.centreModes[1]), times(s.centreModes[2]),
-                      times(s.centreModes[3])};
-    int e = displacement();
-    int k[3];
-    for (size_t c = 0; c < 3; ++c) {
-        if (s.freshCentreDisplacements) e = displacement();
-        int sum = 0;
-        for (size_t n = 0; n < 4; ++n) sum += corner[n][c] + t[n] * e;
-        k[c] = channelResult(sum * 0.25);
-    }
-    return rgb(k);
+    const uint32_t corner[4] = {limitedColour(c1, s), limitedColour(c2, s), limitedColour(c3, s), limitedColour(c4, s)};
+    return PictureCanvas::fromRgb(centreColour(rng, s, StepTimes(s), d, corner));
 }
 
 bool GrayPlasmaFits(const GrayPlasmaSettings& s) {

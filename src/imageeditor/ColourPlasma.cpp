@@ -12,14 +12,33 @@ namespace {
 
 constexpr double Int16Max = 32767;
 
-// Copies a picture into `out` with its top left at (x, y), as far as `out` reaches; both are RGB32.
-void place(const QImage& picture, QImage& out, int x, int y) {
+// Row y of a picture, or the picture mirrored top to bottom, into row `to` of `out` from column x, or
+// mirrored left to right, as far as `out` reaches; both are RGB32.
+void placeRow(const QImage& picture, int y, bool leftRight, QImage& out, int to, int x) {
     const int w = std::min(picture.width(), out.width() - x);
-    const int h = std::min(picture.height(), out.height() - y);
-    for (int row = 0; row < h; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        std::copy_n(from, w, reinterpret_cast<QRgb*>(out.scanLine(y + row)) + x);
+    if (w <= 0 || to >= out.height()) return;
+    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(to)) + x;
+    if (leftRight) {
+        // Column c of the mirror image is column W - 1 - c of the picture.
+        std::reverse_copy(from + picture.width() - w, from + picture.width(), row);
+    } else {
+        std::copy_n(from, w, row);
     }
+}
+
+// The picture mirrored into a picture of the same size, straight into its image; into one of another
+// size as a picture at its top left.
+void mirrorInto(const QImage& picture, PictureCanvas& mirror, bool leftRight, bool topBottom) {
+    if (mirror.drawingSize() != picture.size()) {
+        mirror.setImage(picture.mirrored(leftRight, topBottom));
+        return;
+    }
+    QImage& out = mirror.imageToOverwrite();
+    if (out.isNull()) return;
+    const int h = picture.height();
+    for (int y = 0; y < h; ++y) placeRow(picture, topBottom ? h - 1 - y : y, leftRight, out, y, 0);
+    mirror.changed();
 }
 
 }  // namespace
@@ -50,22 +69,24 @@ void MirroredTile(const PictureCanvas& tile, PictureCanvas& leftRight, PictureCa
                   PictureCanvas& turned, PictureCanvas& result, bool tiled) {
     const QImage& picture = tile.image();
     if (picture.isNull()) return;
-    // Top-bottom, both ways, then the half turn mirrored top-bottom (the left-right image).
-    const QImage topBottomImage = picture.mirrored(false, true);
-    const QImage turnedImage = picture.mirrored(true, true);
-    const QImage leftRightImage = turnedImage.mirrored(false, true);
-    topBottom.setImage(topBottomImage);
-    turned.setImage(turnedImage);
-    leftRight.setImage(leftRightImage);
+    mirrorInto(picture, topBottom, false, true);
+    mirrorInto(picture, turned, true, true);
+    mirrorInto(picture, leftRight, true, false);
     const int w = picture.width();
     const int h = picture.height();
-    QImage& out = result.image();
+    // A result that the tile (and its mirror images) covers whole is written over; a larger one keeps
+    // the rest of what it held.
+    const QSize covered = tiled ? QSize(2 * w, 2 * h) : QSize(w, h);
+    QImage& out = result.drawingSize() == covered ? result.imageToOverwrite() : result.image();
     if (out.isNull()) return;
-    place(picture, out, 0, 0);
-    if (tiled) {
-        place(leftRightImage, out, w, 0);
-        place(topBottomImage, out, 0, h);
-        place(turnedImage, out, w, h);
+    // The tile at (0, 0), the left-right image at (W, 0), the top-bottom one at (0, H) and the turned
+    // one at (W, H), each taken straight from the tile.
+    for (int y = 0; y < h; ++y) {
+        placeRow(picture, y, false, out, y, 0);
+        if (!tiled) continue;
+        placeRow(picture, y, true, out, y, w);
+        placeRow(picture, h - 1 - y, false, out, h + y, 0);
+        placeRow(picture, h - 1 - y, true, out, h + y, w);
     }
     result.keepImageAsLoaded();
     result.changed();

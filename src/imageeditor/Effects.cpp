@@ -22,10 +22,6 @@ void EffectRun::showBackground() {
     background.setVisible(true);
 }
 
-int GrayOf(int32_t colour) {
-    return ((colour & 0xFF) + ((colour >> 8) & 0xFF) + ((colour >> 16) & 0xFF)) / 3;
-}
-
 int32_t ComposeColour(double red, double green, double blue) {
     const auto part = [](double v) { return static_cast<int32_t>(std::clamp(v, 0.0, 255.0)); };
     return part(red) + 256 * part(green) + 65536 * part(blue);

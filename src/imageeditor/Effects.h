@@ -125,8 +125,10 @@ struct EffectRun {
     void showBackground();
 };
 
-// Floor((R + G + B) / 3) of a colour 0..16777215.
-int GrayOf(int32_t colour);
+// Floor((R + G + B) / 3) of a colour 0..16777215; -1 (a read outside a picture) gives 255.
+inline int GrayOf(int32_t colour) {
+    return ((colour & 0xFF) + ((colour >> 8) & 0xFF) + ((colour >> 16) & 0xFF)) / 3;
+}
 // R + 256 G + 65536 B, each part held to 0..255 first (below 0 as 0, above 255 as 255).
 int32_t ComposeColour(double red, double green, double blue);
 // Held to 0..256.

@@ -50,17 +50,6 @@ cPerlin3D::cPerlin3D() {
     for (int i = 0; i < 256; ++i) p_[i] = p_[i + 256] = permutation[i];
 }
 
-double cPerlin3D::Fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-
-double cPerlin3D::Lerp(double t, double a, double b) { return a + t * (b - a); }
-
-double cPerlin3D::Grad(int32_t hash, double x, double y, double /*z*/) {
-    const int32_t h = hash & 15;
-    const double u = (h < 8 || h == 12 || h == 13) ? x : y;
-    const double v = (h < 4 || h == 12 || h == 13) ? y : 0.0;
-    return ((h & 1) ? -u : u) + ((h & 2) ? -v : v);
-}
-
 double cPerlin3D::Noise(double X, double Y, double z) const {
     const Cell cx = cellOf(X), cy = cellOf(Y), cz = cellOf(z);
     const double x = cx.offset, y = cy.offset, zz = cz.offset;

@@ -92,6 +92,41 @@ TEST_F(Canvas, TheImageKeptAsTheLoadedPictureStaysAsItWasWhenDrawnOver) {
     EXPECT_EQ(c.pixel(5, 5), Red);
     EXPECT_EQ(c.pixel(30, 20), Back);
 }
+
+// A picture written whole again and again: its own buffer when nothing else holds it, otherwise the
+// buffer it had before, never one that a picture handed on still holds.
+TEST_F(Canvas, AnImageToOverwriteNeverTouchesPixelsHeldElsewhere) {
+    c.setPixel(1, 1, Ink);
+    const uchar* own = c.image().constBits();
+    EXPECT_EQ(c.imageToOverwrite().constBits(), own) << "held by nothing else: itself";
+
+    std::vector<QImage> handedOn;
+    std::vector<const uchar*> buffers;
+    for (int k = 0; k < 4; ++k) {
+        QImage& out = c.imageToOverwrite();
+        out.fill(PictureCanvas::toRgb(k == 0 ? Red : k == 1 ? Green : k == 2 ? Ink : Back));
+        c.keepImageAsLoaded();
+        handedOn.push_back(c.loadedPicture());
+        buffers.push_back(out.constBits());
+    }
+    // Each buffer handed on is still held, so no two Creates shared one, and each kept its colour.
+    EXPECT_EQ(PictureCanvas::fromRgb(handedOn[0].pixel(0, 0)), Red);
+    EXPECT_EQ(PictureCanvas::fromRgb(handedOn[1].pixel(39, 29)), Green);
+    EXPECT_EQ(PictureCanvas::fromRgb(handedOn[2].pixel(5, 5)), Ink);
+    EXPECT_EQ(c.pixel(5, 5), Back);
+    EXPECT_EQ(c.loadedPicture(), c.image());
+
+    // Once the pictures handed on let go, the buffer of the time before comes back.
+    handedOn.clear();
+    QImage held = c.image();
+    const uchar* before = c.image().constBits();
+    const uchar* next = c.imageToOverwrite().constBits();
+    EXPECT_NE(next, before);
+    EXPECT_EQ(next, buffers[2]) << "the spare buffer, not a new one";
+    EXPECT_EQ(held.constBits(), before);
+    EXPECT_EQ(c.image().size(), QSize(40, 30));
+}
+
 TEST_F(Canvas, TransparentPartsOfALoadedPictureShowTheBackColour) {
     QImage picture(4, 4, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);

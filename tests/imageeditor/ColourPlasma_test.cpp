@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <vector>
 
+#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
 
@@ -293,6 +298,198 @@ TEST(ColourPlasmaFits, DisplacementsStayWithinSixteenBitsAndTheResultWithinAPict
         s.tile = c.tile;
         EXPECT_EQ(ColourPlasmaFits(s, c.w, c.h), c.fits) << c.name;
     }
+}
+
+// ---- The subdivision beside its plain arithmetic
+
+// The subdivision written plainly: corners read through the picture (-1 outside), every colour
+// step in double precision with the modes applied end by end and corner by corner, one byte of marks
+// a point, every pixel set through the picture.
+class PlainSubdivision {
+public:
+    PlainSubdivision(PictureCanvas& image, const PlasmaStepSettings& s, Random& rng, int right, int bottom)
+        : image_(image), s_(s), rng_(rng), columns_(right + 1), marks_(size_t(right + 1) * size_t(bottom + 1)) {}
+
+    void run(int x1, int y1, int x2, int y2) {
+        if (x2 - x1 < 2 && y2 - y1 < 2) return;
+        ++splits;
+        const int d = PlasmaNearest(((x2 - x1) + (y2 - y1)) * s_.scale);
+        const int xm = PlasmaNearest((x1 + x2) * 0.5), ym = PlasmaNearest((y1 + y2) * 0.5);
+        const int c1 = image_.pixel(x1, y1), c2 = image_.pixel(x2, y1), c3 = image_.pixel(x2, y2),
+                  c4 = image_.pixel(x1, y2);
+        if (unmarked(xm, y1)) image_.setPixel(xm, y1, edge(d, c1, c2));
+        if (unmarked(xm, y2)) image_.setPixel(xm, y2, edge(d, c3, c4));
+        if (unmarked(x1, ym)) image_.setPixel(x1, ym, edge(d, c1, c4));
+        if (unmarked(x2, ym)) image_.setPixel(x2, ym, edge(d, c2, c3));
+        if (unmarked(xm, ym)) image_.setPixel(xm, ym, centre(d, {c1, c2, c3, c4}));
+        run(x1, y1, xm, ym);
+        run(xm, y1, x2, ym);
+        run(x1, ym, xm, y2);
+        run(xm, ym, x2, y2);
+    }
+    long splits = 0;
+
+private:
+    bool unmarked(int x, int y) {
+        uint8_t& m = marks_[size_t(y) * size_t(columns_) + size_t(x)];
+        const bool was = m == 0;
+        m = 1;
+        return was;
+    }
+    int draw(int d, double f) { return PlasmaNearest(PlasmaRandomInt(rng_, 0, d) - d * f); }
+    static int moved(int v, PlasmaCornerMode mode, int t) {
+        return mode == AddDisplacement ? v + t : mode == SubtractDisplacement ? v - t : v;
+    }
+    static int held(double v) { return std::min(std::max(PlasmaNearest(v), 0), 255); }
+    int edge(int d, int ca, int cb) {
+        const std::array<int, 3> a = PlasmaChannelClamp(ca, s_), b = PlasmaChannelClamp(cb, s_);
+        int t = draw(d, s_.size);
+        int k[3];
+        for (int c = 0; c < 3; ++c) {
+            if (s_.freshEdgeDisplacements) t = draw(d, s_.size);
+            k[c] = held((moved(a[c], s_.edgeModes[0], t) + moved(b[c], s_.edgeModes[1], t)) * 0.5);
+        }
+        return rgb(k[0], k[1], k[2]);
+    }
+    int centre(int d, const std::array<int, 4>& colours) {
+        std::array<int, 3> corner[4];
+        for (int n = 0; n < 4; ++n) corner[n] = PlasmaChannelClamp(colours[n], s_);
+        int t = draw(d, s_.roughness);
+        int k[3];
+        for (int c = 0; c < 3; ++c) {
+            if (s_.freshCentreDisplacements) t = draw(d, s_.roughness);
+            int sum = 0;
+            for (int n = 0; n < 4; ++n) sum += moved(corner[n][c], s_.centreModes[n], t);
+            k[c] = held(sum * 0.25);
+        }
+        return rgb(k[0], k[1], k[2]);
+    }
+
+    PictureCanvas& image_;
+    const PlasmaStepSettings& s_;
+    Random& rng_;
+    int columns_;
+    std::vector<uint8_t> marks_;
+};
+
+TEST(ColourPlasmaSubdivision, GivesThePixelsAndDrawsOfThePlainArithmetic) {
+    const PlasmaCornerMode U = AddDisplacement, C = SubtractDisplacement, G = KeepChannel;
+    struct Case {
+        const char* name;
+        int w, h;          // the picture
+        int right, bottom;  // the rectangle, beyond the picture where larger
+        double scale, size, roughness;
+        std::array<PlasmaCornerMode, 2> edges;
+        std::array<PlasmaCornerMode, 4> centres;
+        bool freshEdges, freshCentres;
+        std::array<int, 3> low, high;
+    } cases[] = {
+        {"the start-up settings", 64, 41, 63, 40, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"a square tile", 33, 33, 32, 32, 0.6, 0.3, 0.8, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"narrow tiles", 3, 29, 2, 28, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"every mode", 45, 30, 44, 29, 0.4, 0.2, 0.9, {C, G}, {U, C, G, C}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"fresh draws", 40, 37, 39, 36, 0.3, 0.5, 0.5, {U, C}, {G, U, U, C}, true, true, {0, 0, 0}, {255, 255, 255}},
+        {"channel limits", 50, 20, 49, 19, 0.5, 0.5, 0.5, {U, U}, {U, U, U, U}, true, false, {40, 0, 200}, {180, 255, 100}},
+        {"no displacement", 30, 30, 29, 29, 0, 7, -3, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"a negative scale", 31, 22, 30, 21, -0.5, 0.5, 0.25, {U, U}, {U, U, U, U}, false, true, {0, 0, 0}, {255, 255, 255}},
+        {"halves everywhere", 26, 19, 25, 18, 1.5, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"a rectangle beyond the picture", 20, 15, 22, 16, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"one pixel", 1, 1, 0, 0, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlasmaStepSettings s;
+        s.scale = c.scale;
+        s.size = c.size;
+        s.roughness = c.roughness;
+        s.edgeModes = c.edges;
+        s.centreModes = c.centres;
+        s.freshEdgeDisplacements = c.freshEdges;
+        s.freshCentreDisplacements = c.freshCentres;
+        s.channelMin = c.low;
+        s.channelMax = c.high;
+        // The same start picture on both sides: colours of their own in the corners, noise elsewhere.
+        Random paint;
+        paint.seed(c.w * 100 + c.h);
+        Tile plain(c.w, c.h), fast(c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const int colour = static_cast<int>(paint.next() * 16777216.0);
+                plain.canvas.setPixel(x, y, colour);
+                fast.canvas.setPixel(x, y, colour);
+            }
+        Random plainRng, fastRng;
+        plainRng.seed(c.w + 7);
+        fastRng.seed(c.w + 7);
+        PlainSubdivision oracle(plain.canvas, s, plainRng, c.right, c.bottom);
+        oracle.run(0, 0, c.right, c.bottom);
+        int refreshes = 0;
+        EXPECT_EQ(PlasmaSubdivide(fast.canvas, s, fastRng, c.right, c.bottom, [&refreshes] { ++refreshes; }),
+                  oracle.splits);
+        EXPECT_EQ(refreshes, oracle.splits / 1000);
+        EXPECT_EQ(fast.canvas.image(), plain.canvas.image());
+        EXPECT_EQ(fastRng.next(), plainRng.next()) << "the same number of draws";
+    }
+}
+
+TEST(ColourPlasmaSubdivision, DisplacementsBeyondSixteenBitsFailAtTheSamePixel) {
+    PlasmaStepSettings s;
+    s.scale = 400;  // the first bound, 400 x 62 = 24,800, moved on by 3 d: beyond 16 bits
+    s.size = -3;
+    Tile plain(32, 32), fast(32, 32);
+    Random plainRng, fastRng;
+    PlainSubdivision oracle(plain.canvas, s, plainRng, 31, 31);
+    EXPECT_THROW(oracle.run(0, 0, 31, 31), CommandError);
+    EXPECT_THROW(PlasmaSubdivide(fast.canvas, s, fastRng, 31, 31, nullptr), CommandError);
+    EXPECT_EQ(fast.canvas.image(), plain.canvas.image());
+    // A displacement within 16 bits whose channel mean is not: 32,600 .. 32,700 on white ends.
+    s.size = -326;
+    Random rng;
+    EXPECT_THROW(PlasmaEdgeColor(rng, s, 100, rgb(255, 255, 255), rgb(255, 255, 255)), CommandError);
+    EXPECT_EQ(PlasmaEdgeColor(rng, s, 100, 0, 0), rgb(255, 255, 255)) << "on black ends it fits";
+    s.roughness = -326;
+    const int white = rgb(255, 255, 255);
+    EXPECT_THROW(PlasmaCenterColor(rng, s, 100, white, white, white, white), CommandError);
+}
+
+TEST(ColourPlasmaMirror, RepeatedCreatesKeepTheirPicturesAndNeverTouchAResultHandedOn) {
+    const int w = 9, h = 6;
+    PictureCanvas tile, leftRight, topBottom, turned, result;
+    for (PictureCanvas* p : {&tile, &leftRight, &topBottom, &turned}) ASSERT_TRUE(p->setOuterSize(QSize(w, h)));
+    ASSERT_TRUE(result.setOuterSize(QSize(2 * w, 2 * h)));
+    std::vector<QImage> handedOn, copies;
+    for (int k = 0; k < 5; ++k) {
+        ColourPlasmaSettings s;
+        s.corners = {rgb(200, 10, 10 * k), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
+        Random rng;
+        rng.seed(42 + k);
+        DrawColourPlasma(tile, s, rng, nullptr);
+        const QImage mirrors[3] = {leftRight.image().copy(), topBottom.image().copy(), turned.image().copy()};
+        MirroredTile(tile, leftRight, topBottom, turned, result, true);
+        // Each picture holds what a fresh mirroring gives.
+        const QImage t = tile.image();
+        EXPECT_EQ(leftRight.image(), t.mirrored(true, false));
+        EXPECT_EQ(topBottom.image(), t.mirrored(false, true));
+        EXPECT_EQ(turned.image(), t.mirrored(true, true));
+        QImage expected(2 * w, 2 * h, QImage::Format_RGB32);
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, t);
+            p.drawImage(w, 0, t.mirrored(true, false));
+            p.drawImage(0, h, t.mirrored(false, true));
+            p.drawImage(w, h, t.mirrored(true, true));
+        }
+        EXPECT_EQ(result.image(), expected) << "Create " << k;
+        EXPECT_EQ(result.loadedPicture(), expected);
+        if (k > 0) {
+            EXPECT_NE(mirrors[0], leftRight.image()) << "a new plasma each time";
+        }
+        // The editor takes the result as its picture and keeps it while later Creates run.
+        handedOn.push_back(result.loadedPicture());
+        copies.push_back(expected);
+        if (k == 2) handedOn.front() = QImage();  // let go of one
+    }
+    for (size_t k = 1; k < handedOn.size(); ++k) EXPECT_EQ(handedOn[k], copies[k]) << "picture " << k;
 }
 
 // ---- The mirrored tile

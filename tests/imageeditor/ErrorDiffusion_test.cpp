@@ -2,6 +2,7 @@
 // row, single-pixel writes, a case worked out by hand and the plain form on QImage as the oracle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/Random.h"
@@ -177,6 +178,37 @@ TEST_F(Diffusion, MatchesThePlainFormAndASecondRunDiffusesAgain) {
         EXPECT_EQ(bg.image(), bgImage);
         EXPECT_NE(fg.image(), before);
         EXPECT_NE(bg.image(), dotsBefore) << "the run adds dots of its own pen";
+    }
+}
+
+// The plain form as the oracle again with a background smaller or larger than the foreground and
+// thresholds beyond the slider's range; the pen, the colour read last and its parts as well.
+TEST_F(Diffusion, MatchesThePlainFormWhateverTheBackgroundsSizeAndThreshold) {
+    const struct {
+        int threshold;
+        QSize background;
+    } cases[] = {{128, {11, 14}}, {60, {20, 6}}, {-20, {17, 12}}, {300, {17, 12}}, {200, {1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threshold << " on " << c.background.width() << " x "
+                                        << c.background.height());
+        SetUp();
+        Random rng;
+        rng.seed(c.threshold + 1000);
+        foreground(17, 12, [&](int, int) { return static_cast<int>(rng.next() * 16777216.0); });
+        setSize(bg, c.background.width(), c.background.height());
+        bg.setForeColor(rgb(9, 99, 199));
+        QImage fgImage = fg.image().copy();
+        QImage bgImage = bg.image().copy();
+        DirectErrorDiffusion(fgImage, bgImage, c.threshold, PictureCanvas::toRgb(rgb(9, 99, 199)) | 0xFF000000u);
+        diffuse(c.threshold);
+        EXPECT_EQ(fg.image(), fgImage);
+        EXPECT_EQ(bg.image(), bgImage);
+        // The last point (17, 12) writes (16, 13) last: outside, from a white read.
+        const int lastShare = DiffusionShareOf(c.threshold - 255, 3.0 / 16.0);
+        const int part = std::clamp(255 + lastShare, 0, 255);
+        EXPECT_EQ(fg.ForeColor(), rgb(part, part, part));
+        EXPECT_EQ(lastColour, -1);
+        EXPECT_EQ(lastParts, (std::array<int, 3>{255, 255, 255}));
     }
 }
 

@@ -2,7 +2,10 @@
 // pictures whose outer size exceeds their drawing area.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <set>
+#include <tuple>
 
 #include "core/Clock.h"
 #include "core/Random.h"
@@ -212,6 +215,115 @@ TEST_F(WhiteNoise, ANegativeLevelDotsOnlyGrayZeroAndOnlyOnADrawOfZero) {
     EffectRun r = run();
     WhiteNoiseScan(r);
     EXPECT_EQ(pointsOf(bg, EditorStartPenColour), (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+// "white noise" as it was first written, pixel by pixel through the pictures, with a reseed from the
+// clock's time of day before every pixel: the oracle of the scan.
+void PixelByPixelWhiteNoise(EffectRun& run) {
+    PictureCanvas& fg = run.foreground;
+    PictureCanvas& bg = run.background;
+    run.showBackground();
+    run.random.reseedFromClock();
+    const int n = run.settings.noiseLevel;
+    const int lastX = fg.drawingWidth(), lastY = fg.drawingHeight();
+    for (int x = 0; x <= lastX; ++x) {
+        for (int y = 0; y <= lastY; ++y) {
+            run.random.reseedFromClock();
+            run.readPixel(fg, x, y);
+            const int gray = (run.pixelRed + run.pixelGreen + run.pixelBlue) / 3;
+            const double t = std::floor(n * run.random.next()) + 1;
+            if (gray < t) bg.PSet(x, y);
+        }
+        run.refresh();
+    }
+}
+
+// One side of the comparison: the editor's two pictures (or one, drawn on itself), the program's
+// generator and a clock that moves on by a few milliseconds after every column, from just before
+// midnight.
+struct NoiseSide {
+    PictureCanvas fg, bg;
+    Random rng;
+    MovingClock clock;
+    GeneratorSource source{rng, clock};
+
+    NoiseSide(QSize fgSize, QSize bgSize, const QImage& picture) {
+        SetUpEditorPicture(fg, ForegroundBackColour);
+        SetUpEditorPicture(bg, BackgroundBackColour);
+        EXPECT_TRUE(fg.setSizes(fgSize + QSize(4, 4), fgSize));
+        EXPECT_TRUE(bg.setSizes(bgSize + QSize(4, 4), bgSize));
+        fg.setLoadedPicture(picture);
+        bg.setLoadedPicture(QImage());
+        rng.seed(31);
+        clock.now = 86400LL * 1000 - 40;
+        clock.runningOffset = 5555555;
+    }
+    EffectRun run(const EffectSettings& s, bool onItself) {
+        EffectRun r(fg, onItself ? fg : bg, s, source);
+        r.hooks.refresh = [this] { clock.now += 3; };
+        return r;
+    }
+};
+
+TEST(WhiteNoiseScan, GivesThePixelsAndReadingsOfAReseedFromTheTimeOfDayBeforeEveryPixel) {
+    Random colours;
+    colours.seed(5);
+    QImage picture(23, 17, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(int(colours.next() * 256), int(colours.next() * 256), int(colours.next() * 256)));
+    struct Case {
+        const char* name;
+        int noiseLevel;
+        QSize bgSize;
+        int penWidth;
+        bool userScale;
+        bool onItself;
+    } cases[] = {
+        {"dots as pixels", 255, {23, 17}, 1, false, false},
+        {"a smaller background", 200, {15, 11}, 1, false, false},
+        {"a larger background", 120, {30, 20}, 1, false, false},
+        {"a wide pen", 180, {23, 17}, 3, false, false},
+        {"a user scale", 255, {23, 17}, 1, true, false},
+        {"level 0", 0, {23, 17}, 1, false, false},
+        {"a negative level", -40, {23, 17}, 1, false, false},
+        {"drawn on the foreground itself", 255, {23, 17}, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture.setPixel(3, 4, qRgb(0, 0, 0));  // one black pixel: level 0 dots it
+        EffectSettings settings;
+        settings.noiseLevel = c.noiseLevel;
+        auto oracle = std::make_unique<NoiseSide>(QSize(23, 17), c.bgSize, picture);
+        auto scan = std::make_unique<NoiseSide>(QSize(23, 17), c.bgSize, picture);
+        for (NoiseSide* side : {oracle.get(), scan.get()}) {
+            PictureCanvas& drawnOn = c.onItself ? side->fg : side->bg;
+            drawnOn.setForeColor(0x3050F0);
+            drawnOn.setDrawWidth(c.penWidth);
+            if (c.userScale) drawnOn.setScale(0, 0, 2 * drawnOn.drawingWidth(), 2 * drawnOn.drawingHeight());
+        }
+        EffectRun expected = oracle->run(settings, c.onItself);
+        PixelByPixelWhiteNoise(expected);
+        EffectRun actual = scan->run(settings, c.onItself);
+        WhiteNoiseScan(actual);
+        PictureCanvas& expectedDrawn = c.onItself ? oracle->fg : oracle->bg;
+        PictureCanvas& actualDrawn = c.onItself ? scan->fg : scan->bg;
+        EXPECT_EQ(actualDrawn.image(), expectedDrawn.image());
+        EXPECT_EQ(scan->fg.image(), oracle->fg.image());
+        EXPECT_EQ(actualDrawn.CurrentX(), expectedDrawn.CurrentX());
+        EXPECT_EQ(actualDrawn.CurrentY(), expectedDrawn.CurrentY());
+        EXPECT_EQ(actual.currentColour, expected.currentColour);
+        EXPECT_EQ(std::make_tuple(actual.pixelRed, actual.pixelGreen, actual.pixelBlue),
+                  std::make_tuple(expected.pixelRed, expected.pixelGreen, expected.pixelBlue));
+        EXPECT_EQ(scan->clock.now, oracle->clock.now) << "a refresh after every column";
+        EXPECT_EQ(scan->rng.next(), oracle->rng.next()) << "the generator goes on alike";
+        EXPECT_EQ(scan->bg.Visible(), oracle->bg.Visible());
+        EXPECT_EQ(scan->fg.Visible(), oracle->fg.Visible());
+        const size_t dots = EffectFixture::pointsOf(expectedDrawn, 0x3050F0).size();
+        if (c.noiseLevel >= 0) {
+            EXPECT_GT(dots, c.noiseLevel > 0 ? 20u : 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ TEST_F(Filters, EveryEntryRunsItsFilterAndShowsItsPicture) {
         EXPECT_TRUE(other->isHidden());
         EXPECT_EQ(topLeft(shown, picture), workImage()) << "the filtered WorkImage is shown";
         EXPECT_NE(workImage(), picture) << "the filter changed WorkImage";
-        if (c.background) EXPECT_EQ(e.Picture1->image(), foreground);
+        if (c.background) {
+            EXPECT_EQ(e.Picture1->image(), foreground);
+        }
         EXPECT_EQ(e.HScroll35->Value(), 2);
         EXPECT_EQ(e.Label32->Caption(), "Background");
         EXPECT_TRUE(fake.messages.shown.empty());
