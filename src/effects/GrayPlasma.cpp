@@ -135,49 +135,112 @@ public:
         width_ = pixels.width();
         height_ = pixels.height();
         for (size_t c = 0; c < 3; ++c) limits_ = limits_ || s.channelMin[c] > 0 || s.channelMax[c] < 255;
+        // With every point of the run inside the image and no channel limit, a corner is its pixel
+        // as it stands and every point is written: the run needs no check on either.
+        plain_ = !limits_ && right < width_ && bottom < height_;
+        ends_ = times_.edge[0] + times_.edge[1];
+        corners_ = times_.centre[0] + times_.centre[1] + times_.centre[2] + times_.centre[3];
     }
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
-        ++splits_;
-        const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
-        const int xm = midpoint(x1, x2);
-        const int ym = midpoint(y1, y2);
-        // The corners as read before any point is set, limited once for all five steps.
-        const uint32_t k[4] = {limited(x1, y1), limited(x2, y1), limited(x2, y2), limited(x1, y2)};
-        if (unmarked(xm, y1)) setPixel(xm, y1, edgeColour(rng_, s_, times_, d, k[0], k[1]));
-        if (unmarked(xm, y2)) setPixel(xm, y2, edgeColour(rng_, s_, times_, d, k[2], k[3]));
-        if (unmarked(x1, ym)) setPixel(x1, ym, edgeColour(rng_, s_, times_, d, k[0], k[3]));
-        if (unmarked(x2, ym)) setPixel(x2, ym, edgeColour(rng_, s_, times_, d, k[1], k[2]));
-        if (unmarked(xm, ym)) setPixel(xm, ym, centreColour(rng_, s_, times_, d, k));
-        if (splits_ % 1000 == 0 && refresh_) refresh_();
-        quarter(x1, y1, xm, ym);
-        quarter(xm, y1, x2, ym);
-        quarter(x1, ym, xm, y2);
-        quarter(xm, ym, x2, y2);
+        if (plain_) {
+            split<true>(x1, y1, x2, y2);
+        } else {
+            split<false>(x1, y1, x2, y2);
+        }
     }
 
     long splits() const { return splits_; }
 
 private:
-    // A quarter too small to split returns before the call.
-    void quarter(int x1, int y1, int x2, int y2) {
-        if (x2 - x1 >= 2 || y2 - y1 >= 2) run(x1, y1, x2, y2);
+    template <bool Plain>
+    void split(int x1, int y1, int x2, int y2) {
+        ++splits_;
+        const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
+        const int xm = midpoint(x1, x2);
+        const int ym = midpoint(y1, y2);
+        // The corners as read before any point is set, limited once for all five steps.
+        const uint32_t k[4] = {limited<Plain>(x1, y1), limited<Plain>(x2, y1), limited<Plain>(x2, y2),
+                               limited<Plain>(x1, y2)};
+        if (unmarked(xm, y1)) setPixel<Plain>(xm, y1, edge(d, k[0], k[1]));
+        if (unmarked(xm, y2)) setPixel<Plain>(xm, y2, edge(d, k[2], k[3]));
+        if (unmarked(x1, ym)) setPixel<Plain>(x1, ym, edge(d, k[0], k[3]));
+        if (unmarked(x2, ym)) setPixel<Plain>(x2, ym, edge(d, k[1], k[2]));
+        if (unmarked(xm, ym)) setPixel<Plain>(xm, ym, centre(d, k));
+        if (--untilRefresh_ == 0) {
+            untilRefresh_ = 1000;
+            if (refresh_) refresh_();
+        }
+        // A quarter too small to split is not entered.
+        const bool left = xm - x1 >= 2, right = x2 - xm >= 2, top = ym - y1 >= 2, bottom = y2 - ym >= 2;
+        if (left || top) split<Plain>(x1, y1, xm, ym);
+        if (right || top) split<Plain>(xm, y1, x2, ym);
+        if (left || bottom) split<Plain>(x1, ym, xm, y2);
+        if (right || bottom) split<Plain>(xm, ym, x2, y2);
     }
+
+    // The colour steps of the run: edgeColour and centreColour above, with the settings' sums taken
+    // once for the run and the three channels of one displacement computed side by side without a
+    // branch. A displacement that could take a channel's nearest() beyond 16 bits, and the fresh
+    // displacement options, take the steps above.
+    uint32_t edge(int d, uint32_t a, uint32_t b) {
+        if (s_.freshEdgeDisplacements) return edgeColour(rng_, s_, times_, d, a, b);
+        const int e = ends_ * displacement(rng_, d, d * s_.size);
+        // |e| <= 64000: each sum lies within -64000 .. 64510 and its half within 16 bits.
+        if (e < -64000 || e > 64000) return halfColour(a, b, e);
+        return placed(heldHalf(channel(a, 0) + channel(b, 0) + e), 0) |
+               placed(heldHalf(channel(a, 1) + channel(b, 1) + e), 1) |
+               placed(heldHalf(channel(a, 2) + channel(b, 2) + e), 2);
+    }
+    uint32_t centre(int d, const uint32_t (&k)[4]) {
+        if (s_.freshCentreDisplacements) return centreColour(rng_, s_, times_, d, k);
+        const int e = corners_ * displacement(rng_, d, d * s_.roughness);
+        auto sum = [&k, e](int c) {
+            return channel(k[0], c) + channel(k[1], c) + channel(k[2], c) + channel(k[3], c) + e;
+        };
+        // |e| <= 128000: each sum lies within -128000 .. 129020 and its quarter within 16 bits.
+        if (e < -128000 || e > 128000) {
+            return placed(quarterResult(sum(0)), 0) | placed(quarterResult(sum(1)), 1) |
+                   placed(quarterResult(sum(2)), 2);
+        }
+        return placed(heldQuarter(sum(0)), 0) | placed(heldQuarter(sum(1)), 1) | placed(heldQuarter(sum(2)), 2);
+    }
+    static uint32_t halfColour(uint32_t a, uint32_t b, int e) {
+        return placed(halfResult(channel(a, 0) + channel(b, 0) + e), 0) |
+               placed(halfResult(channel(a, 1) + channel(b, 1) + e), 1) |
+               placed(halfResult(channel(a, 2) + channel(b, 2) + e), 2);
+    }
+    // halfResult and quarterResult for sums whose result lies within 16 bits.
+    static int heldHalf(int sum) {
+        const int h = (sum >> 1) + (sum & (sum >> 1) & 1);  // an odd sum's half goes to the even neighbour
+        return std::min(std::max(h, 0), 255);
+    }
+    static int heldQuarter(int sum) {
+        const int q = sum >> 2;
+        const int rest = sum & 3;
+        // A rest of 3 rounds up, a rest of 2 (a half) up to the even neighbour.
+        const int up = (rest == 3) | ((rest == 2) & (q & 1));
+        return std::min(std::max(q + up, 0), 255);
+    }
+
     bool inside(int x, int y) const {
         return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
                static_cast<unsigned>(y) < static_cast<unsigned>(height_);
     }
     // The colour of a pixel (-1 outside the image) through the channel limits. Without limits a
     // pixel is its own channels, and -1 gives red 255.
+    template <bool Plain>
     uint32_t limited(int x, int y) const {
+        if (Plain) return bits_[y * stride_ + x] & 0xFFFFFFu;
         if (!inside(x, y)) return limits_ ? limitedColour(-1, s_) : placed(255, 0);
         const QRgb pixel = bits_[y * stride_ + x] & 0xFFFFFFu;
         return limits_ ? limitedColour(PictureCanvas::fromRgb(pixel), s_) : pixel;
     }
     // A pixel outside is not written.
+    template <bool Plain>
     void setPixel(int x, int y, uint32_t colour) {
-        if (inside(x, y)) bits_[y * stride_ + x] = colour | 0xFF000000u;
+        if (Plain || inside(x, y)) bits_[y * stride_ + x] = colour | 0xFF000000u;
     }
     // Whether the point is still to be set; marks it set.
     bool unmarked(int x, int y) {
@@ -196,11 +259,15 @@ private:
     const PlasmaStepSettings& s_;
     const StepTimes times_;
     bool limits_ = false;  // some channel limit narrower than 0..255
+    bool plain_ = false;   // no limits and the whole run inside the image
+    int ends_ = 0;         // the edge modes' times summed
+    int corners_ = 0;      // the centre modes' times summed
     Random& rng_;
     const std::function<void()>& refresh_;
     int columns_;
     std::vector<uint64_t> marks_;  // a bit a point, row by row
     long splits_ = 0;
+    int untilRefresh_ = 1000;  // splits until the next refresh
 };
 
 }  // namespace

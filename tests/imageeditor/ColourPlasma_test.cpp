@@ -395,6 +395,11 @@ TEST(ColourPlasmaSubdivision, GivesThePixelsAndDrawsOfThePlainArithmetic) {
         {"halves everywhere", 26, 19, 25, 18, 1.5, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
         {"a rectangle beyond the picture", 20, 15, 22, 16, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
         {"one pixel", 1, 1, 0, 0, 0.25, 0.5, 0.5, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        // Displacements up to about 32,400 (d = 64 x 507) with the means still within 16 bits: both
+        // ends (or all four corners) moved by nearly 2^15, upwards and downwards.
+        {"displacements near 16 bits, upwards", 33, 33, 32, 32, 507, 0, 0, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"displacements near 16 bits, downwards", 33, 33, 32, 32, 507, 1, 1, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"displacements near 16 bits, taken away", 33, 33, 32, 32, 507, 0, 1, {C, C}, {C, C, C, C}, false, false, {0, 0, 0}, {255, 255, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,6 +447,31 @@ TEST(ColourPlasmaSubdivision, DisplacementsBeyondSixteenBitsFailAtTheSamePixel) 
     EXPECT_THROW(oracle.run(0, 0, 31, 31), CommandError);
     EXPECT_THROW(PlasmaSubdivide(fast.canvas, s, fastRng, 31, 31, nullptr), CommandError);
     EXPECT_EQ(fast.canvas.image(), plain.canvas.image());
+    // In the run, first displacements within 16 bits (32,520 .. 32,720: d = 64 x 3.125 = 200, shifted
+    // up by 162.6 d) whose channel means are not on white corners: the first edge midpoint fails. On
+    // black ones they fit (every channel 255), and the later, smaller displacements too.
+    for (int corner : {rgb(255, 255, 255), 0}) {
+        PlasmaStepSettings near;
+        near.scale = 3.125;
+        near.size = -162.6;
+        near.roughness = -162.6;
+        Tile plainNear(33, 33), fastNear(33, 33);
+        for (Tile* t : {&plainNear, &fastNear})
+            for (int y : {0, 32})
+                for (int x : {0, 32}) t->canvas.setPixel(x, y, corner);
+        Random plainNearRng, fastNearRng;
+        PlainSubdivision nearOracle(plainNear.canvas, near, plainNearRng, 32, 32);
+        if (corner) {
+            EXPECT_THROW(nearOracle.run(0, 0, 32, 32), CommandError);
+            EXPECT_THROW(PlasmaSubdivide(fastNear.canvas, near, fastNearRng, 32, 32, nullptr), CommandError);
+            EXPECT_EQ(fastNear.at(16, 0), Sentinel);
+        } else {
+            nearOracle.run(0, 0, 32, 32);
+            EXPECT_EQ(PlasmaSubdivide(fastNear.canvas, near, fastNearRng, 32, 32, nullptr), nearOracle.splits);
+            EXPECT_EQ(fastNear.at(16, 0), rgb(255, 255, 255));
+        }
+        EXPECT_EQ(fastNear.canvas.image(), plainNear.canvas.image()) << "corners " << corner;
+    }
     // A displacement within 16 bits whose channel mean is not: 32,600 .. 32,700 on white ends.
     s.size = -326;
     Random rng;
@@ -490,6 +520,84 @@ TEST(ColourPlasmaMirror, RepeatedCreatesKeepTheirPicturesAndNeverTouchAResultHan
         if (k == 2) handedOn.front() = QImage();  // let go of one
     }
     for (size_t k = 1; k < handedOn.size(); ++k) EXPECT_EQ(handedOn[k], copies[k]) << "picture " << k;
+}
+
+// A Create's pictures on tiles of many widths (whole and partial groups of four pixels), with and
+// without "Tile": each mirror image and the result hold what Qt's own mirroring gives, and a result
+// handed on by an earlier Create, of this size or another, never changes.
+TEST(ColourPlasmaMirror, EveryTileSizeGivesQtsMirrorImagesAndLeavesHandedOnResultsAlone) {
+    PictureCanvas tile, leftRight, topBottom, turned, result;
+    std::vector<std::pair<QImage, QImage>> handedOn;  // a result handed on and a copy of it
+    const QSize sizes[] = {{1, 1}, {2, 3}, {4, 1}, {5, 4}, {9, 6}, {17, 3}, {8, 8}, {9, 6}, {3, 11}, {3, 11}};
+    int k = 0;
+    for (const QSize size : sizes) {
+        for (bool tiled : {true, false}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << (tiled ? " tiled" : ""));
+            // As the window does: the mirror pictures take the tile's size, the result the size it covers.
+            for (PictureCanvas* p : {&tile, &leftRight, &topBottom, &turned}) ASSERT_TRUE(p->setOuterSize(size));
+            ASSERT_TRUE(result.setOuterSize(tiled ? 2 * size : size));
+            ColourPlasmaSettings s;
+            s.corners = {rgb(200, 10, 10 * k), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
+            Random rng;
+            rng.seed(7 + k++);
+            DrawColourPlasma(tile, s, rng, nullptr);
+            MirroredTile(tile, leftRight, topBottom, turned, result, tiled);
+            const QImage t = tile.image();
+            EXPECT_EQ(leftRight.image(), t.mirrored(true, false));
+            EXPECT_EQ(topBottom.image(), t.mirrored(false, true));
+            EXPECT_EQ(turned.image(), t.mirrored(true, true));
+            QImage expected = t;
+            if (tiled) {
+                expected = QImage(2 * size, QImage::Format_RGB32);
+                QPainter p(&expected);
+                p.drawImage(0, 0, t);
+                p.drawImage(size.width(), 0, t.mirrored(true, false));
+                p.drawImage(0, size.height(), t.mirrored(false, true));
+                p.drawImage(size.width(), size.height(), t.mirrored(true, true));
+            }
+            EXPECT_EQ(result.image(), expected);
+            EXPECT_EQ(result.loadedPicture(), expected);
+            handedOn.emplace_back(result.loadedPicture(), expected);
+        }
+    }
+    for (size_t n = 0; n < handedOn.size(); ++n) EXPECT_EQ(handedOn[n].first, handedOn[n].second) << "result " << n;
+}
+
+// Mirror pictures of another size than the tile, and a result larger or smaller than the tile
+// covers, take the tile at their top left (the rest of a larger result stays as it was).
+TEST(ColourPlasmaMirror, PicturesOfOtherSizesTakeTheTileAtTheirTopLeft) {
+    const int w = 6, h = 5;
+    Tile t(w, h);
+    ColourPlasmaSettings s;
+    s.corners = {rgb(200, 10, 10), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
+    Random rng;
+    rng.seed(3);
+    DrawColourPlasma(t.canvas, s, rng, nullptr);
+    const QImage tile = t.canvas.image().copy();
+    for (const QSize other : {QSize(w + 3, h + 2), QSize(w - 2, h - 1)}) {
+        SCOPED_TRACE(testing::Message() << other.width() << " x " << other.height());
+        PictureCanvas leftRight, topBottom, turned, result;
+        for (PictureCanvas* p : {&leftRight, &topBottom, &turned}) ASSERT_TRUE(p->setOuterSize(other));
+        ASSERT_TRUE(result.setOuterSize(2 * other));
+        result.image().fill(PictureCanvas::toRgb(Sentinel));
+        MirroredTile(t.canvas, leftRight, topBottom, turned, result, true);
+        const QImage mirrors[3] = {tile.mirrored(true, false), tile.mirrored(false, true), tile.mirrored(true, true)};
+        const PictureCanvas* pictures[3] = {&leftRight, &topBottom, &turned};
+        for (int n = 0; n < 3; ++n)
+            for (int y = 0; y < std::min(h, other.height()); ++y)
+                for (int x = 0; x < std::min(w, other.width()); ++x)
+                    ASSERT_EQ(pictures[n]->pixel(x, y), PictureCanvas::fromRgb(mirrors[n].pixel(x, y)));
+        for (int y = 0; y < 2 * other.height(); ++y)
+            for (int x = 0; x < 2 * other.width(); ++x) {
+                int expected = Sentinel;
+                const int qx = x < w ? 0 : x < 2 * w ? 1 : -1, qy = y < h ? 0 : y < 2 * h ? 1 : -1;
+                if (qx >= 0 && qy >= 0) {
+                    const QImage& q = qx == 0 && qy == 0 ? tile : mirrors[qx + 2 * qy - 1];
+                    expected = PictureCanvas::fromRgb(q.pixel(x - qx * w, y - qy * h));
+                }
+                ASSERT_EQ(result.pixel(x, y), expected) << x << ", " << y;
+            }
+    }
 }
 
 // ---- The mirrored tile
