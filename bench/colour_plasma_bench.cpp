@@ -2,10 +2,13 @@
 // (2054 x 2054, the editor's largest foreground picture): the subdivision and the mirrored 2 x 2
 // result, as one Create makes them one after another (the result handed on, as the editor takes it).
 // Beside it, in the same run and in turn:
-// - "plain_pass": a pass that writes every pixel of the same tile once from one generator draw;
+// - "plain_pass": the same bytes a Create writes, written plainly: the tile from one generator draw
+//   a pixel, then the three mirror images and the 2 x 2 result by row-major loops, into arrays kept
+//   from run to run;
 // - "plain_plasma": the same plasma and 2 x 2 result written plainly, on arrays of its own: the
 //   recursive subdivision with a byte of marks a pixel, then the four quarters copied row by row. It
-//   must give the program's bytes.
+//   must give the program's bytes;
+// - "tile_only_pass": the tile alone from one draw a pixel (an eighth of the bytes of a Create).
 // Medians and ratios as counters.
 #include <benchmark/benchmark.h>
 
@@ -30,8 +33,44 @@ vx::ColourPlasmaSettings settings() {
     return s;
 }
 
-// Every pixel of the image once, a colour from one draw each, straight into the scanlines.
-void plainPass(QImage& image, vx::Random& rng) {
+// The same pictures as a Create writes, the plainest way: the tile, every pixel from one draw, then
+// the three mirror images and the 2 x 2 result, each written by a row-major loop from the tile, into
+// arrays kept from run to run.
+class PlainPass {
+public:
+    PlainPass(int w, int h)
+        : w_(w), h_(h), tile_(size_t(w) * h), leftRight_(tile_.size()), topBottom_(tile_.size()),
+          turned_(tile_.size()), result_(4 * tile_.size()) {}
+
+    void make(vx::Random& rng) {
+        const size_t w = size_t(w_), h = size_t(h_);
+        for (size_t y = 0; y < h; ++y)
+            for (size_t x = 0; x < w; ++x)
+                tile_[y * w + x] = static_cast<QRgb>(rng.next() * 16777216.0) | 0xFF000000u;
+        for (size_t y = 0; y < h; ++y)
+            for (size_t x = 0; x < w; ++x) leftRight_[y * w + x] = tile_[y * w + (w - 1 - x)];
+        for (size_t y = 0; y < h; ++y)
+            for (size_t x = 0; x < w; ++x) topBottom_[y * w + x] = tile_[(h - 1 - y) * w + x];
+        for (size_t y = 0; y < h; ++y)
+            for (size_t x = 0; x < w; ++x) turned_[y * w + x] = tile_[(h - 1 - y) * w + (w - 1 - x)];
+        const size_t wide = 2 * w;
+        for (size_t y = 0; y < 2 * h; ++y) {
+            const QRgb* from = &tile_[(y < h ? y : 2 * h - 1 - y) * w];
+            QRgb* row = &result_[y * wide];
+            for (size_t x = 0; x < w; ++x) row[x] = from[x];
+            for (size_t x = 0; x < w; ++x) row[w + x] = from[w - 1 - x];
+        }
+    }
+    const QRgb* data() const { return result_.data(); }
+
+private:
+    int w_, h_;
+    std::vector<QRgb> tile_, leftRight_, topBottom_, turned_, result_;
+};
+
+// The tile alone: every pixel once, a colour from one draw each, straight into the scanlines (the
+// pass the benchmark measured against before; it writes an eighth of what a Create writes).
+void tileOnlyPass(QImage& image, vx::Random& rng) {
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) row[x] = static_cast<QRgb>(rng.next() * 16777216.0) | 0xFF000000u;
@@ -141,8 +180,10 @@ void BM_ColourPlasmaTile(benchmark::State& state, QSize side) {
         handedOn = result.loadedPicture();
     };
     PlainPlasma plain(side.width(), side.height());
-    QImage pass(side, QImage::Format_RGB32);
+    PlainPass pass(side.width(), side.height());
+    QImage tileOnly(side, QImage::Format_RGB32);
     vx::Random passRng;
+    pass.make(passRng);  // its pages touched before the timing, as the program's are by the first Create
 
     create();
     plain.make(s, passRng);
@@ -155,11 +196,13 @@ void BM_ColourPlasmaTile(benchmark::State& state, QSize side) {
         state.SkipWithError("the plain plasma and the program's differ");
         return;
     }
-    vxbench::SideBySide(state, 5,
+    vxbench::SideBySide(state, 9,
                         {{"program", create},
-                         {"plain_pass", [&] { plainPass(pass, passRng); }},
-                         {"plain_plasma", [&] { plain.make(s, passRng); }}});
-    benchmark::DoNotOptimize(pass.constBits());
+                         {"plain_pass", [&] { pass.make(passRng); }},
+                         {"plain_plasma", [&] { plain.make(s, passRng); }},
+                         {"tile_only_pass", [&] { tileOnlyPass(tileOnly, passRng); }}});
+    benchmark::DoNotOptimize(pass.data());
+    benchmark::DoNotOptimize(tileOnly.constBits());
     benchmark::DoNotOptimize(handedOn.constBits());
 }
 BENCHMARK_CAPTURE(BM_ColourPlasmaTile, StartUp, QSize(975, 671))->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,7 +6,7 @@
 // the same reading still lead on to different numbers. next() draws from [0, 1); nextSingle() draws
 // the same way in single precision, also strictly below 1; peek(k) gives the draw that next() would
 // give after k further draws, without drawing, so a caller can take the draw that belongs to a
-// numbered step whatever steps it skipped.
+// numbered step whatever steps it skipped; skip(k) moves on past k draws.
 #include <cstdint>
 
 namespace vx {
@@ -34,6 +34,8 @@ public:
         return static_cast<float>(mix(state_) >> 40) * (1.0f / 16777216.0f);
     }
     double peek(uint64_t k) const { return unitFrom(state_ + (k + 1) * Step); }
+    // Moves on by k draws without drawing them: next() then gives what peek(k) gave.
+    void skip(uint64_t k) { state_ += k * Step; }
 
     // The clock reseedFromClock reads; null restores the time of day.
     void setClock(Clock clock) { clock_ = clock; }

@@ -51,14 +51,93 @@ struct StepTimes {
           centre{times(s.centreModes[0]), times(s.centreModes[1]), times(s.centreModes[2]), times(s.centreModes[3])} {}
 };
 
+// The generator's next draws for a run that takes many, computed ahead a block at a time (each one
+// independent of the others, so the block's arithmetic overlaps). The generator itself moves on by
+// the draws handed out when the run syncs it: before anything else may draw from it, and at the
+// end, however the run ends.
+class DrawsAhead {
+public:
+    explicit DrawsAhead(Random& rng) : rng_(rng) {}
+    ~DrawsAhead() { sync(); }
+    DrawsAhead(const DrawsAhead&) = delete;
+    DrawsAhead& operator=(const DrawsAhead&) = delete;
+
+    double next() {
+        if (at_ == Block) refill();
+        ++taken_;
+        return ahead_[at_++];
+    }
+    void sync() {
+        rng_.skip(taken_);
+        taken_ = 0;
+        at_ = Block;
+    }
+
+private:
+    static constexpr size_t Block = 64;
+    void refill() {
+        for (size_t i = 0; i < Block; ++i) ahead_[i] = rng_.peek(taken_ + i);
+        at_ = 0;
+    }
+
+    Random& rng_;
+    uint64_t taken_ = 0;  // handed out since the generator was last moved on
+    size_t at_ = Block;
+    double ahead_[Block];
+};
+
 // nearest(PlasmaRandomInt(0, d) - shift), shift = d x f: the draw floor(r x (d + 1)) less the shift.
-inline int displacement(Random& rng, int d, double shift) {
-    const double span = static_cast<double>(d) + 1;
+// From the draw r with span = d + 1.
+inline int displacementOf(double r, double span, double shift) {
     // Of a draw that is not negative (and below 2^31) the whole part is its floor.
-    const double scaled = rng.next() * span;
+    const double scaled = r * span;
     const int32_t k = span > 0 ? static_cast<int32_t>(scaled) : static_cast<int32_t>(std::floor(scaled));
     return PlasmaNearest(k - shift);
 }
+template <class Draws>
+inline int displacement(Draws& rng, int d, double shift) {
+    return displacementOf(rng.next(), static_cast<double>(d) + 1, shift);
+}
+
+// nearest(k - shift) for whole numbers k and one shift, taken apart once: shift = m + f with m its
+// floor. Then k - shift = n - f with n = k - m, whose nearest whole number is n for f = 0 or
+// f < 1/2, n - 1 for f > 1/2, and the even one of n and n - 1 for f = 1/2. The double subtraction
+// rounds k - shift to its last bit, which keeps it on its side of n - 1/2 as long as f stays well
+// away from 0, 1/2 and 1 and the numbers are small: otherwise (and for a result beyond 16 bits) the
+// displacement is computed as above.
+class ShiftedNearest {
+public:
+    explicit ShiftedNearest(double shift = 0) : shift_(shift) {
+        constexpr double Margin = 1.0 / (1 << 30);
+        if (!(std::fabs(shift) < 1 << 20)) return;
+        const double m = std::floor(shift);
+        const double f = shift - m;  // exact
+        const bool nearEdge = (f > 0 && f < Margin) || f > 1 - Margin || (f != 0.5 && std::fabs(f - 0.5) < Margin);
+        if (nearEdge) return;
+        floor_ = static_cast<int32_t>(m);
+        down_ = f > 0.5 ? 1 : 0;
+        parity_ = f == 0.5 ? 1 : 0;
+        usable_ = true;
+    }
+    // The displacement from the draw r with span = d + 1, as displacementOf gives it.
+    int displacement(double r, double span) const {
+        const double scaled = r * span;
+        const int32_t k = span > 0 ? static_cast<int32_t>(scaled) : static_cast<int32_t>(std::floor(scaled));
+        if (usable_) {
+            const int32_t n = k - floor_;  // both within 2^31 by 2^20 at most: no overflow
+            const int32_t e = n - ((n & parity_) | down_);
+            if (e >= -32768 && e <= 32767) return e;
+        }
+        return PlasmaNearest(k - shift_);
+    }
+
+private:
+    double shift_;
+    int32_t floor_ = 0;
+    int32_t down_ = 0;
+    int32_t parity_ = 0;
+    bool usable_ = false;
+};
 
 // nearest(sum / 2) and nearest(sum / 4), halves to even, held to 0..255; a value outside 16 bits fails
 // as nearest() fails.
@@ -88,7 +167,8 @@ uint32_t limitedColour(int32_t colour, const PlasmaStepSettings& s) {
 }
 
 // The colour steps from the corners' limited colours; the result is laid out as a pixel too.
-uint32_t edgeColour(Random& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, uint32_t a, uint32_t b) {
+template <class Draws>
+uint32_t edgeColour(Draws& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, uint32_t a, uint32_t b) {
     const double shift = d * s.size;
     const int ends = t.edge[0] + t.edge[1];
     int e = displacement(rng, d, shift);
@@ -100,7 +180,8 @@ uint32_t edgeColour(Random& rng, const PlasmaStepSettings& s, const StepTimes& t
     return out;
 }
 
-uint32_t centreColour(Random& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, const uint32_t (&k)[4]) {
+template <class Draws>
+uint32_t centreColour(Draws& rng, const PlasmaStepSettings& s, const StepTimes& t, int d, const uint32_t (&k)[4]) {
     const double shift = d * s.roughness;
     const int corners = t.centre[0] + t.centre[1] + t.centre[2] + t.centre[3];
     int e = displacement(rng, d, shift);
@@ -144,6 +225,19 @@ public:
 
     void run(int x1, int y1, int x2, int y2) {
         if (x2 - x1 < 2 && y2 - y1 < 2) return;
+        // The bounds of the rectangles by their side sums, which are at most the first one's. The
+        // first is computed first, as a split computes it, so that a bound beyond 16 bits fails
+        // before anything is drawn; the smaller ones lie within 16 bits as well.
+        const int first = (x2 - x1) + (y2 - y1);
+        PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
+        bounds_.resize(static_cast<size_t>(first) + 1);
+        for (int sum = 1; sum <= first; ++sum) {
+            Bound& b = bounds_[static_cast<size_t>(sum)];
+            b.d = PlasmaNearest(sum * s_.scale);
+            b.span = static_cast<double>(b.d) + 1;
+            b.edgeShift = ShiftedNearest(b.d * s_.size);
+            b.centreShift = ShiftedNearest(b.d * s_.roughness);
+        }
         if (plain_) {
             split<true>(x1, y1, x2, y2);
         } else {
@@ -154,12 +248,43 @@ public:
     long splits() const { return splits_; }
 
 private:
+    // A rectangle's displacement bound d, and what its colour steps take from it.
+    struct Bound {
+        int d = 0;
+        double span = 1;             // d + 1
+        ShiftedNearest edgeShift;    // d x size
+        ShiftedNearest centreShift;  // d x roughness
+    };
+
     template <bool Plain>
     void split(int x1, int y1, int x2, int y2) {
+        int xm, ym;
+        step<Plain>(x1, y1, x2, y2, xm, ym);
+        quarter<Plain>(x1, y1, xm, ym);
+        quarter<Plain>(xm, y1, x2, ym);
+        quarter<Plain>(x1, ym, xm, y2);
+        quarter<Plain>(xm, ym, x2, y2);
+    }
+    // A quarter too small to split is not entered; one whose own quarters are all too small is
+    // split here, without the call.
+    template <bool Plain>
+    [[gnu::always_inline]] void quarter(int x1, int y1, int x2, int y2) {
+        const int w = x2 - x1, h = y2 - y1;
+        if (w < 2 && h < 2) return;
+        if (w > 2 || h > 2) {
+            split<Plain>(x1, y1, x2, y2);
+            return;
+        }
+        int xm, ym;
+        step<Plain>(x1, y1, x2, y2, xm, ym);
+    }
+    // One split's five points; its midpoints into xm and ym.
+    template <bool Plain>
+    [[gnu::always_inline]] void step(int x1, int y1, int x2, int y2, int& xm, int& ym) {
         ++splits_;
-        const int d = PlasmaDisplacementBound(x1, y1, x2, y2, s_.scale);
-        const int xm = midpoint(x1, x2);
-        const int ym = midpoint(y1, y2);
+        const Bound& d = bounds_[static_cast<size_t>((x2 - x1) + (y2 - y1))];
+        xm = midpoint(x1, x2);
+        ym = midpoint(y1, y2);
         // The corners as read before any point is set, limited once for all five steps.
         const uint32_t k[4] = {limited<Plain>(x1, y1), limited<Plain>(x2, y1), limited<Plain>(x2, y2),
                                limited<Plain>(x1, y2)};
@@ -170,32 +295,29 @@ private:
         if (unmarked(xm, ym)) setPixel<Plain>(xm, ym, centre(d, k));
         if (--untilRefresh_ == 0) {
             untilRefresh_ = 1000;
-            if (refresh_) refresh_();
+            if (refresh_) {
+                rng_.sync();  // the generator as it stands for whatever the refresh does
+                refresh_();
+            }
         }
-        // A quarter too small to split is not entered.
-        const bool left = xm - x1 >= 2, right = x2 - xm >= 2, top = ym - y1 >= 2, bottom = y2 - ym >= 2;
-        if (left || top) split<Plain>(x1, y1, xm, ym);
-        if (right || top) split<Plain>(xm, y1, x2, ym);
-        if (left || bottom) split<Plain>(x1, ym, xm, y2);
-        if (right || bottom) split<Plain>(xm, ym, x2, y2);
     }
 
     // The colour steps of the run: edgeColour and centreColour above, with the settings' sums taken
     // once for the run and the three channels of one displacement computed side by side without a
     // branch. A displacement that could take a channel's nearest() beyond 16 bits, and the fresh
     // displacement options, take the steps above.
-    uint32_t edge(int d, uint32_t a, uint32_t b) {
-        if (s_.freshEdgeDisplacements) return edgeColour(rng_, s_, times_, d, a, b);
-        const int e = ends_ * displacement(rng_, d, d * s_.size);
+    [[gnu::always_inline]] uint32_t edge(const Bound& d, uint32_t a, uint32_t b) {
+        if (s_.freshEdgeDisplacements) return edgeColour(rng_, s_, times_, d.d, a, b);
+        const int e = ends_ * d.edgeShift.displacement(rng_.next(), d.span);
         // |e| <= 64000: each sum lies within -64000 .. 64510 and its half within 16 bits.
         if (e < -64000 || e > 64000) return halfColour(a, b, e);
         return placed(heldHalf(channel(a, 0) + channel(b, 0) + e), 0) |
                placed(heldHalf(channel(a, 1) + channel(b, 1) + e), 1) |
                placed(heldHalf(channel(a, 2) + channel(b, 2) + e), 2);
     }
-    uint32_t centre(int d, const uint32_t (&k)[4]) {
-        if (s_.freshCentreDisplacements) return centreColour(rng_, s_, times_, d, k);
-        const int e = corners_ * displacement(rng_, d, d * s_.roughness);
+    [[gnu::always_inline]] uint32_t centre(const Bound& d, const uint32_t (&k)[4]) {
+        if (s_.freshCentreDisplacements) return centreColour(rng_, s_, times_, d.d, k);
+        const int e = corners_ * d.centreShift.displacement(rng_.next(), d.span);
         auto sum = [&k, e](int c) {
             return channel(k[0], c) + channel(k[1], c) + channel(k[2], c) + channel(k[3], c) + e;
         };
@@ -262,10 +384,11 @@ private:
     bool plain_ = false;   // no limits and the whole run inside the image
     int ends_ = 0;         // the edge modes' times summed
     int corners_ = 0;      // the centre modes' times summed
-    Random& rng_;
+    DrawsAhead rng_;
     const std::function<void()>& refresh_;
     int columns_;
     std::vector<uint64_t> marks_;  // a bit a point, row by row
+    std::vector<Bound> bounds_;    // by the rectangle's side sum
     long splits_ = 0;
     int untilRefresh_ = 1000;  // splits until the next refresh
 };

@@ -399,6 +399,10 @@ TEST(ColourPlasmaSubdivision, GivesThePixelsAndDrawsOfThePlainArithmetic) {
         // ends (or all four corners) moved by nearly 2^15, upwards and downwards.
         {"displacements near 16 bits, upwards", 33, 33, 32, 32, 507, 0, 0, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
         {"displacements near 16 bits, downwards", 33, 33, 32, 32, 507, 1, 1, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        // Shifts d x size a hair above a half (and below a whole number) with draws far larger: the
+        // difference of the draw and the shift rounds to the half, which goes to the even neighbour.
+        {"shifts a hair from a half", 33, 33, 32, 32, 468.75, (0.5 + 1e-13) / 30000, (0.5 - 1e-13) / 30000, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
+        {"shifts a hair from a whole number", 33, 33, 32, 32, 468.75, (1 - 1e-13) / 30000, 1e-13 / 30000, {U, U}, {U, U, U, U}, false, false, {0, 0, 0}, {255, 255, 255}},
         {"displacements near 16 bits, taken away", 33, 33, 32, 32, 507, 0, 1, {C, C}, {C, C, C, C}, false, false, {0, 0, 0}, {255, 255, 255}},
     };
     for (const Case& c : cases) {
