@@ -6,6 +6,10 @@
 
 #include "core/Numbers.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vx {
 
 namespace {
@@ -311,40 +315,69 @@ private:
         const int e = ends_ * d.edgeShift.displacement(rng_.next(), d.span);
         // |e| <= 64000: each sum lies within -64000 .. 64510 and its half within 16 bits.
         if (e < -64000 || e > 64000) return halfColour(a, b, e);
-        return placed(heldHalf(channel(a, 0) + channel(b, 0) + e), 0) |
-               placed(heldHalf(channel(a, 1) + channel(b, 1) + e), 1) |
-               placed(heldHalf(channel(a, 2) + channel(b, 2) + e), 2);
+        // Two channels 0..255 and a displacement of 512 or more give 255 as 512 does, and one of
+        // -512 or less 0 as -512 does: the sums then lie within -512 .. 1022.
+        return heldChannels<1>(plus(spread(a), spread(b)), std::min(std::max(e, -512), 512));
     }
     [[gnu::always_inline]] uint32_t centre(const Bound& d, const uint32_t (&k)[4]) {
         if (s_.freshCentreDisplacements) return centreColour(rng_, s_, times_, d.d, k);
         const int e = corners_ * d.centreShift.displacement(rng_.next(), d.span);
-        auto sum = [&k, e](int c) {
-            return channel(k[0], c) + channel(k[1], c) + channel(k[2], c) + channel(k[3], c) + e;
-        };
         // |e| <= 128000: each sum lies within -128000 .. 129020 and its quarter within 16 bits.
         if (e < -128000 || e > 128000) {
+            auto sum = [&k, e](int c) {
+                return channel(k[0], c) + channel(k[1], c) + channel(k[2], c) + channel(k[3], c) + e;
+            };
             return placed(quarterResult(sum(0)), 0) | placed(quarterResult(sum(1)), 1) |
                    placed(quarterResult(sum(2)), 2);
         }
-        return placed(heldQuarter(sum(0)), 0) | placed(heldQuarter(sum(1)), 1) | placed(heldQuarter(sum(2)), 2);
+        // As for an edge, with four channels: a displacement held to -1024 .. 1024.
+        return heldChannels<2>(plus(plus(spread(k[0]), spread(k[1])), plus(spread(k[2]), spread(k[3]))),
+                               std::min(std::max(e, -1024), 1024));
     }
     static uint32_t halfColour(uint32_t a, uint32_t b, int e) {
         return placed(halfResult(channel(a, 0) + channel(b, 0) + e), 0) |
                placed(halfResult(channel(a, 1) + channel(b, 1) + e), 1) |
                placed(halfResult(channel(a, 2) + channel(b, 2) + e), 2);
     }
-    // halfResult and quarterResult for sums whose result lies within 16 bits.
-    static int heldHalf(int sum) {
-        const int h = (sum >> 1) + (sum & (sum >> 1) & 1);  // an odd sum's half goes to the even neighbour
-        return std::min(std::max(h, 0), 255);
+
+    // The channels of a colour side by side, each in 16 bits, blue lowest; and the colour of summed
+    // channels plus e, each divided by 2^Bits to the nearest whole number, halves to the even one
+    // (as halfResult and quarterResult), and held to 0..255. Each sum must lie within 16 bits.
+#if defined(__SSE2__)
+    using Channels = __m128i;
+    static Channels spread(uint32_t colour) {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colour)), _mm_setzero_si128());
     }
-    static int heldQuarter(int sum) {
-        const int q = sum >> 2;
-        const int rest = sum & 3;
-        // A rest of 3 rounds up, a rest of 2 (a half) up to the even neighbour.
-        const int up = (rest == 3) | ((rest == 2) & (q & 1));
-        return std::min(std::max(q + up, 0), 255);
+    static Channels plus(Channels a, Channels b) { return _mm_add_epi16(a, b); }
+    template <int Bits>
+    static uint32_t heldChannels(Channels sums, int e) {
+        const __m128i s = _mm_add_epi16(sums, _mm_set1_epi16(static_cast<int16_t>(e)));
+        // (s + 2^(Bits-1) - 1 + (the quotient's lowest bit)) >> Bits: a rest below a half rounds
+        // down, above it up, and a half up only onto an even quotient.
+        const __m128i odd = _mm_and_si128(_mm_srai_epi16(s, Bits), _mm_set1_epi16(1));
+        const __m128i q = _mm_srai_epi16(_mm_add_epi16(_mm_add_epi16(s, odd), _mm_set1_epi16((1 << (Bits - 1)) - 1)), Bits);
+        // Saturation to unsigned bytes holds each channel to 0..255.
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(q, q))) & 0xFFFFFFu;
     }
+#else
+    struct Channels {
+        int c[3];
+    };
+    static Channels plus(Channels a, Channels b) { return {{a.c[0] + b.c[0], a.c[1] + b.c[1], a.c[2] + b.c[2]}}; }
+    static Channels spread(uint32_t colour) {
+        return {{static_cast<int>(colour & 255), static_cast<int>((colour >> 8) & 255), static_cast<int>((colour >> 16) & 255)}};
+    }
+    template <int Bits>
+    static uint32_t heldChannels(Channels sums, int e) {
+        uint32_t out = 0;
+        for (int n = 0; n < 3; ++n) {
+            const int s = sums.c[n] + e;
+            const int q = (s + ((s >> Bits) & 1) + (1 << (Bits - 1)) - 1) >> Bits;
+            out |= static_cast<uint32_t>(std::min(std::max(q, 0), 255)) << (8 * n);
+        }
+        return out;
+    }
+#endif
 
     bool inside(int x, int y) const {
         return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
