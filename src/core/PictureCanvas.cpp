@@ -111,8 +111,7 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
             next = QImage(drawing, QImage::Format_RGB32);
             if (next.isNull()) return false;
             next.setDevicePixelRatio(1);
-            next.fill(toRgb(backColor_));
-            composeLoaded(next);
+            composeOnBack(next);
             // The drawing stays at the top left.
             const int w = std::min(next.width(), image_.width());
             const int h = std::min(next.height(), image_.height());
@@ -136,8 +135,7 @@ QImage& PictureCanvas::pixels() const {
         QImage made(size_, QImage::Format_RGB32);
         if (made.isNull()) return image_;  // no memory for it: nothing can be drawn, as without a size
         made.setDevicePixelRatio(1);
-        made.fill(toRgb(backColor_));
-        composeLoaded(made);
+        composeOnBack(made);
         image_ = std::move(made);
     }
     return image_;
@@ -191,14 +189,21 @@ void PictureCanvas::composeLoaded(QImage& target) const {
     p.drawImage(QPoint(0, 0), loaded_);
 }
 
+void PictureCanvas::composeOnBack(QImage& target) const {
+    // An opaque loaded picture that covers the whole target leaves no back colour to show.
+    const bool covered = loaded_.format() == QImage::Format_RGB32 && loaded_.width() >= target.width() &&
+                         loaded_.height() >= target.height();
+    if (!covered) target.fill(toRgb(backColor_));
+    composeLoaded(target);
+}
+
 void PictureCanvas::clearToLoaded() {
     if (image_.isNull()) {
         // Not made yet: it shows the loaded picture on the back colour already.
         changed();
         return;
     }
-    image_.fill(toRgb(backColor_));
-    composeLoaded(image_);
+    composeOnBack(image_);
     imageTouched();
     changed();
 }

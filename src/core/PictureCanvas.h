@@ -212,6 +212,7 @@ private:
     void prepare();
     bool resizeTo(QSize outer, QSize drawing);
     void composeLoaded(QImage& target) const;  // the loaded picture at the top left
+    void composeOnBack(QImage& target) const;  // the back colour, then the loaded picture over it
     void clearToLoaded();                      // the image: the loaded picture on the back colour
     void plot(int px, int py, QRgb rgb);
     void dot(int px, int py, QRgb rgb);
