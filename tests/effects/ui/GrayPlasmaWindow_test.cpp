@@ -26,7 +26,7 @@ namespace {
 
 int gray(int v) { return PictureBox::RGB(v, v, v); }
 
-struct GrayPlasmaWindow : ModelWindowFixture {
+struct GrayPlasmaWindowTest : ModelWindowFixture {
     Plasma& window() { return form<Plasma>(); }
     static PictureBox& image() { return *form<Form36>().Picture2; }
     static void fill(int colour) { image().image().fill(PictureBox::toQColor(colour)); }
@@ -38,7 +38,7 @@ struct GrayPlasmaWindow : ModelWindowFixture {
     }
 };
 
-TEST_F(GrayPlasmaWindow, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
+TEST_F(GrayPlasmaWindowTest, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
     Plasma& w = window();
     fill(gray(3));
     RedrawCounter redraws;
@@ -60,7 +60,7 @@ TEST_F(GrayPlasmaWindow, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
     EXPECT_EQ(w.lblTime->Caption().substr(w.lblTime->Caption().size() - 9), " seconds.");
 }
 
-TEST_F(GrayPlasmaWindow, ATypedScaleBeyondSixteenBitsChangesNothing) {
+TEST_F(GrayPlasmaWindowTest, ATypedScaleBeyondSixteenBitsChangesNothing) {
     Plasma& w = window();
     fill(gray(3));
     form<Form36>().ShowGrayImage();
@@ -76,7 +76,7 @@ TEST_F(GrayPlasmaWindow, ATypedScaleBeyondSixteenBitsChangesNothing) {
     EXPECT_TRUE(w.cmdSetWallpaper->isEnabled());
 }
 
-TEST_F(GrayPlasmaWindow, ReopeningStartsAgainWithTheSameSeedAndCornerLevels) {
+TEST_F(GrayPlasmaWindowTest, ReopeningStartsAgainWithTheSameSeedAndCornerLevels) {
     auto opening = [] {
         Plasma& w = form<Plasma>();
         return std::vector<std::string>{w.Text5->Text(), std::to_string(w.HScroll3->Value()),
@@ -91,7 +91,7 @@ TEST_F(GrayPlasmaWindow, ReopeningStartsAgainWithTheSameSeedAndCornerLevels) {
     EXPECT_EQ(opening(), first);
 }
 
-TEST_F(GrayPlasmaWindow, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheirBars) {
+TEST_F(GrayPlasmaWindowTest, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheirBars) {
     Plasma& w = window();
     Random expected = program().rng;
     w.Command2->press();  // "Randomize"
@@ -136,7 +136,7 @@ TEST_F(GrayPlasmaWindow, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheir
     EXPECT_DOUBLE_EQ(s.scale, 0.001);
 }
 
-TEST_F(GrayPlasmaWindow, HiddenOptionsReachTheColourSteps) {
+TEST_F(GrayPlasmaWindowTest, HiddenOptionsReachTheColourSteps) {
     Plasma& w = window();
     for (QWidget* hidden : std::vector<QWidget*>{w.Frame5, w.Frame3, w.cmdSetWallpaper, w.randomizecolors,
                                                 w.HScroll19, w.HScroll4, w.HScroll15}) {
@@ -159,7 +159,7 @@ TEST_F(GrayPlasmaWindow, HiddenOptionsReachTheColourSteps) {
     EXPECT_EQ(s.centreModes[3], KeepChannel);
 }
 
-TEST_F(GrayPlasmaWindow, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
+TEST_F(GrayPlasmaWindowTest, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
     Plasma& w = window();
     const QString path = Plasma::WallpaperPath();
     EXPECT_EQ(path, ProgramPath("Plasma.bmp"));
@@ -180,11 +180,11 @@ TEST_F(GrayPlasmaWindow, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
 
 // ---- The follow-profile strokes of the Gray Levels Edit window
 
-struct ProfileStrokeBars : GrayPlasmaWindow {
+struct ProfileStrokeBars : GrayPlasmaWindowTest {
     Specialeffects3& gl() { return form<Specialeffects3>(); }
     static int grayAt(int x, int y) { return ColorToGray(image().pixel(x, y)); }
     void SetUp() override {
-        GrayPlasmaWindow::SetUp();
+        GrayPlasmaWindowTest::SetUp();
         Form36& view = form<Form36>();
         view.HScroll1->setValue(301);
         view.VScroll1->setValue(-400);

@@ -13,12 +13,12 @@ using namespace vx;
 using namespace vxtest;
 
 namespace {
-struct AddNoiseDialog : DialogFixture {
+struct AddNoiseDialogTest : DialogFixture {
     static frmAddNoise& dialog() { return form<frmAddNoise>(); }
 };
 }  // namespace
 
-TEST_F(AddNoiseDialog, OkAtOnceGivesTheStartSettings) {
+TEST_F(AddNoiseDialogTest, OkAtOnceGivesTheStartSettings) {
     frmAddNoise& d = dialog();
     EXPECT_EQ(d.Caption(), "Add Noise");
     EXPECT_TRUE(d.optType[0]->Value());
@@ -34,7 +34,7 @@ TEST_F(AddNoiseDialog, OkAtOnceGivesTheStartSettings) {
     EXPECT_EQ(settings->Percentage, 20);
 }
 
-TEST_F(AddNoiseDialog, TheLastChosenOptionDecidesRandom) {
+TEST_F(AddNoiseDialogTest, TheLastChosenOptionDecidesRandom) {
     frmAddNoise& d = dialog();
     d.show();
     // A click on the button's circle.
@@ -48,7 +48,7 @@ TEST_F(AddNoiseDialog, TheLastChosenOptionDecidesRandom) {
     EXPECT_TRUE(settings->Random);
 }
 
-TEST_F(AddNoiseDialog, TheAmountIsReadLenientlyAndRoundedHalfToEven) {
+TEST_F(AddNoiseDialogTest, TheAmountIsReadLenientlyAndRoundedHalfToEven) {
     struct Case {
         const char* typed;
         int32_t percentage;
@@ -71,7 +71,7 @@ TEST_F(AddNoiseDialog, TheAmountIsReadLenientlyAndRoundedHalfToEven) {
     }
 }
 
-TEST_F(AddNoiseDialog, TheCloseBoxLeavesItCancelledAndEscDoesNothing) {
+TEST_F(AddNoiseDialogTest, TheCloseBoxLeavesItCancelledAndEscDoesNothing) {
     frmAddNoise& d = dialog();
     d.show();
     QTest::keyClick(d.txtAmount, Qt::Key_Escape);
@@ -82,7 +82,7 @@ TEST_F(AddNoiseDialog, TheCloseBoxLeavesItCancelledAndEscDoesNothing) {
     EXPECT_TRUE(settings->Cancelled);
 }
 
-TEST_F(AddNoiseDialog, AskShowsANewDialogModallyAndReturnsItsSettings) {
+TEST_F(AddNoiseDialogTest, AskShowsANewDialogModallyAndReturnsItsSettings) {
     dialog().txtAmount->setText("99");  // an open dialog is replaced by a new one
     QTimer::singleShot(0, [] {
         frmAddNoise& d = form<frmAddNoise>();

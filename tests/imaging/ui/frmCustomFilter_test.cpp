@@ -30,7 +30,7 @@ const std::string kBlack =
     "This filter would always cause the output image to be black.  Please enter a value.";
 const std::string kSize = "Filters must be at least 3x3 in size.";
 
-struct CustomFilterDialog : DialogFixture {
+struct CustomFilterDialogTest : DialogFixture {
     static frmCustomFilter& dialog() { return form<frmCustomFilter>(); }
 
     // The grid as texts, row by row.
@@ -83,7 +83,7 @@ struct CustomFilterDialog : DialogFixture {
 
 }  // namespace
 
-TEST_F(CustomFilterDialog, OpensResetWithItsPresetsAndNoStoredFilters) {
+TEST_F(CustomFilterDialogTest, OpensResetWithItsPresetsAndNoStoredFilters) {
     frmCustomFilter& d = dialog();
     EXPECT_EQ(d.Caption(), "Custom Filter");
     EXPECT_TRUE(d.Cancelled());
@@ -108,7 +108,7 @@ TEST_F(CustomFilterDialog, OpensResetWithItsPresetsAndNoStoredFilters) {
     EXPECT_FALSE(QFileInfo::exists(settingsPath())) << "opening writes nothing";
 }
 
-TEST_F(CustomFilterDialog, BaseOnFillsThePresets) {
+TEST_F(CustomFilterDialogTest, BaseOnFillsThePresets) {
     struct Case {
         const char* name;
         std::vector<std::string> centre5x5;  // rows 1..5, columns 1..5 of the grid
@@ -156,7 +156,7 @@ TEST_F(CustomFilterDialog, BaseOnFillsThePresets) {
     EXPECT_EQ(d.txtWeight->Text(), "1");
 }
 
-TEST_F(CustomFilterDialog, GridRowsAreTheKernelsColumnOffsets) {
+TEST_F(CustomFilterDialogTest, GridRowsAreTheKernelsColumnOffsets) {
     // The grid is the kernel transposed: cell (r, c) is K(r - 3, c - 3).
     frmCustomFilter& d = dialog();
     type(d.txtValue[3 * 7 + 4], "5");   // K(0, 1)
@@ -174,7 +174,7 @@ TEST_F(CustomFilterDialog, GridRowsAreTheKernelsColumnOffsets) {
     EXPECT_EQ(k.FilterWeight(), 3);
 }
 
-TEST_F(CustomFilterDialog, OkRefusesFiltersThatCannotWork) {
+TEST_F(CustomFilterDialogTest, OkRefusesFiltersThatCannotWork) {
     frmCustomFilter& d = dialog();
     type(d.txtValue[24], "0");
     d.cmdOK->press();
@@ -194,7 +194,7 @@ TEST_F(CustomFilterDialog, OkRefusesFiltersThatCannotWork) {
     EXPECT_FALSE(outcome->Cancelled);
 }
 
-TEST_F(CustomFilterDialog, TheKernelSideFollowsTheOutermostCell) {
+TEST_F(CustomFilterDialogTest, TheKernelSideFollowsTheOutermostCell) {
     struct Case {
         std::vector<std::pair<int, const char*>> cells;
         int side;
@@ -220,7 +220,7 @@ TEST_F(CustomFilterDialog, TheKernelSideFollowsTheOutermostCell) {
     }
 }
 
-TEST_F(CustomFilterDialog, FiltersAreStoredAndLoadedBack) {
+TEST_F(CustomFilterDialogTest, FiltersAreStoredAndLoadedBack) {
     store("Edge", 17, "-12", "-3");
     EXPECT_EQ(read(CustomFilterSection, "CustomFilters"), RegistryVariant(int32_t{1}));
     EXPECT_EQ(read(CustomFilterSection, "Filter1"), RegistryVariant(std::string("Edge")));
@@ -254,7 +254,7 @@ TEST_F(CustomFilterDialog, FiltersAreStoredAndLoadedBack) {
     EXPECT_EQ(e.txtWeight->Text(), "-11");
 }
 
-TEST_F(CustomFilterDialog, SavingKeepsOrExtendsTheList) {
+TEST_F(CustomFilterDialogTest, SavingKeepsOrExtendsTheList) {
     store("A", 10, "1", "2");
     store("B", 11, "2", "3");
     store("C", 12, "3", "4");
@@ -280,7 +280,7 @@ TEST_F(CustomFilterDialog, SavingKeepsOrExtendsTheList) {
     EXPECT_EQ(std::get<std::vector<uint8_t>>(read(CustomFilterSectionOf(4), "Values"))[25], 3);
 }
 
-TEST_F(CustomFilterDialog, ANewRunListsTheSavedNamesUnchanged) {
+TEST_F(CustomFilterDialogTest, ANewRunListsTheSavedNamesUnchanged) {
     store("%HOME%", 10, "1", "1");
     store("50% blur", 11, "1", "1");
     store("caf\xc3\xa9, tea", 12, "1", "1");
@@ -289,7 +289,7 @@ TEST_F(CustomFilterDialog, ANewRunListsTheSavedNamesUnchanged) {
     EXPECT_EQ(listed(), (std::vector<std::string>{"%HOME%", "50% blur", "caf\xc3\xa9, tea"}));
 }
 
-TEST_F(CustomFilterDialog, OkRefusesAWeightOfZeroAndStaysOpen) {
+TEST_F(CustomFilterDialogTest, OkRefusesAWeightOfZeroAndStaysOpen) {
     struct Case {
         const char* what;
         const char* weight;  // typed; null: Auto-calc on
@@ -334,7 +334,7 @@ TEST_F(CustomFilterDialog, OkRefusesAWeightOfZeroAndStaysOpen) {
     }
 }
 
-TEST_F(CustomFilterDialog, ASettingsFileThatCannotBeWrittenStillAppliesTheKernel) {
+TEST_F(CustomFilterDialogTest, ASettingsFileThatCannotBeWrittenStillAppliesTheKernel) {
     struct Case {
         const char* what;
         std::function<void(const QString&)> spoil;
@@ -394,7 +394,7 @@ TEST_F(CustomFilterDialog, ASettingsFileThatCannotBeWrittenStillAppliesTheKernel
     QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
-TEST_F(CustomFilterDialog, ANewDialogReadsTheStoreOnceHoweverManyNamesItLists) {
+TEST_F(CustomFilterDialogTest, ANewDialogReadsTheStoreOnceHoweverManyNamesItLists) {
     // The program's registry, counting the passes over it.
     struct CountingRegistry : MemoryRegistryStore {
         int passes = 0;
@@ -433,7 +433,7 @@ TEST_F(CustomFilterDialog, ANewDialogReadsTheStoreOnceHoweverManyNamesItLists) {
     setUserRegistry(registry.get());
 }
 
-TEST_F(CustomFilterDialog, StoredCountsAreHeldToTheCapAndToTheNamesPresent) {
+TEST_F(CustomFilterDialogTest, StoredCountsAreHeldToTheCapAndToTheNamesPresent) {
     cRegistry reg(*registry);
     reg.setClassKey(HKEY_CURRENT_USER);
     reg.setSectionKey(CustomFilterSection);
@@ -491,7 +491,7 @@ TEST_F(CustomFilterDialog, StoredCountsAreHeldToTheCapAndToTheNamesPresent) {
     setUserRegistry(registry.get());
 }
 
-TEST_F(CustomFilterDialog, SettingsFilesThatCannotBeReadListNothing) {
+TEST_F(CustomFilterDialogTest, SettingsFilesThatCannotBeReadListNothing) {
     store("One", 10, "5", "5");
     {
         QFile file(settingsPath());
@@ -524,7 +524,7 @@ TEST_F(CustomFilterDialog, SettingsFilesThatCannotBeReadListNothing) {
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
-TEST_F(CustomFilterDialog, ShortOrForeignStoredValuesLoadLeniently) {
+TEST_F(CustomFilterDialogTest, ShortOrForeignStoredValuesLoadLeniently) {
     cRegistry reg(*registry);
     reg.setClassKey(HKEY_CURRENT_USER);
     reg.setSectionKey(CustomFilterSectionOf(1));
@@ -549,7 +549,7 @@ TEST_F(CustomFilterDialog, ShortOrForeignStoredValuesLoadLeniently) {
     EXPECT_EQ(d.txtWeight->Text(), "") << "a weight that is not a number";
 }
 
-TEST_F(CustomFilterDialog, CellsTakeOnlyDigitsMinusAndBackspaceWithinAByte) {
+TEST_F(CustomFilterDialogTest, CellsTakeOnlyDigitsMinusAndBackspaceWithinAByte) {
     frmCustomFilter& d = dialog();
     d.show();
     struct Case {
@@ -574,7 +574,7 @@ TEST_F(CustomFilterDialog, CellsTakeOnlyDigitsMinusAndBackspaceWithinAByte) {
     EXPECT_EQ(d.txtWeight->Text(), "-7");
 }
 
-TEST_F(CustomFilterDialog, AutoCalcKeepsTheWeightAtTheSumOfTheCells) {
+TEST_F(CustomFilterDialogTest, AutoCalcKeepsTheWeightAtTheSumOfTheCells) {
     frmCustomFilter& d = dialog();
     d.show();
     type(d.txtValue[0], "5");
@@ -590,7 +590,7 @@ TEST_F(CustomFilterDialog, AutoCalcKeepsTheWeightAtTheSumOfTheCells) {
     EXPECT_EQ(d.txtValue[0]->palette().color(QPalette::Base), d.palette().color(QPalette::Button));
 }
 
-TEST_F(CustomFilterDialog, EnterPressesOkAndEscCancel) {
+TEST_F(CustomFilterDialogTest, EnterPressesOkAndEscCancel) {
     frmCustomFilter& d = dialog();
     d.show();
     type(d.txtValue[17], "3");
@@ -610,7 +610,7 @@ TEST_F(CustomFilterDialog, EnterPressesOkAndEscCancel) {
     EXPECT_EQ(outcome->ImageProcess->FilterValue(-1, 0), 3);
 }
 
-TEST_F(CustomFilterDialog, AskShowsANewDialogModally) {
+TEST_F(CustomFilterDialogTest, AskShowsANewDialogModally) {
     QTimer::singleShot(0, [] {
         frmCustomFilter& d = form<frmCustomFilter>();
         EXPECT_TRUE(d.isModal());

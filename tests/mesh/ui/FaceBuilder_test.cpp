@@ -27,7 +27,7 @@ namespace {
 
 const Corners kUntouched{-7, -7, -7};
 
-struct FaceBuilderWindow : ModelWindowFixture {
+struct FaceBuilderWindowTest : ModelWindowFixture {
     void SetUp() override {
         ModelWindowFixture::SetUp();
         window().showForm();
@@ -135,7 +135,7 @@ const std::vector<CapCase>& capCases() {
     return cases;
 }
 
-struct CapButtons : FaceBuilderWindow, ::testing::WithParamInterface<CapCase> {};
+struct CapButtons : FaceBuilderWindowTest, ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(CapButtons, AppendTheirFacesAndClose) {
     const CapCase& c = GetParam();
@@ -156,13 +156,13 @@ TEST_P(CapButtons, AppendTheirFacesAndClose) {
 
 INSTANTIATE_TEST_SUITE_P(Caps, CapButtons, ::testing::ValuesIn(capCases()), PrintedName());
 
-TEST_F(FaceBuilderWindow, TopCapNamesTheLayerItCapped) {
+TEST_F(FaceBuilderWindowTest, TopCapNamesTheLayerItCapped) {
     layeredPart(4, 4, 10);
     window().Command5->press();
     EXPECT_EQ(window().Text18->Text(), "3");
 }
 
-TEST_F(FaceBuilderWindow, SideCapsWithTooFewLayersAppendNothing) {
+TEST_F(FaceBuilderWindowTest, SideCapsWithTooFewLayersAppendNothing) {
     layeredPart(4, 2, 10);
     window().Command6->press();
     window().Command7->press();
@@ -172,7 +172,7 @@ TEST_F(FaceBuilderWindow, SideCapsWithTooFewLayersAppendNothing) {
     EXPECT_EQ(corners(0, 11), kUntouched);
 }
 
-TEST_F(FaceBuilderWindow, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
+TEST_F(FaceBuilderWindowTest, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
     struct Case {
         const char* name;
         int layers, faces;
@@ -195,14 +195,14 @@ TEST_F(FaceBuilderWindow, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
     }
 }
 
-TEST_F(FaceBuilderWindow, AnAppendMayEndOnFace7700) {
+TEST_F(FaceBuilderWindowTest, AnAppendMayEndOnFace7700) {
     layeredPart(4, 4, 7697);
     window().Command4->press();
     expectClosed(7700);
     EXPECT_EQ(corners(0, 7700), (Corners{1, 4, 5}));
 }
 
-TEST_F(FaceBuilderWindow, LayerPutsStartPointOnItsFirstPoint) {
+TEST_F(FaceBuilderWindowTest, LayerPutsStartPointOnItsFirstPoint) {
     freeface& w = window();
     w.HScroll11->setValue(5);
     w.HScroll3->setValue(3);
@@ -220,7 +220,7 @@ TEST_F(FaceBuilderWindow, LayerPutsStartPointOnItsFirstPoint) {
     EXPECT_EQ(w.HScroll1->Value(), 7) << "nor does a new layer length";
 }
 
-TEST_F(FaceBuilderWindow, SidePointSlidersSetTheirEndLayers) {
+TEST_F(FaceBuilderWindowTest, SidePointSlidersSetTheirEndLayers) {
     freeface& w = window();
     revolveprof& rp = form<revolveprof>();
     for (int layers : {4, 0}) {
@@ -235,7 +235,7 @@ TEST_F(FaceBuilderWindow, SidePointSlidersSetTheirEndLayers) {
     }
 }
 
-TEST_F(FaceBuilderWindow, HiddenCreateBuildsLayersFromItsOwnBox) {
+TEST_F(FaceBuilderWindowTest, HiddenCreateBuildsLayersFromItsOwnBox) {
     layeredPart(31, 3, 0);
     window().Text22->setText("4");
     window().Command15->press();
@@ -253,7 +253,7 @@ TEST_F(FaceBuilderWindow, HiddenCreateBuildsLayersFromItsOwnBox) {
 
 // ---- Fans, triangles and the face count -------------------------------------------------------------
 
-TEST_F(FaceBuilderWindow, RadiatingAndDisjoinedFacesFollowFace179) {
+TEST_F(FaceBuilderWindowTest, RadiatingAndDisjoinedFacesFollowFace179) {
     for (CommandButton* b : {window().Command11, window().Command14}) {
         layeredPart(4, 36, 179);
         b->press();
@@ -267,7 +267,7 @@ TEST_F(FaceBuilderWindow, RadiatingAndDisjoinedFacesFollowFace179) {
     }
 }
 
-TEST_F(FaceBuilderWindow, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
+TEST_F(FaceBuilderWindowTest, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
     layeredPart(4, 36, 0);
     window().HScroll14->setValue(1);
     window().Text19->setText("10");
@@ -276,7 +276,7 @@ TEST_F(FaceBuilderWindow, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
     EXPECT_EQ(facesFrom(1, 2), (std::vector<Corners>{{10, 11, 12}, {1, 2, 3}}));
 }
 
-TEST_F(FaceBuilderWindow, CountCommandsChangeTheCountAndItsBoxOnly) {
+TEST_F(FaceBuilderWindowTest, CountCommandsChangeTheCountAndItsBoxOnly) {
     layeredPart(4, 36, 179);
     options().HScroll5->setMax(179);
     options().HScroll5->setValue(179);
@@ -293,7 +293,7 @@ TEST_F(FaceBuilderWindow, CountCommandsChangeTheCountAndItsBoxOnly) {
     EXPECT_EQ(header().maxfaces, 182);
 }
 
-TEST_F(FaceBuilderWindow, SetTotalFacesRefusesCountsOutsideTheStore) {
+TEST_F(FaceBuilderWindowTest, SetTotalFacesRefusesCountsOutsideTheStore) {
     layeredPart(4, 4, 10);
     window().Text21->setText("50");
     QTest::mouseClick(window().Command12, Qt::LeftButton);
@@ -308,7 +308,7 @@ TEST_F(FaceBuilderWindow, SetTotalFacesRefusesCountsOutsideTheStore) {
     EXPECT_EQ(fake.messages.shown.size(), 3u);
 }
 
-TEST_F(FaceBuilderWindow, CountStopsAtBothEnds) {
+TEST_F(FaceBuilderWindowTest, CountStopsAtBothEnds) {
     layeredPart(4, 4, 7700);
     QTest::mouseClick(window().Command2, Qt::LeftButton);
     EXPECT_EQ(header().maxfaces, 7700);
@@ -318,7 +318,7 @@ TEST_F(FaceBuilderWindow, CountStopsAtBothEnds) {
     EXPECT_EQ(window().Text16->Text(), "1") << "the box keeps what it showed";
 }
 
-TEST_F(FaceBuilderWindow, GetProfilePointsCopiesProfilesWithoutTriangulating) {
+TEST_F(FaceBuilderWindowTest, GetProfilePointsCopiesProfilesWithoutTriangulating) {
     program().meshPointCounter = 1;
     program().triangulationStart = 1;
     for (int j = 0; j <= 1; ++j) {
@@ -336,9 +336,9 @@ TEST_F(FaceBuilderWindow, GetProfilePointsCopiesProfilesWithoutTriangulating) {
 
 // ---- Face Routing ---------------------------------------------------------------------------------
 
-struct FaceRouting : FaceBuilderWindow {
+struct FaceRouting : FaceBuilderWindowTest {
     void SetUp() override {
-        FaceBuilderWindow::SetUp();
+        FaceBuilderWindowTest::SetUp();
         layeredPart(4, 4, 10);
         window().HScroll12->setValue(5);
     }

@@ -27,7 +27,7 @@ int16_t Count(int j) { return program().store.profileHeader(j).PointCount; }
 
 uint64_t FixedClock() { return 99; }
 
-struct ProfileFormulasWindow : ProfileWindowFixture {
+struct ProfileFormulasWindowTest : ProfileWindowFixture {
     void SetUp() override {
         ProfileWindowFixture::SetUp();
         program().rng.setClock(FixedClock);
@@ -37,7 +37,7 @@ struct ProfileFormulasWindow : ProfileWindowFixture {
 
 }  // namespace
 
-TEST_F(ProfileFormulasWindow, LoadsItsStartValuesAndFitsTheToolColumn) {
+TEST_F(ProfileFormulasWindowTest, LoadsItsStartValuesAndFitsTheToolColumn) {
     revolveprof& rp = form<revolveprof>();
     rp.HScroll6->setValue(5);
     Formulas2frm& f = pf();
@@ -74,7 +74,7 @@ TEST_F(ProfileFormulasWindow, LoadsItsStartValuesAndFitsTheToolColumn) {
     });
 }
 
-TEST_F(ProfileFormulasWindow, SineFromTheStartValuesAndTheProfileItWritesTo) {
+TEST_F(ProfileFormulasWindowTest, SineFromTheStartValuesAndTheProfileItWritesTo) {
     Formulas2frm& f = pf();
     EXPECT_EQ(redrawsOf([&] { f.Command7->click(); }), 1);
     ExpectNear(At(0, 0), {0, 300, 0}, 0);
@@ -104,7 +104,7 @@ TEST_F(ProfileFormulasWindow, SineFromTheStartValuesAndTheProfileItWritesTo) {
     EXPECT_EQ(Count(3), 4);
 }
 
-TEST_F(ProfileFormulasWindow, SlidersWriteTheirBoxesWhichTheGeneratorsRead) {
+TEST_F(ProfileFormulasWindowTest, SlidersWriteTheirBoxesWhichTheGeneratorsRead) {
     Formulas2frm& f = pf();
     struct Case {
         HScrollBar* slider;
@@ -134,7 +134,7 @@ TEST_F(ProfileFormulasWindow, SlidersWriteTheirBoxesWhichTheGeneratorsRead) {
     EXPECT_EQ(form<revolveprof>().HScroll6->Value(), 4);
 }
 
-TEST_F(ProfileFormulasWindow, LayersSliderSetsTheLayerStepTheRangeEndAndDegrees) {
+TEST_F(ProfileFormulasWindowTest, LayersSliderSetsTheLayerStepTheRangeEndAndDegrees) {
     Formulas2frm& f = pf();
     options().HScroll3->setValue(2);
     program().store.profileHeader(2).PointCount = 7;
@@ -168,7 +168,7 @@ TEST_F(ProfileFormulasWindow, LayersSliderSetsTheLayerStepTheRangeEndAndDegrees)
     EXPECT_EQ(runs, 1) << "an end already there runs nothing";
 }
 
-TEST_F(ProfileFormulasWindow, TypedPointCountIsKeptInTheGrid) {
+TEST_F(ProfileFormulasWindowTest, TypedPointCountIsKeptInTheGrid) {
     Formulas2frm& f = pf();
     int runs = 0;
     probe(f.Command7->onClick, runs);
@@ -194,7 +194,7 @@ TEST_F(ProfileFormulasWindow, TypedPointCountIsKeptInTheGrid) {
     EXPECT_EQ(Count(0), 36);
 }
 
-TEST_F(ProfileFormulasWindow, ParabolaResetRerunsTheAutoGeneratorOncePerMovedSlider) {
+TEST_F(ProfileFormulasWindowTest, ParabolaResetRerunsTheAutoGeneratorOncePerMovedSlider) {
     Formulas2frm& f = pf();
     f.HScroll17->setValue(20);
     f.HScroll25->setValue(4);
@@ -222,7 +222,7 @@ TEST_F(ProfileFormulasWindow, ParabolaResetRerunsTheAutoGeneratorOncePerMovedSli
     ExpectNear(At(30, 0), {240, 300, 0.36}, 30);
 }
 
-TEST_F(ProfileFormulasWindow, CircleAndSineResets) {
+TEST_F(ProfileFormulasWindowTest, CircleAndSineResets) {
     Formulas2frm& f = pf();
     // Start values: a loop along x.
     f.Command6->click();
@@ -276,7 +276,7 @@ TEST_F(ProfileFormulasWindow, CircleAndSineResets) {
     ExpectNear(At(1, 0), {20, 300, 8.6824}, 1);  // "Deg" now reads 10
 }
 
-TEST_F(ProfileFormulasWindow, HiddenGeneratorsAndSliders) {
+TEST_F(ProfileFormulasWindowTest, HiddenGeneratorsAndSliders) {
     Formulas2frm& f = pf();
     program().store.profileHeader(0).PointCount = 7;
     EXPECT_EQ(redrawsOf([&] { f.Command2->press(); }), 0) << "sin wave";
@@ -326,7 +326,7 @@ TEST_F(ProfileFormulasWindow, HiddenGeneratorsAndSliders) {
 // "Pwr Decay" at its minimum raises the parabola's power by 5 a point, past the range of the
 // numbers: the run changes no point and no count, and one message says why, whether "Parab" or the
 // slider under "Auto Parab" runs it. A decay the numbers can take still writes its profile.
-TEST_F(ProfileFormulasWindow, FormulaPastTheRangeOfTheNumbersChangesNothing) {
+TEST_F(ProfileFormulasWindowTest, FormulaPastTheRangeOfTheNumbersChangesNothing) {
     Formulas2frm& f = pf();
     f.Command7->click();
     const std::vector<uint64_t> sine = ProfileGridBits(program().store);
@@ -354,7 +354,7 @@ TEST_F(ProfileFormulasWindow, FormulaPastTheRangeOfTheNumbersChangesNothing) {
         for (double v : At(k, 0)) ASSERT_TRUE(std::isfinite(v)) << "point " << k;
 }
 
-TEST_F(ProfileFormulasWindow, ProceduresNoControlReaches) {
+TEST_F(ProfileFormulasWindowTest, ProceduresNoControlReaches) {
     Formulas2frm& f = pf();
     f.HScroll25->setValue(2);
     f.HScroll23->setValue(1);

@@ -13,11 +13,11 @@ using namespace vxtest;
 
 namespace {
 
-struct EditProfileWindow : ProfileWindowFixture {};
+struct EditProfileWindowTest : ProfileWindowFixture {};
 
 }  // namespace
 
-TEST_F(EditProfileWindow, LoadsItsLimitsAndFitsTheToolColumn) {
+TEST_F(EditProfileWindowTest, LoadsItsLimitsAndFitsTheToolColumn) {
     unloadForm<Formulas>();  // the fixture's profile view made it
     revolveprof& rp = form<revolveprof>();
     rp.HScroll6->setValue(7);
@@ -38,7 +38,7 @@ TEST_F(EditProfileWindow, LoadsItsLimitsAndFitsTheToolColumn) {
     ExpectFitsToolColumn<Formulas>(10, 0, 3900);
 }
 
-TEST_F(EditProfileWindow, ProfileNumberCascadesOnceThroughTheOtherWindows) {
+TEST_F(EditProfileWindowTest, ProfileNumberCascadesOnceThroughTheOtherWindows) {
     Formulas& f = editProfile();
     Form55& ex = form<Form55>();
     Formulas3frm& more = form<Formulas3frm>();
@@ -84,7 +84,7 @@ TEST_F(EditProfileWindow, ProfileNumberCascadesOnceThroughTheOtherWindows) {
     EXPECT_EQ(selectEdit, 2);
 }
 
-TEST_F(EditProfileWindow, PointBoxesShowRoundedValuesAndWriteOnlyTheirOwnCoordinate) {
+TEST_F(EditProfileWindowTest, PointBoxesShowRoundedValuesAndWriteOnlyTheirOwnCoordinate) {
     Formulas& f = editProfile();
     Put(2, 0, {0.125, 1.23456, 2.675});
     EXPECT_EQ(redrawsOf([&] { f.HScroll27->setValue(2); }), 1);
@@ -116,7 +116,7 @@ TEST_F(EditProfileWindow, PointBoxesShowRoundedValuesAndWriteOnlyTheirOwnCoordin
     EXPECT_EQ(At(7, 5), (Xyz{0, 0, 0}));
 }
 
-TEST_F(EditProfileWindow, TypedPointCountIsKeptInTheGrid) {
+TEST_F(EditProfileWindowTest, TypedPointCountIsKeptInTheGrid) {
     Formulas& f = editProfile();
     options().HScroll3->setValue(4);
     f.HScroll27->setValue(9);
@@ -138,7 +138,7 @@ TEST_F(EditProfileWindow, TypedPointCountIsKeptInTheGrid) {
 }
 
 // Every visible command acts on the current profile and its redraw comes even when it changes nothing.
-TEST_F(EditProfileWindow, CommandsWithAnEmptyRangeOrProfileChangeNothingButRedraw) {
+TEST_F(EditProfileWindowTest, CommandsWithAnEmptyRangeOrProfileChangeNothingButRedraw) {
     Formulas& f = editProfile();
     options().HScroll3->setValue(2);
     for (int k = 0; k <= 36; ++k) Put(k, 2, {k + 1.0, 2.0 * k, -3.0 * k});
@@ -167,7 +167,7 @@ TEST_F(EditProfileWindow, CommandsWithAnEmptyRangeOrProfileChangeNothingButRedra
     }
 }
 
-TEST_F(EditProfileWindow, MirrorZRunsOnAnyMouseButtonOncePerPress) {
+TEST_F(EditProfileWindowTest, MirrorZRunsOnAnyMouseButtonOncePerPress) {
     Formulas& f = editProfile();
     Put(0, 0, {1, 0, 4});
     program().store.profileHeader(0).PointCount = 1;
@@ -186,7 +186,7 @@ TEST_F(EditProfileWindow, MirrorZRunsOnAnyMouseButtonOncePerPress) {
 
 // The hidden range commands read "Profile #", the hidden profile range and the boxes beside the
 // hidden sliders when they start: a number typed into a box counts until its slider moves.
-TEST_F(EditProfileWindow, HiddenRangeCommandsReadTheirBoxes) {
+TEST_F(EditProfileWindowTest, HiddenRangeCommandsReadTheirBoxes) {
     Formulas& f = editProfile();
     f.HScroll25->setValue(4);
     f.HScroll22->setValue(3);
@@ -222,7 +222,7 @@ TEST_F(EditProfileWindow, HiddenRangeCommandsReadTheirBoxes) {
     EXPECT_EQ(program().store.profileHeader(4).PointCount, 24);
 }
 
-TEST_F(EditProfileWindow, AngleBoxesStoreTheSectionAnglesOfProfileOne) {
+TEST_F(EditProfileWindowTest, AngleBoxesStoreTheSectionAnglesOfProfileOne) {
     Formulas& f = editProfile();
     f.HScroll25->setValue(6);
     typeInto(f.Text6, "12.5 deg");
@@ -237,7 +237,7 @@ TEST_F(EditProfileWindow, AngleBoxesStoreTheSectionAnglesOfProfileOne) {
     EXPECT_EQ(program().store.profilePoint(6, 6).AngleZ, 0) << "profile 6 itself keeps its angles";
 }
 
-TEST_F(EditProfileWindow, AbsentSliderProceduresOnlyShowWhereABoxExists) {
+TEST_F(EditProfileWindowTest, AbsentSliderProceduresOnlyShowWhereABoxExists) {
     Formulas& f = editProfile();
     for (auto change : {&Formulas::HScroll15Change, &Formulas::HScroll16Change, &Formulas::HScroll17Change,
                         &Formulas::HScroll19Change, &Formulas::HScroll20Change, &Formulas::HScroll21Change})
@@ -255,7 +255,7 @@ TEST_F(EditProfileWindow, AbsentSliderProceduresOnlyShowWhereABoxExists) {
     EXPECT_EQ(f.Text27->Text(), "8");
 }
 
-TEST_F(EditProfileWindow, LineFillSwitchesToTheProfileViewAndReadsItsInputs) {
+TEST_F(EditProfileWindowTest, LineFillSwitchesToTheProfileViewAndReadsItsInputs) {
     Formulas& f = editProfile();
     options().Option5->setValue(true);
     f.HScroll25->setValue(8);
@@ -274,7 +274,7 @@ TEST_F(EditProfileWindow, LineFillSwitchesToTheProfileViewAndReadsItsInputs) {
     EXPECT_EQ(program().store.profileHeader(2).PointCount, 6);
 }
 
-TEST_F(EditProfileWindow, PointRangeStartSetsTheRevolveLayerStartAndRevolvesWhenAuto) {
+TEST_F(EditProfileWindowTest, PointRangeStartSetsTheRevolveLayerStartAndRevolvesWhenAuto) {
     Formulas& f = editProfile();
     revolveprof& rp = form<revolveprof>();
     int revolves = 0;

@@ -16,7 +16,7 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-struct ExtrudeToolsWindow : ExtrudeWindow {
+struct ExtrudeToolsWindow : ExtrudeWindowTest {
     // Every face of the part within its count joins points 1 .. maxpoints.
     static void expectFacesWithinPoints(int part) {
         const PartHeader& h = store().header(part);

@@ -15,7 +15,7 @@ namespace vxtest {
 
 using namespace vx;
 
-struct ExtrudeWindow : ProfileWindowFixture {
+struct ExtrudeWindowTest : ProfileWindowFixture {
     void SetUp() override {
         unloadForm<specialeffects1>();
         ProfileWindowFixture::SetUp();

@@ -25,7 +25,7 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-TEST_F(ExtrudeWindow, StartsFromItsDesignValuesAndFirstPage) {
+TEST_F(ExtrudeWindowTest, StartsFromItsDesignValuesAndFirstPage) {
     Form55& w = ex();
     EXPECT_EQ(w.Caption(), "Extrude Profile");
     EXPECT_EQ(w.HScroll2->Max(), 1);
@@ -60,7 +60,7 @@ TEST_F(ExtrudeWindow, StartsFromItsDesignValuesAndFirstPage) {
     EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 12) << "opening stores nothing";
 }
 
-TEST_F(ExtrudeWindow, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) {
+TEST_F(ExtrudeWindowTest, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) {
     Form55& w = ex();
     options().HScroll3->setValue(2);
     w.HScroll16->setValue(4);  // S
@@ -130,7 +130,7 @@ TEST_F(ExtrudeWindow, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) 
     EXPECT_EQ(*extrudes, 16 + 3);
 }
 
-TEST_F(ExtrudeWindow, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
+TEST_F(ExtrudeWindowTest, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
     Form55& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
@@ -154,7 +154,7 @@ TEST_F(ExtrudeWindow, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
     EXPECT_EQ(store().profileHeader(0).GeneralMultZ, 3);
 }
 
-TEST_F(ExtrudeWindow, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
+TEST_F(ExtrudeWindowTest, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
     Form55& w = ex();
     ASSERT_EQ(w.SectionCount(), 12);
     w.HScroll16->setValue(5);
@@ -175,7 +175,7 @@ TEST_F(ExtrudeWindow, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
     EXPECT_EQ(store().profilePoint(6, 0).MultX, 1.5);
 }
 
-TEST_F(ExtrudeWindow, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
+TEST_F(ExtrudeWindowTest, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
     Form55& w = ex();
     w.HScroll16->setValue(3);
     w.Check1->setValue(1);
@@ -194,7 +194,7 @@ TEST_F(ExtrudeWindow, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
     EXPECT_EQ(store().profilePoint(3, 0).MultY, 1);
 }
 
-TEST_F(ExtrudeWindow, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) {
+TEST_F(ExtrudeWindowTest, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) {
     Form55& w = ex();
     ProfileHeader& h = store().profileHeader(3);
     h.GeneralMultX = 1.234;
@@ -252,7 +252,7 @@ TEST_F(ExtrudeWindow, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) 
     EXPECT_EQ(w.HScroll60->Max(), -1);
 }
 
-TEST_F(ExtrudeWindow, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
+TEST_F(ExtrudeWindowTest, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
     Form55& w = ex();
     ProfilePoint& s4 = store().profilePoint(4, 0);
     s4.MultX = 1.234;
@@ -310,7 +310,7 @@ TEST_F(ExtrudeWindow, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
     EXPECT_EQ(w.HScroll7->Value(), 7);
 }
 
-TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
+TEST_F(ExtrudeWindowTest, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
     Form55& w = ex();
     w.HScroll24->setValue(0);
     ASSERT_EQ(w.HScroll16->Max(), -1);
@@ -327,7 +327,7 @@ TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
 
 // A profile without points has no layer to store into: the Layer rows stay disabled (the selectors'
 // maximum is -1) and are enabled, over the profile's points, by the first extrude.
-TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
+TEST_F(ExtrudeWindowTest, LayerRowsWaitForAProfileWithPoints) {
     Form55& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
@@ -357,7 +357,7 @@ TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
 // The Layer rows follow the current profile's point count whichever window changes it: "Parab" of
 // the Profile Formulas window gives an empty profile its points, a lower count moves the selected
 // layer onto the new end, and the hidden layer slider of View Options takes the count back to 0.
-TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
+TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
     Form55& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it, without points
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
@@ -395,7 +395,7 @@ TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
 }
 
 // "Sections" 0 lays no point, so the part keeps no face in its range: not even face 0.
-TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
+TEST_F(ExtrudeWindowTest, NoSectionLeavesNoFaceInThePartsRange) {
     Form55& w = ex();
     fourPoints();
     ASSERT_TRUE(extrude());
@@ -409,7 +409,7 @@ TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
     EXPECT_EQ(options().Label3->Caption(), "faces 0 points 0");
 }
 
-TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
+TEST_F(ExtrudeWindowTest, PartAndProfileUncheckAutoExtrudeAndRunNone) {
     Form55& w = ex();
     fourPoints(2);
     w.Check1->setValue(1);
@@ -428,7 +428,7 @@ TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
     EXPECT_EQ(*extrudes, 0);
 }
 
-TEST_F(ExtrudeWindow, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
+TEST_F(ExtrudeWindowTest, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
     Form55& w = ex();
     w.HScroll53->setValue(1);
     EXPECT_TRUE(w.Frame12->isHidden());
@@ -452,7 +452,7 @@ TEST_F(ExtrudeWindow, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
     EXPECT_EQ(w.HScroll35->Value(), 1);
 }
 
-TEST_F(ExtrudeWindow, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
+TEST_F(ExtrudeWindowTest, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
     Form55& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
@@ -470,7 +470,7 @@ TEST_F(ExtrudeWindow, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
     EXPECT_EQ(*extrudes, 0);
 }
 
-TEST_F(ExtrudeWindow, ExtrudesTheCountedSectionsIntoTheCurrentPart) {
+TEST_F(ExtrudeWindowTest, ExtrudesTheCountedSectionsIntoTheCurrentPart) {
     fourPoints(2);
     options().HScroll3->setValue(2);
     ex().HScroll2->setValue(1);
@@ -516,7 +516,7 @@ struct CountCase {
 };
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
-class ExtrudeCounts : public ExtrudeWindow, public ::testing::WithParamInterface<CountCase> {};
+class ExtrudeCounts : public ExtrudeWindowTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ExtrudeCounts, CountsEqualWhatWasMade) {
     const CountCase& c = GetParam();
@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, ExtrudeCounts,
                                            CountCase{"twelve sections of five", 12, 5, 60, 5, 60, 109 + 6}),
                          PrintedName());
 
-TEST_F(ExtrudeWindow, CapsFollowTheSectionFacesBottomFirst) {
+TEST_F(ExtrudeWindowTest, CapsFollowTheSectionFacesBottomFirst) {
     fourPoints();
     store().profileHeader(0).TopCap = 1;
     store().profileHeader(0).BottomCap = 1;
@@ -573,7 +573,7 @@ TEST_F(ExtrudeWindow, CapsFollowTheSectionFacesBottomFirst) {
     EXPECT_EQ(corners(sectionFaces + 4), (std::vector<int>{45, 47, 48}));
 }
 
-TEST_F(ExtrudeWindow, SeamlessWeldsAClosedProfilesEnds) {
+TEST_F(ExtrudeWindowTest, SeamlessWeldsAClosedProfilesEnds) {
     profile({{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}, {10, 0, 0}});
     int welds = 0;
     probe(form<specialeffects1>().Command10->onClick, welds);
@@ -593,7 +593,7 @@ struct Spoiled {
 };
 void PrintTo(const Spoiled& c, std::ostream* os) { *os << c.name; }
 
-class ExtrudeRefused : public ExtrudeWindow, public ::testing::WithParamInterface<Spoiled> {};
+class ExtrudeRefused : public ExtrudeWindowTest, public ::testing::WithParamInterface<Spoiled> {};
 
 TEST_P(ExtrudeRefused, LeavesPartProfileAndWindowsUnchanged) {
     fourPoints();

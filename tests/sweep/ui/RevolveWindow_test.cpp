@@ -23,7 +23,7 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-struct RevolveWindow : ProfileWindowFixture {
+struct RevolveWindowTest : ProfileWindowFixture {
     void SetUp() override {
         unloadForm<specialeffects1>();
         ProfileWindowFixture::SetUp();
@@ -93,7 +93,7 @@ struct RevolveWindow : ProfileWindowFixture {
     }
 };
 
-TEST_F(RevolveWindow, StartsFromItsDesignTextsAtEveryOpening) {
+TEST_F(RevolveWindowTest, StartsFromItsDesignTextsAtEveryOpening) {
     for (int opening : {1, 2}) {
         SCOPED_TRACE(opening);
         if (opening == 2) reopen();
@@ -125,7 +125,7 @@ TEST_F(RevolveWindow, StartsFromItsDesignTextsAtEveryOpening) {
     }
 }
 
-TEST_F(RevolveWindow, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
+TEST_F(RevolveWindowTest, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
     options().HScroll3->setValue(2);
     rp().Option2->setValue(true);
     int* presses = countPresses(rp().Command15);
@@ -208,7 +208,7 @@ TEST_F(RevolveWindow, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
     EXPECT_TRUE(w.Frame2->isHidden());
 }
 
-TEST_F(RevolveWindow, SectionFractionSetsSectionsIncrementAndDegrees) {
+TEST_F(RevolveWindowTest, SectionFractionSetsSectionsIncrementAndDegrees) {
     struct Case {
         const char* name;
         int total;
@@ -250,7 +250,7 @@ TEST_F(RevolveWindow, SectionFractionSetsSectionsIncrementAndDegrees) {
     }
 }
 
-TEST_F(RevolveWindow, RefusedValuesEndTheirHandlerAtThatStep) {
+TEST_F(RevolveWindowTest, RefusedValuesEndTheirHandlerAtThatStep) {
     revolveprof& w = rp();
     // "Sections total" 40: shown, but the section count takes only 3..36.
     EXPECT_FALSE(runCommand([&] { w.HScroll50->setValue(40); }));
@@ -268,7 +268,7 @@ TEST_F(RevolveWindow, RefusedValuesEndTheirHandlerAtThatStep) {
     EXPECT_EQ(options().CurrentProfile(), 5);
 }
 
-TEST_F(RevolveWindow, ThreePointProfileRevolvesIntoTheCurrentPart) {
+TEST_F(RevolveWindowTest, ThreePointProfileRevolvesIntoTheCurrentPart) {
     options().HScroll4->setValue(1);
     options().HScroll3->setValue(4);
     threePoints(4);
@@ -307,7 +307,7 @@ TEST_F(RevolveWindow, ThreePointProfileRevolvesIntoTheCurrentPart) {
     EXPECT_EQ(options().Label3->Caption(), "faces 127 points 128");
 }
 
-TEST_F(RevolveWindow, TypedTextsAreReadForTheirLeadingNumber) {
+TEST_F(RevolveWindowTest, TypedTextsAreReadForTheirLeadingNumber) {
     threePoints();
     typeInto(rp().Text3, "12abc");  // "Spiral Scale"
     ASSERT_TRUE(revolve());
@@ -316,7 +316,7 @@ TEST_F(RevolveWindow, TypedTextsAreReadForTheirLeadingNumber) {
     expectNear(store().point(0, 2), {10 * std::cos(d) + 12, 10 * std::sin(d) + 12, 0});
 }
 
-TEST_F(RevolveWindow, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
+TEST_F(RevolveWindowTest, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
     threePoints();
     rp().Option2->setValue(true);
     std::vector<int> revolvedParts;
@@ -333,7 +333,7 @@ TEST_F(RevolveWindow, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
     EXPECT_EQ(store().header(1).maxpoints, 0);
 }
 
-TEST_F(RevolveWindow, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
+TEST_F(RevolveWindowTest, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
     threePoints();
     // A first run brings the selectors of the other windows to this part's counts; the second, on a
     // fresh part, is the single run to compare with.
@@ -353,7 +353,7 @@ TEST_F(RevolveWindow, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
     EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 3);
 }
 
-TEST_F(RevolveWindow, CapBoxesPressTheFaceBuildersCapsInOrder) {
+TEST_F(RevolveWindowTest, CapBoxesPressTheFaceBuildersCapsInOrder) {
     threePoints();
     freeface& ff = form<freeface>();
     std::vector<std::string> pressed;
@@ -381,7 +381,7 @@ TEST_F(RevolveWindow, CapBoxesPressTheFaceBuildersCapsInOrder) {
     }
 }
 
-TEST_F(RevolveWindow, CapsAppendTheirFansAfterTheRingFaces) {
+TEST_F(RevolveWindowTest, CapsAppendTheirFansAfterTheRingFaces) {
     threePoints();
     for (CheckBox* c : {rp().Check6, rp().Check7, rp().Check9, rp().Check10}) c->setValue(1);
     ASSERT_TRUE(revolve());
@@ -412,7 +412,7 @@ TEST_F(RevolveWindow, CapsAppendTheirFansAfterTheRingFaces) {
     EXPECT_EQ(form<editbyface>().VScroll2->Max(), 189);
 }
 
-TEST_F(RevolveWindow, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
+TEST_F(RevolveWindowTest, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
     threePoints();
     int joins = 0;
     probe(rp().Command18->onClick, joins);
@@ -436,7 +436,7 @@ TEST_F(RevolveWindow, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
     EXPECT_EQ(joins, 2);
 }
 
-TEST_F(RevolveWindow, SeamlessWeldsTheSeamAndLowersThePointsPerLayer) {
+TEST_F(RevolveWindowTest, SeamlessWeldsTheSeamAndLowersThePointsPerLayer) {
     profile({{20, 0, 0}, {20, 0, 10}, {20, 0, 20}});  // ring points about 4 apart, seams within 2
     int welds = 0;
     probe(form<specialeffects1>().Command10->onClick, welds);
@@ -453,7 +453,7 @@ TEST_F(RevolveWindow, SeamlessWeldsTheSeamAndLowersThePointsPerLayer) {
     EXPECT_EQ(store().header(0).maxpoints, 3 * 31);
 }
 
-TEST_F(RevolveWindow, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
+TEST_F(RevolveWindowTest, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
     threePoints();
     rp().Check14->setValue(1);  // "Reg Spa Z" writes heights into the profile
     rp().HScroll42->setValue(3);
@@ -470,7 +470,7 @@ TEST_F(RevolveWindow, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
     EXPECT_EQ(RedrawCount(), redraws) << "nothing after the sweep runs";
 }
 
-TEST_F(RevolveWindow, RingsOutsideTheLayerWindowKeepTheirPoints) {
+TEST_F(RevolveWindowTest, RingsOutsideTheLayerWindowKeepTheirPoints) {
     profile({{10, 0, 0}, {11, 0, 1}, {12, 0, 2}, {13, 0, 3}, {14, 0, 4}, {15, 0, 5}});
     ASSERT_TRUE(revolve());
     std::vector<PointRecord> first;
@@ -493,7 +493,7 @@ TEST_F(RevolveWindow, RingsOutsideTheLayerWindowKeepTheirPoints) {
     }
 }
 
-TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
+TEST_F(RevolveWindowTest, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
     struct Case {
         const char* name;
         int pointCount;
@@ -532,7 +532,7 @@ TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
     }
 }
 
-TEST_F(RevolveWindow, HiddenProceduresRedrawTheView) {
+TEST_F(RevolveWindowTest, HiddenProceduresRedrawTheView) {
     store().profilePoint(3, 7).Z = 50;
     store().profilePoint(4, 7).Z = -50;
     rp().HScroll27->setValue(1);

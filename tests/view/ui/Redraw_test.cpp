@@ -20,7 +20,7 @@ using namespace vxtest;
 
 namespace {
 
-using ViewWindow = ViewWindowFixture;
+using ViewWindowTest = ViewWindowFixture;
 
 // Parts 0 and 1 with a strip of faces in several materials: far more drawing operations than the
 // canvas paints at a time.
@@ -162,7 +162,7 @@ TEST_F(ShadedReadBack, DragMovesRedrawOncePerPassOfTheEventLoop) {
     EXPECT_EQ(surface().frame().rotations[2].angle, s.angles[2]);
 }
 
-TEST_F(ViewWindow, APressReadsThePictureAsTheLastMoveLeftIt) {
+TEST_F(ViewWindowTest, APressReadsThePictureAsTheLastMoveLeftIt) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     Form36& v = view();
     options().Option5->setValue(true);

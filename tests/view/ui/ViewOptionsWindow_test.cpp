@@ -14,11 +14,11 @@ using namespace vxtest;
 
 namespace {
 
-struct ViewOptionsWindow : ViewWindowFixture {
+struct ViewOptionsWindowTest : ViewWindowFixture {
     static ModelStore& store() { return program().store; }
 };
 
-TEST_F(ViewOptionsWindow, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider) {
+TEST_F(ViewOptionsWindowTest, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider) {
     Form51& vo = options();
     Form5& pe = form<Form5>();
     specialeffects5& eg = form<specialeffects5>();
@@ -55,7 +55,7 @@ TEST_F(ViewOptionsWindow, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider
     }
 }
 
-TEST_F(ViewOptionsWindow, CalculatorsShowProductAndQuotient) {
+TEST_F(ViewOptionsWindowTest, CalculatorsShowProductAndQuotient) {
     Form51& vo = options();
     EXPECT_EQ(vo.Label21->Caption(), "100");
     EXPECT_EQ(vo.Label24->Caption(), "10");
@@ -77,7 +77,7 @@ TEST_F(ViewOptionsWindow, CalculatorsShowProductAndQuotient) {
     EXPECT_EQ(vo.Label24->Caption(), "0.125") << "a division by zero keeps the result";
 }
 
-TEST_F(ViewOptionsWindow, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStillDraws) {
+TEST_F(ViewOptionsWindowTest, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStillDraws) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
     Form36& v = view();
     ShadedViewState& s = program().shaded;
@@ -114,7 +114,7 @@ TEST_F(ViewOptionsWindow, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStil
     EXPECT_GT(lit, 100) << "the face and the grid are drawn";
 }
 
-TEST_F(ViewOptionsWindow, PadDragTurnsAndMovesTheShadedView) {
+TEST_F(ViewOptionsWindowTest, PadDragTurnsAndMovesTheShadedView) {
     Form51& vo = options();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
@@ -141,7 +141,7 @@ TEST_F(ViewOptionsWindow, PadDragTurnsAndMovesTheShadedView) {
     EXPECT_FLOAT_EQ(s.angles[1], 4);
 }
 
-TEST_F(ViewOptionsWindow, InOutZoomsTheWireframeAndShiftsBothPans) {
+TEST_F(ViewOptionsWindowTest, InOutZoomsTheWireframeAndShiftsBothPans) {
     Form51& vo = options();
     Form36& v = view();
     struct Case {
@@ -174,7 +174,7 @@ TEST_F(ViewOptionsWindow, InOutZoomsTheWireframeAndShiftsBothPans) {
     EXPECT_EQ(v.HScroll1->Value(), 3190);
 }
 
-TEST_F(ViewOptionsWindow, HiddenZoomSlidersWriteTheShadedZoom) {
+TEST_F(ViewOptionsWindowTest, HiddenZoomSlidersWriteTheShadedZoom) {
     Form51& vo = options();
     RedrawCounter redraws;
     vo.HScroll13->setValue(20);
@@ -188,7 +188,7 @@ TEST_F(ViewOptionsWindow, HiddenZoomSlidersWriteTheShadedZoom) {
     EXPECT_EQ(vo.Label33->Caption(), "0.002");
 }
 
-TEST_F(ViewOptionsWindow, LayerSliderShowsItsValueAndStoresTheProfilesPointCount) {
+TEST_F(ViewOptionsWindowTest, LayerSliderShowsItsValueAndStoresTheProfilesPointCount) {
     Form51& vo = options();
     vo.HScroll3->setValue(4);
     RedrawCounter redraws;
@@ -201,7 +201,7 @@ TEST_F(ViewOptionsWindow, LayerSliderShowsItsValueAndStoresTheProfilesPointCount
     EXPECT_EQ(vo.Text1->Text(), "99");
 }
 
-TEST_F(ViewOptionsWindow, ProceduresNoControlReaches) {
+TEST_F(ViewOptionsWindowTest, ProceduresNoControlReaches) {
     Form51& vo = options();
     vo.HScroll4->setValue(1);
     for (int n = 0; n <= 40; ++n) store().selection(1, n) = store().selection(0, n) = 1;
@@ -238,7 +238,7 @@ TEST_F(ViewOptionsWindow, ProceduresNoControlReaches) {
     EXPECT_TRUE(vo.Option5->Value());
 }
 
-TEST_F(ViewOptionsWindow, ViewShadedDragMovesTheDragDeltaNotTheOffset) {
+TEST_F(ViewOptionsWindowTest, ViewShadedDragMovesTheDragDeltaNotTheOffset) {
     Form36& v = view();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;

@@ -20,7 +20,7 @@ using namespace vxtest;
 
 namespace {
 
-using ViewWindow = ViewWindowFixture;
+using ViewWindowTest = ViewWindowFixture;
 
 // True when the pixel at the user point or one of its eight neighbours has exactly the colour.
 bool ColourNear(const PictureBox& p, double x, double y, int colour) {
@@ -40,7 +40,7 @@ bool BlockIs(const PictureBox& p, double x, double y, int colour) {
     return true;
 }
 
-TEST_F(ViewWindow, DesignScaleAndLoadStep) {
+TEST_F(ViewWindowTest, DesignScaleAndLoadStep) {
     Form36& v = view();
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -641);
@@ -61,7 +61,7 @@ TEST_F(ViewWindow, DesignScaleAndLoadStep) {
 
 // The gray-level picture is the height map of later commands: inside its border it is 965 x 637
 // pixels, and it starts with the black 669 x 669 picture stored with the window at its top left.
-TEST_F(ViewWindow, GrayPictureHoldsItsDesignPicture) {
+TEST_F(ViewWindowTest, GrayPictureHoldsItsDesignPicture) {
     Form36& v = view();
     EXPECT_EQ(v.Picture2->image().size(), QSize(965, 637));
     const QImage& design = v.grayPicture();
@@ -83,7 +83,7 @@ TEST_F(ViewWindow, GrayPictureHoldsItsDesignPicture) {
     EXPECT_EQ(v.grayPicture().size(), QSize(4, 3));
 }
 
-TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
+TEST_F(ViewWindowTest, TopViewPutsExactColoursOnThePicture) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     Form36& v = view();
     options().Option5->setValue(true);
@@ -114,7 +114,7 @@ TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
     EXPECT_FALSE(ColourNear(p, 355, -376, Rgb(240, 240, 240)));
 }
 
-TEST_F(ViewWindow, PickedPointIsReadFromTheDotUnderTheCursor) {
+TEST_F(ViewWindowTest, PickedPointIsReadFromTheDotUnderTheCursor) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     Form36& v = view();
     options().Option5->setValue(true);
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectionCase{"tri_side", &Form51::Option16, 505, -360, "TRIVIEW"}),
     [](const ::testing::TestParamInfo<ProjectionCase>& i) { return std::string(i.param.name); });
 
-TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
+TEST_F(ViewWindowTest, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     ModelStore& s = program().store;
     SetProfile(s, 0, {{0, 0, 0}, {40, 0, 60}, {80, 0, 100}});
     Form36& v = view();
@@ -176,7 +176,7 @@ TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     EXPECT_EQ(v.Label16->Caption(), "2");
 }
 
-TEST_F(ViewWindow, ProfileViewDrawsInTheEditProfilePlane) {
+TEST_F(ViewWindowTest, ProfileViewDrawsInTheEditProfilePlane) {
     ModelStore& s = program().store;
     SetProfile(s, 0, {{0, 0, 0}, {40, 70, 60}, {80, 20, 100}});
     Form36& v = view();
@@ -193,7 +193,7 @@ TEST_F(ViewWindow, ProfileViewDrawsInTheEditProfilePlane) {
     EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
 }
 
-TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
+TEST_F(ViewWindowTest, OpenedBackgroundStaysUnderTheWireframe) {
     Form36& v = view();
     QImage bg(20, 20, QImage::Format_RGB32);
     bg.fill(qRgb(10, 200, 30));
@@ -204,7 +204,7 @@ TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
     EXPECT_EQ(v.Picture1->pixel(40, 40), Rgb(64, 64, 64));
 }
 
-TEST_F(ViewWindow, ShadedModeLeavesTheWireframeImageAlone) {
+TEST_F(ViewWindowTest, ShadedModeLeavesTheWireframeImageAlone) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     Form36& v = view();
     options().Option5->setValue(true);
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(All, AngleButtons,
                                            AngleCase{2, 1, -15}, AngleCase{2, 4, 0}),
                          vxtest::PrintedName());
 
-TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
+TEST_F(ViewWindowTest, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
     Form36& v = view();
     ASSERT_TRUE(options().Option11->Value());
     v.Command30->onMouseDown(1, 0, 0, 0);
@@ -266,7 +266,7 @@ TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
     EXPECT_EQ(v.VScroll1->Value(), -400);
 }
 
-TEST_F(ViewWindow, OffsetButtonsPanTheWireframeViews) {
+TEST_F(ViewWindowTest, OffsetButtonsPanTheWireframeViews) {
     Form36& v = view();
     options().Option5->setValue(true);
     v.Command30->onMouseDown(1, 0, 0, 0);
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawCase{"Shaded in the shaded view", true, &Form36::Command5, Qt::NoButton, 300, 1, true}),
     vxtest::PrintedName());
 
-TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
+TEST_F(ViewWindowTest, WireframeZoomScalesAboutTheTopLeftCorner) {
     Form36& v = view();
     options().Option5->setValue(true);
     v.Command12->onMouseDown(1, 0, 0, 0);
@@ -406,7 +406,7 @@ TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
     EXPECT_EQ(v.Picture1->pixel(5, 5), Rgb(1, 2, 3));
 }
 
-TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
+TEST_F(ViewWindowTest, ShadedZoomStepsTheZoomText) {
     Form36& v = view();
     for (int i = 0; i < 7; ++i) v.Command12->onMouseDown(2, 0, 0, 0);
     EXPECT_EQ(Val(options().Label33->Caption()), 0);
@@ -418,7 +418,7 @@ TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
 }
 
-TEST_F(ViewWindow, VerticalPanBarsMirrorEachOther) {
+TEST_F(ViewWindowTest, VerticalPanBarsMirrorEachOther) {
     Form36& v = view();
     v.VScroll2->setValue(100);
     EXPECT_EQ(v.VScroll1->Value(), 100);
@@ -427,7 +427,7 @@ TEST_F(ViewWindow, VerticalPanBarsMirrorEachOther) {
     EXPECT_EQ(v.VScroll2->Value(), -50);
 }
 
-TEST_F(ViewWindow, ViewModeButtonsSelectTheOptions) {
+TEST_F(ViewWindowTest, ViewModeButtonsSelectTheOptions) {
     Form36& v = view();
     struct {
         CommandButton* button;
@@ -444,7 +444,7 @@ TEST_F(ViewWindow, ViewModeButtonsSelectTheOptions) {
     EXPECT_TRUE(options().Option11->Value());
 }
 
-TEST_F(ViewWindow, EditModeClickLeavesTesselatedForTheTopView) {
+TEST_F(ViewWindowTest, EditModeClickLeavesTesselatedForTheTopView) {
     Form36& v = view();
     options().Option3->setValue(true);
     v.Option8->setValue(true);
@@ -455,7 +455,7 @@ TEST_F(ViewWindow, EditModeClickLeavesTesselatedForTheTopView) {
     EXPECT_TRUE(options().Option2->Value());
 }
 
-TEST_F(ViewWindow, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
+TEST_F(ViewWindowTest, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
     Form36& v = view();
     v.Command14->press();  // "More": profile mode, options hidden
     EXPECT_TRUE(options().Option1->Value());
@@ -471,7 +471,7 @@ TEST_F(ViewWindow, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
     EXPECT_TRUE(form<Form5>().isShown());
 }
 
-TEST_F(ViewWindow, ShadedDragTurnsAndMovesTheView) {
+TEST_F(ViewWindowTest, ShadedDragTurnsAndMovesTheView) {
     Form36& v = view();
     ASSERT_TRUE(options().Option11->Value());
     ShadedViewState& s = program().shaded;
