@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "app/ui/StartProgram.h"
-#include "app/ui/MDIForm1.h"
+#include "app/ui/MainFrame.h"
 
 template <class Reporter>
 int RunWindowBenchmarks(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include "core/Command.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "effects/ui/specialeffects1.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/ExtrudeWindowFixture.h"
@@ -26,7 +26,7 @@ namespace vxtest {
 namespace {
 
 TEST_F(ExtrudeWindowTest, StartsFromItsDesignValuesAndFirstPage) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     EXPECT_EQ(w.Caption(), "Extrude Profile");
     EXPECT_EQ(w.HScroll2->Max(), 1);
     for (HScrollBar* s :
@@ -61,7 +61,7 @@ TEST_F(ExtrudeWindowTest, StartsFromItsDesignValuesAndFirstPage) {
 }
 
 TEST_F(ExtrudeWindowTest, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     options().HScroll3->setValue(2);
     w.HScroll16->setValue(4);  // S
     w.HScroll6->setValue(3);   // L
@@ -131,7 +131,7 @@ TEST_F(ExtrudeWindowTest, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAu
 }
 
 TEST_F(ExtrudeWindowTest, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
     w.HScroll12->setValue(250);
@@ -155,7 +155,7 @@ TEST_F(ExtrudeWindowTest, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
 }
 
 TEST_F(ExtrudeWindowTest, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     ASSERT_EQ(w.SectionCount(), 12);
     w.HScroll16->setValue(5);
     w.Check4->setValue(1);
@@ -176,7 +176,7 @@ TEST_F(ExtrudeWindowTest, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount)
 }
 
 TEST_F(ExtrudeWindowTest, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.HScroll16->setValue(3);
     w.Check1->setValue(1);
     w.Check4->setValue(1);
@@ -195,7 +195,7 @@ TEST_F(ExtrudeWindowTest, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
 }
 
 TEST_F(ExtrudeWindowTest, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     ProfileHeader& h = store().profileHeader(3);
     h.GeneralMultX = 1.234;
     h.GeneralMultY = 1.15;
@@ -253,7 +253,7 @@ TEST_F(ExtrudeWindowTest, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtrudi
 }
 
 TEST_F(ExtrudeWindowTest, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     ProfilePoint& s4 = store().profilePoint(4, 0);
     s4.MultX = 1.234;
     s4.MultZ = 0.5;
@@ -311,7 +311,7 @@ TEST_F(ExtrudeWindowTest, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothin
 }
 
 TEST_F(ExtrudeWindowTest, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.HScroll24->setValue(0);
     ASSERT_EQ(w.HScroll16->Max(), -1);
     const std::vector<uint64_t> before = gridBits();
@@ -328,7 +328,7 @@ TEST_F(ExtrudeWindowTest, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
 // A profile without points has no layer to store into: the Layer rows stay disabled (the selectors'
 // maximum is -1) and are enabled, over the profile's points, by the first extrude.
 TEST_F(ExtrudeWindowTest, LayerRowsWaitForAProfileWithPoints) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
     const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,    w.HScroll48,
@@ -358,7 +358,7 @@ TEST_F(ExtrudeWindowTest, LayerRowsWaitForAProfileWithPoints) {
 // the Profile Formulas window gives an empty profile its points, a lower count moves the selected
 // layer onto the new end, and the hidden layer slider of View Options takes the count back to 0.
 TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it, without points
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
     const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,
@@ -370,7 +370,7 @@ TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
         for (QWidget* r : rows) EXPECT_EQ(r->isEnabled(), count >= 1) << r->objectName().toStdString();
     };
 
-    Formulas2frm& formulas = form<Formulas2frm>();
+    ProfileFormulasWindow& formulas = form<ProfileFormulasWindow>();
     formulas.showForm();
     QTest::mouseClick(formulas.Command4, Qt::LeftButton);  // "Parab"
     const int parab = store().profileHeader(3).PointCount;
@@ -388,7 +388,7 @@ TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
     EXPECT_EQ(w.Layer(), 1);
     EXPECT_EQ(w.Text14->Text(), "1");
 
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.HScroll6->setValue(1);  // the hidden "Layer" of View Options, which is the point count
     ASSERT_TRUE(runCommand([&vo] { vo.HScroll6->setValue(0); }));
     expectRows(0);
@@ -396,7 +396,7 @@ TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
 
 // "Sections" 0 lays no point, so the part keeps no face in its range: not even face 0.
 TEST_F(ExtrudeWindowTest, NoSectionLeavesNoFaceInThePartsRange) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     fourPoints();
     ASSERT_TRUE(extrude());
     ASSERT_GT(store().header(0).maxfaces, 0);
@@ -410,7 +410,7 @@ TEST_F(ExtrudeWindowTest, NoSectionLeavesNoFaceInThePartsRange) {
 }
 
 TEST_F(ExtrudeWindowTest, PartAndProfileUncheckAutoExtrudeAndRunNone) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     fourPoints(2);
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
@@ -429,7 +429,7 @@ TEST_F(ExtrudeWindowTest, PartAndProfileUncheckAutoExtrudeAndRunNone) {
 }
 
 TEST_F(ExtrudeWindowTest, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.HScroll53->setValue(1);
     EXPECT_TRUE(w.Frame12->isHidden());
     for (Frame* f : {w.Frame3, w.Frame17, w.Frame15}) EXPECT_FALSE(f->isHidden());
@@ -453,7 +453,7 @@ TEST_F(ExtrudeWindowTest, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues
 }
 
 TEST_F(ExtrudeWindowTest, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
     int yDir = 0;
@@ -576,11 +576,11 @@ TEST_F(ExtrudeWindowTest, CapsFollowTheSectionFacesBottomFirst) {
 TEST_F(ExtrudeWindowTest, SeamlessWeldsAClosedProfilesEnds) {
     profile({{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}, {10, 0, 0}});
     int welds = 0;
-    probe(form<specialeffects1>().Command10->onClick, welds);
+    probe(form<SpecialEffectsWindow>().Command10->onClick, welds);
     ex().Check8->setValue(1);
     ASSERT_TRUE(extrude());
     EXPECT_EQ(welds, 1);
-    EXPECT_EQ(form<specialeffects1>().WeldDistance(), 2);
+    EXPECT_EQ(form<SpecialEffectsWindow>().WeldDistance(), 2);
     EXPECT_EQ(store().header(0).maxpoints, 12 * 4);
     EXPECT_EQ(store().header(0).PtsPerLayerMinus1, 3);
     EXPECT_EQ(pe().HScroll5->Max(), 36);

@@ -40,9 +40,9 @@ void StripOfFaces(ModelStore& s) {
 
 std::unique_ptr<PictureBox> ViewPicture() {
     auto p = std::make_unique<PictureBox>();
-    p->resize(Form36::PictureWidth, Form36::PictureHeight);
+    p->resize(ViewWindow::PictureWidth, ViewWindow::PictureHeight);
     p->setBackColor(ViewBackgroundColour);
-    p->setScale(0, 0, Form36::PictureWidth, -Form36::PictureHeight);
+    p->setScale(0, 0, ViewWindow::PictureWidth, -ViewWindow::PictureHeight);
     return p;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ShadedReadBack, IsReusedUntilTheFrameChanges) {
 // ---- Drag moves
 
 TEST_F(ShadedReadBack, DragMovesRedrawOncePerPassOfTheEventLoop) {
-    Form36& v = view();
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     v.Picture1->mouseDownAt(1, 0, 100, -100);
     const ShadedFrame before = surface().frame();
@@ -164,7 +164,7 @@ TEST_F(ShadedReadBack, DragMovesRedrawOncePerPassOfTheEventLoop) {
 
 TEST_F(ViewWindowTest, APressReadsThePictureAsTheLastMoveLeftIt) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     v.Picture1->mouseDownAt(1, 0, 25, -25);
     // A move of the drag after point 2 went elsewhere (as the drag edits do): its redraw waits.

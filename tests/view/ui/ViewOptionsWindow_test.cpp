@@ -19,9 +19,9 @@ struct ViewOptionsWindowTest : ViewWindowFixture {
 };
 
 TEST_F(ViewOptionsWindowTest, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider) {
-    Form51& vo = options();
-    Form5& pe = form<Form5>();
-    specialeffects5& eg = form<specialeffects5>();
+    ViewOptionsWindow& vo = options();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     struct Case {
         const char* name;
         int part;
@@ -50,13 +50,13 @@ TEST_F(ViewOptionsWindowTest, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSl
         EXPECT_EQ(pe.HScroll5->Max(), 119) << c.name;
         EXPECT_EQ(pe.PointsPerLayer(), c.perLayerMinus1 + 1) << c.name;
         EXPECT_EQ(vo.Label3->Caption(), "faces 40 points 30") << c.name;
-        EXPECT_EQ(form<unfold>().HScroll1->Max(), 40) << c.name;
+        EXPECT_EQ(form<UnfoldWindow>().HScroll1->Max(), 40) << c.name;
         EXPECT_EQ(vo.FaceRangeStart(), 1) << c.name << ": the start is left alone";
     }
 }
 
 TEST_F(ViewOptionsWindowTest, CalculatorsShowProductAndQuotient) {
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     EXPECT_EQ(vo.Label21->Caption(), "100");
     EXPECT_EQ(vo.Label24->Caption(), "10");
     vo.Text4->setText("2.5");
@@ -79,7 +79,7 @@ TEST_F(ViewOptionsWindowTest, CalculatorsShowProductAndQuotient) {
 
 TEST_F(ViewOptionsWindowTest, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStillDraws) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = s.offset[1] = -300;
@@ -90,7 +90,7 @@ TEST_F(ViewOptionsWindowTest, PadAndObjOptionKeepTheViewsContextAndTheShadedView
     QOpenGLContext* context = surface->context();
     ASSERT_NE(context, nullptr);
 
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.Option5->setValue(true);
     vo.Picture3->mouseDownAt(1, 0, 10.4, 9.5);
     EXPECT_TRUE(vo.Option11->Value()) << "the pad selects the shaded view";
@@ -115,7 +115,7 @@ TEST_F(ViewOptionsWindowTest, PadAndObjOptionKeepTheViewsContextAndTheShadedView
 }
 
 TEST_F(ViewOptionsWindowTest, PadDragTurnsAndMovesTheShadedView) {
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = s.offset[1] = s.offset[2] = 0;
@@ -142,8 +142,8 @@ TEST_F(ViewOptionsWindowTest, PadDragTurnsAndMovesTheShadedView) {
 }
 
 TEST_F(ViewOptionsWindowTest, InOutZoomsTheWireframeAndShiftsBothPans) {
-    Form51& vo = options();
-    Form36& v = view();
+    ViewOptionsWindow& vo = options();
+    ViewWindow& v = view();
     struct Case {
         const char* name;
         Qt::MouseButton button;
@@ -175,7 +175,7 @@ TEST_F(ViewOptionsWindowTest, InOutZoomsTheWireframeAndShiftsBothPans) {
 }
 
 TEST_F(ViewOptionsWindowTest, HiddenZoomSlidersWriteTheShadedZoom) {
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     RedrawCounter redraws;
     vo.HScroll13->setValue(20);
     EXPECT_EQ(vo.Label33->Caption(), "0.002");
@@ -189,7 +189,7 @@ TEST_F(ViewOptionsWindowTest, HiddenZoomSlidersWriteTheShadedZoom) {
 }
 
 TEST_F(ViewOptionsWindowTest, LayerSliderShowsItsValueAndStoresTheProfilesPointCount) {
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.HScroll3->setValue(4);
     RedrawCounter redraws;
     vo.HScroll6->setValue(12);
@@ -202,7 +202,7 @@ TEST_F(ViewOptionsWindowTest, LayerSliderShowsItsValueAndStoresTheProfilesPointC
 }
 
 TEST_F(ViewOptionsWindowTest, ProceduresNoControlReaches) {
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.HScroll4->setValue(1);
     for (int n = 0; n <= 40; ++n) store().selection(1, n) = store().selection(0, n) = 1;
     RedrawCounter redraws;
@@ -239,7 +239,7 @@ TEST_F(ViewOptionsWindowTest, ProceduresNoControlReaches) {
 }
 
 TEST_F(ViewOptionsWindowTest, ViewShadedDragMovesTheDragDeltaNotTheOffset) {
-    Form36& v = view();
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = 7;
