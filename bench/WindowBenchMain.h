@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ui/StartProgram.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/StartProgram.h"
 
 template <class Reporter>
 int RunWindowBenchmarks(int argc, char** argv) {

@@ -13,8 +13,8 @@
 
 #include "WindowBenchMain.h"
 #include "controls/Form.h"
+#include "core/RegistryStore.h"
 #include "imaging/CustomFilterStore.h"
-#include "imaging/RegistryStore.h"
 #include "imaging/ui/CustomFilterDialog.h"
 
 namespace {

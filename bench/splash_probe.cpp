@@ -22,8 +22,8 @@
 #include <string>
 
 #include "app/ui/MainFrame.h"
-#include "app/ui/StartProgram.h"
 #include "app/ui/SplashWindow.h"
+#include "app/ui/StartProgram.h"
 #include "controls/Form.h"
 
 namespace {

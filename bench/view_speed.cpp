@@ -32,9 +32,9 @@
 #include "controls/PictureBox.h"
 #include "model/Program.h"
 #include "view/Renderers.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/WireframeCanvas.h"
 
 extern char** environ;

@@ -7,42 +7,42 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QOpenGLWidget>
-#include <QVBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include "app/ui/MainMenu.h"
 #include "app/ui/AboutBox.h"
+#include "app/ui/MainMenu.h"
 #include "app/ui/NotesWindow.h"
 #include "core/Command.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
-#include "effects/ui/GrayPlasmaWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/GrayPlasmaWindow.h"
 #include "effects/ui/SpecialEffectsWindow.h"
 #include "exchange/ui/DxfWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
-#include "files/ui/PresetPartsWindow.h"
 #include "files/ui/ObjPartsWindow.h"
+#include "files/ui/PresetPartsWindow.h"
 #include "files/ui/TxtPartsWindow.h"
 #include "materials/ui/MaterialsWindow.h"
-#include "mesh/ui/FaceBuilderWindow.h"
 #include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/Store.h"
 #include "profile/ui/EditProfileWindow.h"
-#include "profile/ui/ProfileFormulasWindow.h"
 #include "profile/ui/MoreProfileEditWindow.h"
+#include "profile/ui/ProfileFormulasWindow.h"
 #include "sweep/ui/ExtrudeWindow.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -3,12 +3,12 @@
 #include "core/Numbers.h"
 #include "edit/AreaPick.h"
 #include "edit/DragEngine.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "model/Program.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -24,11 +24,11 @@
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
 #include "view/ShadedScene.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

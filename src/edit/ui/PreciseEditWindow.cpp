@@ -10,8 +10,8 @@
 #include "model/PartOps.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -20,9 +20,9 @@
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "profile/ui/EditProfileWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -10,11 +10,11 @@
 #include "core/Command.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "effects/MoldPart.h"
-#include "effects/ui/PictureSlotButtons.h"
 #include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/PictureSlotButtons.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "files/ui/PartMerges.h"
 #include "model/PartCopy.h"
@@ -22,9 +22,9 @@
 #include "model/Weld.h"
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

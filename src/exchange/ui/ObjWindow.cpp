@@ -14,8 +14,8 @@
 #include "exchange/ui/UvExchangeWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

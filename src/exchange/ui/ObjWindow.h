@@ -11,10 +11,10 @@
 #include "controls/CommonDialog.h"
 #include "controls/Controls.h"
 #include "controls/Form.h"
-#include "exchange/ui/UnboundProcedures.h"
 #include "exchange/ObjModelFile.h"
 #include "exchange/ObjTriangleImport.h"
 #include "exchange/ObjUvImport.h"
+#include "exchange/ui/UnboundProcedures.h"
 #include "model/ui/SelectorCascade.h"
 
 namespace vx {

@@ -13,8 +13,8 @@
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -4,13 +4,13 @@
 #include "core/Numbers.h"
 #include "edit/ui/PreciseEditWindow.h"
 #include "faces/FaceFlat.h"
-#include "faces/ui/PivotTurns.h"
 #include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/PivotTurns.h"
 #include "model/Program.h"
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

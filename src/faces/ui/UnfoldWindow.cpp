@@ -9,16 +9,16 @@
 #include "controls/Layout.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/FlattenFaces.h"
 #include "model/Program.h"
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -9,8 +9,8 @@
 #include "faces/ui/UnfoldWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -15,8 +15,8 @@
 #include "files/ui/PartMerges.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -9,8 +9,8 @@
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
 #include "model/ui/SelectorCascade.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

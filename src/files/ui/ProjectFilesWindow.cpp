@@ -9,8 +9,8 @@
 #include "files/TextureUvFile.h"
 #include "files/ui/LoadedModel.h"
 #include "model/Program.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

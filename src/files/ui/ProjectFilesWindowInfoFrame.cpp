@@ -7,8 +7,8 @@
 #include "files/ProjectInfoFiles.h"
 #include "files/ui/ProjectFilesWindow.h"
 #include "model/Program.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 #include "files/ProjectFile.h"
 #include "files/ui/LoadedModel.h"
 #include "model/Program.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

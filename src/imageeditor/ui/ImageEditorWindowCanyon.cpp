@@ -4,8 +4,8 @@
 #include "imageeditor/Canyon.h"
 #include "imageeditor/ui/ImageEditorWindow.h"
 #include "model/Program.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

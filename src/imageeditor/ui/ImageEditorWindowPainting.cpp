@@ -7,8 +7,8 @@
 #include "imageeditor/Palette.h"
 #include "imageeditor/ui/ImageEditorWindow.h"
 #include "model/Program.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

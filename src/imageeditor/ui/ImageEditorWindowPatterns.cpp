@@ -4,8 +4,8 @@
 
 #include "core/Numbers.h"
 #include "imageeditor/Patterns.h"
-#include "imageeditor/ui/PlasmaCreatorWindow.h"
 #include "imageeditor/ui/ImageEditorWindow.h"
+#include "imageeditor/ui/PlasmaCreatorWindow.h"
 
 namespace vx {
 

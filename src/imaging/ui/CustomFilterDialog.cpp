@@ -13,7 +13,7 @@
 #include "core/Errors.h"
 #include "core/FileRules.h"
 #include "core/Numbers.h"
-#include "imaging/cRegistry.h"
+#include "core/cRegistry.h"
 #include "model/Program.h"
 
 namespace vx {

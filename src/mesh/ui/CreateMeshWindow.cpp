@@ -22,10 +22,10 @@
 #include "model/ui/Refresh.h"
 #include "model/ui/SelectorCascade.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

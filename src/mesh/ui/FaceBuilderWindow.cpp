@@ -20,9 +20,9 @@
 #include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

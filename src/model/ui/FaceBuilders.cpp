@@ -9,8 +9,8 @@
 #include "model/ui/Refresh.h"
 #include "profile/ui/MoreProfileEditWindow.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -7,17 +7,17 @@
 #include "core/Command.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "effects/ui/SpecialEffectsWindow.h"
 #include "exchange/FaceRoundTrips.h"
 #include "faces/ui/UnfoldWindow.h"
 #include "model/PartCopy.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Command.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "model/Program.h"
 #include "view/ui/ViewOptionsWindow.h"

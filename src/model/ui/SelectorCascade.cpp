@@ -4,8 +4,8 @@
 
 #include "controls/Controls.h"
 #include "core/Errors.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldWindow.h"
 #include "view/ui/ViewOptionsWindow.h"

@@ -16,8 +16,8 @@
 #include "profile/ui/ProfileViews.h"
 #include "sweep/ui/ExtrudeWindow.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

@@ -5,11 +5,11 @@
 
 #include "controls/Layout.h"
 #include "profile/ui/EditProfileWindow.h"
-#include "profile/ui/ProfileFormulasWindow.h"
 #include "profile/ui/MoreProfileEditWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
+#include "profile/ui/ProfileFormulasWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -18,10 +18,10 @@
 #include "model/ui/Refresh.h"
 #include "profile/ui/EditProfileWindow.h"
 #include "sweep/Extrude.h"
-#include "sweep/ui/SeamWeld.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
+#include "sweep/ui/SeamWeld.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

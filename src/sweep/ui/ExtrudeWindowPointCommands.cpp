@@ -13,10 +13,10 @@
 #include "sweep/PointGroupWalks.h"
 #include "sweep/ui/ExtrudeWindow.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

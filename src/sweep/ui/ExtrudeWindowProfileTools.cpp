@@ -7,10 +7,10 @@
 #include "sweep/ProfileSnap.h"
 #include "sweep/SectionAngles.h"
 #include "sweep/ui/ExtrudeWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -11,8 +11,8 @@
 #include "sweep/Extrude.h"
 #include "sweep/ui/ExtrudeWindow.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewState.h"
 
 namespace vx {

@@ -14,8 +14,8 @@
 #include "model/ui/FaceBuilders.h"
 #include "model/ui/Refresh.h"
 #include "sweep/ui/SeamWeld.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 

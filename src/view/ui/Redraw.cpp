@@ -1,7 +1,7 @@
 #include "view/ui/Redraw.h"
 
-#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -8,8 +8,8 @@
 #include "controls/Layout.h"
 #include "core/Command.h"
 #include "core/Numbers.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/UnfoldWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
@@ -17,10 +17,10 @@
 #include "view/Renderers.h"
 #include "view/ShadedScene.h"
 #include "view/ViewOptions.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShapeOutline.h"
 #include "view/ui/ViewState.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

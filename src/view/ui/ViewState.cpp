@@ -5,8 +5,8 @@
 #include "faces/ui/FaceInfoWindow.h"
 #include "model/Program.h"
 #include "profile/ui/EditProfileWindow.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 

@@ -7,28 +7,28 @@
 #include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
-#include <QWindow>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "ShellFixture.h"
-#include "app/ui/StartProgram.h"
-#include "app/ui/SplashWindow.h"
 #include "app/ui/NotesWindow.h"
+#include "app/ui/SplashWindow.h"
+#include "app/ui/StartProgram.h"
 #include "core/FileRules.h"
 #include "core/Random.h"
 #include "edit/ui/PreciseEditWindow.h"
-#include "effects/ui/GrayPlasmaWindow.h"
 #include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/GrayPlasmaWindow.h"
 #include "files/ui/PresetPartsWindow.h"
 #include "mesh/ui/FaceBuilderWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 

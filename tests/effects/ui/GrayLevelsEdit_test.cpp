@@ -15,9 +15,9 @@
 #include "model/ui/ModelWindowFixture.h"
 #include "profile/ui/EditProfileWindow.h"
 #include "support/FileHelpers.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 

@@ -1,6 +1,8 @@
 // The Graylevel Plasma Creator driven through its named controls: creations into the view's gray
 // image, the seed and corner commands, the mirrors, the hidden options and the wallpaper button; and
 // the Gray Levels Edit window's follow-profile stroke bars.
+#include "effects/ui/GrayPlasmaWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/ui/GrayPlasmaWindow.h"
 #include "effects/ui/GrayLevelsWindow.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;

@@ -14,9 +14,9 @@
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;

@@ -14,8 +14,8 @@
 #include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 

@@ -3,8 +3,8 @@
 
 #include <QFile>
 
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "effects/ui/SpecialEffectsWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "model/PartCopy.h"

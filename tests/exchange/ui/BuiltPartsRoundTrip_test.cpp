@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ui/ShellFixture.h"

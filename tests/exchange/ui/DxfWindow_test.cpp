@@ -18,8 +18,8 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "exchange/DxfWriter.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldWindow.h"
@@ -29,8 +29,8 @@
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/Controls.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "exchange/ui/UnboundProcedures.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "model/ui/ModelWindowFixture.h"

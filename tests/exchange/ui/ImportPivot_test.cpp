@@ -8,8 +8,8 @@
 
 #include "core/FileRules.h"
 #include "exchange/Face3dDxf.h"
-#include "exchange/ui/ExchangeWindowFixture.h"
 #include "exchange/ui/DxfWindow.h"
+#include "exchange/ui/ExchangeWindowFixture.h"
 #include "exchange/ui/ObjWindow.h"
 #include "exchange/ui/TuvImportWindow.h"
 #include "exchange/ui/UvExchangeWindow.h"

@@ -1,7 +1,5 @@
 // The TUV window: its opening state, the conversion of a layout into a flat part with everything it
 // sets in the other windows or leaves alone when it refuses, and the hidden writer and conversion.
-#include "exchange/ui/TuvImportWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
+#include "exchange/ui/TuvImportWindow.h"
 #include "model/PartSnapshot.h"
 #include "model/Refresh.h"
 #include "support/CaseNames.h"

@@ -1,8 +1,6 @@
 // The UVS window: its opening state and small handlers, the two imports with everything they set in
 // the other windows or leave alone when they refuse, the two exports, and the OBJ window's hidden
 // copies of the four commands.
-#include "exchange/ui/UvExchangeWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +14,7 @@
 #include "core/ProgramFolder.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
 #include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
 #include "model/PartSnapshot.h"
 #include "support/CaseNames.h"
 #include "view/ui/ViewWindowFixture.h"

@@ -7,8 +7,8 @@
 
 #include "core/Command.h"
 #include "core/Numbers.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoFixture.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"

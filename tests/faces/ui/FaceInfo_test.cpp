@@ -6,8 +6,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/FaceDisplay.h"
 #include "faces/ui/FaceInfoFixture.h"
 #include "faces/ui/FaceInfoWindow.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <cmath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "core/Numbers.h"

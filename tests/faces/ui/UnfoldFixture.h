@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldWindow.h"
 #include "model/PartFixture.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldFixture.h"
 #include "faces/ui/UnfoldWindow.h"

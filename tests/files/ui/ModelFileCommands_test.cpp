@@ -14,8 +14,8 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "files/MaterialSettingsBlock.h"
 #include "files/ModelFiles.h"
@@ -23,9 +23,9 @@
 #include "files/ProjectFile.h"
 #include "files/Reports.h"
 #include "files/TextureUvFile.h"
+#include "files/ui/ProfileFilesWindow.h"
 #include "files/ui/ProjectFilesWindow.h"
 #include "files/ui/QuickSave.h"
-#include "files/ui/ProfileFilesWindow.h"
 #include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "model/ui/Refresh.h"
@@ -33,8 +33,8 @@
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;

@@ -11,14 +11,14 @@
 #include "core/ProgramFolder.h"
 #include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
-#include "files/ui/PresetPartsWindow.h"
 #include "files/ui/ObjPartsWindow.h"
+#include "files/ui/PresetPartsWindow.h"
 #include "files/ui/TxtPartsWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;

@@ -16,8 +16,8 @@
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 using namespace vxtest;

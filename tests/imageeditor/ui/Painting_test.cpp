@@ -9,8 +9,8 @@
 
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "controls/PictureBox.h"
-#include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/EditorFilesWindow.h"
+#include "imageeditor/ui/EditorFixture.h"
 #include "support/ClipboardOffers.h"
 #include "support/FileHelpers.h"
 #include "view/ui/ViewWindow.h"

@@ -12,12 +12,12 @@
 #include "core/Command.h"
 #include "core/Errors.h"
 #include "core/ProgramFolder.h"
-#include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/EditorFilesWindow.h"
+#include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/GradientWindow.h"
 #include "imageeditor/ui/ScriptedFilterDialogs.h"
-#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;

@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "core/ProgramFolder.h"
-#include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/EditorFilesWindow.h"
+#include "imageeditor/ui/EditorFixture.h"
 #include "imageeditor/ui/ScriptedFilterDialogs.h"
 #include "support/FileHelpers.h"
 

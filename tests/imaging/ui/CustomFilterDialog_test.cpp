@@ -16,8 +16,8 @@
 
 #include "core/FileRules.h"
 #include "core/Numbers.h"
+#include "core/cRegistry.h"
 #include "imaging/CustomFilterStore.h"
-#include "imaging/cRegistry.h"
 #include "imaging/ui/DialogFixture.h"
 #include "support/FileHelpers.h"
 

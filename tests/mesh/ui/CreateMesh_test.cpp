@@ -12,9 +12,9 @@
 #include "mesh/ui/CreateMeshWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 

@@ -11,14 +11,14 @@
 #include "core/Command.h"
 #include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
-#include "mesh/ui/FaceBuilderWindow.h"
 #include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 

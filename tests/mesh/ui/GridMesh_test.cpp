@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldWindow.h"
-#include "mesh/ui/FaceBuilderWindow.h"
 #include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/RevolveWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 

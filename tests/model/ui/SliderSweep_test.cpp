@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "mesh/ui/FaceBuilderWindow.h"
 #include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "profile/ui/ProfileFormulasWindow.h"
 #include "sweep/ui/ExtrudeWindow.h"

@@ -7,8 +7,8 @@
 
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
-#include "edit/ui/PreciseEditWindow.h"
 #include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "effects/ui/SpecialEffectsWindow.h"
 #include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldWindow.h"
@@ -18,11 +18,11 @@
 #include "support/FakePlatform.h"
 #include "sweep/ui/RevolveWindow.h"
 #include "view/ViewFixture.h"
-#include "view/ui/ViewWindow.h"
-#include "view/ui/ViewPictureFilesWindow.h"
-#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewPictureFilesWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vxtest {
 

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "imaging/RegistryStore.h"
+#include "core/RegistryStore.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "imaging/RegistryStore.h"
+#include "core/RegistryStore.h"
 
 #include <QByteArray>
 #include <QFile>

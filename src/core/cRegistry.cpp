@@ -1,4 +1,4 @@
-#include "imaging/cRegistry.h"
+#include "core/cRegistry.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 // The registry class on both stores: in memory and on a real settings file.
-#include "imaging/cRegistry.h"
+#include "core/cRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "imaging/RegistryStore.h"
+#include "core/RegistryStore.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
 
