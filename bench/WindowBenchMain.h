@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/ui/MainFrame.h"
 #include "app/ui/StartProgram.h"
-#include "app/ui/MDIForm1.h"
 
 template <class Reporter>
 int RunWindowBenchmarks(int argc, char** argv) {

@@ -13,9 +13,9 @@
 
 #include "WindowBenchMain.h"
 #include "controls/Form.h"
+#include "core/RegistryStore.h"
 #include "imaging/CustomFilterStore.h"
-#include "imaging/RegistryStore.h"
-#include "imaging/ui/frmCustomFilter.h"
+#include "imaging/ui/CustomFilterDialog.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ void OpenDialog(benchmark::State& state, int nameLength) {
     vx::setUserRegistry(&store);
     int listed = 0;
     for (auto _ : state) {
-        vx::frmCustomFilter& dialog = vx::form<vx::frmCustomFilter>();
+        vx::CustomFilterDialog& dialog = vx::form<vx::CustomFilterDialog>();
         listed = dialog.cboName->ListCount();
-        vx::unloadForm<vx::frmCustomFilter>();
+        vx::unloadForm<vx::CustomFilterDialog>();
     }
     vx::setUserRegistry(nullptr);
     state.counters["names listed"] = listed;

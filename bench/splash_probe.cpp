@@ -21,9 +21,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/ui/MDIForm1.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/SplashWindow.h"
 #include "app/ui/StartProgram.h"
-#include "app/ui/frmSplash.h"
 #include "controls/Form.h"
 
 namespace {
@@ -112,13 +112,13 @@ private:
         watch_.start = MonotonicNanoseconds();
         if (bare_) {
             QMainWindow* frame = BareFrame();
-            frame->setObjectName(QLatin1String(vx::MDIForm1::Name));  // watched like the program's frame
+            frame->setObjectName(QLatin1String(vx::MainFrame::Name));  // watched like the program's frame
             frame->showMaximized();
             return;
         }
         // The main frame exists only once the key has run: the application's filter finds its paints.
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(&vx::form<vx::frmSplash>(), &press);
+        QCoreApplication::sendEvent(&vx::form<vx::SplashWindow>(), &press);
     }
 
 public:
@@ -126,7 +126,7 @@ public:
     bool filterFrame(QObject* watched, QEvent* e) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (e->type() == QEvent::Paint && widget &&
-            widget->window()->objectName() == QLatin1String(vx::MDIForm1::Name))
+            widget->window()->objectName() == QLatin1String(vx::MainFrame::Name))
             return watch_.eventFilter(watched, e);
         return false;
     }

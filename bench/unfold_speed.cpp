@@ -15,15 +15,15 @@
 
 #include "FullParts.h"
 #include "WindowBenchMain.h"
-#include "app/ui/MDIForm1.h"
+#include "app/ui/MainFrame.h"
 #include "app/ui/StartProgram.h"
 #include "controls/Form.h"
-#include "edit/ui/Form5.h"
-#include "faces/ui/unfold.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void UseDisjoinedFullPart() {
         vx::SetRedrawDrawing(false);
         vx::RefreshPartCounters();
         vx::RefreshFaceCorners();
-        vx::unfold& w = vx::form<vx::unfold>();
+        vx::UnfoldWindow& w = vx::form<vx::UnfoldWindow>();
         w.UpdateUnfoldLimits();
         w.Check1->setValue(1);  // Auto Flatten, pairs
         return true;
@@ -75,7 +75,7 @@ void BM_Baseline_RefreshFaceCorners(benchmark::State& state) {
 // Each iteration moves "Face #" on by a pair, through the middle of the part.
 void BM_UnfoldStep_AutoFlattenPair(benchmark::State& state) {
     UseDisjoinedFullPart();
-    vx::unfold& w = vx::form<vx::unfold>();
+    vx::UnfoldWindow& w = vx::form<vx::UnfoldWindow>();
     int n = 3001;
     const long redrawsBefore = vx::RedrawCount();
     long steps = 0;
@@ -104,8 +104,10 @@ public:
         const auto step = seconds_.find("BM_UnfoldStep_AutoFlattenPair");
         if (base == seconds_.end() || step == seconds_.end() || base->second <= 0) return;
         const double ratio = step->second / base->second;
-        std::printf("\nOne \"Face #\" step with Auto Flatten = %.1f refreshes of the part (aim: about 10 or less)%s\n",
-                    ratio, ratio <= 10 ? "" : "  ** above the aim **");
+        std::printf(
+            "\nOne \"Face #\" step with Auto Flatten = %.1f refreshes of the part (aim: about 10 or "
+            "less)%s\n",
+            ratio, ratio <= 10 ? "" : "  ** above the aim **");
     }
 
 private:

@@ -27,22 +27,22 @@
 
 #include "FullParts.h"
 #include "WindowBenchMain.h"
-#include "app/ui/MDIForm1.h"
+#include "app/ui/MainFrame.h"
 #include "app/ui/StartProgram.h"
 #include "controls/PictureBox.h"
 #include "model/Program.h"
 #include "view/Renderers.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/WireframeCanvas.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kWidth = vx::Form36::PictureWidth;
-constexpr int kHeight = vx::Form36::PictureHeight;
+constexpr int kWidth = vx::ViewWindow::PictureWidth;
+constexpr int kHeight = vx::ViewWindow::PictureHeight;
 
 vx::ViewParams ParamsFor(vx::ViewMode mode) {
     vx::ViewParams p;
@@ -142,9 +142,9 @@ void UseFullPartsInTheProgram() {
     (void)done;
 }
 
-void BM_ViewWindow_Redraw(benchmark::State& state, vx::OptionButton* vx::Form51::*mode) {
+void BM_ViewWindow_Redraw(benchmark::State& state, vx::OptionButton* vx::ViewOptionsWindow::*mode) {
     UseFullPartsInTheProgram();
-    (vx::form<vx::Form51>().*mode)->setValue(true);
+    (vx::form<vx::ViewOptionsWindow>().*mode)->setValue(true);
     for (auto _ : state) vx::RedrawView();
 }
 
@@ -156,17 +156,17 @@ BENCHMARK_CAPTURE(BM_Baseline_Lines_FreshHeap, Top, vx::ViewMode::Top)->Unit(ben
 BENCHMARK_CAPTURE(BM_Wireframe_FreshHeap, Top, vx::ViewMode::Top)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Baseline_Lines_FreshHeap, Tri, vx::ViewMode::TriView)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Wireframe_FreshHeap, Tri, vx::ViewMode::TriView)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ViewWindow_Redraw, Top, &vx::Form51::Option5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ViewWindow_Redraw, Tri, &vx::Form51::Option16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ViewWindow_Redraw, Top, &vx::ViewOptionsWindow::Option5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ViewWindow_Redraw, Tri, &vx::ViewOptionsWindow::Option16)->Unit(benchmark::kMillisecond);
 
 // ---- Shaded pick ----------------------------------------------------------------------------------
 
 // The shaded view of the two full parts, prepared and drawn once.
-vx::Form36& ShadedView() {
+vx::ViewWindow& ShadedView() {
     UseFullPartsInTheProgram();
-    vx::Form51& options = vx::form<vx::Form51>();
+    vx::ViewOptionsWindow& options = vx::form<vx::ViewOptionsWindow>();
     options.Option11->setValue(true);
-    vx::Form36& view = vx::form<vx::Form36>();
+    vx::ViewWindow& view = vx::form<vx::ViewWindow>();
     view.PrepareShadedContext();
     vx::RedrawView();
     return view;
@@ -179,7 +179,7 @@ void BM_Baseline_PixelRead(benchmark::State& state) {
 }
 
 void BM_ShadedPick_UnchangedFrame(benchmark::State& state) {
-    vx::Form36& view = ShadedView();
+    vx::ViewWindow& view = ShadedView();
     if (!view.shadedViewShown()) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -190,7 +190,7 @@ void BM_ShadedPick_UnchangedFrame(benchmark::State& state) {
 
 // A turn of the view before every pick: the pick renders the new frame once.
 void BM_ShadedPick_ChangedFrame(benchmark::State& state) {
-    vx::Form36& view = ShadedView();
+    vx::ViewWindow& view = ShadedView();
     if (!view.shadedViewShown()) {
         state.SkipWithError("no OpenGL context");
         return;

@@ -19,8 +19,8 @@
 
 #include "controls/PictureBox.h"
 #include "core/Errors.h"
-#include "imaging/RegistryStore.h"
-#include "imaging/cRegistry.h"
+#include "core/RegistryStore.h"
+#include "core/cRegistry.h"
 
 namespace vx {
 

@@ -8,9 +8,9 @@
 // masks compared for equality (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
 #include <optional>
 
-#include "edit/AreaPick.h"
 #include "model/PartOps.h"
 #include "model/Store.h"
+#include "view/PlaneAxes.h"
 #include "view/ViewParams.h"
 
 namespace vx {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "imaging/RegistryStore.h"
-#include "imaging/cRegistry.h"
+#include "core/RegistryStore.h"
+#include "core/cRegistry.h"
 #include "support/ClipboardOffers.h"
 #include "support/FakePlatform.h"
 #include "support/TestFolder.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/ui/frmSplash.h"
+#include "app/ui/SplashWindow.h"
 #include "controls/AppSetup.h"
 #include "core/ProgramFolder.h"
 
@@ -10,13 +10,13 @@ namespace vx {
 
 void PrepareProgramStart() { prepareApplicationAttributes(); }
 
-frmSplash& ShowStartSplash() {
+SplashWindow& ShowStartSplash() {
     QApplication::setApplicationName("vextorin");
     QApplication::setOrganizationName("vextorin");
     // The program ends when the main frame is closed, not when its last window happens to hide.
     QApplication::setQuitOnLastWindowClosed(false);
     EnsureProgramFolder();
-    frmSplash& splash = form<frmSplash>();
+    SplashWindow& splash = form<SplashWindow>();
     splash.showCentered();
     return splash;
 }

@@ -4,12 +4,12 @@
 // before the splash shows; the main frame's start-up runs when the splash is dismissed.
 namespace vx {
 
-class frmSplash;
+class SplashWindow;
 
 // Before the QApplication is made.
 void PrepareProgramStart();
 // Once the QApplication exists: the application's names, the program folder, and the splash shown
 // centred on the screen.
-frmSplash& ShowStartSplash();
+SplashWindow& ShowStartSplash();
 
 }  // namespace vx

@@ -1,7 +1,7 @@
 #include "exchange/ui/ProfileGridFiles.h"
 
 #include "controls/QtPlatform.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "exchange/ObjModelFile.h"
 #include "model/Program.h"
 
@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 GridObjSettings gridSettings(GridObjLayout layout, bool groups) {
-    const Form5& pe = form<Form5>();
+    const PreciseEditWindow& pe = form<PreciseEditWindow>();
     GridObjSettings s;
     s.layers = {pe.LayerRangeStart(), pe.LayerRangeEnd()};
     s.points = {pe.PointRangeStart(), pe.PointRangeEnd()};
@@ -24,7 +24,8 @@ GridObjSettings gridSettings(GridObjLayout layout, bool groups) {
 void SaveProfileGridObj(const std::string& path, GridObjLayout layout, bool groups) {
     const ModelStore& store = program().store;
     const GridObjSettings settings = gridSettings(layout, groups);
-    SaveLinesFile(path, *platform().messages, [&](TextWriter& out) { WriteProfileGridObj(store, settings, out); });
+    SaveLinesFile(path, *platform().messages,
+                  [&](TextWriter& out) { WriteProfileGridObj(store, settings, out); });
 }
 
 void SaveRoundedProfileGridObj(const std::string& path, bool groups) {
@@ -32,7 +33,9 @@ void SaveRoundedProfileGridObj(const std::string& path, bool groups) {
     SaveProfileGridObj(path, GridObjLayout::ReversedTriangles, groups);
 }
 
-void SaveEmptyGridFile(const std::string& path) { SaveLinesFile(path, *platform().messages, [](TextWriter&) {}); }
+void SaveEmptyGridFile(const std::string& path) {
+    SaveLinesFile(path, *platform().messages, [](TextWriter&) {});
+}
 
 void SaveProfileGridObjWithCaps(const std::string& path, bool groups, bool firstCap, bool lastCap) {
     const GridObjSettings settings = gridSettings(GridObjLayout::Triangles, groups);

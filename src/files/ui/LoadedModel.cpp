@@ -2,8 +2,8 @@
 
 #include "core/Command.h"
 #include "model/Program.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/RevolveWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -12,8 +12,8 @@ void FollowLoadedParts(CascadeValue selectedVertex, EmptyPointMax emptyMax) {
 }
 
 void ShowLoadedSectionCount() {
-    const int profile = form<Form51>().CurrentProfile();
-    form<revolveprof>().ShowLoadedSections(program().store.profileHeader(profile).PtsPerLayerMinus1);
+    const int profile = form<ViewOptionsWindow>().CurrentProfile();
+    form<RevolveWindow>().ShowLoadedSections(program().store.profileHeader(profile).PtsPerLayerMinus1);
 }
 
 }  // namespace vx

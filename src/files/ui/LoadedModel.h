@@ -12,7 +12,7 @@ namespace vx {
 void FollowLoadedParts(CascadeValue selectedVertex, EmptyPointMax emptyMax);
 
 // The revolve window's section count shows the current profile's PtsPerLayerMinus1 as loaded: the
-// loaded profile and part keep what they read and nothing is revolved (revolveprof::ShowLoadedSections).
+// loaded profile and part keep what they read and nothing is revolved (RevolveWindow::ShowLoadedSections).
 void ShowLoadedSectionCount();
 
 }  // namespace vx

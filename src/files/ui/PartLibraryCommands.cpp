@@ -13,8 +13,8 @@
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
 #include "model/ui/SelectorCascade.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -73,7 +73,7 @@ CascadeCounts countsOf(int part) {
 // Loads the part file at `path` into the current part and brings everything up to date.
 void getObjPartFrom(const std::string& path, const std::string& name, double scale,
                     FaceRangeRestore restore) {
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     const int p = vo.CurrentPart();
     ObjPartImportSettings settings;
     settings.scale = scale;
@@ -119,7 +119,7 @@ void LoadTxtPart(const std::string& path, int part, TxtLoadFinish finish) {
         finish == TxtLoadFinish::Full ? TxtPointFlags::SelectionAndOnFlag : TxtPointFlags::SelectionOnly;
     if (LoadTxtPartFile(store(), part, path, flags, messages()) != FileOutcome::Done) return;
 
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     ApplySelectorCascade(TxtPartSlotCascade(), countsOf(part));
     const int cp = vo.CurrentPart();
     ApplySelectorCascade(TxtPartCurrentCascade(), countsOf(cp));

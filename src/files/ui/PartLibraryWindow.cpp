@@ -8,22 +8,22 @@
 #include "controls/Layout.h"
 #include "controls/QtPlatform.h"
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "files/ObjPartFile.h"
 #include "files/PartLibrary.h"
 #include "files/ui/PartLibraryCommands.h"
 #include "files/ui/PartMerges.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
 namespace {
 
 ModelStore& store() { return program().store; }
-int currentPart() { return form<Form51>().CurrentPart(); }
+int currentPart() { return form<ViewOptionsWindow>().CurrentPart(); }
 
 TextBox* box(QWidget* parent, const char* name, const char* text) {
     return new TextBox(parent, QString::fromLatin1(name), text);
@@ -186,7 +186,7 @@ void PartLibraryWindow::SetImportScale() { Text12->setText(NumberText(HScroll1->
 
 void PartLibraryWindow::SetImportPart() {
     Text13->setText(IntText(HScroll2->Value()));
-    form<Form51>().HScroll4->setValue(HScroll2->Value());
+    form<ViewOptionsWindow>().HScroll4->setValue(HScroll2->Value());
 }
 
 void PartLibraryWindow::GetShape() {
@@ -213,18 +213,18 @@ void PartLibraryWindow::CombineAll() {
 }
 
 void PartLibraryWindow::writeCountsText(const std::string& text) {
-    form<Form5>().Label1->setCaption(text);
-    form<Form51>().Label3->setCaption(text);
+    form<PreciseEditWindow>().Label1->setCaption(text);
+    form<ViewOptionsWindow>().Label3->setCaption(text);
 }
 
 void PartLibraryWindow::MakeCube() {
     writeCountsText("faces " + IntText(CubeFaces) + " points " + IntText(CubePoints));
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll5->setMax(CubeFaces);
     vo.HScroll5->setValue(CubeFaces);
     vo.HScroll7->setMax(CubeFaces);
     vo.HScroll7->setValue(1);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(CubePoints);
     pe.HScroll25->setValue(CubePoints);
     pe.HScroll20->setMax(CubePoints);
@@ -293,14 +293,14 @@ void PartLibraryWindow::SetEditedCounts() {
     const std::optional<EditedCounts> c = ReadEditedCounts(Text9->Text(), Text10->Text());
     if (!c) return;
     writeCountsText("faces " + IntText(c->faces) + " points " + IntText(c->points));
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll5->setMax(c->faces);
     vo.HScroll7->setMax(c->faces);
     vo.HScroll7->setValue(vo.HScroll7->nearestInRange(1));  // no face 1 when the count is 0
     PartHeader& h = store().header(currentPart());
     h.maxfaces = static_cast<int16_t>(c->faces);
     h.minfaces = 1;
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(c->points);
     pe.HScroll20->setMax(c->points);
     h.maxpoints = static_cast<int16_t>(c->points);

@@ -9,8 +9,8 @@
 #include "model/ui/PartCommands.h"
 #include "model/ui/Refresh.h"
 #include "model/ui/SelectorCascade.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -45,14 +45,14 @@ void takeMerged(int part, const MergedPart& merged) {
     CommitMergedPart(store(), part, merged);
     const CascadeCounts counts{static_cast<int>(merged.faces.size()), static_cast<int>(merged.points.size())};
     ApplySelectorCascade(MergeCascade(), counts);
-    form<Form51>().LeaveProfileView();
+    form<ViewOptionsWindow>().LeaveProfileView();
     CommitPartCounts(store(), part, counts.points, counts.faces);
 }
 
 }  // namespace
 
 void CenterCurrentLoadedPart() {
-    CenterLoadedPart(store(), form<Form51>().CurrentPart(), EditPivotFromWindow());
+    CenterLoadedPart(store(), form<ViewOptionsWindow>().CurrentPart(), EditPivotFromWindow());
     RefreshFaceCorners();
     RedrawView();
 }
@@ -63,28 +63,28 @@ void CombineAllParts(bool eraseAll) {
 }
 
 void CombineAllPartsErasing(const std::function<void()>& erase) {
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     const std::optional<MergedPart> merged = prepareMerge(0, 1, MergeFaces::OnOnly, "");
     if (!merged) return;
     if (erase) erase();
     takeMerged(part, *merged);
-    const Form51& vo = form<Form51>();
+    const ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     SwitchOnFaceRange(store(), part, vo.FaceRangeStart(), vo.FaceRangeEnd());
     CenterCurrentLoadedPart();
 }
 
 void CollapseIntoPart() {
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     const std::optional<MergedPart> merged = prepareMerge(0, 1, MergeFaces::OnOnly, "");
     if (!merged) return;
     EraseAllPartsBut(store(), -1);
-    store().profileHeader(form<Form51>().CurrentProfile()).PointCount = 0;
+    store().profileHeader(form<ViewOptionsWindow>().CurrentProfile()).PointCount = 0;
     takeMerged(part, *merged);
     CenterPartOnPivot();
 }
 
 void CombineParts(int chosen) {
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     const std::optional<MergedPart> merged = prepareMerge(part, chosen, MergeFaces::Every, "2");
     if (!merged) return;
     takeMerged(part, *merged);

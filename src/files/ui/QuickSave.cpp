@@ -4,8 +4,8 @@
 #include "files/ProjectFile.h"
 #include "files/ui/LoadedModel.h"
 #include "model/Program.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -19,7 +19,7 @@ void QuickGetModel() {
     ModelStore& store = program().store;
     if (LoadQuickSave(store, *platform().messages) != FileOutcome::Done) return;
     FollowLoadedParts(CascadeValue::One, EmptyPointMax::RaisedToOne);
-    ProfileHeader& profile = store.profileHeader(form<Form51>().CurrentProfile());
+    ProfileHeader& profile = store.profileHeader(form<ViewOptionsWindow>().CurrentProfile());
     if (profile.PtsPerLayerMinus1 < LeastQuickSections) profile.PtsPerLayerMinus1 = LeastQuickSections;
     ShowLoadedSectionCount();
     RedrawView();

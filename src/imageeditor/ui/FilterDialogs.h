@@ -4,16 +4,16 @@
 // answers in their place.
 #include <QWidget>
 
-#include "imaging/ui/frmAddNoise.h"
-#include "imaging/ui/frmCustomFilter.h"
+#include "imaging/ui/AddNoiseDialog.h"
+#include "imaging/ui/CustomFilterDialog.h"
 
 namespace vx {
 
 class EditorFilterDialogs {
 public:
     virtual ~EditorFilterDialogs() = default;
-    virtual CustomFilterOutcome AskCustomFilter(QWidget* owner) { return frmCustomFilter::Ask(owner); }
-    virtual AddNoiseSettings AskNoise(QWidget* owner) { return frmAddNoise::Ask(owner); }
+    virtual CustomFilterOutcome AskCustomFilter(QWidget* owner) { return CustomFilterDialog::Ask(owner); }
+    virtual AddNoiseSettings AskNoise(QWidget* owner) { return AddNoiseDialog::Ask(owner); }
 };
 
 }  // namespace vx

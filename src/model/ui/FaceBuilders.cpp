@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "core/Command.h"
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "profile/ui/Formulas3frm.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "profile/ui/MoreProfileEditWindow.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -20,7 +20,7 @@ ModelStore& store() { return program().store; }
 
 // Edit Geometry's face selectors; its end handler reselects the points of the face range.
 void setEditFaceRange(int count) {
-    specialeffects5& eg = form<specialeffects5>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     eg.HScroll5->setMax(count);
     eg.HScroll4->setMax(count);
     eg.HScroll4->setValue(count);
@@ -42,7 +42,7 @@ void build(int part, const std::function<int()>& write) {
 }  // namespace
 
 void SetFaceRangeSelectors(int count, bool startAtOne) {
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll5->setMax(count);
     vo.HScroll7->setMax(count);
     vo.HScroll5->setValue(count);
@@ -50,28 +50,29 @@ void SetFaceRangeSelectors(int count, bool startAtOne) {
 }
 
 void BuildLayeredFaces() {
-    revolveprof& rp = form<revolveprof>();
-    const LayerGrid grid{form<Form51>().CurrentPart(), rp.RevolveSections(), rp.LayersLimit(),
+    RevolveWindow& rp = form<RevolveWindow>();
+    const LayerGrid grid{form<ViewOptionsWindow>().CurrentPart(), rp.RevolveSections(), rp.LayersLimit(),
                          rp.Check4->Value() == 1};
     build(grid.part, [&grid] { return WriteLayeredFaces(store(), grid); });
 }
 
 void BuildLayeredFacesOver(int sections) {
-    revolveprof& rp = form<revolveprof>();
-    LayerGrid grid{form<Form51>().CurrentPart(), sections, rp.LayersLimit(), rp.Check4->Value() == 1};
+    RevolveWindow& rp = form<RevolveWindow>();
+    LayerGrid grid{form<ViewOptionsWindow>().CurrentPart(), sections, rp.LayersLimit(),
+                   rp.Check4->Value() == 1};
     grid.openStep = rp.RevolveSections();
     build(grid.part, [&grid] { return WriteLayeredFaces(store(), grid); });
 }
 
 void BuildProfileRangeFaces() {
-    Formulas3frm& me = form<Formulas3frm>();
-    const ProfileRangeRows rows{form<Form51>().CurrentPart(), me.HScroll1->Value(), me.HScroll2->Value(),
-                                me.Check1->Value() == 1};
+    MoreProfileEditWindow& me = form<MoreProfileEditWindow>();
+    const ProfileRangeRows rows{form<ViewOptionsWindow>().CurrentPart(), me.HScroll1->Value(),
+                                me.HScroll2->Value(), me.Check1->Value() == 1};
     build(rows.part, [&rows] { return WriteProfileRangeFaces(store(), rows); });
 }
 
 void BuildExtrudedFaces(int points, int width) {
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     silently([&] {
         const int count = WriteRowFaces(store(), part, points, width);
         // This builder leaves the range start alone and writes the header after the selectors.
@@ -84,7 +85,7 @@ void BuildExtrudedFaces(int points, int width) {
 }
 
 void BuildSectionFaces(int points, int width) {
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     build(part, [part, points, width] { return WriteRowFaces(store(), part, points, width); });
 }
 

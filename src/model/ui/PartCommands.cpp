@@ -7,43 +7,43 @@
 #include "core/Command.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "effects/ui/specialeffects1.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "exchange/FaceRoundTrips.h"
-#include "faces/ui/unfold.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/PartCopy.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 
 namespace {
 
 ModelStore& store() { return program().store; }
-int currentPart() { return form<Form51>().CurrentPart(); }
+int currentPart() { return form<ViewOptionsWindow>().CurrentPart(); }
 
 // The loaded picture of the view picture goes; the gray-level background keeps its picture.
-void dropViewPicture() { form<Form36>().setBackgroundPicture(QImage()); }
+void dropViewPicture() { form<ViewWindow>().setBackgroundPicture(QImage()); }
 
 // After a paste: the face and point range ends follow the part's new counts.
 void pasteRefresh(int part) {
     const PartHeader& h = store().header(part);
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll5->setMax(h.maxfaces);
     vo.HScroll5->setValue(vo.HScroll5->Max());
-    specialeffects5& eg = form<specialeffects5>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     eg.HScroll5->setMax(h.maxfaces);
     eg.HScroll4->setMax(h.maxfaces);
     eg.HScroll4->setValue(h.maxfaces);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(h.maxpoints);
     pe.HScroll25->setValue(h.maxpoints);
     vo.Label3->setCaption(PartCountsText(store(), part));
-    unfold& uf = form<unfold>();
+    UnfoldWindow& uf = form<UnfoldWindow>();
     for (ScrollBar* bar : {static_cast<ScrollBar*>(uf.HScroll1), static_cast<ScrollBar*>(uf.HScroll2),
                            static_cast<ScrollBar*>(uf.VScroll2)})
         bar->setMax(vo.HScroll5->Max());
@@ -60,7 +60,7 @@ void paste(CopyPlacement placement) {
     }
     // The points-per-layer selector shows the pasted value as far as its range admits it; the part
     // keeps the value itself.
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll5->setValue(pe.HScroll5->nearestInRange(store().header(part).PtsPerLayerMinus1 + 1LL));
     pasteRefresh(part);
 }
@@ -73,7 +73,7 @@ void importProfiles(int first, int last) {
         return;
     }
     const int points = store().header(part).maxpoints;
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(points);
     pe.HScroll25->setValue(points);
     pe.HScroll20->setMax(points);
@@ -90,7 +90,7 @@ void rebuildFaces(int target, const std::function<RoundTripOutcome()>& rebuild) 
         platform().messages->show(PartTooLargeMessage());
         return;
     }
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll4->setValue(target);
     FollowRebuiltCounts(made.faces, made.points);
     SyncFaceEditSliders();
@@ -102,7 +102,7 @@ void rebuildFaces(int target, const std::function<RoundTripOutcome()>& rebuild) 
 QString tempDxf() { return ProgramPath("temp.dxf"); }
 
 void changeFaces(FlagChange change, bool inRange) {
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     if (inRange)
         ChangeFaceFlags(store(), vo.CurrentPart(), change, vo.FaceRangeStart(), vo.FaceRangeEnd());
     else
@@ -123,12 +123,12 @@ void changePoints(FlagChange change, bool inRange) {
 }  // namespace
 
 Point3 EditPivotFromWindow() {
-    const Form5& pe = form<Form5>();
+    const PreciseEditWindow& pe = form<PreciseEditWindow>();
     return Point3{pe.PivotX(), pe.PivotY(), pe.PivotZ()};
 }
 
 PointSpan PointRangeFromWindow() {
-    const Form5& pe = form<Form5>();
+    const PreciseEditWindow& pe = form<PreciseEditWindow>();
     return PointSpan{pe.PointRangeStart(), pe.PointRangeEnd()};
 }
 
@@ -172,17 +172,19 @@ void CenterPartOnPivot() {
 
 void DeleteOffFaces() {
     CollapseOffFaces(store(), currentPart());
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.HScroll3->setValue(2);
     // The weld ends silently on its own failures; the redraw follows in every case.
     silently([&se] { se.Command10->press(); });
     RedrawView();
 }
 
-void EstimatePartArea() { form<Form51>().Label19->setCaption(EstimateArea(store(), currentPart()).text); }
+void EstimatePartArea() {
+    form<ViewOptionsWindow>().Label19->setCaption(EstimateArea(store(), currentPart()).text);
+}
 
 void ImportCurrentProfilePoints() {
-    const int profile = form<Form51>().CurrentProfile();
+    const int profile = form<ViewOptionsWindow>().CurrentProfile();
     importProfiles(profile, profile);
 }
 
@@ -211,7 +213,7 @@ void SubdivideFaces() {
 
 void CopyDisjointFaces() {
     const int source = currentPart();
-    const int target = form<specialeffects1>().HScroll31->Value();
+    const int target = form<SpecialEffectsWindow>().HScroll31->Value();
     rebuildFaces(target, [source, target] { return DisjoinPartFaces(store(), source, target, tempDxf()); });
 }
 

@@ -4,21 +4,21 @@
 #include <string>
 
 #include "core/Command.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/Program.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
 void RefreshFaceCorners() {
-    RefreshFaceCornersOf(program().store, form<Form51>().CurrentPart());
+    RefreshFaceCornersOf(program().store, form<ViewOptionsWindow>().CurrentPart());
     ShowPartCounts();
 }
 
 void ShowPartCounts() {
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.Label3->setCaption(PartCountsText(program().store, vo.CurrentPart()));
 }
 
@@ -46,15 +46,15 @@ std::vector<SelectorStep> PartCounterSteps(CascadeValue selectedVertex, EmptyPoi
 }
 
 void RefreshPartCounters(CascadeValue selectedVertex, EmptyPointMax emptyMax) {
-    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    const PartHeader& h = program().store.header(form<ViewOptionsWindow>().CurrentPart());
     ApplySelectorCascade(PartCounterSteps(selectedVertex, emptyMax), CascadeCounts{h.maxfaces, h.maxpoints});
 }
 
 void SyncFaceEditSliders() {
     silently([] {
-        const int p = form<Form51>().CurrentPart();
+        const int p = form<ViewOptionsWindow>().CurrentPart();
         const PartHeader& h = program().store.header(p);
-        editbyface& fe = form<editbyface>();
+        FaceInfoWindow& fe = form<FaceInfoWindow>();
         fe.VScroll1->setMax(h.maxpoints);
         fe.VScroll1->setValue(fe.VScroll1->nearestInRange(1));
         fe.Text9->setText(std::to_string(fe.VScroll1->Max()));
@@ -65,16 +65,16 @@ void SyncFaceEditSliders() {
 }
 
 void FollowRebuiltCounts(int faces, int points) {
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     vo.HScroll5->setMax(faces);
     vo.HScroll5->setValue(faces);
     vo.HScroll7->setMax(std::max(faces, 1));
     vo.HScroll7->setValue(1);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(points);
     pe.HScroll25->setValue(points);
     pe.HScroll20->setMax(points);
-    specialeffects5& eg = form<specialeffects5>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     eg.HScroll5->setMax(vo.HScroll5->Max());
     eg.HScroll4->setMax(vo.HScroll5->Max());
     eg.HScroll4->setValue(vo.HScroll5->Max());

@@ -4,11 +4,11 @@
 
 #include "controls/Controls.h"
 #include "core/Errors.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
-#include "view/ui/Form51.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vx {
 
@@ -33,27 +33,27 @@ const std::vector<SelectorStep>& ImportRangeSteps() {
 ScrollBar& SelectorBar(Selector selector) {
     switch (selector) {
         case Selector::FaceRangeEnd:
-            return *form<Form51>().HScroll5;
+            return *form<ViewOptionsWindow>().HScroll5;
         case Selector::FaceRangeStart:
-            return *form<Form51>().HScroll7;
+            return *form<ViewOptionsWindow>().HScroll7;
         case Selector::PointRangeEnd:
-            return *form<Form5>().HScroll25;
+            return *form<PreciseEditWindow>().HScroll25;
         case Selector::PointRangeStart:
-            return *form<Form5>().HScroll20;
+            return *form<PreciseEditWindow>().HScroll20;
         case Selector::EditFaceRangeStart:
-            return *form<specialeffects5>().HScroll5;
+            return *form<EditGeometryWindow>().HScroll5;
         case Selector::EditFaceRangeEnd:
-            return *form<specialeffects5>().HScroll4;
+            return *form<EditGeometryWindow>().HScroll4;
         case Selector::SelectedVertex:
-            return *form<editbyface>().VScroll1;
+            return *form<FaceInfoWindow>().VScroll1;
         case Selector::SelectedFace:
-            return *form<editbyface>().VScroll2;
+            return *form<FaceInfoWindow>().VScroll2;
         case Selector::UnfoldFace1:
-            return *form<unfold>().HScroll1;
+            return *form<UnfoldWindow>().HScroll1;
         case Selector::UnfoldFace2:
-            return *form<unfold>().HScroll2;
+            return *form<UnfoldWindow>().HScroll2;
         case Selector::UnfoldFace3:
-            return *form<unfold>().VScroll2;
+            return *form<UnfoldWindow>().VScroll2;
     }
     failRange("selector");
 }
@@ -79,8 +79,8 @@ long long valueOf(CascadeValue value, const CascadeCounts& counts) {
 }
 
 TextBox* maxBoxOf(Selector selector) {
-    if (selector == Selector::SelectedVertex) return form<editbyface>().Text9;
-    if (selector == Selector::SelectedFace) return form<editbyface>().Text10;
+    if (selector == Selector::SelectedVertex) return form<FaceInfoWindow>().Text9;
+    if (selector == Selector::SelectedFace) return form<FaceInfoWindow>().Text10;
     failRange("selector without a box");
 }
 
@@ -111,7 +111,7 @@ void ApplySelectorCascade(const std::vector<SelectorStep>& steps, const CascadeC
 }
 
 void ApplyCascadeKeepingPivot(const std::vector<SelectorStep>& steps, const CascadeCounts& counts) {
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     TextBox* const boxes[] = {pe.Text5, pe.Text9, pe.Text3};
     const std::string texts[] = {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
     const auto restore = [&] {

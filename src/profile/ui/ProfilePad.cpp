@@ -2,9 +2,9 @@
 
 #include "controls/Layout.h"
 #include "edit/DragEngine.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "model/Program.h"
-#include "view/ui/Form36.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 
@@ -40,22 +40,22 @@ ProfilePadMode PadModeOf(const OptionButton* move, const OptionButton* rotate, c
     return ProfilePadMode::None;
 }
 
-void ProfilePadPress(double x, double y) { Form36::StartDragAt(x, y); }
+void ProfilePadPress(double x, double y) { ViewWindow::StartDragAt(x, y); }
 
 void ProfilePadRelease() {
-    Form36::EndDrag();
-    form<Form36>().FlushPendingRedraw();
+    ViewWindow::EndDrag();
+    form<ViewWindow>().FlushPendingRedraw();
 }
 
 void ProfilePadMove(const ProfilePadTargets& targets, ProfilePadMode mode, int button, int shift, double x,
                     double y) {
-    DragState drag = Form36::Drag();
+    DragState drag = ViewWindow::Drag();
     if (drag.active == 0) return;
     MeasureDrag(drag, static_cast<float>(x), static_cast<float>(y));
-    const Form5& pe = form<Form5>();
+    const PreciseEditWindow& pe = form<PreciseEditWindow>();
     ProfilePadStep(program().store, targets, mode, button, shift, drag.delta[0], drag.delta[1], pe.PivotX(),
                    pe.PivotY(), pe.PivotZ());
-    form<Form36>().RedrawSoon();
+    form<ViewWindow>().RedrawSoon();
 }
 
 }  // namespace vx

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "controls/Layout.h"
-#include "profile/ui/Formulas.h"
-#include "profile/ui/Formulas2frm.h"
-#include "profile/ui/Formulas3frm.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "profile/ui/EditProfileWindow.h"
+#include "profile/ui/MoreProfileEditWindow.h"
+#include "profile/ui/ProfileFormulasWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 
@@ -45,9 +45,9 @@ void selectIn(const char* chosenIn, ProfileViewPlane plane) {
 }
 
 void selectInTheOthers(const char* chosenIn, ProfileViewPlane plane) {
-    selectIn<Formulas>(chosenIn, plane);
-    selectIn<Formulas2frm>(chosenIn, plane);
-    selectIn<Formulas3frm>(chosenIn, plane);
+    selectIn<EditProfileWindow>(chosenIn, plane);
+    selectIn<ProfileFormulasWindow>(chosenIn, plane);
+    selectIn<MoreProfileEditWindow>(chosenIn, plane);
 }
 
 // The view window's axis labels for a drawing plane: vertical, then horizontal.
@@ -100,7 +100,7 @@ Frame* ProfileViewGroup::buildProfileViews(QWidget* owner, const char* windowNam
 }
 
 void ChooseProfileView(const char* windowName, ProfileViewPlane plane) {
-    Form51& options = form<Form51>();
+    ViewOptionsWindow& options = form<ViewOptionsWindow>();
     if (plane == ProfileViewPlane::Shaded) {
         for (CheckBox* c : {options.Check14, options.Check16})
             if (!c->checked()) c->setValue(1);
@@ -111,7 +111,7 @@ void ChooseProfileView(const char* windowName, ProfileViewPlane plane) {
     if (!options.Option1->Value()) options.Option1->setValue(true);
     selectInTheOthers(windowName, plane);
     const AxisLabels labels = axisLabels(plane);
-    Form36& view = form<Form36>();
+    ViewWindow& view = form<ViewWindow>();
     view.Label9->setCaption(labels.vertical);
     view.Label10->setCaption(labels.horizontal);
     RedrawView();

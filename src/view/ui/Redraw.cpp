@@ -1,7 +1,7 @@
 #include "view/ui/Redraw.h"
 
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 
@@ -17,14 +17,14 @@ void SetRedrawDrawing(bool on) { drawing = on; }
 void RedrawView() {
     ++redraws;
     if (!drawing) return;
-    Form51& options = form<Form51>();
+    ViewOptionsWindow& options = form<ViewOptionsWindow>();
     if (options.Option11->Value()) {
-        form<Form36>().Command16->press();
+        form<ViewWindow>().Command16->press();
         return;
     }
-    form<Form36>().RedrawWireframe();
+    form<ViewWindow>().RedrawWireframe();
 }
 
-void PrepareShadedContext() { form<Form36>().PrepareShadedContext(); }
+void PrepareShadedContext() { form<ViewWindow>().PrepareShadedContext(); }
 
 }  // namespace vx

@@ -1,17 +1,17 @@
 #include "view/ui/ViewState.h"
 
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/Program.h"
-#include "profile/ui/Formulas.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "profile/ui/EditProfileWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vx {
 
 ViewMode CurrentViewMode() {
-    Form51& o = form<Form51>();
+    ViewOptionsWindow& o = form<ViewOptionsWindow>();
     if (o.Option11->Value()) return ViewMode::Shaded;
     if (o.Option1->Value()) return ViewMode::Profile;
     if (o.Option4->Value()) return ViewMode::Pseudo3D;
@@ -24,7 +24,7 @@ ViewMode CurrentViewMode() {
 }
 
 ProfileViewPlane ReadProfileViewPlane() {
-    Formulas& f = form<Formulas>();
+    EditProfileWindow& f = form<EditProfileWindow>();
     if (f.Option4->Value()) return ProfileViewPlane::Front;
     if (f.Option5->Value()) return ProfileViewPlane::Top;
     if (f.Option6->Value()) return ProfileViewPlane::Side;
@@ -36,11 +36,11 @@ namespace {
 // The edit pivot texts of Precise Edit and the selected face and point of Face Info/Edit.
 template <class Params>
 void readPivotAndSelection(Params& p) {
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     p.EditPivotX = pe.Text5->Text();
     p.EditPivotY = pe.Text9->Text();
     p.EditPivotZ = pe.Text3->Text();
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     p.SelectedFace = fe.VScroll2->Value();
     p.SelectedVertex = fe.VScroll1->Value();
 }
@@ -48,7 +48,7 @@ void readPivotAndSelection(Params& p) {
 
 ViewParams ReadViewParams() {
     ViewParams p;
-    Form51& o = form<Form51>();
+    ViewOptionsWindow& o = form<ViewOptionsWindow>();
     p.viewMode = CurrentViewMode();
     p.CurrentPart = o.HScroll4->Value();
     p.CurrentProfile = o.HScroll3->Value();
@@ -66,7 +66,7 @@ ViewParams ReadViewParams() {
     p.ShowAllProfiles = o.Check16->checked();
     p.ShowPartsInProfileView = o.Check12->checked();
 
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     p.PointRangeStart = pe.HScroll20->Value();
     p.PointRangeEnd = pe.HScroll25->Value();
     readPivotAndSelection(p);
@@ -75,7 +75,7 @@ ViewParams ReadViewParams() {
     // view, the one mode that draws by it; reading creates the window, unshown.
     if (p.viewMode == ViewMode::Profile) p.profileViewPlane = ReadProfileViewPlane();
 
-    Form36& v = form<Form36>();
+    ViewWindow& v = form<ViewWindow>();
     p.ViewPanX = v.HScroll1->Value();
     p.ViewPanY = v.VScroll1->Value();
     p.ScaleWidth = v.Picture1->ScaleWidth();
@@ -90,7 +90,7 @@ ShadedParams ReadShadedParams() {
         p.ShadedViewAngles[i] = s.angles[i];
         p.ShadedViewOffset[i] = s.offset[i];
     }
-    Form51& o = form<Form51>();
+    ViewOptionsWindow& o = form<ViewOptionsWindow>();
     p.ShadedZoom = Val(o.Label33->Caption());
     p.GlViewportSize = o.HScroll1->Value();
     p.GridSpacing = o.HScroll8->Value();

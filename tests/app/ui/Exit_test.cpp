@@ -4,41 +4,41 @@
 #include <QTimer>
 
 #include "ShellFixture.h"
-#include "app/ui/frmAbout.h"
-#include "app/ui/helpme.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "effects/ui/Plasma.h"
-#include "effects/ui/Specialeffects3.h"
-#include "effects/ui/specialeffects1.h"
-#include "exchange/ui/Form12.h"
-#include "exchange/ui/Form14.h"
-#include "exchange/ui/convert.h"
-#include "exchange/ui/uvimportexport.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
-#include "files/ui/Dialog.h"
-#include "files/ui/Form31.h"
-#include "files/ui/frmsaveprof.h"
-#include "files/ui/shapes.h"
-#include "files/ui/shapes2.h"
-#include "imageeditor/ui/Form15.h"
-#include "imageeditor/ui/Form45.h"
-#include "imageeditor/ui/Plasmathree.h"
-#include "imageeditor/ui/texture.h"
-#include "imaging/ui/frmAddNoise.h"
-#include "imaging/ui/frmCustomFilter.h"
-#include "imaging/ui/frmPerlinNoise.h"
-#include "materials/ui/material.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
-#include "profile/ui/Formulas.h"
-#include "profile/ui/Formulas2frm.h"
-#include "profile/ui/Formulas3frm.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form47.h"
-#include "view/ui/Form51.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/NotesWindow.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/GrayPlasmaWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "exchange/ui/DxfWindow.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/TuvImportWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
+#include "files/ui/ObjPartsWindow.h"
+#include "files/ui/PresetPartsWindow.h"
+#include "files/ui/ProfileFilesWindow.h"
+#include "files/ui/ProjectFilesWindow.h"
+#include "files/ui/TxtPartsWindow.h"
+#include "imageeditor/ui/EditorFilesWindow.h"
+#include "imageeditor/ui/GradientWindow.h"
+#include "imageeditor/ui/ImageEditorWindow.h"
+#include "imageeditor/ui/PlasmaCreatorWindow.h"
+#include "imaging/ui/AddNoiseDialog.h"
+#include "imaging/ui/CustomFilterDialog.h"
+#include "imaging/ui/NoiseMakerWindow.h"
+#include "materials/ui/MaterialsWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
+#include "profile/ui/EditProfileWindow.h"
+#include "profile/ui/MoreProfileEditWindow.h"
+#include "profile/ui/ProfileFormulasWindow.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "sweep/ui/RevolveWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewPictureFilesWindow.h"
 
 using namespace vx;
 
@@ -49,14 +49,19 @@ class ExitTest : public ShellTest {
 protected:
     // Opens every window of the program, shown, and records the order in which they go.
     void openEveryWindow() {
-        form<convert>(), form<editbyface>(), form<Form12>(), form<Form14>(), form<Form15>(), form<Form31>();
-        form<Form45>(), form<Form47>(), form<Form55>(), form<Formulas>(), form<Formulas2frm>();
-        form<Formulas3frm>(), form<freeface>(), form<frmAbout>(), form<frmAddNoise>(),
-            form<frmCustomFilter>();
-        form<frmPerlinNoise>(), form<frmsaveprof>(), form<helpme>(), form<material>(), form<Plasma>();
-        form<Plasmathree>(), form<revolveprof>(), form<shapes>(), form<shapes2>(), form<Dialog>();
-        form<specialeffects1>(), form<Specialeffects3>(), form<specialeffects5>(), form<specialeffects6>();
-        form<texture>(), form<unfold>(), form<uvimportexport>();
+        form<TuvImportWindow>(), form<FaceInfoWindow>(), form<DxfWindow>(), form<ObjWindow>(),
+            form<EditorFilesWindow>(), form<ProjectFilesWindow>();
+        form<GradientWindow>(), form<ViewPictureFilesWindow>(), form<ExtrudeWindow>(),
+            form<EditProfileWindow>(), form<ProfileFormulasWindow>();
+        form<MoreProfileEditWindow>(), form<FaceBuilderWindow>(), form<AboutBox>(), form<AddNoiseDialog>(),
+            form<CustomFilterDialog>();
+        form<NoiseMakerWindow>(), form<ProfileFilesWindow>(), form<NotesWindow>(), form<MaterialsWindow>(),
+            form<GrayPlasmaWindow>();
+        form<PlasmaCreatorWindow>(), form<RevolveWindow>(), form<ObjPartsWindow>(), form<TxtPartsWindow>(),
+            form<PresetPartsWindow>();
+        form<SpecialEffectsWindow>(), form<GrayLevelsWindow>(), form<EditGeometryWindow>(),
+            form<CreateMeshWindow>();
+        form<ImageEditorWindow>(), form<UnfoldWindow>(), form<UvExchangeWindow>();
         for (const QString& name : windows().openNames()) {
             Form* f = windows().find(name);
             f->showForm();
@@ -78,7 +83,7 @@ TEST_F(ExitTest, EveryWindowOfTheProgramIsOnTheExitList) {
 }
 
 TEST_F(ExitTest, ExitFromTheMenuClosesEveryWindowInTheListOrder) {
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     openEveryWindow();
     frame.findChild<QAction*>("exiter")->trigger();
     EXPECT_TRUE(windows().openNames().empty());
@@ -91,10 +96,10 @@ TEST_F(ExitTest, ExitFromTheMenuClosesEveryWindowInTheListOrder) {
 }
 
 TEST_F(ExitTest, ClosingTheFrameClosesEveryWindow) {
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     frame.findChild<QAction*>("openprof")->trigger();  // creates the hidden profile-file window
-    ASSERT_TRUE(isOpen<frmsaveprof>());
-    form<texture>().showForm();
+    ASSERT_TRUE(isOpen<ProfileFilesWindow>());
+    form<ImageEditorWindow>().showForm();
     frame.close();
     EXPECT_TRUE(windows().openNames().empty());
 }
@@ -103,7 +108,7 @@ TEST_F(ExitTest, ClosingTheFrameClosesEveryWindow) {
 TEST_F(ExitTest, ProgramEndsWhenTheFrameIsClosedOrExitIsChosen) {
     for (const bool byMenu : {false, true}) {
         SCOPED_TRACE(byMenu ? "Exit" : "close box");
-        MDIForm1& frame = startProgram();
+        MainFrame& frame = startProgram();
         frame.findChild<QAction*>("saveprof")->trigger();
         QTimer::singleShot(0, &frame, [&frame, byMenu] {
             if (byMenu)

@@ -20,36 +20,36 @@
 #include "ShellFixture.h"
 #include "core/Command.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "effects/ui/Plasma.h"
-#include "effects/ui/Specialeffects3.h"
-#include "effects/ui/specialeffects1.h"
-#include "exchange/ui/Form12.h"
-#include "exchange/ui/Form14.h"
-#include "exchange/ui/convert.h"
-#include "exchange/ui/uvimportexport.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/GrayPlasmaWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "exchange/ui/DxfWindow.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/TuvImportWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "files/ProjectFile.h"
-#include "files/ui/shapes.h"
-#include "materials/ui/material.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "files/ui/ObjPartsWindow.h"
+#include "materials/ui/MaterialsWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/Refresh.h"
-#include "profile/ui/Formulas.h"
+#include "profile/ui/EditProfileWindow.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 
@@ -277,14 +277,14 @@ protected:
             case Does::ShadedView: {
                 // From a wireframe view: the command selects the shaded option (whose handler redraws)
                 // and prepares the context made at start-up again, which redraws once more.
-                Form36& view = form<Form36>();
-                form<Form51>().Option5->setValue(true);
+                ViewWindow& view = form<ViewWindow>();
+                form<ViewOptionsWindow>().Option5->setValue(true);
                 ASSERT_FALSE(view.shadedViewShown());
                 ShadedGlView* surface = view.shadedView();
                 ASSERT_NE(surface, nullptr);
                 const long redraws = RedrawCount();
                 run();
-                EXPECT_TRUE(form<Form51>().Option11->Value());
+                EXPECT_TRUE(form<ViewOptionsWindow>().Option11->Value());
                 EXPECT_EQ(RedrawCount() - redraws, 2);
                 EXPECT_EQ(view.shadedView(), surface) << "the context made at start-up stays in use";
                 EXPECT_TRUE(surface->hasContext());
@@ -294,7 +294,7 @@ protected:
                 break;
             }
             case Does::Select: {
-                Form51& vo = form<Form51>();
+                ViewOptionsWindow& vo = form<ViewOptionsWindow>();
                 OptionButton* other = std::string(e.control) == "Option5" ? vo.Option2 : vo.Option5;
                 other->setValue(true);
                 run();
@@ -356,7 +356,7 @@ protected:
                 run();
                 EXPECT_EQ(store.header(0).maxpoints, 1);
                 EXPECT_EQ(store.point(0, 1).X, 2.5);
-                EXPECT_EQ(form<Form5>().HScroll25->Value(), 1) << "the point range follows";
+                EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 1) << "the point range follows";
                 EXPECT_GT(RedrawCount(), redraws);
                 EXPECT_TRUE(fake.messages.shown.empty());
                 break;
@@ -367,7 +367,7 @@ protected:
         }
     }
 
-    MDIForm1* frame = nullptr;
+    MainFrame* frame = nullptr;
 };
 
 TEST_F(MainMenuTest, BarHoldsTheSixteenEntriesInOrder) {
@@ -475,7 +475,7 @@ TEST_F(MainMenuTest, ReportEntriesWriteTheirReports) {
     std::copy(corners, corners + 9, store.face(1, 1).CornerCoords);
     store.profileHeader(3).PointCount = 1;
     store.profilePoint(1, 3).Z = 2.5;
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     const std::string dir = vxtest::makeTempDir("menureports");
     struct Report {
         const char* item;
@@ -506,46 +506,47 @@ TEST_F(MainMenuTest, FunctionKeysReachTheirTargets) {
         checkEntry(e, [this, &e] { QTest::keyClick(frame, static_cast<Qt::Key>(e.key)); });
     }
     // F10 chooses nothing.
-    form<Form51>().Option5->setValue(true);
+    form<ViewOptionsWindow>().Option5->setValue(true);
     QTest::keyClick(frame, Qt::Key_F10);
-    EXPECT_TRUE(form<Form51>().Option5->Value());
+    EXPECT_TRUE(form<ViewOptionsWindow>().Option5->Value());
 }
 
 TEST_F(MainMenuTest, FunctionKeyWorksWhileAToolWindowIsActiveAndAfterViewOptionsWasClosed) {
     action("editgeo")->trigger();  // Precise Edit active inside the frame
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    unloadForm<Form51>();
+    unloadForm<ViewOptionsWindow>();
     processDeletes();
     QTest::keyClick(frame, Qt::Key_F5);
-    ASSERT_TRUE(isOpen<Form51>()) << "View Options is created again";
-    EXPECT_TRUE(form<Form51>().Option5->Value());
-    EXPECT_FALSE(form<Form51>().isShown()) << "and stays hidden";
-    EXPECT_EQ(form<Form36>().Label54->Caption(), " TOP VIEW");
+    ASSERT_TRUE(isOpen<ViewOptionsWindow>()) << "View Options is created again";
+    EXPECT_TRUE(form<ViewOptionsWindow>().Option5->Value());
+    EXPECT_FALSE(form<ViewOptionsWindow>().isShown()) << "and stays hidden";
+    EXPECT_EQ(form<ViewWindow>().Label54->Caption(), " TOP VIEW");
 }
 
 TEST_F(MainMenuTest, CreateMeshSelectsTesselatedEvenWhenTheMeshWindowIsOpen) {
     action("triangleobj")->trigger();
-    form<Form51>().Option5->setValue(true);
+    form<ViewOptionsWindow>().Option5->setValue(true);
     action("triangleobj")->trigger();
-    EXPECT_TRUE(form<Form51>().Option3->Value());
-    EXPECT_EQ(form<Form36>().Label54->Caption(), " TESSELATE (top view)");
+    EXPECT_TRUE(form<ViewOptionsWindow>().Option3->Value());
+    EXPECT_EQ(form<ViewWindow>().Label54->Caption(), " TESSELATE (top view)");
 }
 
 TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfile) {
-    for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+    for (TextBox* pivot :
+         {form<PreciseEditWindow>().Text5, form<PreciseEditWindow>().Text9, form<PreciseEditWindow>().Text3})
         pivot->setText("0");
     layProfile(program().store, 0, {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}});
     action("extrudeme")->trigger();
-    Form55& ex = form<Form55>();
+    ExtrudeWindow& ex = form<ExtrudeWindow>();
     ASSERT_TRUE(ex.isShown());
     ex.HScroll24->setValue(5);
     QTest::mouseClick(ex.Command30, Qt::LeftButton);  // "Extrude"
-    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    const PartHeader& h = program().store.header(form<ViewOptionsWindow>().CurrentPart());
     EXPECT_EQ(h.maxpoints, 20);
     EXPECT_EQ(h.maxfaces, 2 * 4 * 4 - 1);
     EXPECT_EQ(program().store.point(0, 20).Y, 40);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 31 points 20");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 31 points 20");
 
     // "Reg Spa" of the y moves under "Auto Extrude": each section lies 10 further along y.
     ex.Check1->setValue(1);
@@ -554,33 +555,34 @@ TEST_F(MainMenuTest, ExtrudeProfileEntryOpensAWindowThatExtrudesTheCurrentProfil
 }
 
 TEST_F(MainMenuTest, CreateMeshEntryOpensAWindowThatMakesAndTriangulatesRandomMeshes) {
-    unloadForm<specialeffects6>();
+    unloadForm<CreateMeshWindow>();
     processDeletes();
     action("triangleobj")->trigger();
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     ASSERT_TRUE(mesh.isShown());
     QTest::mouseClick(mesh.Command2, Qt::LeftButton);  // "Random Mesh"
-    const PartHeader& h = program().store.header(form<Form51>().CurrentPart());
+    const PartHeader& h = program().store.header(form<ViewOptionsWindow>().CurrentPart());
     EXPECT_EQ(h.maxpoints, 100);
     EXPECT_EQ(program().meshPointCounter, 101);
     EXPECT_GT(h.maxfaces, 150);
     EXPECT_EQ(h.maxfaces, program().triangleCount);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces " + std::to_string(h.maxfaces) + " points 100");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(),
+              "faces " + std::to_string(h.maxfaces) + " points 100");
 }
 
 TEST_F(MainMenuTest, CreateMeshEntryReachesTheGridAndTheTempSlot) {
     action("triangleobj")->trigger();
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     ASSERT_TRUE(mesh.isShown());
     mesh.HScroll16->setValue(1);  // "Grid"
     ASSERT_FALSE(mesh.Frame2->isHidden());
     QTest::mouseClick(mesh.Command3, Qt::LeftButton);  // "Grid"
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     const PartHeader& h = program().store.header(part);
     EXPECT_EQ(h.maxpoints, 100);
     EXPECT_EQ(h.maxfaces, 179);
     EXPECT_EQ(program().store.point(part, 100).X, 360);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 179 points 100");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 179 points 100");
 
     mesh.HScroll16->setValue(0);
     QTest::mouseClick(mesh.Command11, Qt::LeftButton);  // "Save to Temp"
@@ -593,14 +595,14 @@ TEST_F(MainMenuTest, CreateMeshEntryReachesTheGridAndTheTempSlot) {
     QTest::mouseClick(mesh.Command12, Qt::LeftButton);  // "Get from Temp"
     EXPECT_EQ(h.maxpoints, 100);
     EXPECT_EQ(program().store.point(part, 100).X, 360);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 179 points 100");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 179 points 100");
 }
 
 TEST_F(MainMenuTest, DrawEditProfileEntryReachesTheLayerAndGrayLevelCommands) {
     action("formulait")->trigger();
-    Formulas& ep = form<Formulas>();
+    EditProfileWindow& ep = form<EditProfileWindow>();
     ASSERT_TRUE(ep.isShown());
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     for (int n = 1; n <= 384; ++n) program().store.point(part, n).X = n;
     QTest::mouseClick(ep.Command6, Qt::LeftButton);  // " \"Layers\"": 12 layers of 32
     EXPECT_EQ(program().store.profilePoint(31, 11).X, 384);
@@ -610,15 +612,15 @@ TEST_F(MainMenuTest, DrawEditProfileEntryReachesTheLayerAndGrayLevelCommands) {
 }
 
 TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
-    unloadForm<freeface>();
+    unloadForm<FaceBuilderWindow>();
     processDeletes();
     action("freefacesme")->trigger();
-    freeface& builder = form<freeface>();
+    FaceBuilderWindow& builder = form<FaceBuilderWindow>();
     ASSERT_TRUE(builder.isShown());
     // Four layers of five points with twelve faces: the side cap at the start adds two.
-    form<revolveprof>().HScroll10->setValue(4);
-    form<revolveprof>().HScroll22->setValue(4);
-    const int part = form<Form51>().CurrentPart();
+    form<RevolveWindow>().HScroll10->setValue(4);
+    form<RevolveWindow>().HScroll22->setValue(4);
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     PartHeader& h = program().store.header(part);
     h.maxfaces = 12;
     h.maxpoints = 20;
@@ -626,7 +628,7 @@ TEST_F(MainMenuTest, FreefaceEntryOpensAWindowThatCapsTheCurrentPart) {
     EXPECT_EQ(h.maxfaces, 14);
     EXPECT_EQ(program().store.face(part, 13).corner2pt, 6);
     EXPECT_EQ(program().store.face(part, 14).corner3pt, 16);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 14 points 20");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 14 points 20");
 }
 
 TEST_F(MainMenuTest, FaceInfoEntryOpensAWindowThatShowsTheSelectedFace) {
@@ -634,38 +636,40 @@ TEST_F(MainMenuTest, FaceInfoEntryOpensAWindowThatShowsTheSelectedFace) {
     layPoints(store, 0, {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
     layFaces(store, 0, {{1, 2, 3}, {3, 2, 1}});
     RefreshFaceCorners();
-    unloadForm<editbyface>();
+    unloadForm<FaceInfoWindow>();
     processDeletes();
     action("editfaces")->trigger();
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     ASSERT_TRUE(fe.isShown());
     EXPECT_EQ(fe.VScroll2->Max(), 2) << "its load step ran";
     fe.VScroll2->setValue(2);
     EXPECT_EQ(fe.Label3->Caption(), "2");
-    EXPECT_EQ(fe.Label9->Caption() + " " + fe.Label13->Caption(), "5 3") << "an even face shows d31, then d23";
-    EXPECT_EQ(form<Form5>().Text5->Text() + " " + form<Form5>().Text9->Text(), "0 0") << "pivot on corner 3";
+    EXPECT_EQ(fe.Label9->Caption() + " " + fe.Label13->Caption(), "5 3")
+        << "an even face shows d31, then d23";
+    EXPECT_EQ(form<PreciseEditWindow>().Text5->Text() + " " + form<PreciseEditWindow>().Text9->Text(), "0 0")
+        << "pivot on corner 3";
 }
 
 TEST_F(MainMenuTest, ObjViewWindowRecreatesAClosedViewWindow) {
-    unloadForm<Form36>();
+    unloadForm<ViewWindow>();
     processDeletes();
     program().shaded.angles[0] = 245;
     action("viewerwin")->trigger();
-    ASSERT_TRUE(isOpen<Form36>());
-    EXPECT_TRUE(form<Form36>().isShown());
-    EXPECT_EQ(form<Form36>().Left(), 4300);
+    ASSERT_TRUE(isOpen<ViewWindow>());
+    EXPECT_TRUE(form<ViewWindow>().isShown());
+    EXPECT_EQ(form<ViewWindow>().Left(), 4300);
     EXPECT_FLOAT_EQ(program().shaded.angles[0], 90) << "its load step ran again";
 }
 
 TEST_F(MainMenuTest, ShadedViewEntryDrawsOnTheContextMadeAtStartUp) {
-    Form36& view = form<Form36>();
+    ViewWindow& view = form<ViewWindow>();
     ShadedGlView* surface = view.shadedView();
     ASSERT_NE(surface, nullptr);
     QOpenGLContext* context = surface->context();
-    form<Form51>().Option5->setValue(true);
+    form<ViewOptionsWindow>().Option5->setValue(true);
     EXPECT_FALSE(view.shadedViewShown());
     action("rev1")->trigger();
-    EXPECT_TRUE(form<Form51>().Option11->Value());
+    EXPECT_TRUE(form<ViewOptionsWindow>().Option11->Value());
     EXPECT_TRUE(view.shadedViewShown());
     EXPECT_EQ(view.shadedView(), surface);
     EXPECT_EQ(surface->context(), context);
@@ -677,10 +681,10 @@ TEST_F(MainMenuTest, PreciseEditEntryOpensAWindowThatEditsTheCurrentPart) {
     store.header(0).maxpoints = 12;
     store.point(0, 12).X = 4;
     store.selection(0, 12) = 1;
-    unloadForm<Form5>();
+    unloadForm<PreciseEditWindow>();
     processDeletes();
     action("editgeo")->trigger();
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_TRUE(pe.isShown());
     EXPECT_EQ(pe.HScroll25->Max(), 12) << "its load step ran";
     EXPECT_EQ(pe.PointRangeEnd(), 12);
@@ -699,12 +703,12 @@ TEST_F(MainMenuTest, EditEntryShowsThePadThatDragsTheSelection) {
     store.point(0, 1).Y = 20;
     store.point(0, 1).Z = 30;
     store.selection(0, 1) = 1;
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(1);
     pe.HScroll25->setValue(1);
     pe.HScroll20->setValue(1);
     action("special5")->trigger();
-    specialeffects5& eg = form<specialeffects5>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     ASSERT_TRUE(eg.isShown());
     ASSERT_TRUE(eg.Option7->Value()) << "the pad moves points at first";
     PictureBox* pad = eg.Picture1;
@@ -731,23 +735,23 @@ TEST_F(MainMenuTest, EditEntryShowsThePadThatDragsTheSelection) {
 TEST_F(MainMenuTest, DrawTesselatedEntryLetsAClickLayAMeshPoint) {
     program().meshPointCounter = 1;
     action("tessie")->trigger();
-    Form36& view = form<Form36>();
+    ViewWindow& view = form<ViewWindow>();
     const QPoint at = view.Picture1->toPixel(310, -410).toPoint();
     QTest::mouseClick(view.Picture1, Qt::LeftButton, Qt::NoModifier, at);
     const QPointF user = view.Picture1->fromPixel(at.x(), at.y());
-    const PointRecord& p = program().store.point(form<Form51>().CurrentPart(), 1);
+    const PointRecord& p = program().store.point(form<ViewOptionsWindow>().CurrentPart(), 1);
     EXPECT_EQ(p.X, std::floor(user.x()) - view.HScroll1->Value());
     EXPECT_EQ(p.Y, std::floor(user.y()) - view.VScroll1->Value());
     EXPECT_EQ(program().meshPointCounter, 2);
-    EXPECT_EQ(program().store.header(form<Form51>().CurrentPart()).maxpoints, 1);
+    EXPECT_EQ(program().store.header(form<ViewOptionsWindow>().CurrentPart()).maxpoints, 1);
 }
 
 TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {
-    form<Form51>().HScroll4->setValue(1);
-    unloadForm<Form51>();
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
+    unloadForm<ViewOptionsWindow>();
     processDeletes();
     action("viewit")->trigger();
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_TRUE(vo.isShown());
     EXPECT_EQ(vo.CurrentPart(), 0);
     EXPECT_EQ(vo.FaceRangeEnd(), 7700);
@@ -758,10 +762,10 @@ TEST_F(MainMenuTest, ViewOptionsEntryRecreatesAClosedWindowWithItsLoadStep) {
 // The Special Effects window, from the menu and from the view's button, deforms the current part.
 TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
     action("special1")->trigger();
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     ASSERT_TRUE(se.isShown());
     ModelStore& store = program().store;
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     auto z = [&store, part](int n) { return store.point(part, n).Z; };
     auto total = [&store, part] {
         double t = 0;
@@ -785,7 +789,7 @@ TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
          }},
         {se.Command27, Qt::LeftButton, [&] { EXPECT_EQ(store.point(part, 1).X, 32) << "F = L"; }},
     };
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     for (const Case& c : cases) {
         layPoints(store, part, {{0, 0, -5}, {0, 0, -100}, {1, 2, 3}, {4, 5, 6}});
         store.point(part, 32).X = 32;
@@ -799,16 +803,16 @@ TEST_F(MainMenuTest, SpecialEffectsEntryReachesTheDeformations) {
     }
 
     se.hideForm();
-    form<Form36>().Command21->press();  // "Special Effe"
+    form<ViewWindow>().Command21->press();  // "Special Effe"
     EXPECT_TRUE(se.isShown());
 }
 
 // The gray levels window paints the view's gray image and keeps it in a picture slot.
 TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInASlot) {
     action("editgrays")->trigger();
-    Specialeffects3& w = form<Specialeffects3>();
+    GrayLevelsWindow& w = form<GrayLevelsWindow>();
     ASSERT_TRUE(w.isShown());
-    PictureBox& gray = *form<Form36>().Picture2;
+    PictureBox& gray = *form<ViewWindow>().Picture2;
     QTest::mouseClick(w.Command36, Qt::RightButton);  // "3": save
     const QImage saved = gray.image().copy();
     w.Picture1->mouseDownAt(1, 0, 300, 300);
@@ -816,7 +820,7 @@ TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInAS
     w.Picture1->mouseMoveAt(1, 0, 320, 300);
     w.Picture1->mouseUpAt(1, 0, 320, 300);
     EXPECT_EQ(gray.pixel(310, 300), PictureBox::RGB(125, 125, 125));
-    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image()) << "the view shows the painted image";
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), gray.image()) << "the view shows the painted image";
     QTest::mouseClick(w.Command36, Qt::LeftButton);  // load
     EXPECT_EQ(gray.image(), saved);
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -826,70 +830,70 @@ TEST_F(MainMenuTest, DrawGreylevelsEntryPaintsTheImageTheViewShowsAndKeepsItInAS
 // window's filters rework the image the view shows.
 TEST_F(MainMenuTest, MoldPartAndTheGrayFiltersWorkFromTheMenu) {
     action("special1")->trigger();
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.HScroll10->setValue(1);
     ASSERT_TRUE(se.Frame4->isVisible());
     ModelStore& store = program().store;
-    const int part = form<Form51>().CurrentPart();
+    const int part = form<ViewOptionsWindow>().CurrentPart();
     layPoints(store, part, {{40, 437, 5}});
-    form<Form5>().HScroll25->setMax(1);
-    form<Form5>().HScroll25->setValue(1);
-    form<Form5>().HScroll20->setValue(1);
-    PictureBox& gray = *form<Form36>().Picture2;
+    form<PreciseEditWindow>().HScroll25->setMax(1);
+    form<PreciseEditWindow>().HScroll25->setValue(1);
+    form<PreciseEditWindow>().HScroll20->setValue(1);
+    PictureBox& gray = *form<ViewWindow>().Picture2;
     gray.setPixel(40, 200, PictureBox::RGB(100, 100, 100));
     QTest::mouseClick(se.Command15, Qt::LeftButton);  // "Z "
     EXPECT_EQ(store.point(part, 1).Z, 30);
 
-    form<Specialeffects3>().SavePictureSlot(7);
+    form<GrayLevelsWindow>().SavePictureSlot(7);
     const QImage slot = gray.image().copy();
     gray.setPixel(41, 200, PictureBox::RGB(9, 9, 9));
     QTest::mouseClick(se.Command43, Qt::LeftButton);  // "7"
     EXPECT_EQ(gray.image(), slot);
 
     action("editgrays")->trigger();
-    Specialeffects3& w = form<Specialeffects3>();
+    GrayLevelsWindow& w = form<GrayLevelsWindow>();
     for (CommandButton* filter : {w.Command1, w.Command4, w.Command5, w.Command6}) {
         SCOPED_TRACE(filter->Caption());
         for (int y = 0; y < 637; ++y) gray.setPixel(300, y, PictureBox::RGB(y % 256, y % 256, y % 256));
         const QImage before = gray.image().copy();
         QTest::mouseClick(filter, Qt::LeftButton);
         EXPECT_NE(gray.image(), before);
-        EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
+        EXPECT_EQ(form<ViewWindow>().backgroundPicture(), gray.image());
     }
 }
 
 // The gray plasma fills the image the view shows; a step of "Light to Dark" draws the current profile
 // into it.
 TEST_F(MainMenuTest, GrayPlasmaAndProfileStrokesWorkFromTheMenu) {
-    PictureBox& gray = *form<Form36>().Picture2;
+    PictureBox& gray = *form<ViewWindow>().Picture2;
     gray.image().fill(Qt::black);
     action("plasmait")->trigger();
-    Plasma& plasma = form<Plasma>();
+    GrayPlasmaWindow& plasma = form<GrayPlasmaWindow>();
     ASSERT_TRUE(plasma.isVisible());
     QTest::mouseClick(plasma.cmdCreateTile, Qt::LeftButton);
     EXPECT_NE(gray.pixel(480, 300), 0);
-    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), gray.image());
 
-    const int j = form<Form51>().CurrentProfile();
+    const int j = form<ViewOptionsWindow>().CurrentProfile();
     program().store.profileHeader(j).PointCount = 2;
     program().store.profilePoint(0, j) = ProfilePoint{};
     program().store.profilePoint(1, j).X = 200;
     program().store.profilePoint(1, j).Y = 0;
-    form<Form36>().HScroll1->setValue(301);
-    form<Form36>().VScroll1->setValue(-400);
+    form<ViewWindow>().HScroll1->setValue(301);
+    form<ViewWindow>().VScroll1->setValue(-400);
     action("editgrays")->trigger();
-    Specialeffects3& w = form<Specialeffects3>();
+    GrayLevelsWindow& w = form<GrayLevelsWindow>();
     w.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(gray.pixel(400, 400), PictureBox::RGB(254, 254, 254));
-    EXPECT_EQ(form<Form36>().backgroundPicture(), gray.image());
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), gray.image());
 }
 
 TEST_F(MainMenuTest, JoinFacesPointsSetsTheWeldDistanceAndPressesCombine) {
-    unloadForm<specialeffects1>();
+    unloadForm<SpecialEffectsWindow>();
     processDeletes();
     // Probe the weld button as soon as the window exists again.
     int presses = 0;
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.Command10->onClick = [&presses] { ++presses; };
     action("joinitall")->trigger();
     EXPECT_EQ(se.HScroll3->Value(), 2);
@@ -903,7 +907,7 @@ TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
     layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     layFaces(store, 0, {{1, 2, 3}});
     action("saveobj")->trigger();
-    Form14& w = form<Form14>();
+    ObjWindow& w = form<ObjWindow>();
     EXPECT_TRUE(w.isShown());
     const std::string file = (ProgramPath("objs") + "/menu.obj").toStdString();
     fake.files.answers.push_back(file);
@@ -911,7 +915,7 @@ TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file)));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file + "_materialfile.mtl")));
 
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     fake.files.answers.push_back(file);
     w.Command25->press();
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -926,7 +930,7 @@ TEST_F(MainMenuTest, ObjEntryOpensAWindowThatExportsAndImportsParts) {
 TEST_F(MainMenuTest, ObjEntryReachesTheTextureImports) {
     ModelStore& store = program().store;
     action("saveobj")->trigger();
-    Form14& w = form<Form14>();
+    ObjWindow& w = form<ObjWindow>();
     const std::string file = (ProgramPath("objs") + "/layout.obj").toStdString();
     ASSERT_TRUE(QDir().mkpath(ProgramPath("objs")));
     writeRaw(QString::fromStdString(file), "vt 0 0\nvt 0.5 0\nvt 0.5 1\nf 1/1 2/2 3/3\n");
@@ -952,7 +956,7 @@ TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
     layPoints(store, 0, {{1, 2, 3}, {4, 5, 6}, {7, 8.5, 9}});
     layFaces(store, 0, {{1, 2, 3}});
     action("importuvsme")->trigger();
-    uvimportexport& w = form<uvimportexport>();
+    UvExchangeWindow& w = form<UvExchangeWindow>();
     EXPECT_TRUE(w.isShown());
     const std::string top = (ProgramPath("uvmapperclassicuvs") + "/top.uvs").toStdString();
     fake.files.answers.push_back(top);
@@ -969,7 +973,7 @@ TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
     w.Command4->press();
     EXPECT_EQ(contentsOf(QString::fromStdString(rows)), topView);
 
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     fake.files.answers.push_back(rows);
     w.Command3->press();
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -980,9 +984,9 @@ TEST_F(MainMenuTest, UvsEntryOpensAWindowThatReadsAndWritesUvsFiles) {
 
 // The TUV entry opens the window whose button converts a layout into the current part.
 TEST_F(MainMenuTest, TuvEntryOpensAWindowThatConvertsALayoutIntoTheCurrentPart) {
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     action("convertit")->trigger();
-    convert& w = form<convert>();
+    TuvImportWindow& w = form<TuvImportWindow>();
     EXPECT_TRUE(w.isShown());
     const std::string file = (ProgramPath("ultimateunwraptuvs") + "/layout.tuv").toStdString();
     writeRaw(QString::fromStdString(file), "h\n1\n2\n3\n3\n0 0\n1 0\n0 1\n3\n1 1\n2 1\n1 2\n");
@@ -999,7 +1003,7 @@ TEST_F(MainMenuTest, TuvEntryOpensAWindowThatConvertsALayoutIntoTheCurrentPart) 
 // The materials entry shows the window whose sliders edit the current group.
 TEST_F(MainMenuTest, MaterialsEntryOpensAWindowThatStoresIntoTheCurrentGroup) {
     action("mterials")->trigger();
-    material& w = form<material>();
+    MaterialsWindow& w = form<MaterialsWindow>();
     EXPECT_TRUE(w.isShown());
     w.HScroll1->setValue(12);
     w.HScroll3->setValue(192);
@@ -1036,10 +1040,10 @@ protected:
         layFaces(store(), 0, {{1, 2, 3}, {2, 4, 3}});
         layPoints(store(), 1, {{5, 5, 5}, {6, 5, 5}, {5, 6, 5}});
         layFaces(store(), 1, {{1, 2, 3}});
-        form<Form51>().HScroll4->setValue(0);
+        form<ViewOptionsWindow>().HScroll4->setValue(0);
     }
     static void faceRange(int first, int last) {
-        Form51& vo = form<Form51>();
+        ViewOptionsWindow& vo = form<ViewOptionsWindow>();
         vo.HScroll5->setMax(MaxFaceNumber);
         vo.HScroll7->setMax(MaxFaceNumber);
         vo.HScroll7->setValue(first);
@@ -1113,7 +1117,7 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
          }},
         {"centerme",
          [] {
-             Form5& pe = form<Form5>();
+             PreciseEditWindow& pe = form<PreciseEditWindow>();
              pe.Text5->setText("10");
              pe.Text9->setText("20 units");
              pe.Text3->setText("z");
@@ -1138,7 +1142,7 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
          }},
         {"invertpts",
          [] {
-             Form5& pe = form<Form5>();
+             PreciseEditWindow& pe = form<PreciseEditWindow>();
              pe.HScroll25->setMax(4);
              pe.HScroll20->setMax(4);
              pe.HScroll25->setValue(3);
@@ -1157,7 +1161,7 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              // Point 4 lies within 2 of point 1: it snaps there, its corner joins point 1 and it goes.
              EXPECT_EQ(store().header(0).maxpoints, 3);
              EXPECT_EQ(corners(0, 2), (std::array<int, 3>{2, 1, 3}));
-             EXPECT_EQ(form<specialeffects1>().HScroll3->Value(), 2);
+             EXPECT_EQ(form<SpecialEffectsWindow>().HScroll3->Value(), 2);
          }},
         {"eraseoff",
          [] {
@@ -1173,52 +1177,53 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(store().face(0, 1).group, 9);
              EXPECT_EQ(store().face(0, 1).OnFlag, 1);
              EXPECT_EQ(store().selection(0, 4), 1);
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 1 points 4");
-             EXPECT_EQ(form<Form51>().HScroll5->Max(), 1);
-             EXPECT_EQ(form<Form5>().HScroll25->Value(), 4);
-             EXPECT_EQ(form<specialeffects1>().HScroll3->Value(), 2);
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 1 points 4");
+             EXPECT_EQ(form<ViewOptionsWindow>().HScroll5->Max(), 1);
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 4);
+             EXPECT_EQ(form<SpecialEffectsWindow>().HScroll3->Value(), 2);
          }},
         {"estarea",
          [] {
              store().header(0).maxfaces = 1;
              RefreshFaceCorners();
          },
-         [] { EXPECT_EQ(form<Form51>().Label19->Caption(), "Sq Units 6"); }},
-        {"copypart", [] { form<Form51>().Label3->setCaption("before"); },
+         [] { EXPECT_EQ(form<ViewOptionsWindow>().Label19->Caption(), "Sq Units 6"); }},
+        {"copypart", [] { form<ViewOptionsWindow>().Label3->setCaption("before"); },
          [] {
              EXPECT_EQ(store().header(PartCopyBuffer).maxpoints, 4);
              EXPECT_EQ(store().header(PartCopyBuffer).PartName, "part_0");
              EXPECT_EQ(store().point(PartCopyBuffer, 2).X, 3);
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "before") << "copying changes no counter";
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "before") << "copying changes no counter";
          }},
         {"pastepart",
          [] {
              store().header(0).PtsPerLayerMinus1 = 5;
              copyPartZeroToTheBuffer();
-             form<Form51>().HScroll4->setValue(1);
+             form<ViewOptionsWindow>().HScroll4->setValue(1);
          },
          [] {
              EXPECT_EQ(store().header(1).maxpoints, 4);
              EXPECT_EQ(store().header(1).maxfaces, 2);
              EXPECT_EQ(store().header(1).PartName, "part_0");
              EXPECT_EQ(corners(1, 2), (std::array<int, 3>{2, 4, 3}));
-             EXPECT_EQ(form<Form51>().HScroll5->Max(), 2);
-             EXPECT_EQ(form<Form51>().HScroll5->Value(), 2);
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 4");
-             EXPECT_EQ(form<Form5>().HScroll25->Value(), 4);
-             EXPECT_EQ(form<Form5>().HScroll5->Value(), 6) << "points per layer";
-             EXPECT_EQ(form<unfold>().HScroll1->Max(), 2);
+             EXPECT_EQ(form<ViewOptionsWindow>().HScroll5->Max(), 2);
+             EXPECT_EQ(form<ViewOptionsWindow>().HScroll5->Value(), 2);
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 2 points 4");
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 4);
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll5->Value(), 6) << "points per layer";
+             EXPECT_EQ(form<UnfoldWindow>().HScroll1->Max(), 2);
          }},
         {"pasteintome", [] { copyPartZeroToTheBuffer(); },
          [] {
              EXPECT_EQ(store().header(0).maxpoints, 8);
              EXPECT_EQ(store().header(0).maxfaces, 4);
              EXPECT_EQ(corners(0, 4), (std::array<int, 3>{6, 8, 7}));
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 4 points 8");
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 4 points 8");
          }},
         {"importprofiles",
          [] {
-             for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+             for (TextBox* pivot : {form<PreciseEditWindow>().Text5, form<PreciseEditWindow>().Text9,
+                                    form<PreciseEditWindow>().Text3})
                  pivot->setText("0");
              store().profileHeader(0).PointCount = 2;
              store().profilePoint(1, 0).X = 42;
@@ -1226,8 +1231,8 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
          [] {
              EXPECT_EQ(store().header(0).maxpoints, 7);
              EXPECT_EQ(store().point(0, 6).X, 42);
-             EXPECT_EQ(form<Form5>().HScroll25->Value(), 7);
-             EXPECT_EQ(form<Form5>().HScroll20->Value(), 1);
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 7);
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll20->Value(), 1);
          }},
         {"profimportmeall", nullptr, [] { EXPECT_EQ(store().header(0).maxpoints, 4 + 37); }},
         {"disjoinit",
@@ -1235,7 +1240,7 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              RefreshFaceCorners();
              store().face(0, 2).group = 9;
              store().selection(0, 7) = 0;
-             form<Form51>().Option1->setValue(true);
+             form<ViewOptionsWindow>().Option1->setValue(true);
          },
          [] {
              // Each face on three points of its own; exactly the points made are counted and selected.
@@ -1247,15 +1252,16 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(store().face(0, 2).group, 9);
              EXPECT_EQ(store().selection(0, 6), 1);
              EXPECT_EQ(store().selection(0, 7), 0);
-             EXPECT_EQ(form<Form51>().HScroll5->Max(), 2);
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 6");
-             EXPECT_EQ(form<Form5>().PointRangeEnd(), 6);
-             EXPECT_TRUE(form<Form51>().Option4->Value()) << "the profile view gives way to the 3D view";
+             EXPECT_EQ(form<ViewOptionsWindow>().HScroll5->Max(), 2);
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 2 points 6");
+             EXPECT_EQ(form<PreciseEditWindow>().PointRangeEnd(), 6);
+             EXPECT_TRUE(form<ViewOptionsWindow>().Option4->Value())
+                 << "the profile view gives way to the 3D view";
          }},
         {"subdivideme",
          [] {
              RefreshFaceCorners();
-             Form5& pe = form<Form5>();
+             PreciseEditWindow& pe = form<PreciseEditWindow>();
              pe.Text5->setText("10");
              pe.Text9->setText("0");
              pe.Text3->setText("0");
@@ -1267,12 +1273,13 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(store().point(0, 1).X, 10) << "point 1 on the pivot";
              EXPECT_EQ(store().point(0, 3).X, 11) << "face 1's centroid, moved and rounded";
              EXPECT_EQ(store().point(0, 3).Y, 1.33);
-             EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 6 points 18");
-             EXPECT_EQ(form<Form51>().FaceRangeEnd(), 6);
+             EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 6 points 18");
+             EXPECT_EQ(form<ViewOptionsWindow>().FaceRangeEnd(), 6);
          }},
         {"revolve2",
          [] {
-             for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+             for (TextBox* pivot : {form<PreciseEditWindow>().Text5, form<PreciseEditWindow>().Text9,
+                                    form<PreciseEditWindow>().Text3})
                  pivot->setText("0");
              store().profileHeader(0).PointCount = 2;
              store().profilePoint(0, 0).X = 10;
@@ -1285,12 +1292,12 @@ TEST_F(MenuModelTest, WholePartEntriesChangeTheModel) {
              EXPECT_EQ(store().header(0).maxfaces, 63);
              EXPECT_NEAR(store().point(0, 33).X, 10, 1e-9);
              EXPECT_NEAR(store().point(0, 33).Z, 10, 1e-9);
-             EXPECT_EQ(form<Form5>().HScroll25->Value(), 96);
+             EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 96);
          }},
         {"joinit",
          [] {
-             form<Form5>().HScroll5->setMax(119);
-             form<Form5>().HScroll5->setValue(2);
+             form<PreciseEditWindow>().HScroll5->setMax(119);
+             form<PreciseEditWindow>().HScroll5->setValue(2);
          },
          [] {
              // Layers of two points: each layer's last point takes its first's place.
@@ -1334,8 +1341,8 @@ TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
     layPoints(store, 1, {{0, 0, 0}, {1, 0, 0}});
     layFaces(store, 1, {{1, 2, 2}});
     store.header(0).minfaces = store.header(1).minfaces = 1;
-    form<Form51>().HScroll4->setValue(1);
-    shapes& s = form<shapes>();
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     int presses = 0;
     const Handler combine = s.Command9->onClick;
     s.Command9->onClick = [&presses, &s, combine] {
@@ -1356,7 +1363,7 @@ TEST_F(MainMenuTest, CombineItemsWriteTheObjPartsSettingsThenCombine) {
         EXPECT_EQ(s.Text12->Text(), "0.1");
         EXPECT_EQ(s.HScroll2->Value(), 1);
         EXPECT_EQ(s.Text13->Text(), "1");
-        EXPECT_EQ(form<Form51>().CurrentPart(), 1);
+        EXPECT_EQ(form<ViewOptionsWindow>().CurrentPart(), 1);
         EXPECT_FALSE(s.isShown());
         // Part 1 holds part 0's points and its own: 3 + 2, then 3 + 5 again with part 0 erased.
         EXPECT_EQ(store.header(1).maxpoints, c.eraseAll ? 8 : 5);
@@ -1376,7 +1383,7 @@ TEST_F(MainMenuTest, DxfEntryOpensTheWindowWhoseExportTriWritesTheOnFaces) {
     store.header(1).maxfaces = 0;
     RefreshFaceCornersOf(store, 0);
     action("dxfsave")->trigger();
-    Form12& w = form<Form12>();
+    DxfWindow& w = form<DxfWindow>();
     ASSERT_TRUE(w.isShown());
     const std::string name = ProgramPath("dxf/menu.dxf").toStdString();
     fake.files.answers = {name};
@@ -1444,7 +1451,7 @@ TEST_F(MenuPictureTest, GetPutsTheClipboardPictureIntoBothPictures) {
         EXPECT_EQ(p->pixel(19, 9), green);
     }
     // It is the view picture's loaded picture: a wireframe redraw clears to it.
-    form<Form51>().Option5->setValue(true);
+    form<ViewOptionsWindow>().Option5->setValue(true);
     RedrawView();
     EXPECT_GT(pixelsOf(green), 100);
 }
@@ -1459,18 +1466,18 @@ TEST_F(MenuPictureTest, GetWithNoPictureOnTheClipboardLeavesBothPictures) {
 }
 
 TEST_F(MenuPictureTest, ClearImageClearsBothPictures) {
-    ASSERT_FALSE(form<Form36>().grayPicture().isNull()) << "the picture stored with the window";
+    ASSERT_FALSE(form<ViewWindow>().grayPicture().isNull()) << "the picture stored with the window";
     action("clearimage")->trigger();
     EXPECT_EQ(background->pixel(5, 6), background->BackColor());
     EXPECT_EQ(canvas->pixel(3, 4), canvas->BackColor());
-    EXPECT_TRUE(form<Form36>().grayPicture().isNull());
+    EXPECT_TRUE(form<ViewWindow>().grayPicture().isNull());
 }
 
 // In the shaded view, the start-up mode, the picture shows at once: what the user sees where the view
 // is (the window's own pixels, the OpenGL surface included) is the picture, without a redraw.
 TEST_F(MenuPictureTest, GetFromClipboardShowsThePictureAtOnceOverTheShadedView) {
-    Form36& view = form<Form36>();
-    ASSERT_TRUE(form<Form51>().Option11->Value());
+    ViewWindow& view = form<ViewWindow>();
+    ASSERT_TRUE(form<ViewOptionsWindow>().Option11->Value());
     RedrawView();
     ASSERT_TRUE(view.shadedViewShown());
     const int green = PictureBox::RGB(0, 200, 0);
@@ -1496,8 +1503,9 @@ TEST_F(MenuPictureTest, GetFromClipboardShowsThePictureAtOnceOverTheShadedView) 
 
 TEST_F(MenuPictureTest, ClearImageRemovesALoadedPictureForGood) {
     const int green = PictureBox::RGB(0, 200, 0);
-    form<Form51>().Option5->setValue(true);  // a wireframe view, which clears to the loaded picture
-    form<Form36>().setBackgroundPicture(marked(green));  // as "Open Image" leaves it
+    form<ViewOptionsWindow>().Option5->setValue(
+        true);  // a wireframe view, which clears to the loaded picture
+    form<ViewWindow>().setBackgroundPicture(marked(green));  // as "Open Image" leaves it
     RedrawView();
     ASSERT_GT(pixelsOf(green), 100);
     action("clearimage")->trigger();
@@ -1569,14 +1577,14 @@ protected:
         ShellSnapshot s;
         for (const QString& name : vx::windows().openNames())
             s.windows.emplace_back(name, vx::windows().find(name)->isShown());
-        Form36& view = form<Form36>();
+        ViewWindow& view = form<ViewWindow>();
         s.canvas = canvas->image().copy();
         s.gray = background->image().copy();
         s.canvasPicture = view.backgroundPicture();
         s.grayPicture = view.grayPicture();
         s.clipboardPicture = fake.clipboard.picture;
         s.clipboardText = fake.clipboard.text();
-        s.check7 = form<Form51>().Check7->Value();
+        s.check7 = form<ViewOptionsWindow>().Check7->Value();
         s.redraws = RedrawCount();
         return s;
     }
@@ -1587,7 +1595,7 @@ TEST_F(UnreachedProcedureTest, ClipboardTwinsMoveThePicturesAsTheirMenuEntries) 
     fake.clipboard.setImage(marked(green));
     GetViewImagesFromClipboardAgain();
     for (PictureBox* p : {canvas, background}) EXPECT_EQ(p->pixel(19, 9), green);
-    EXPECT_EQ(form<Form36>().backgroundPicture().size(), QSize(20, 10));
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture().size(), QSize(20, 10));
 
     canvas->setPixel(30, 40, PictureBox::RGB(255, 0, 0));
     fake.clipboard.setText("old");
@@ -1599,15 +1607,15 @@ TEST_F(UnreachedProcedureTest, ClipboardTwinsMoveThePicturesAsTheirMenuEntries) 
 
 TEST_F(UnreachedProcedureTest, ViewPictureClearDropsOnlyTheViewPicturesLoadedPicture) {
     const int green = PictureBox::RGB(0, 200, 0);
-    form<Form51>().Option5->setValue(true);
-    form<Form36>().ShowLoadedPicture(marked(green));
+    form<ViewOptionsWindow>().Option5->setValue(true);
+    form<ViewWindow>().ShowLoadedPicture(marked(green));
     const QImage grayBefore = background->image().copy();
     const long redraws = RedrawCount();
     ClearViewCanvasPicture();
-    EXPECT_TRUE(form<Form36>().backgroundPicture().isNull());
+    EXPECT_TRUE(form<ViewWindow>().backgroundPicture().isNull());
     EXPECT_EQ(pixelsOf(green), 0);
     EXPECT_EQ(background->image(), grayBefore) << "the gray-level picture keeps it";
-    EXPECT_FALSE(form<Form36>().grayPicture().isNull());
+    EXPECT_FALSE(form<ViewWindow>().grayPicture().isNull());
     EXPECT_EQ(RedrawCount(), redraws) << "no redraw";
     RedrawView();
     EXPECT_EQ(pixelsOf(green), 0) << "the next redraw does not bring it back";
@@ -1621,7 +1629,7 @@ TEST_F(UnreachedProcedureTest, MaximisedImageEditorIsShownInFront) {
 }
 
 TEST_F(UnreachedProcedureTest, UnselectedToggleFlipsTheOptionAndRedraws) {
-    CheckBox* check = form<Form51>().Check7;
+    CheckBox* check = form<ViewOptionsWindow>().Check7;
     ASSERT_EQ(check->Value(), 1);
     for (const int expected : {0, 1}) {
         const long redraws = RedrawCount();
@@ -1635,10 +1643,11 @@ TEST_F(UnreachedProcedureTest, ProfileShiftCopiesEachProfileOntoItselfAndRedraws
     ModelStore& store = program().store;
     store.profilePoint(2, 3).X = 12.5;
     store.profilePoint(36, 36).Z = -4;
-    form<Form5>().HScroll2->setValue(36);  // every profile point; profiles 1..60, beyond the grid too
+    form<PreciseEditWindow>().HScroll2->setValue(
+        36);  // every profile point; profiles 1..60, beyond the grid too
     for (const int part : {0, 1}) {
         SCOPED_TRACE(part);
-        form<Form5>().HScroll11->setValue(part);
+        form<PreciseEditWindow>().HScroll11->setValue(part);
         const long redraws = RedrawCount();
         ShiftProfilesFromEditPart();
         EXPECT_EQ(store.profilePoint(2, 3).X, 12.5);
@@ -1649,7 +1658,7 @@ TEST_F(UnreachedProcedureTest, ProfileShiftCopiesEachProfileOntoItselfAndRedraws
 
 // The view button bar with an index it has no button for, and the empty leftovers: nothing changes.
 TEST_F(UnreachedProcedureTest, EmptyProceduresChangeNothing) {
-    form<Form36>().ShowLoadedPicture(marked(PictureBox::RGB(0, 200, 0)));
+    form<ViewWindow>().ShowLoadedPicture(marked(PictureBox::RGB(0, 200, 0)));
     fake.clipboard.setText("kept");
     struct Procedure {
         std::string name;

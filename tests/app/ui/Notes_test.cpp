@@ -10,11 +10,11 @@
 
 #include "ShellFixture.h"
 #include "app/Rtf.h"
-#include "app/ui/frmAbout.h"
-#include "app/ui/helpme.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/NotesWindow.h"
 #include "core/FileRules.h"
 #include "support/TestFolder.h"
-#include "sweep/ui/revolveprof.h"
+#include "sweep/ui/RevolveWindow.h"
 
 using namespace vx;
 
@@ -25,7 +25,7 @@ class NotesTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        notes = &form<helpme>();
+        notes = &form<NotesWindow>();
         notes->showForm();
     }
     QTextEdit* box() { return notes->RichTextBox1; }
@@ -46,7 +46,7 @@ protected:
     }
     std::string tempPath(const char* name) { return makeTempDir("notes") + "/" + name; }
 
-    helpme* notes = nullptr;
+    NotesWindow* notes = nullptr;
 };
 
 TEST_F(NotesTest, OpenAndSaveUseTheirDialogSettings) {
@@ -408,7 +408,7 @@ TEST_F(NotesTest, PrintSendsTheSelectionOrTheWholeTextAndNothingOnCancel) {
 class AboutTest : public ShellTest {};
 
 TEST_F(AboutTest, CaptionTextsAndHiddenSystemInfo) {
-    frmAbout& about = form<frmAbout>();
+    AboutBox& about = form<AboutBox>();
     EXPECT_EQ(about.Caption(), "About Vextorin");
     EXPECT_EQ(about.lblVersion->Caption(), "Version 2.14");
     EXPECT_EQ(about.lblDescription->Caption(), "Create,Edit,Transform,Analyze 3d models");
@@ -425,27 +425,27 @@ TEST_F(AboutTest, TheRevolveWindowShowsTheOneAboutBox) {
     program().profileDrawCounter = 7;
     startProgram();
     EXPECT_EQ(program().profileDrawCounter, 0) << "start-up resets the click recorder";
-    revolveprof& revolve = form<revolveprof>();
+    RevolveWindow& revolve = form<RevolveWindow>();
     revolve.ShowAboutBox();
-    ASSERT_TRUE(isOpen<frmAbout>());
-    frmAbout* first = &form<frmAbout>();
+    ASSERT_TRUE(isOpen<AboutBox>());
+    AboutBox* first = &form<AboutBox>();
     EXPECT_TRUE(first->isShown());
     revolve.ShowAboutBox();
-    EXPECT_EQ(&form<frmAbout>(), first);
+    EXPECT_EQ(&form<AboutBox>(), first);
     EXPECT_TRUE(first->isShown());
 }
 
 TEST_F(AboutTest, EnterAndEscapeClose) {
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(k);
-        frmAbout& about = form<frmAbout>();
+        AboutBox& about = form<AboutBox>();
         about.showForm();
         QTest::keyClick(&about, k);
-        EXPECT_FALSE(isOpen<frmAbout>());
+        EXPECT_FALSE(isOpen<AboutBox>());
         processDeletes();
     }
-    form<frmAbout>().cmdOK->press();
-    EXPECT_FALSE(isOpen<frmAbout>());
+    form<AboutBox>().cmdOK->press();
+    EXPECT_FALSE(isOpen<AboutBox>());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "ShellFixture.h"
-#include "mesh/ui/freeface.h"
-#include "view/ui/Form51.h"
+#include "mesh/ui/FaceBuilderWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -19,15 +19,15 @@ TEST_F(ShellScreenshots, MainFrameAfterStartUp) {
     const char* folder = std::getenv("VEXTORIN_SCREENSHOTS");
     if (!folder || !*folder) GTEST_SKIP() << "set VEXTORIN_SCREENSHOTS to a folder to take the pictures";
     QDir().mkpath(folder);
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
     QTest::qWait(300);
     EXPECT_TRUE(main->grab().save(QString(folder) + "/frame-startup.png"));
-    form<Form51>().Option4->setValue(true);
+    form<ViewOptionsWindow>().Option4->setValue(true);
     QTest::qWait(100);
     EXPECT_TRUE(main->grab().save(QString(folder) + "/frame-3dview.png"));
-    form<freeface>().showForm();
+    form<FaceBuilderWindow>().showForm();
     QTest::qWait(100);
     EXPECT_TRUE(main->grab().save(QString(folder) + "/frame-freeface.png"));
 }

@@ -8,14 +8,14 @@
 #include <QEvent>
 #include <QTest>
 
-#include "app/ui/MDIForm1.h"
+#include "app/ui/MainFrame.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "controls/QtPlatform.h"
 #include "core/ProgramFolder.h"
 #include "model/Program.h"
 #include "support/FakePlatform.h"
-#include "view/ui/Form36.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vxtest {
 
@@ -35,7 +35,7 @@ protected:
 
     // Runs the main frame's start-up (StartMainFrame) and shows the frame, as dismissing the
     // splash does.
-    vx::MDIForm1& startProgram() { return vx::OpenMainFrame(); }
+    vx::MainFrame& startProgram() { return vx::OpenMainFrame(); }
 
     static void processDeletes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -44,10 +44,10 @@ protected:
 
     // The view window's named controls that the menu drives.
     static vx::PictureBox* viewPicture(const char* name) {
-        return vx::form<vx::Form36>().findChild<vx::PictureBox*>(QString::fromLatin1(name));
+        return vx::form<vx::ViewWindow>().findChild<vx::PictureBox*>(QString::fromLatin1(name));
     }
     static QWidget* editModeOption(const char* name) {
-        return vx::form<vx::Form36>().findChild<QWidget*>(QString::fromLatin1(name));
+        return vx::form<vx::ViewWindow>().findChild<QWidget*>(QString::fromLatin1(name));
     }
 
     FakePlatform fake;

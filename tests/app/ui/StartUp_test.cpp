@@ -7,28 +7,28 @@
 #include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
-#include <QWindow>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "ShellFixture.h"
+#include "app/ui/NotesWindow.h"
+#include "app/ui/SplashWindow.h"
 #include "app/ui/StartProgram.h"
-#include "app/ui/frmSplash.h"
-#include "app/ui/helpme.h"
 #include "core/FileRules.h"
 #include "core/Random.h"
-#include "edit/ui/Form5.h"
-#include "effects/ui/Plasma.h"
-#include "effects/ui/Specialeffects3.h"
-#include "files/ui/Dialog.h"
-#include "mesh/ui/freeface.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/GrayPlasmaWindow.h"
+#include "files/ui/PresetPartsWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/Program.h"
 #include "model/ui/Refresh.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 
@@ -38,7 +38,7 @@ namespace {
 class StartUpTest : public ShellTest {};
 
 TEST_F(StartUpTest, SharedStateAfterStartUp) {
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     const Program& prog = program();
 
     // The view window's load wrote 90, 0, 0 during start-up; start-up's own values are in force.
@@ -52,7 +52,7 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     EXPECT_EQ(prog.meshPointCounter, 1);
     EXPECT_EQ(prog.triangulationStart, 1);
 
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_EQ(vo.HScroll5->Value(), 7700);
     EXPECT_EQ(vo.HScroll5->Max(), 7700);
     EXPECT_EQ(vo.HScroll7->Value(), 1);
@@ -60,14 +60,14 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     EXPECT_EQ(vo.Label3->Caption(), "faces 0 points 0");
     EXPECT_TRUE(vo.Option11->Value()) << "the first view mode is the shaded view";
 
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_EQ(pe.HScroll20->Max(), 7700);
     EXPECT_EQ(pe.HScroll20->LargeChange(), 36);
     EXPECT_EQ(pe.HScroll25->Max(), 0);
     EXPECT_EQ(pe.HScroll25->Value(), 0);
     EXPECT_EQ(pe.HScroll25->LargeChange(), 36);
 
-    revolveprof& rv = form<revolveprof>();
+    RevolveWindow& rv = form<RevolveWindow>();
     EXPECT_EQ(rv.HScroll10->Value(), 31);
     EXPECT_EQ(rv.HScroll10->Max(), 36);
     EXPECT_EQ(rv.Text8->Text(), "31");
@@ -84,17 +84,17 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
     EXPECT_EQ(prog.store.header(0).maxpoints, 0);
     EXPECT_EQ(prog.store.header(0).maxfaces, 0);
     EXPECT_EQ(prog.store.header(0).PtsPerLayerMinus1, 31);
-    EXPECT_EQ(form<freeface>().HScroll11->Value(), 32);
-    EXPECT_EQ(form<freeface>().HScroll2->Value(), 29);
-    EXPECT_EQ(form<freeface>().Text14->Text(), "32");
-    EXPECT_EQ(form<freeface>().HScroll1->Value(), 1) << "the end cap's start point starts at 1";
-    EXPECT_EQ(form<freeface>().HScroll4->Value(), 1);
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll11->Value(), 32);
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll2->Value(), 29);
+    EXPECT_EQ(form<FaceBuilderWindow>().Text14->Text(), "32");
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll1->Value(), 1) << "the end cap's start point starts at 1";
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll4->Value(), 1);
 
     EXPECT_EQ(prog.store.material(7).GroupName, "bone_7");
     EXPECT_EQ(prog.store.header(2).PartName, "part_2");
 
     EXPECT_EQ(frame.Caption(), "Vextorin2 Trimo v2.14");
-    Form36& view = form<Form36>();
+    ViewWindow& view = form<ViewWindow>();
     EXPECT_EQ(view.HScroll1->Value(), 301);
     EXPECT_EQ(view.Label14->Caption(), "301");
 }
@@ -102,7 +102,7 @@ TEST_F(StartUpTest, SharedStateAfterStartUp) {
 // The splash comes first: no main frame, no tool window and no OpenGL context exist while it shows;
 // dismissing it runs the start-up, which prepares OpenGL.
 TEST_F(StartUpTest, SplashShowsBeforeTheFrameToolWindowsAndOpenGL) {
-    frmSplash& splash = ShowStartSplash();
+    SplashWindow& splash = ShowStartSplash();
     EXPECT_TRUE(splash.isVisible());
     for (const char* name : {"MDIForm1", "Form36", "Form51", "Form5", "revolveprof"})
         EXPECT_EQ(windows().find(QString::fromLatin1(name)), nullptr) << name;
@@ -115,17 +115,17 @@ TEST_F(StartUpTest, SplashShowsBeforeTheFrameToolWindowsAndOpenGL) {
 }
 
 TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
-    MDIForm1& frame = startProgram();
-    Form36& view = form<Form36>();
-    Form51& vo = form<Form51>();
+    MainFrame& frame = startProgram();
+    ViewWindow& view = form<ViewWindow>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_TRUE(view.isShown());
     EXPECT_TRUE(vo.isShown());
     EXPECT_EQ(view.Left(), 4300);
     EXPECT_EQ(view.Top(), 0);
     EXPECT_EQ(vo.Left(), 0);
     EXPECT_EQ(vo.Top(), 10);
-    EXPECT_EQ(form<revolveprof>().Left(), 0);
-    EXPECT_EQ(form<revolveprof>().Top(), 0);
+    EXPECT_EQ(form<RevolveWindow>().Left(), 0);
+    EXPECT_EQ(form<RevolveWindow>().Top(), 0);
     // Both are children of the frame's client area; View Options stands in front.
     ASSERT_NE(frame.clientArea()->activeSubWindow(), nullptr);
     EXPECT_EQ(frame.clientArea()->activeSubWindow(), vo.frameWidget());
@@ -144,8 +144,8 @@ TEST_F(StartUpTest, ViewWindowAndViewOptionsShownInFrontAtTheirPlaces) {
 TEST_F(StartUpTest, ToolWindowsInTheColumnLeaveTheViewWindowUncovered) {
     startProgram();
     QCoreApplication::processEvents();
-    const QRect viewFrame = form<Form36>().frameWidget()->geometry();
-    const QRect optionsFrame = form<Form51>().frameWidget()->geometry();
+    const QRect viewFrame = form<ViewWindow>().frameWidget()->geometry();
+    const QRect optionsFrame = form<ViewOptionsWindow>().frameWidget()->geometry();
     EXPECT_EQ(viewFrame.left(), Form::ToolColumnTwips / 15);
     EXPECT_FALSE(viewFrame.intersects(optionsFrame)) << "View Options ends at x " << optionsFrame.right();
     // Every tool window placed in the column fits in it, border included.
@@ -162,7 +162,7 @@ TEST_F(StartUpTest, ToolWindowsInTheColumnLeaveTheViewWindowUncovered) {
 // Start-up prepares OpenGL before the main frame is first shown; once the frame is up, a shaded model
 // must show on the screen itself, not only in the frame read back from OpenGL.
 TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.mainWindow()));
     ModelStore& s = program().store;
     // Three large faces through the origin, one in each plane, of material 0.
@@ -183,7 +183,7 @@ TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
     RefreshFaceCorners();
     RedrawView();
 
-    QWidget* picture = form<Form36>().Picture1;
+    QWidget* picture = form<ViewWindow>().Picture1;
     const QRect onScreen(picture->mapToGlobal(QPoint(0, 0)), picture->size());
     auto colouredShare = [&] {
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -194,7 +194,7 @@ TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
         return all ? double(coloured) / all : 0.0;
     };
     // The frame read back from OpenGL holds the model ...
-    const QImage readBack = form<Form36>().grabShadedView();
+    const QImage readBack = form<ViewWindow>().grabShadedView();
     ASSERT_FALSE(readBack.isNull());
     int colouredBack = 0;
     for (int y = 0; y < readBack.height(); y += 8)
@@ -209,13 +209,13 @@ TEST_F(StartUpTest, ShadedModelShowsOnTheScreenAfterStartUp) {
 // The frame's own surface only composes pictures: it has no depth buffer (a window-sized one would
 // be memory for nothing), while the view keeps the depth buffer its shaded drawing needs.
 TEST_F(StartUpTest, OnlyTheViewSurfaceHasADepthBuffer) {
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.mainWindow()));
     QWindow* window = frame.mainWindow()->window()->windowHandle();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->surfaceType(), QSurface::OpenGLSurface);
     EXPECT_LE(window->format().depthBufferSize(), 0);
-    auto* view = form<Form36>().findChild<QOpenGLWidget*>(QStringLiteral("ShadedGlView"));
+    auto* view = form<ViewWindow>().findChild<QOpenGLWidget*>(QStringLiteral("ShadedGlView"));
     ASSERT_NE(view, nullptr);
     EXPECT_GE(view->format().depthBufferSize(), 16);
 }
@@ -344,7 +344,7 @@ TEST_F(StartUpTest, PlasmaLoadReseedsAndDrawsItsCornerLevels) {
     expected.reset();
     const long long seed = static_cast<long long>(std::floor(expected.next() * 144000));
     expected.seed(static_cast<double>(seed));
-    Plasma& pw = form<Plasma>();
+    GrayPlasmaWindow& pw = form<GrayPlasmaWindow>();
     EXPECT_EQ(pw.Text5->Text(), std::to_string(seed));
     const std::pair<HScrollBar*, PictureBox*> corners[] = {{pw.HScroll3, pw.Picture1},
                                                            {pw.HScroll6, pw.Picture2},
@@ -359,7 +359,7 @@ TEST_F(StartUpTest, PlasmaLoadReseedsAndDrawsItsCornerLevels) {
 
 TEST_F(StartUpTest, GraySwatchesRunFrom250DownTo25) {
     startProgram();
-    Specialeffects3& gl = form<Specialeffects3>();
+    GrayLevelsWindow& gl = form<GrayLevelsWindow>();
     for (int i = 0; i < 10; ++i) {
         const int v = 250 - 25 * i;
         EXPECT_EQ(gl.swatch(4 + i)->BackColor(), PictureBox::RGB(v, v, v)) << "Picture" << 4 + i;
@@ -370,7 +370,7 @@ TEST_F(StartUpTest, GraySwatchesRunFrom250DownTo25) {
 
 TEST_F(StartUpTest, HelpTextIsLoadedIntoTheNotesWindow) {
     startProgram();
-    helpme& notes = form<helpme>();
+    NotesWindow& notes = form<NotesWindow>();
     EXPECT_FALSE(notes.RichTextBox1->toPlainText().trimmed().isEmpty());
     EXPECT_FALSE(notes.Locked());
     EXPECT_FALSE(notes.isShown());
@@ -378,8 +378,8 @@ TEST_F(StartUpTest, HelpTextIsLoadedIntoTheNotesWindow) {
 
 TEST_F(StartUpTest, MissingHelpFileLeavesTheNotesEmptyAndStartUpGoesOn) {
     ASSERT_TRUE(QFile::remove(ProgramPath("help.rtf")));
-    MDIForm1& frame = startProgram();
-    EXPECT_TRUE(form<helpme>().RichTextBox1->toPlainText().isEmpty());
+    MainFrame& frame = startProgram();
+    EXPECT_TRUE(form<NotesWindow>().RichTextBox1->toPlainText().isEmpty());
     EXPECT_EQ(frame.Caption(), "Vextorin2 Trimo v2.14");
     EXPECT_FLOAT_EQ(program().shaded.angles[0], 245);
 }
@@ -387,7 +387,7 @@ TEST_F(StartUpTest, MissingHelpFileLeavesTheNotesEmptyAndStartUpGoesOn) {
 TEST_F(StartUpTest, DamagedHelpFileShowsWhatCouldBeRead) {
     ASSERT_TRUE(AtomicWrite(ProgramPath("help.rtf"), QByteArray("{\\rtf1 Readable {\\b part")).ok);
     startProgram();
-    EXPECT_TRUE(form<helpme>().RichTextBox1->toPlainText().contains("Readable"));
+    EXPECT_TRUE(form<NotesWindow>().RichTextBox1->toPlainText().contains("Readable"));
 }
 
 // The preset part list that start-up's first step reads.
@@ -397,7 +397,7 @@ protected:
         ASSERT_TRUE(AtomicWrite(ProgramPath("parts0/presetlist.txt"), bytes).ok);
     }
     std::vector<std::string> names() {
-        ListBox* list = form<Dialog>().List1;
+        ListBox* list = form<PresetPartsWindow>().List1;
         std::vector<std::string> out;
         for (int i = 0; i < list->ListCount(); ++i) out.push_back(list->List(i));
         return out;
@@ -428,7 +428,7 @@ TEST_F(PresetListTest, MissingListGivesAnEmptyList) {
     ASSERT_TRUE(QFile::remove(ProgramPath("parts0/presetlist.txt")));
     startProgram();
     EXPECT_TRUE(names().empty());
-    EXPECT_EQ(form<Dialog>().HScroll1->Max(), 1);
+    EXPECT_EQ(form<PresetPartsWindow>().HScroll1->Max(), 1);
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ struct ViewImageMenu : ViewWindowFixture {
 
 TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUnderTheWireframe) {
     writePicture("green.bmp", qRgb(10, 200, 30));
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Check1->setValue(0);
     options().Option5->setValue(true);
     fake.files.answers.push_back(path("green.bmp"));
-    form<Form47>().Command3->press();
+    form<ViewPictureFilesWindow>().Command3->press();
     ASSERT_EQ(v.Picture1->pixel(3, 3), Rgb(10, 200, 30));
 
     ClearViewImages();  // "Clear image": the redraw shows no picture any more
@@ -61,7 +61,7 @@ TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUn
 // PNG of 4097 x 4097, which the toolkit would not decode) is refused from its headers with the
 // too-large message, and the view's pictures stay.
 TEST_F(ViewImageMenu, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Check1->setValue(0);
     options().Option5->setValue(true);
     RedrawView();

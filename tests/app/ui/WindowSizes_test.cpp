@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "ShellFixture.h"
-#include "app/ui/frmAbout.h"
-#include "app/ui/helpme.h"
-#include "effects/ui/Specialeffects3.h"
-#include "faces/ui/editbyface.h"
-#include "view/ui/Form47.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/NotesWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "view/ui/ViewPictureFilesWindow.h"
 
 using namespace vx;
 
@@ -25,11 +25,11 @@ TEST_F(WindowSizesTest, DesignSizedWindowsKeepTheirSizeAndFitTheirControls) {
         Form& (*open)();
         int widthTwips, heightTwips;
     } cases[] = {
-        {"helpme", []() -> Form& { return form<helpme>(); }, 4065, 10545},
-        {"frmAbout", []() -> Form& { return form<frmAbout>(); }, 5730, 4155},
-        {"Form47", []() -> Form& { return form<Form47>(); }, 5595, 1575},
-        {"Specialeffects3", []() -> Form& { return form<Specialeffects3>(); }, 4200, 10245},
-        {"editbyface", []() -> Form& { return form<editbyface>(); }, 4305, 10020},
+        {"helpme", []() -> Form& { return form<NotesWindow>(); }, 4065, 10545},
+        {"frmAbout", []() -> Form& { return form<AboutBox>(); }, 5730, 4155},
+        {"Form47", []() -> Form& { return form<ViewPictureFilesWindow>(); }, 5595, 1575},
+        {"Specialeffects3", []() -> Form& { return form<GrayLevelsWindow>(); }, 4200, 10245},
+        {"editbyface", []() -> Form& { return form<FaceInfoWindow>(); }, 4305, 10020},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,8 +39,8 @@ struct Pads : ViewWindowFixture {
         precise().Text3->setText("7");
         options().Option5->setValue(true);
     }
-    static specialeffects5& pads() { return form<specialeffects5>(); }
-    static Form5& precise() { return form<Form5>(); }
+    static EditGeometryWindow& pads() { return form<EditGeometryWindow>(); }
+    static PreciseEditWindow& precise() { return form<PreciseEditWindow>(); }
     static XYZ At(int n) {
         const PointRecord& p = program().store.point(0, n);
         return XYZ{p.X, p.Y, p.Z};
@@ -56,14 +56,14 @@ struct Pads : ViewWindowFixture {
 };
 
 TEST_F(Pads, EveryMoveSetsThePadScaleByTheMode) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     PictureBox* pad = w.Picture1;
     struct Row {
-        OptionButton* specialeffects5::*mode;
+        OptionButton* EditGeometryWindow::*mode;
         double width, height;
-    } rows[] = {{&specialeffects5::Option7, 20, 20},
-                {&specialeffects5::Option10, 969, -641},
-                {&specialeffects5::Option9, 20, 20}};
+    } rows[] = {{&EditGeometryWindow::Option7, 20, 20},
+                {&EditGeometryWindow::Option10, 969, -641},
+                {&EditGeometryWindow::Option9, 20, 20}};
     for (const Row& r : rows) {
         (w.*r.mode)->setValue(true);
         pad->mouseMoveAt(0, 0, 1, 1);
@@ -75,7 +75,7 @@ TEST_F(Pads, EveryMoveSetsThePadScaleByTheMode) {
 }
 
 TEST_F(Pads, PickModePressMovesThePivotAndPicksWhereTheClickStandsOnTheView) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     w.Option10->setValue(true);
     w.Option2->setValue(true);  // circle
     RedrawCounter redraws;
@@ -103,7 +103,7 @@ TEST_F(Pads, PickModePressMovesThePivotAndPicksWhereTheClickStandsOnTheView) {
 }
 
 TEST_F(Pads, PickModeInAViewWithoutAPlaneOnlyTakesTheShiftRange) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     w.Option10->setValue(true);
     options().Option4->setValue(true);  // "View 3D"
     RedrawCounter redraws;
@@ -116,7 +116,7 @@ TEST_F(Pads, PickModeInAViewWithoutAPlaneOnlyTakesTheShiftRange) {
 }
 
 TEST_F(Pads, OtherModesPressOnlyTheAnchor) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     for (OptionButton* mode : {w.Option7, w.Option8, w.Option9, w.Option11}) {
         mode->setValue(true);
         RedrawCounter redraws;
@@ -131,7 +131,7 @@ TEST_F(Pads, OtherModesPressOnlyTheAnchor) {
 }
 
 TEST_F(Pads, PadDragsRunTheirModeEveryEvent) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     PictureBox* pad = w.Picture1;
 
     w.Option7->setValue(true);  // Move: 4 right, 2 up on the pad
@@ -173,7 +173,7 @@ TEST_F(Pads, PadDragsRunTheirModeEveryEvent) {
 // ---- The hidden pads
 
 TEST_F(Pads, HiddenDragPads) {
-    specialeffects5& w = pads();
+    EditGeometryWindow& w = pads();
     // "Rotate": the left button with Shift turns about x only.
     w.Picture2->mouseDownAt(1, 1, 1, 1);
     w.Picture2->mouseMoveAt(1, 1, 181, 1);  // 90 degrees
@@ -199,8 +199,8 @@ TEST_F(Pads, HiddenDragPads) {
 }
 
 TEST_F(Pads, HiddenPickPad) {
-    specialeffects5& w = pads();
-    Form36& v = view();
+    EditGeometryWindow& w = pads();
+    ViewWindow& v = view();
     // A move centres the outline below the cursor on this pad.
     Shape5Sized(40, 30);
     w.Picture5->mouseMoveAt(0, 0, 200.5, -100.5);

@@ -10,7 +10,7 @@
 
 #include "core/ProgramFolder.h"
 #include "edit/PointTransforms.h"
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "view/ui/ShapeOutline.h"
@@ -44,20 +44,20 @@ struct EditGeometry : ViewWindowFixture {
         }
     }
     // Opens Edit Geometry over part 0 with the face range 1..`faces` and the point range 1..8.
-    static specialeffects5& open(int faces) {
-        Form51& vo = options();
+    static EditGeometryWindow& open(int faces) {
+        ViewOptionsWindow& vo = options();
         vo.HScroll5->setMax(faces);
         vo.HScroll5->setValue(faces);
         vo.HScroll7->setMax(faces);
         vo.HScroll7->setValue(1);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.HScroll25->setMax(8);
         pe.HScroll25->setValue(8);
         pe.HScroll20->setValue(1);
-        return form<specialeffects5>();
+        return form<EditGeometryWindow>();
     }
     static void faceRange(int first, int last) {
-        Form51& vo = options();
+        ViewOptionsWindow& vo = options();
         vo.HScroll5->setMax(MaxFaceNumber);
         vo.HScroll7->setMax(MaxFaceNumber);
         vo.HScroll7->setValue(first);
@@ -71,7 +71,7 @@ struct EditGeometry : ViewWindowFixture {
     }
     static void selectOnly(const std::vector<int>& pattern) { markPoints(store(), 0, pattern, true); }
     static void pivot(const char* x, const char* y, const char* z) {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText(x);
         pe.Text9->setText(y);
         pe.Text3->setText(z);
@@ -85,10 +85,10 @@ struct EditGeometry : ViewWindowFixture {
 TEST_F(EditGeometry, LoadStepLimitsItsSlidersAndSelectsTheCornersOfTheFaceRange) {
     lay(0, {{1, 2, 3}, {3, 4, 5}, {6, 7, 8}});
     view();
-    form<Form5>();
+    form<PreciseEditWindow>();
     options().HScroll5->setMax(2);  // the face-range end, as a command that built two faces left it
     RedrawCounter redraws;
-    specialeffects5& eg = form<specialeffects5>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     EXPECT_EQ(eg.HScroll5->Max(), 2);
     EXPECT_EQ(eg.HScroll4->Max(), 2);
     EXPECT_EQ(eg.HScroll4->Value(), 2);
@@ -129,7 +129,7 @@ TEST_F(EditGeometry, LoadStepLimitsItsSlidersAndSelectsTheCornersOfTheFaceRange)
 
 TEST_F(EditGeometry, FaceRangeEndSelectsExactlyTheCornersOfTheRangeAndRedrawsTwice) {
     lay(0, {{1, 2, 3}, {3, 4, 5}, {6, 7, 8}, {1, 23001, 8}});
-    specialeffects5& eg = open(4);
+    EditGeometryWindow& eg = open(4);
     struct Step {
         const char* name;
         int start, end;
@@ -160,23 +160,23 @@ TEST_F(EditGeometry, FaceRangeEndSelectsExactlyTheCornersOfTheRangeAndRedrawsTwi
 
 TEST_F(EditGeometry, PartSliderChoosesThePartInPreciseEditAndViewOptions) {
     lay(0, {{1, 2, 3}});
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     store().header(1).maxpoints = 0;
     store().header(1).maxfaces = 0;
     RedrawCounter redraws;
     eg.HScroll1->setValue(1);
     EXPECT_EQ(eg.Text1->Text(), "1");
-    EXPECT_EQ(form<Form5>().HScroll11->Value(), 1);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll11->Value(), 1);
     EXPECT_EQ(options().CurrentPart(), 1);
-    EXPECT_EQ(form<Form5>().HScroll25->Max(), 0);
-    EXPECT_EQ(form<Form5>().PointRangeEnd(), 0);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), 0);
+    EXPECT_EQ(form<PreciseEditWindow>().PointRangeEnd(), 0);
     EXPECT_EQ(eg.HScroll4->Max(), 0);
     EXPECT_EQ(eg.HScroll4->Value(), 0);
     EXPECT_GE(redraws.take(), 1);
 }
 
 TEST_F(EditGeometry, SizeSlidersSizeThePickAreaWithoutRedrawing) {
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     ShapeOutline& area = *view().Shape5;
     area.setShape(ShapeOutline::CircleShape);
     const double left = area.Left();
@@ -196,8 +196,8 @@ TEST_F(EditGeometry, SizeSlidersSizeThePickAreaWithoutRedrawing) {
 }
 
 TEST_F(EditGeometry, LayerMirrorsSetPreciseEditsLayerRange) {
-    specialeffects5& eg = open(1);
-    Form5& pe = form<Form5>();
+    EditGeometryWindow& eg = open(1);
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     eg.HScroll3->setValue(2);
     EXPECT_EQ(eg.Text8->Text(), "2");
     EXPECT_EQ(pe.LayerRangeStart(), 2);
@@ -214,7 +214,7 @@ TEST_F(EditGeometry, GroupSliderColoursItsFrameAndSelectsByGroupWhenAsked) {
     material.Kd[0] = 0.5;
     material.Kd[1] = 0.25;
     material.Kd[2] = 1.0;
-    specialeffects5& eg = open(2);
+    EditGeometryWindow& eg = open(2);
     selectOnly({1, 1, 1, 1, 1, 1, 1, 1});
     RedrawCounter redraws;
     eg.HScroll7->setValue(3);
@@ -233,7 +233,7 @@ TEST_F(EditGeometry, GroupSliderColoursItsFrameAndSelectsByGroupWhenAsked) {
 }
 
 TEST_F(EditGeometry, ViewButtonsTurnShiftAndZoomUnderEachMouseButton) {
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     options().Option5->setValue(true);  // a wireframe view: the angles and offsets change all the same
     float* angles = program().shaded.angles;
     double* offset = program().shaded.offset;
@@ -271,7 +271,7 @@ TEST_F(EditGeometry, ViewButtonsTurnShiftAndZoomUnderEachMouseButton) {
 
 TEST_F(EditGeometry, DistanceSliderTurnsPointsNearThePivotOnOrOff) {
     lay(0, {});
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     pivot("1", "2", "3");
     selectOnly({0, 0, 0, 0, 0, 0, 0, 0});
     eg.Option1->setValue(true);
@@ -288,8 +288,8 @@ TEST_F(EditGeometry, DistanceSliderTurnsPointsNearThePivotOnOrOff) {
 
 TEST_F(EditGeometry, AxisRangeSlidersSelectThePointRangeBetweenThem) {
     lay(0, {});
-    specialeffects5& eg = open(1);
-    Form5& pe = form<Form5>();
+    EditGeometryWindow& eg = open(1);
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll20->setValue(2);
     pe.HScroll25->setValue(7);
     selectOnly({1, 1, 1, 1, 1, 1, 1, 1});
@@ -304,7 +304,7 @@ TEST_F(EditGeometry, AxisRangeSlidersSelectThePointRangeBetweenThem) {
 TEST_F(EditGeometry, PadDoubleClickMovesThePartOfItsSliderOrResetsThePivot) {
     lay(0, {{1, 2, 3}});
     lay(1, {{2, 3, 4}});
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     eg.HScroll1->setValue(1);
     options().HScroll4->setValue(0);  // View Options has made part 0 current since
     store().point(1, 23000).X = 5;
@@ -328,7 +328,7 @@ TEST_F(EditGeometry, PadDoubleClickMovesThePartOfItsSliderOrResetsThePivot) {
 
     eg.Option11->setValue(true);  // Move Origin: the pivot goes back to 0, 0, 0
     eg.Picture1->dblClickAt();
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_EQ(pe.Text5->Text() + pe.Text9->Text() + pe.Text3->Text(), "000");
     EXPECT_EQ(store().point(1, 1).X, 10);
 
@@ -341,7 +341,7 @@ TEST_F(EditGeometry, PadDoubleClickMovesThePartOfItsSliderOrResetsThePivot) {
 TEST_F(EditGeometry, FaceSwitchesAndGroupButtons) {
     lay(0, {{1, 2, 3}, {3, 4, 5}, {6, 7, 8}});
     store().face(0, 2).group = 4;
-    specialeffects5& eg = open(3);
+    EditGeometryWindow& eg = open(3);
     selectOnly({1, 1, 1, 0, 1, 1, 1, 1});  // faces 1 and 3 whole, face 2 not
     const auto flags = [] {
         std::vector<int> v;
@@ -375,8 +375,8 @@ TEST_F(EditGeometry, FaceSwitchesAndGroupButtons) {
 TEST_F(EditGeometry, SelectionButtons) {
     lay(0, {{1, 2, 3}, {3, 4, 5}});
     store().face(0, 2).group = 6;
-    specialeffects5& eg = open(2);
-    Form5& pe = form<Form5>();
+    EditGeometryWindow& eg = open(2);
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
 
     selectOnly({1, 1, 1, 0, 1, 1, 1, 1});
     eg.Command7->press();  // "By Face": face 2 is not whole
@@ -414,9 +414,9 @@ TEST_F(EditGeometry, SelectionButtons) {
 
 TEST_F(EditGeometry, PointsButtonTurnsOnTheUnionOfTheSphereAndTheRectangle) {
     lay(0, {});
-    specialeffects5& eg = open(1);
+    EditGeometryWindow& eg = open(1);
     options().Option5->setValue(true);  // top view: (x, y)
-    Form36& v = view();
+    ViewWindow& v = view();
     v.HScroll1->setValue(0);
     v.VScroll1->setValue(0);
     eg.HScroll6->setValue(5);
@@ -458,20 +458,20 @@ struct GetGroup : EditGeometry {
     }
     void expectCounts(int faces, int points) {
         SCOPED_TRACE("faces " + std::to_string(faces));
-        Form51& vo = options();
+        ViewOptionsWindow& vo = options();
         EXPECT_EQ(store().header(0).maxfaces, faces);
         EXPECT_EQ(store().header(0).maxpoints, points);
         EXPECT_EQ(vo.HScroll5->Max(), faces);
         EXPECT_EQ(vo.FaceRangeEnd(), faces);
         EXPECT_EQ(vo.HScroll7->Max(), std::max(faces, 1));
         EXPECT_EQ(vo.FaceRangeStart(), 1);
-        EXPECT_EQ(form<Form5>().HScroll25->Max(), points);
-        EXPECT_EQ(form<Form5>().PointRangeEnd(), points);
-        EXPECT_EQ(form<Form5>().HScroll20->Max(), points);
-        specialeffects5& eg = form<specialeffects5>();
+        EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), points);
+        EXPECT_EQ(form<PreciseEditWindow>().PointRangeEnd(), points);
+        EXPECT_EQ(form<PreciseEditWindow>().HScroll20->Max(), points);
+        EditGeometryWindow& eg = form<EditGeometryWindow>();
         EXPECT_EQ(eg.HScroll5->Max(), faces);
         EXPECT_EQ(eg.HScroll4->Value(), faces);
-        editbyface& fe = form<editbyface>();
+        FaceInfoWindow& fe = form<FaceInfoWindow>();
         EXPECT_EQ(fe.VScroll1->Max(), points);
         EXPECT_EQ(fe.Text9->Text(), std::to_string(points));
         EXPECT_EQ(fe.VScroll2->Max(), faces);
@@ -479,16 +479,16 @@ struct GetGroup : EditGeometry {
         const std::string counts = "faces " + std::to_string(faces) + " points " + std::to_string(points);
         EXPECT_EQ(vo.Label3->Caption(), counts);
         EXPECT_EQ(eg.Label1->Caption(), counts);
-        for (ScrollBar* s : {static_cast<ScrollBar*>(form<unfold>().HScroll1),
-                             static_cast<ScrollBar*>(form<unfold>().HScroll2),
-                             static_cast<ScrollBar*>(form<unfold>().VScroll2)})
+        for (ScrollBar* s : {static_cast<ScrollBar*>(form<UnfoldWindow>().HScroll1),
+                             static_cast<ScrollBar*>(form<UnfoldWindow>().HScroll2),
+                             static_cast<ScrollBar*>(form<UnfoldWindow>().VScroll2)})
             EXPECT_EQ(s->Max(), faces);
     }
 };
 
 TEST_F(GetGroup, ExtractsTheGroupsOnFacesOfBothPartsIntoTheCurrentPart) {
     ASSERT_TRUE(EnsureProgramFolder());
-    specialeffects5& eg = open(3);
+    EditGeometryWindow& eg = open(3);
     eg.HScroll7->setValue(7);
     store().selection(0, 7) = 0;
     QFile::remove(ProgramPath("temp.dxf"));
@@ -503,7 +503,7 @@ TEST_F(GetGroup, ExtractsTheGroupsOnFacesOfBothPartsIntoTheCurrentPart) {
 }
 
 TEST_F(GetGroup, AnEmptyGroupLeavesAPartWithoutFaces) {
-    specialeffects5& eg = open(3);
+    EditGeometryWindow& eg = open(3);
     eg.HScroll7->setValue(40);
     eg.Command11->press();
     expectCounts(0, 0);
@@ -513,7 +513,7 @@ TEST_F(GetGroup, AnEmptyGroupLeavesAPartWithoutFaces) {
 TEST_F(GetGroup, AGroupTooLargeForAPartIsRefusedWithTheMessage) {
     layFaces(store(), 1, std::vector<Corners>(7667, Corners{1, 2, 3}));
     for (int f = 1; f <= 7667; ++f) store().face(1, f).group = 7;
-    specialeffects5& eg = open(3);
+    EditGeometryWindow& eg = open(3);
     eg.HScroll7->setValue(7);
     eg.Command11->press();
     ASSERT_EQ(fake.messages.shown.size(), 1u);

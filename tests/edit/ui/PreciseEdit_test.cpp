@@ -5,7 +5,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "model/Program.h"
 #include "view/ui/ViewWindowFixture.h"
 
@@ -34,8 +34,8 @@ struct PreciseEdit : ViewWindowFixture {
         s.face(0, 1).corner3pt = 3;
     }
     // Opens Precise Edit on part 0 and sets the PointRange.
-    Form5& Open(int first, int last) {
-        Form5& pe = form<Form5>();
+    PreciseEditWindow& Open(int first, int last) {
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.HScroll25->setMax(store().header(0).maxpoints);
         pe.HScroll25->setValue(last);
         pe.HScroll20->setValue(first);
@@ -47,7 +47,7 @@ struct PreciseEdit : ViewWindowFixture {
 
 TEST_F(PreciseEdit, LoadStepLimitsTheSlidersToThePart) {
     Part0(500);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     for (HScrollBar* s : {pe.HScroll1, pe.HScroll2, pe.HScroll5})
         EXPECT_EQ(s->Max(), 36) << s->objectName().toStdString();
     EXPECT_EQ(pe.HScroll20->Max(), 7700);
@@ -75,7 +75,7 @@ TEST_F(PreciseEdit, LoadStepLimitsTheSlidersToThePart) {
 
 TEST_F(PreciseEdit, LayerRangeSetsThePointRangeAndRedraws) {
     Part0(500);
-    Form5& pe = Open(1, 500);
+    PreciseEditWindow& pe = Open(1, 500);
     RedrawCounter redraws;
     struct Step {
         const char* name;
@@ -104,7 +104,7 @@ TEST_F(PreciseEdit, LayerRangeSetsThePointRangeAndRedraws) {
 
 TEST_F(PreciseEdit, MoveButtonsFollowTheMouseButton) {
     Part0(6);
-    Form5& pe = Open(1, 6);
+    PreciseEditWindow& pe = Open(1, 6);
     pe.Text41->setText("5");
     pe.HScroll9->setValue(2);
     RedrawCounter redraws;
@@ -127,7 +127,7 @@ TEST_F(PreciseEdit, MoveButtonsFollowTheMouseButton) {
 
 TEST_F(PreciseEdit, RotationButtonsTurnAboutTheTypedPivot) {
     Part0(3);
-    Form5& pe = Open(1, 1);
+    PreciseEditWindow& pe = Open(1, 1);
     store().point(0, 1).X = 13;
     store().point(0, 1).Y = 0;
     pe.Text5->setText("12abc");  // leading number 12
@@ -146,7 +146,7 @@ TEST_F(PreciseEdit, RotationButtonsTurnAboutTheTypedPivot) {
 
 TEST_F(PreciseEdit, ScaleButtonsTakeTheirFactorFromTheButton) {
     Part0(2);
-    Form5& pe = Open(1, 1);
+    PreciseEditWindow& pe = Open(1, 1);
     pe.Text3->setText("30");  // pivot z
     RedrawCounter redraws;
     Press(pe.Command15, Qt::RightButton);  // " YZ" by ".99", y then z
@@ -164,7 +164,7 @@ TEST_F(PreciseEdit, ScaleButtonsTakeTheirFactorFromTheButton) {
 
 TEST_F(PreciseEdit, ProgressiveRotationTakesThePivotFromTheBoxes) {
     Part0(6);
-    Form5& pe = Open(1, 6);
+    PreciseEditWindow& pe = Open(1, 6);
     pe.HScroll5->setValue(2);
     program().editParams.PivotX = 999;  // left by an earlier load
     pe.Text5->setText("3");
@@ -184,7 +184,7 @@ TEST_F(PreciseEdit, ProgressiveRotationTakesThePivotFromTheBoxes) {
 
 TEST_F(PreciseEdit, FlipJoinEndsAndSet) {
     Part0(4);
-    Form5& pe = Open(1, 4);
+    PreciseEditWindow& pe = Open(1, 4);
     store().selection(0, 2) = 0;
     pe.Option5->setValue(true);  // "X=Z"
     pe.Command4->press();        // "Flip"
@@ -212,7 +212,7 @@ TEST_F(PreciseEdit, FlipJoinEndsAndSet) {
 }
 
 TEST_F(PreciseEdit, SlidersWriteTheirBoxesAndThePartEverywhere) {
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     RedrawCounter redraws;
     pe.HScroll3->setValue(-15);
     pe.HScroll4->setValue(7);
@@ -236,7 +236,7 @@ TEST_F(PreciseEdit, SlidersWriteTheirBoxesAndThePartEverywhere) {
 
 TEST_F(PreciseEdit, HiddenButtons) {
     Part0(40);
-    Form5& pe = Open(10, 40);
+    PreciseEditWindow& pe = Open(10, 40);
     // The range steppers stay between 1 and the slider's maximum.
     pe.Command11->onMouseDown(1, 0, 0, 0);  // start "<<"
     EXPECT_EQ(pe.PointRangeStart(), 1);

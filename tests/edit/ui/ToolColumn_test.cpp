@@ -9,16 +9,16 @@
 
 #include "app/ui/MainMenu.h"
 #include "app/ui/ShellFixture.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "support/CaseNames.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "sweep/ui/RevolveWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -38,7 +38,7 @@ Form& ref() {
 
 // The extrude window with its second page ("More Options") turned up.
 Form& extrudeSecondPage() {
-    Form55& f = form<Form55>();
+    ExtrudeWindow& f = form<ExtrudeWindow>();
     f.HScroll53->setValue(1);
     return f;
 }
@@ -59,16 +59,16 @@ TEST_P(ToolColumn, FitsBesideTheViewWithoutSidewaysScrolling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolColumn,
-                         ::testing::Values(ColumnCase{"PreciseEdit", ref<Form5>},
-                                           ColumnCase{"ViewOptions", ref<Form51>},
-                                           ColumnCase{"EditGeometry", ref<specialeffects5>},
-                                           ColumnCase{"RevolveProfile", ref<revolveprof>},
-                                           ColumnCase{"CreateMesh", ref<specialeffects6>},
-                                           ColumnCase{"FaceBuilder", ref<freeface>},
-                                           ColumnCase{"ExtrudeProfile", ref<Form55>},
+                         ::testing::Values(ColumnCase{"PreciseEdit", ref<PreciseEditWindow>},
+                                           ColumnCase{"ViewOptions", ref<ViewOptionsWindow>},
+                                           ColumnCase{"EditGeometry", ref<EditGeometryWindow>},
+                                           ColumnCase{"RevolveProfile", ref<RevolveWindow>},
+                                           ColumnCase{"CreateMesh", ref<CreateMeshWindow>},
+                                           ColumnCase{"FaceBuilder", ref<FaceBuilderWindow>},
+                                           ColumnCase{"ExtrudeProfile", ref<ExtrudeWindow>},
                                            ColumnCase{"ExtrudeProfileSecondPage", extrudeSecondPage},
-                                           ColumnCase{"FaceInfo", ref<editbyface>},
-                                           ColumnCase{"Unfold", ref<unfold>}),
+                                           ColumnCase{"FaceInfo", ref<FaceInfoWindow>},
+                                           ColumnCase{"Unfold", ref<UnfoldWindow>}),
                          PrintedName());
 
 // Pictures of the windows, for looking at by eye. Runs only when VEXTORIN_SCREENSHOTS names a folder.
@@ -76,15 +76,15 @@ TEST_F(ShellTest, ToolColumnScreenshots) {
     const char* folder = std::getenv("VEXTORIN_SCREENSHOTS");
     if (!folder || !*folder) GTEST_SKIP() << "set VEXTORIN_SCREENSHOTS to a folder to take the pictures";
     QDir().mkpath(folder);
-    MDIForm1& frame = startProgram();
+    MainFrame& frame = startProgram();
     QMainWindow* main = frame.mainWindow();
     main->resize(1600, 1150);
     for (const ColumnCase& c :
-         {ColumnCase{"form5", ref<Form5>}, ColumnCase{"form51", ref<Form51>},
-          ColumnCase{"specialeffects5", ref<specialeffects5>}, ColumnCase{"revolveprof", ref<revolveprof>},
-          ColumnCase{"specialeffects6", ref<specialeffects6>}, ColumnCase{"freeface", ref<freeface>},
-          ColumnCase{"form55", ref<Form55>}, ColumnCase{"editbyface", ref<editbyface>},
-          ColumnCase{"unfold", ref<unfold>}}) {
+         {ColumnCase{"form5", ref<PreciseEditWindow>}, ColumnCase{"form51", ref<ViewOptionsWindow>},
+          ColumnCase{"specialeffects5", ref<EditGeometryWindow>},
+          ColumnCase{"revolveprof", ref<RevolveWindow>}, ColumnCase{"specialeffects6", ref<CreateMeshWindow>},
+          ColumnCase{"freeface", ref<FaceBuilderWindow>}, ColumnCase{"form55", ref<ExtrudeWindow>},
+          ColumnCase{"editbyface", ref<FaceInfoWindow>}, ColumnCase{"unfold", ref<UnfoldWindow>}}) {
         ShowToolWindow(c.get, 0, 10, EditButtons::Leave);
         QTest::qWait(200);
         EXPECT_TRUE(main->grab().save(QString(folder) + "/column-" + c.window + ".png"));

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "edit/ui/Form5.h"
-#include "effects/ui/Specialeffects3.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "profile/ui/Formulas.h"
+#include "profile/ui/EditProfileWindow.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 
@@ -27,13 +27,13 @@ namespace {
 int gray(int v) { return PictureBox::RGB(v, v, v); }
 
 struct GrayLevelsEdit : ModelWindowFixture {
-    Specialeffects3& window() { return form<Specialeffects3>(); }
-    static PictureBox& image() { return *form<Form36>().Picture2; }
+    GrayLevelsWindow& window() { return form<GrayLevelsWindow>(); }
+    static PictureBox& image() { return *form<ViewWindow>().Picture2; }
     PictureBox& pad() { return *window().Picture1; }
     static void fill(int colour) { image().image().fill(PictureBox::toQColor(colour)); }
     static int grayAt(int x, int y) { return ColorToGray(image().pixel(x, y)); }
     // What the view shows as its picture: the gray image it was last given.
-    static QImage viewPicture() { return form<Form36>().backgroundPicture(); }
+    static QImage viewPicture() { return form<ViewWindow>().backgroundPicture(); }
     // A press, one move and the release at the same place.
     void stroke(int buttons, int keys, double x, double y) {
         pad().mouseDownAt(buttons, keys, x, y);
@@ -76,7 +76,7 @@ TEST_F(GrayLevelsEdit, OneMovePaintsByItsButtonsAndKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        unloadForm<Specialeffects3>();
+        unloadForm<GrayLevelsWindow>();
         fill(c.fillColour);
         if (c.centre != ColorToGray(c.fillColour)) image().setPixel(200, 200, gray(c.centre));
         stroke(c.buttons, c.keys, 200, 200);
@@ -109,7 +109,7 @@ TEST_F(GrayLevelsEdit, BlendCountsRowsPastTheBottomEdgeAsWhite) {
 
 TEST_F(GrayLevelsEdit, SprayPaintsInThePensColourUntilTheGrayIsApplied) {
     fill(gray(200));
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     image().setForeColor(gray(60));  // as an earlier tool left it
     w.Picture13->clickAt();          // swatch "25"
     ASSERT_EQ(w.CurrentGrayLevel(), 25);
@@ -163,7 +163,7 @@ TEST_F(GrayLevelsEdit, EveryMoveCentresTheBrushCircleOnTheView) {
     fill(gray(200));
     const QImage before = image().image().copy();
     pad().mouseMoveAt(0, 0, 100, 50);  // no press: only the outline
-    const PickOutline o = form<Form36>().PickAreaOutline();
+    const PickOutline o = form<ViewWindow>().PickAreaOutline();
     EXPECT_EQ(o.shape, OutlineCircle);
     EXPECT_EQ(o.left, 80);
     EXPECT_EQ(o.top, -30);
@@ -175,7 +175,7 @@ TEST_F(GrayLevelsEdit, EveryMoveCentresTheBrushCircleOnTheView) {
 // ---- The gray level, the profile and the ramp
 
 TEST_F(GrayLevelsEdit, SwatchesSetTheGrayLevelAndThePreviewOnly) {
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     image().setForeColor(gray(60));
     w.Picture14->clickAt();  // "0"
     EXPECT_EQ(w.CurrentGrayLevel(), 0);
@@ -189,27 +189,27 @@ TEST_F(GrayLevelsEdit, SwatchesSetTheGrayLevelAndThePreviewOnly) {
 }
 
 TEST_F(GrayLevelsEdit, ProfileSelectorSetsTheCurrentAndTheEditedProfile) {
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     EXPECT_EQ(w.HScroll3->Max(), 36);
     w.HScroll3->setValue(36);
     EXPECT_EQ(w.Text1->Text(), "36");
-    EXPECT_EQ(form<Form51>().CurrentProfile(), 36);
-    EXPECT_EQ(form<Formulas>().HScroll25->Value(), 36);
+    EXPECT_EQ(form<ViewOptionsWindow>().CurrentProfile(), 36);
+    EXPECT_EQ(form<EditProfileWindow>().HScroll25->Value(), 36);
     w.Text1->setText("5");
-    EXPECT_EQ(form<Form51>().CurrentProfile(), 36);
+    EXPECT_EQ(form<ViewOptionsWindow>().CurrentProfile(), 36);
     EXPECT_EQ(w.HScroll3->Value(), 36);
 }
 
 TEST_F(GrayLevelsEdit, ReopeningStartsFromTheDesignValues) {
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     w.Slider2->setValue(7);
     w.Slider3->setValue(9);
     w.Picture3->setBackColor(0);
     w.HScroll1->setValue(3);
     w.Slider11->setValue(100);
-    unloadForm<Specialeffects3>();
+    unloadForm<GrayLevelsWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Specialeffects3& again = window();
+    GrayLevelsWindow& again = window();
     EXPECT_EQ(again.Slider2->Value(), 40);
     EXPECT_EQ(again.Slider3->Value(), 125);
     EXPECT_EQ(again.Slider3->LargeChange(), 25);
@@ -225,7 +225,7 @@ TEST_F(GrayLevelsEdit, ReopeningStartsFromTheDesignValues) {
 }
 
 TEST_F(GrayLevelsEdit, HiddenRampSetsPenAndPreviewToTheGrayUnderTheMouse) {
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     EXPECT_FALSE(w.Picture2->isVisible());
     w.Picture2->mouseDownAt(1, 0, 10, 100);
     EXPECT_EQ(image().ForeColor(), gray(100));
@@ -233,9 +233,9 @@ TEST_F(GrayLevelsEdit, HiddenRampSetsPenAndPreviewToTheGrayUnderTheMouse) {
 }
 
 TEST_F(GrayLevelsEdit, UnboundProceduresOnTheProfileGridAndTheFirstFace) {
-    Specialeffects3& w = window();
-    form<Form5>().Text5->setText("12.5");
-    form<Form5>().Text9->setText("-3");
+    GrayLevelsWindow& w = window();
+    form<PreciseEditWindow>().Text5->setText("12.5");
+    form<PreciseEditWindow>().Text9->setText("-3");
     program().meshPointCounter = 4;
     w.PivotToMeshCounterProfile();
     EXPECT_EQ(store().profilePoint(0, 4).X, 12.5);
@@ -258,7 +258,7 @@ TEST_F(GrayLevelsEdit, SaveThenPaintThenLoadRestoresTheImageExactly) {
     fill(gray(77));
     image().setPixel(10, 20, PictureBox::RGB(1, 2, 3));
     const QImage saved = image().image().copy();
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     const long redraws = RedrawCount();
     QTest::mouseClick(w.Command36, Qt::RightButton);  // "3": save
     stroke(1, 0, 200, 200);
@@ -271,11 +271,11 @@ TEST_F(GrayLevelsEdit, SaveThenPaintThenLoadRestoresTheImageExactly) {
 }
 
 TEST_F(GrayLevelsEdit, SlotSevenIsCommand43AndSavingReplacesTheFile) {
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     EXPECT_EQ(w.slotButton(7), w.Command43);
     EXPECT_EQ(w.Command43->Caption(), "7");
     EXPECT_EQ(w.slotButton(10)->objectName().toStdString(), "Command42");
-    const QString path = Specialeffects3::PictureSlotPath(7);
+    const QString path = GrayLevelsWindow::PictureSlotPath(7);
     EXPECT_EQ(path, ProgramPath("picture7.bmp"));
     writeRaw(path, "old");
     fill(gray(33));
@@ -297,13 +297,13 @@ TEST_F(GrayLevelsEdit, AnUnreadableSlotShowsTheReadMessageChangesNothingAndRedra
         QByteArray contents;  // empty: no file
         const char* reason;   // part of the message
     } cases[] = {{5, "", "file not found"}, {6, "no picture here", ""}, {8, huge, "too large"}};
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     fill(gray(44));
     const QImage before = image().image().copy();
     const QImage shown = viewPicture();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        const QString path = Specialeffects3::PictureSlotPath(c.slot);
+        const QString path = GrayLevelsWindow::PictureSlotPath(c.slot);
         QFile::remove(path);
         if (!c.contents.isEmpty()) writeRaw(path, c.contents);
         fake.messages.shown.clear();
@@ -322,7 +322,7 @@ TEST_F(GrayLevelsEdit, AnUnreadableSlotShowsTheReadMessageChangesNothingAndRedra
 TEST_F(GrayLevelsEdit, ASmallerPictureLandsTopLeftOnBlack) {
     QImage small(10, 10, QImage::Format_RGB32);
     small.fill(qRgb(200, 0, 0));
-    ASSERT_TRUE(small.save(Specialeffects3::PictureSlotPath(9), "BMP"));
+    ASSERT_TRUE(small.save(GrayLevelsWindow::PictureSlotPath(9), "BMP"));
     fill(gray(44));
     ASSERT_TRUE(window().LoadPictureSlot(9));
     EXPECT_EQ(image().pixel(5, 5), PictureBox::RGB(200, 0, 0));
@@ -332,9 +332,9 @@ TEST_F(GrayLevelsEdit, ASmallerPictureLandsTopLeftOnBlack) {
 }
 
 TEST_F(GrayLevelsEdit, AFailedSaveShowsTheWriteMessageAndKeepsTheEarlierFile) {
-    const QString path = Specialeffects3::PictureSlotPath(2);
+    const QString path = GrayLevelsWindow::PictureSlotPath(2);
     writeRaw(path, "earlier slot file");
-    Specialeffects3& w = window();
+    GrayLevelsWindow& w = window();
     fill(gray(10));
     PictureBox::failNextSaveForTesting();
     const long redraws = RedrawCount();

@@ -1,6 +1,8 @@
 // The Graylevel Plasma Creator driven through its named controls: creations into the view's gray
 // image, the seed and corner commands, the mirrors, the hidden options and the wallpaper button; and
 // the Gray Levels Edit window's follow-profile stroke bars.
+#include "effects/ui/GrayPlasmaWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "effects/ui/Plasma.h"
-#include "effects/ui/Specialeffects3.h"
+#include "effects/ui/GrayLevelsWindow.h"
 #include "model/Program.h"
 #include "model/Refresh.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -26,27 +27,27 @@ namespace {
 
 int gray(int v) { return PictureBox::RGB(v, v, v); }
 
-struct GrayPlasmaWindow : ModelWindowFixture {
-    Plasma& window() { return form<Plasma>(); }
-    static PictureBox& image() { return *form<Form36>().Picture2; }
+struct GrayPlasmaWindowTest : ModelWindowFixture {
+    GrayPlasmaWindow& window() { return form<GrayPlasmaWindow>(); }
+    static PictureBox& image() { return *form<ViewWindow>().Picture2; }
     static void fill(int colour) { image().image().fill(PictureBox::toQColor(colour)); }
     // The plasma's rectangle at the opening size, columns 0..964 and rows 0..635, after a creation.
-    static QImage created(Plasma& w, const char* seed) {
+    static QImage created(GrayPlasmaWindow& w, const char* seed) {
         w.Text5->setText(seed);
         w.cmdCreateTile->press();
         return image().image().copy(QRect(0, 0, 965, 636));
     }
 };
 
-TEST_F(GrayPlasmaWindow, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
-    Plasma& w = window();
+TEST_F(GrayPlasmaWindowTest, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
+    GrayPlasmaWindow& w = window();
     fill(gray(3));
     RedrawCounter redraws;
     const QImage first = created(w, "777");
     EXPECT_EQ(redraws.take(), 0) << "the view is given the image, not redrawn";
-    EXPECT_EQ(form<Form36>().backgroundPicture(), image().image());
-    EXPECT_TRUE(form<Form36>().Picture1->isVisibleTo(&form<Form36>()));
-    EXPECT_FALSE(image().isVisibleTo(&form<Form36>()));
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), image().image());
+    EXPECT_TRUE(form<ViewWindow>().Picture1->isVisibleTo(&form<ViewWindow>()));
+    EXPECT_FALSE(image().isVisibleTo(&form<ViewWindow>()));
     EXPECT_NE(first.pixel(300, 300), PictureBox::toQColor(gray(3)).rgb());
     w.Command1->press();  // "Randomize seed" right after a creation
     const std::string next = w.Text5->Text();
@@ -60,15 +61,15 @@ TEST_F(GrayPlasmaWindow, CreatesTheSamePlasmaForTheSameSeedAndTheViewShowsIt) {
     EXPECT_EQ(w.lblTime->Caption().substr(w.lblTime->Caption().size() - 9), " seconds.");
 }
 
-TEST_F(GrayPlasmaWindow, ATypedScaleBeyondSixteenBitsChangesNothing) {
-    Plasma& w = window();
+TEST_F(GrayPlasmaWindowTest, ATypedScaleBeyondSixteenBitsChangesNothing) {
+    GrayPlasmaWindow& w = window();
     fill(gray(3));
-    form<Form36>().ShowGrayImage();
+    form<ViewWindow>().ShowGrayImage();
     const QImage before = image().image().copy();
     w.Text3->setText("21");
     w.cmdCreateTile->press();
     EXPECT_EQ(image().image(), before);
-    EXPECT_EQ(form<Form36>().backgroundPicture(), before);
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), before);
     EXPECT_FALSE(w.cmdSetWallpaper->isEnabled());
     w.Text3->setText("20");
     w.cmdCreateTile->press();
@@ -76,23 +77,23 @@ TEST_F(GrayPlasmaWindow, ATypedScaleBeyondSixteenBitsChangesNothing) {
     EXPECT_TRUE(w.cmdSetWallpaper->isEnabled());
 }
 
-TEST_F(GrayPlasmaWindow, ReopeningStartsAgainWithTheSameSeedAndCornerLevels) {
+TEST_F(GrayPlasmaWindowTest, ReopeningStartsAgainWithTheSameSeedAndCornerLevels) {
     auto opening = [] {
-        Plasma& w = form<Plasma>();
-        return std::vector<std::string>{w.Text5->Text(), std::to_string(w.HScroll3->Value()),
-                                        std::to_string(w.HScroll6->Value()), std::to_string(w.HScroll10->Value()),
-                                        std::to_string(w.HScroll13->Value())};
+        GrayPlasmaWindow& w = form<GrayPlasmaWindow>();
+        return std::vector<std::string>{
+            w.Text5->Text(), std::to_string(w.HScroll3->Value()), std::to_string(w.HScroll6->Value()),
+            std::to_string(w.HScroll10->Value()), std::to_string(w.HScroll13->Value())};
     };
     const std::vector<std::string> first = opening();
     window().Command2->press();
     window().Command1->press();
-    unloadForm<Plasma>();
+    unloadForm<GrayPlasmaWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opening(), first);
 }
 
-TEST_F(GrayPlasmaWindow, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheirBars) {
-    Plasma& w = window();
+TEST_F(GrayPlasmaWindowTest, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheirBars) {
+    GrayPlasmaWindow& w = window();
     Random expected = program().rng;
     w.Command2->press();  // "Randomize"
     for (HScrollBar* bar : {w.HScroll3, w.HScroll6, w.HScroll10, w.HScroll13}) {
@@ -101,11 +102,12 @@ TEST_F(GrayPlasmaWindow, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheir
     }
     EXPECT_EQ(w.Picture4->BackColor(), gray(w.HScroll13->Value()));
     w.randomizecolors->press();  // hidden
-    for (HScrollBar* bar : {w.HScroll3, w.HScroll4, w.HScroll5, w.HScroll6, w.HScroll7, w.HScroll8, w.HScroll10,
-                            w.HScroll11, w.HScroll12, w.HScroll13, w.HScroll14, w.HScroll15})
+    for (HScrollBar* bar : {w.HScroll3, w.HScroll4, w.HScroll5, w.HScroll6, w.HScroll7, w.HScroll8,
+                            w.HScroll10, w.HScroll11, w.HScroll12, w.HScroll13, w.HScroll14, w.HScroll15})
         EXPECT_EQ(bar->Value(), static_cast<int>(std::floor(expected.next() * 255)))
             << bar->objectName().toStdString();
-    EXPECT_EQ(w.Picture2->BackColor(), PictureBox::RGB(w.HScroll6->Value(), w.HScroll7->Value(), w.HScroll8->Value()));
+    EXPECT_EQ(w.Picture2->BackColor(),
+              PictureBox::RGB(w.HScroll6->Value(), w.HScroll7->Value(), w.HScroll8->Value()));
     w.HScroll6->setValue(w.HScroll6->Value() == 9 ? 10 : 9);
     EXPECT_EQ(w.Picture2->BackColor(), gray(w.HScroll6->Value())) << "the level alone makes it gray";
 
@@ -136,8 +138,8 @@ TEST_F(GrayPlasmaWindow, CornerCommandsContinueTheGeneratorAndMirrorsFollowTheir
     EXPECT_DOUBLE_EQ(s.scale, 0.001);
 }
 
-TEST_F(GrayPlasmaWindow, HiddenOptionsReachTheColourSteps) {
-    Plasma& w = window();
+TEST_F(GrayPlasmaWindowTest, HiddenOptionsReachTheColourSteps) {
+    GrayPlasmaWindow& w = window();
     for (QWidget* hidden : std::vector<QWidget*>{w.Frame5, w.Frame3, w.cmdSetWallpaper, w.randomizecolors,
                                                 w.HScroll19, w.HScroll4, w.HScroll15}) {
         w.showForm();
@@ -159,9 +161,9 @@ TEST_F(GrayPlasmaWindow, HiddenOptionsReachTheColourSteps) {
     EXPECT_EQ(s.centreModes[3], KeepChannel);
 }
 
-TEST_F(GrayPlasmaWindow, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
-    Plasma& w = window();
-    const QString path = Plasma::WallpaperPath();
+TEST_F(GrayPlasmaWindowTest, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
+    GrayPlasmaWindow& w = window();
+    const QString path = GrayPlasmaWindow::WallpaperPath();
     EXPECT_EQ(path, ProgramPath("Plasma.bmp"));
     QFile::remove(path);
     w.SetWallpaper();
@@ -180,16 +182,16 @@ TEST_F(GrayPlasmaWindow, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
 
 // ---- The follow-profile strokes of the Gray Levels Edit window
 
-struct ProfileStrokeBars : GrayPlasmaWindow {
-    Specialeffects3& gl() { return form<Specialeffects3>(); }
+struct ProfileStrokeBars : GrayPlasmaWindowTest {
+    GrayLevelsWindow& gl() { return form<GrayLevelsWindow>(); }
     static int grayAt(int x, int y) { return ColorToGray(image().pixel(x, y)); }
     void SetUp() override {
-        GrayPlasmaWindow::SetUp();
-        Form36& view = form<Form36>();
+        GrayPlasmaWindowTest::SetUp();
+        ViewWindow& view = form<ViewWindow>();
         view.HScroll1->setValue(301);
         view.VScroll1->setValue(-400);
         // The current profile: from (0, 0) to (300, 0).
-        const int j = form<Form51>().CurrentProfile();
+        const int j = form<ViewOptionsWindow>().CurrentProfile();
         store().profileHeader(j).PointCount = 2;
         store().profilePoint(0, j).X = 0;
         store().profilePoint(0, j).Y = 0;
@@ -201,10 +203,10 @@ struct ProfileStrokeBars : GrayPlasmaWindow {
 
 TEST_F(ProfileStrokeBars, TheFirstLeftArrowPressDrawsTheWidestStrokeAndTheViewShowsIt) {
     const struct {
-        HScrollBar* (*bar)(Specialeffects3&);
+        HScrollBar* (*bar)(GrayLevelsWindow&);
         int gray;
-    } cases[] = {{[](Specialeffects3& w) { return w.HScroll1; }, 254},
-                 {[](Specialeffects3& w) { return w.HScroll2; }, 1}};
+    } cases[] = {{[](GrayLevelsWindow& w) { return w.HScroll1; }, 254},
+                 {[](GrayLevelsWindow& w) { return w.HScroll2; }, 1}};
     for (const auto& c : cases) {
         HScrollBar* bar = c.bar(gl());
         SCOPED_TRACE(bar->objectName().toStdString());
@@ -216,7 +218,7 @@ TEST_F(ProfileStrokeBars, TheFirstLeftArrowPressDrawsTheWidestStrokeAndTheViewSh
         EXPECT_EQ(grayAt(301, 400), c.gray);
         EXPECT_EQ(grayAt(450, 400 + 120), c.gray) << "127 pixels either side";
         EXPECT_EQ(grayAt(450, 400 + 135), 128);
-        EXPECT_EQ(form<Form36>().backgroundPicture(), image().image());
+        EXPECT_EQ(form<ViewWindow>().backgroundPicture(), image().image());
         EXPECT_EQ(redraws.take(), 0);
         bar->setValue(255);
     }

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "edit/ui/Form5.h"
-#include "effects/ui/Specialeffects3.h"
-#include "effects/ui/specialeffects1.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/GrayLevelsWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -27,13 +27,13 @@ namespace {
 int gray(int v) { return PictureBox::RGB(v, v, v); }
 
 struct MoldPartPage : ModelWindowFixture {
-    specialeffects1& window() { return form<specialeffects1>(); }
-    static PictureBox& image() { return *form<Form36>().Picture2; }
+    SpecialEffectsWindow& window() { return form<SpecialEffectsWindow>(); }
+    static PictureBox& image() { return *form<ViewWindow>().Picture2; }
     static void fill(int colour) { image().image().fill(PictureBox::toQColor(colour)); }
     // Part 0 holds the points, all selected; Precise Edit's PointRange covers them all.
     void part(const std::vector<XYZ>& points) {
         layPoints(store(), 0, points);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         setBar(*pe.HScroll25, static_cast<int>(points.size()));
         pe.HScroll20->setValue(1);
     }
@@ -45,7 +45,7 @@ struct MoldPartPage : ModelWindowFixture {
 };
 
 TEST_F(MoldPartPage, OpensWithItsSettingsAndMirrorsThem) {
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     EXPECT_EQ(se.Frame4->toolTip().toStdString(),
               "Gray levels applied to Z (creates terrain modeling effect--black is lowest white is highest)");
     EXPECT_EQ(se.HScroll20->Value(), 249);
@@ -79,10 +79,10 @@ TEST_F(MoldPartPage, OpensWithItsSettingsAndMirrorsThem) {
 
 TEST_F(MoldPartPage, LayerSlidersSetPreciseEditsLayerRangeAndSoThePointRange) {
     layPoints(store(), 0, std::vector<XYZ>(400, XYZ{1, 1, 1}));
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     setBar(*pe.HScroll25, 400);
     pe.HScroll5->setValue(10);  // ten points a layer
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.HScroll22->setValue(5);
     se.HScroll23->setValue(2);
     EXPECT_EQ(pe.LayerRangeEnd(), 5);
@@ -97,8 +97,8 @@ TEST_F(MoldPartPage, ZRaisesSelectedPointsByTheirGrayAndSetsThePanOnce) {
     fill(0);
     image().setPixel(200, 300, gray(128));
     image().setPixel(300, 300, gray(255));
-    specialeffects1& se = window();
-    Form36& view = form<Form36>();
+    SpecialEffectsWindow& se = window();
+    ViewWindow& view = form<ViewWindow>();
     view.HScroll1->setValue(300);
     view.VScroll1->setValue(-400);
     RedrawCounter redraws;
@@ -119,14 +119,14 @@ TEST_F(MoldPartPage, ZRaisesSelectedPointsByTheirGrayAndSetsThePanOnce) {
     EXPECT_EQ(redraws.take(), 1);
     press(se.Command15, Qt::LeftButton);
     EXPECT_EQ(at(3).z, 510);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 4");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 0 points 4");
 }
 
 TEST_F(MoldPartPage, ConformButtonsScaleAboutThePivotWithTheirFactors) {
     fill(gray(100));
-    specialeffects1& se = window();
-    form<Form5>().Text5->setText("100");
-    form<Form5>().Text9->setText("0");
+    SpecialEffectsWindow& se = window();
+    form<PreciseEditWindow>().Text5->setText("100");
+    form<PreciseEditWindow>().Text9->setText("0");
     const struct {
         CommandButton* button;
         Qt::MouseButton mouse;
@@ -160,7 +160,7 @@ TEST_F(MoldPartPage, ZOverATypedRangeBeyondTheStoreStopsAtItsLastPoint) {
     fill(gray(255));
     store().point(0, MaxPointNumber) = PointRecord{5, 5, 0, 1, 0, 0};
     store().selection(0, MaxPointNumber) = 1;
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.Text38->setText(std::to_string(MaxPointNumber - 1));
     pe.Text39->setText("30000");
     clearLastCommandFailure();
@@ -170,7 +170,7 @@ TEST_F(MoldPartPage, ZOverATypedRangeBeyondTheStoreStopsAtItsLastPoint) {
 }
 
 TEST_F(MoldPartPage, IncrMovesEachRangeByItsWidth) {
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.HScroll21->setValue(100);
     se.HScroll20->setValue(149);
     std::vector<std::pair<int, int>> grays;
@@ -200,9 +200,9 @@ TEST_F(MoldPartPage, IncrMovesEachRangeByItsWidth) {
 
 TEST_F(MoldPartPage, IncrOnTheLayersSetsTheEndFirstAndThePointRangeFollows) {
     layPoints(store(), 0, std::vector<XYZ>(700, XYZ{1, 1, 1}));
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     setBar(*pe.HScroll25, 700);
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.HScroll22->setValue(10);
     ASSERT_EQ(se.HScroll23->Value(), 0);
     std::vector<std::string> order;
@@ -226,25 +226,25 @@ TEST_F(MoldPartPage, IncrOnTheLayersSetsTheEndFirstAndThePointRangeFollows) {
 
 TEST_F(MoldPartPage, PictureButtonsLoadTheGrayLevelsSlotsAndAlwaysRedraw) {
     fill(gray(60));
-    form<Specialeffects3>().SavePictureSlot(7);
+    form<GrayLevelsWindow>().SavePictureSlot(7);
     const QImage saved = image().image().copy();
     fill(gray(10));
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     RedrawCounter redraws;
     press(se.Command43, Qt::RightButton);
     EXPECT_EQ(image().pixel(5, 5), gray(10)) << "the right button only redraws";
     EXPECT_EQ(redraws.take(), 1);
     press(se.Command43, Qt::LeftButton);  // "7"
     EXPECT_EQ(image().image(), saved);
-    EXPECT_EQ(form<Form36>().backgroundPicture(), saved);
+    EXPECT_EQ(form<ViewWindow>().backgroundPicture(), saved);
     EXPECT_EQ(redraws.take(), 1);
     EXPECT_TRUE(fake.messages.shown.empty());
 
-    QFile::remove(Specialeffects3::PictureSlotPath(4));
+    QFile::remove(GrayLevelsWindow::PictureSlotPath(4));
     press(se.Command37, Qt::LeftButton);  // "4", never saved
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text,
-              ReadFailureMessage(Specialeffects3::PictureSlotPath(4).toStdString(), "file not found"));
+              ReadFailureMessage(GrayLevelsWindow::PictureSlotPath(4).toStdString(), "file not found"));
     EXPECT_EQ(image().image(), saved);
     EXPECT_EQ(redraws.take(), 1);
 }
@@ -252,7 +252,7 @@ TEST_F(MoldPartPage, PictureButtonsLoadTheGrayLevelsSlotsAndAlwaysRedraw) {
 // ---- The Gray Levels Edit window's filter buttons
 
 TEST_F(MoldPartPage, FilterButtonsRunWithTheWindowsSettingsAndTheViewTakesTheImage) {
-    Specialeffects3& w = form<Specialeffects3>();
+    GrayLevelsWindow& w = form<GrayLevelsWindow>();
     const struct {
         CommandButton* button;
         int progress;  // the bar afterwards
@@ -264,7 +264,7 @@ TEST_F(MoldPartPage, FilterButtonsRunWithTheWindowsSettingsAndTheViewTakesTheIma
         const QImage before = image().image().copy();
         c.button->press();
         EXPECT_NE(image().image(), before);
-        EXPECT_EQ(form<Form36>().backgroundPicture(), image().image());
+        EXPECT_EQ(form<ViewWindow>().backgroundPicture(), image().image());
         EXPECT_EQ(w.ProgressBar2->Value(), c.progress) << "the random dots leave it";
     }
     // The settings come from the sliders: a step of 10 makes the invert's grid 13 wide.

@@ -10,12 +10,12 @@
 
 #include "core/Command.h"
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -23,12 +23,12 @@ namespace vxtest {
 namespace {
 
 struct SpecialEffects : ModelWindowFixture {
-    specialeffects1& window() { return form<specialeffects1>(); }
+    SpecialEffectsWindow& window() { return form<SpecialEffectsWindow>(); }
 
     // Part 0 holds the points, all selected; Precise Edit's PointRange covers them all.
     void part(const std::vector<XYZ>& points) {
         layPoints(store(), 0, points);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         setBar(*pe.HScroll25, static_cast<int>(points.size()));
         pe.HScroll25->setValue(static_cast<int>(points.size()));
         pe.HScroll20->setValue(1);
@@ -54,7 +54,7 @@ struct SpecialEffects : ModelWindowFixture {
 };
 
 TEST_F(SpecialEffects, OpensWithTheDeformationFramesAndWithoutTheMoldPageOrTheCutoff) {
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.showForm();
     for (QWidget* f : std::vector<QWidget*>{se.Frame2, se.Frame8, se.Frame6, se.Frame5, se.Frame9, se.Frame7,
                                             se.Frame15, se.Frame16, se.Frame14, se.Frame13})
@@ -77,7 +77,7 @@ TEST_F(SpecialEffects, OpensWithTheDeformationFramesAndWithoutTheMoldPageOrTheCu
 }
 
 TEST_F(SpecialEffects, PageSwitchShowsAndHidesTheMoldPageOnly) {
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.showForm();
     const std::map<std::string, std::string> before = settings();
     se.HScroll10->setValue(1);
@@ -89,7 +89,7 @@ TEST_F(SpecialEffects, PageSwitchShowsAndHidesTheMoldPageOnly) {
 }
 
 TEST_F(SpecialEffects, SlidersWriteTheirTexts) {
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     struct Mirror {
         ScrollBar* bar;
         int value;
@@ -130,7 +130,7 @@ TEST_F(SpecialEffects, FlattenButtonsCutAtThePivotsCoordinate) {
         SCOPED_TRACE(c.button);
         part({{70, -5, 30}, {60, 0, 20}});
         store().selection(0, 2) = 0;
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText("50");
         pe.Text9->setText("20");
         pe.Text3->setText("10");
@@ -145,16 +145,16 @@ TEST_F(SpecialEffects, FlattenButtonsCutAtThePivotsCoordinate) {
 
 TEST_F(SpecialEffects, FlattenOverAReversedOrOversizedTypedRange) {
     part(std::vector<XYZ>(10, XYZ{0, 0, -4}));
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.Text3->setText("0");
     pe.Text38->setText("7");
     pe.Text39->setText("3");
     const long redraws = RedrawCount();
-    form<Form51>().Label3->setCaption("");
+    form<ViewOptionsWindow>().Label3->setCaption("");
     window().Command2->press();
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(at(n).z, -4);
     EXPECT_EQ(RedrawCount() - redraws, 1);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 10") << "refreshed all the same";
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 0 points 10") << "refreshed all the same";
 
     // An end typed past the store ends at its last point, without a failure.
     store().point(0, MaxPointNumber).Z = -4;
@@ -170,10 +170,10 @@ TEST_F(SpecialEffects, FlattenOverAReversedOrOversizedTypedRange) {
 TEST_F(SpecialEffects, RoughenReadsTheAmountTextsAndContinuesTheGenerator) {
     part({{0, 0, 0}, {10, 10, 10}, {20, 20, 20}});
     store().selection(0, 2) = 0;
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.Text3->setText("3");  // typed: the slider still stands at 10
     se.Text23->setText("0.5");
-    form<Form5>().HScroll9->setValue(2);  // points 1 and 3
+    form<PreciseEditWindow>().HScroll9->setValue(2);  // points 1 and 3
     program().rng.reset();
     program().rng.seed(9);
     Random predicted;
@@ -211,7 +211,7 @@ TEST_F(SpecialEffects, SweepButtonsUnderEachMouseButton) {
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.mouse));
         layProfile(store(), 2, {{0, 0, 0}, {0, 0, 5000}});
         part({{0, 0, -200}, {0, 0, -100}});
-        specialeffects1& se = window();
+        SpecialEffectsWindow& se = window();
         se.HScroll13->setValue(2);
         se.HScroll14->setValue(2);
         se.Text34->setText("300");
@@ -228,8 +228,8 @@ TEST_F(SpecialEffects, HiddenBulgeTakesTheCurrentProfileWithItsOwnFactors) {
     layProfile(store(), 0, {{0, 0, 50}, {0, 0, 1}});  // the range 0..0 would scale about z 50
     layProfile(store(), 3, {{0, 0, 0}, {0, 0, 1}});
     part({{0, 0, 100}});
-    form<Form51>().HScroll3->setValue(3);
-    specialeffects1& se = window();
+    form<ViewOptionsWindow>().HScroll3->setValue(3);
+    SpecialEffectsWindow& se = window();
     se.CurrentProfileBulgeCommand(1);
     EXPECT_DOUBLE_EQ(at(1).z, 101);
     se.CurrentProfileBulgeCommand(2);
@@ -241,7 +241,7 @@ TEST_F(SpecialEffects, HiddenBulgeTakesTheCurrentProfileWithItsOwnFactors) {
 
 TEST_F(SpecialEffects, UnboundProceduresSetYOrZToTheProfilePoints) {
     layProfile(store(), 1, {{0, 7, 9}, {0, 0, 0}});
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.HScroll13->setValue(1);
     se.HScroll14->setValue(1);
     part({{0, 40, 50}, {0, 400, 50}});
@@ -259,8 +259,8 @@ TEST_F(SpecialEffects, SnapReadsTheCurrentProfileAndTheDistanceTexts) {
     layProfile(store(), 5, {{0, 0, 40}, {900, 900, 900}});
     part({{30, 0, 0}, {30, 0, 0}});
     store().selection(0, 2) = 0;
-    form<Form51>().HScroll3->setValue(5);
-    specialeffects1& se = window();
+    form<ViewOptionsWindow>().HScroll3->setValue(5);
+    SpecialEffectsWindow& se = window();
     se.Check1->setValue(1);
     se.Text31->setText("10");
     press(se.Command45, Qt::MiddleButton);  // any button
@@ -271,9 +271,9 @@ TEST_F(SpecialEffects, SnapReadsTheCurrentProfileAndTheDistanceTexts) {
 TEST_F(SpecialEffects, SetPicksByTheSlidersStepAndOnlyRedraws) {
     part(std::vector<XYZ>(6, XYZ{1, 1, 1}));
     markPoints(store(), 0, {0, 0, 0, 0, 0, 0}, false);
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.Text13->setText("5");  // typed: the step stays the slider's 2
-    form<Form51>().Label3->setCaption("kept");
+    form<ViewOptionsWindow>().Label3->setCaption("kept");
     const long redraws = RedrawCount();
     press(se.Command20, Qt::LeftButton);
     EXPECT_EQ(selectionOf(store(), 0, 6), (std::vector<int>{1, 0, 1, 0, 1, 0}));
@@ -283,14 +283,14 @@ TEST_F(SpecialEffects, SetPicksByTheSlidersStepAndOnlyRedraws) {
     press(se.Command20, Qt::RightButton);
     EXPECT_EQ(selectionOf(store(), 0, 6), (std::vector<int>{0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(RedrawCount() - redraws, 3);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "kept") << "no corner refresh";
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "kept") << "no corner refresh";
 }
 
 TEST_F(SpecialEffects, JoinEndsCopiesBetweenTheEndsOfEachLayer) {
     std::vector<XYZ> pts;
     for (int n = 1; n <= 64; ++n) pts.push_back({double(n), 0, 0});
     part(pts);
-    form<Form5>().HScroll5->setValue(32);
+    form<PreciseEditWindow>().HScroll5->setValue(32);
     store().selection(0, 32) = 0;  // the selection plays no part
     store().point(0, 1152).X = 99;
     window().Command27->press();  // "F = L"
@@ -305,10 +305,10 @@ TEST_F(SpecialEffects, JoinEndsCopiesBetweenTheEndsOfEachLayer) {
 
 TEST_F(SpecialEffects, HiddenCutoffReadsThePivotAndTheSlopeText) {
     part({{100, 20, 0}, {5, -100, 0}});
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.Text5->setText("10");
     pe.Text9->setText("0");
-    specialeffects1& se = window();
+    SpecialEffectsWindow& se = window();
     se.HScroll9->setValue(50);  // slope 0.5
     se.Command18->press();
     EXPECT_EQ(at(1), (XYZ{40, 20, 0}));

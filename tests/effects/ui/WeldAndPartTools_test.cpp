@@ -3,14 +3,14 @@
 
 #include <QFile>
 
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "effects/ui/specialeffects1.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartCopy.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -25,10 +25,10 @@ TEST_F(WeldWindow, CombineOnANeverOpenedWindowWeldsTheCurrentPartAndEveryCounter
     lay(1, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {11.5, 0, 0}, {0, 11.5, 0}, {10, 10, 0}, {50, 50, 50}},
         {{1, 2, 3}, {4, 6, 5}});
     store().face(1, 2).group = 12;
-    form<Form51>().HScroll4->setValue(1);
-    ASSERT_FALSE(isOpen<specialeffects1>());
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
+    ASSERT_FALSE(isOpen<SpecialEffectsWindow>());
 
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.HScroll3->setValue(2);
     se.Command10->press();
 
@@ -41,16 +41,16 @@ TEST_F(WeldWindow, CombineOnANeverOpenedWindowWeldsTheCurrentPartAndEveryCounter
     EXPECT_EQ(store().face(1, 2).CornerCoords[3], 10.0) << "the corner copies are refreshed";
     EXPECT_EQ(store().header(0).maxpoints, 0) << "part 0 stays";
 
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_EQ(pe.HScroll25->Max(), 4);
     EXPECT_EQ(pe.HScroll25->Value(), 4);
     EXPECT_EQ(pe.HScroll20->Max(), 4);
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_EQ(vo.HScroll5->Max(), 2);
     EXPECT_EQ(vo.HScroll5->Value(), 2);
     EXPECT_EQ(vo.HScroll7->Max(), 2);
-    EXPECT_EQ(form<specialeffects5>().HScroll4->Value(), 2);
-    editbyface& fe = form<editbyface>();
+    EXPECT_EQ(form<EditGeometryWindow>().HScroll4->Value(), 2);
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     EXPECT_EQ(fe.VScroll1->Max(), 4);
     EXPECT_EQ(fe.VScroll1->Value(), 1);
     EXPECT_EQ(fe.Text9->Text(), "4");
@@ -70,7 +70,7 @@ TEST_F(WeldWindow, CombineOnANeverOpenedWindowWeldsTheCurrentPartAndEveryCounter
 TEST_F(WeldWindow, TheRandomAmountAndSeedComeFromTheirBoxes) {
     auto run = [this](const char* amount, const char* seed) {
         lay(0, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}, {15, 0, 0}}, {{1, 2, 3}, {4, 5, 6}});
-        specialeffects1& se = form<specialeffects1>();
+        SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
         se.HScroll3->setValue(1);
         se.Text15->setText(amount);
         se.Text16->setText(seed);
@@ -87,8 +87,8 @@ TEST_F(WeldWindow, SlotCopiesAndNames) {
     lay(0, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{1, 2, 3}});
     lay(1, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{1, 2, 3}, {2, 4, 3}});
     store().header(0).PartName = "wheel";
-    specialeffects1& se = form<specialeffects1>();
-    Form51& vo = form<Form51>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
 
     se.HScroll31->setValue(1);
     EXPECT_EQ(se.Text46->Text(), "1");
@@ -123,7 +123,7 @@ TEST_F(WeldWindow, AnAppendThatWouldNotFitIsRefusedWithAMessage) {
     lay(1, {{0, 0, 0}}, {{1, 1, 1}});
     store().header(0).maxpoints = 12000;
     store().header(1).maxpoints = 12000;
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.HScroll31->setValue(1);
     se.Command6->press();
     EXPECT_EQ(store().header(1).maxpoints, 12000);
@@ -135,7 +135,7 @@ TEST_F(WeldWindow, AnAppendThatWouldNotFitIsRefusedWithAMessage) {
 TEST_F(WeldWindow, HiddenToolsOfTheWindow) {
     lay(0, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {{1, 2, 2}});
     lay(1, {{0, 0, 0}, {0, 1, 0}}, {{1, 2, 1}, {2, 2, 1}, {1, 1, 1}});
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
 
     se.HScroll1->setValue(0);  // the offsets an append to part 0 would use
     EXPECT_EQ(se.Text2->Text(), "0");

@@ -6,25 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ui/ShellFixture.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
-#include "exchange/ui/Form12.h"
-#include "exchange/ui/Form14.h"
-#include "exchange/ui/uvimportexport.h"
-#include "files/ui/shapes.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "exchange/ui/DxfWindow.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
+#include "files/ui/ObjPartsWindow.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "sweep/ui/RevolveWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -40,22 +40,22 @@ struct BuiltPart {
 };
 
 ModelStore& store() { return program().store; }
-void setCurrentPart(int part) { form<Form51>().HScroll4->setValue(part); }
+void setCurrentPart(int part) { form<ViewOptionsWindow>().HScroll4->setValue(part); }
 
 // Profile 0 revolved into the part ("Revolve Profile").
 void revolveInto(int part, double radius) {
     setCurrentPart(part);
     layProfile(store(), 0, {{radius, 0, 0}, {radius, 0, 10}, {radius / 2, 0, 20}, {1, 0, 25}});
-    form<Form51>().HScroll3->setValue(0);
-    form<revolveprof>().Command15->press();
+    form<ViewOptionsWindow>().HScroll3->setValue(0);
+    form<RevolveWindow>().Command15->press();
 }
 
 // Profile 0 extruded into the part ("Extrude"), its layered faces.
 void extrudeInto(int part) {
     setCurrentPart(part);
     layProfile(store(), 0, {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}, {5, 0, -5}});
-    form<Form51>().HScroll3->setValue(0);
-    form<Form55>().Command30->press();
+    form<ViewOptionsWindow>().HScroll3->setValue(0);
+    form<ExtrudeWindow>().Command30->press();
 }
 
 // What face 0 of the part slots holds when the parts are built.
@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         startProgram();
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         for (TextBox* b : {pe.Text5, pe.Text9, pe.Text3}) b->setText("0");
     }
     void setFaceZero(FaceZero zero) {
@@ -131,9 +131,9 @@ TEST_P(BuiltPartRoundTrips, ThePolyfaceMeshComesBackWithFaceZero) {
     ASSERT_EQ(built.faces[0], faceZeroCorners()) << "face 0 as the slot held it";
 
     const std::string file = path("dxfmesh/built.dxf");
-    choose(form<Form12>().Command21, file);
+    choose(form<DxfWindow>().Command21, file);
     setCurrentPart(1);
-    choose(form<Form12>().Command2, file);
+    choose(form<DxfWindow>().Command2, file);
     EXPECT_TRUE(fake.messages.shown.empty());
     const BuiltPart back = snapshot(1);
     ASSERT_EQ(back.points.size(), built.points.size());
@@ -159,7 +159,7 @@ TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) 
     build(1);
     const BuiltPart parts[2] = {snapshot(0), snapshot(1)};
     const std::string file = path("objs/built.obj");
-    Form14& obj = form<Form14>();
+    ObjWindow& obj = form<ObjWindow>();
     choose(obj.Command26, file);
     EXPECT_EQ(contentsOf(QString::fromStdString(file)).indexOf("#f 0 0 0\r\n") != -1, !faceZeroOn());
 
@@ -187,8 +187,9 @@ TEST_P(BuiltPartRoundTrips, TheObjModelFileComesBackWithAndWithoutOffFacesAsOn) 
         }
         const XYZ first = parts[0].points[0];
         for (int n : {2, static_cast<int>(points0) + 3}) {
-            const XYZ want = n <= static_cast<int>(points0) ? parts[0].points[static_cast<size_t>(n - 1)]
-                                                            : parts[1].points[static_cast<size_t>(n - 1) - points0];
+            const XYZ want = n <= static_cast<int>(points0)
+                                 ? parts[0].points[static_cast<size_t>(n - 1)]
+                                 : parts[1].points[static_cast<size_t>(n - 1) - points0];
             const PointRecord& got = store().point(1, n);
             EXPECT_NEAR(got.X, RoundHalfEven(want.x, 3) - RoundHalfEven(first.x, 3), 1e-9);
             EXPECT_NEAR(got.Y, RoundHalfEven(want.y, 3) - RoundHalfEven(first.y, 3), 1e-9);
@@ -204,7 +205,7 @@ TEST_P(BuiltPartRoundTrips, TheUvsTopViewComesBackWithoutFaceZero) {
     const BuiltPart built = snapshot(0);
     ASSERT_EQ(built.minfaces, 0);
     const std::string file = path("uvmapperclassicuvs/built.uvs");
-    uvimportexport& uvs = form<uvimportexport>();
+    UvExchangeWindow& uvs = form<UvExchangeWindow>();
     choose(uvs.Command5, file);
     setCurrentPart(1);
     choose(uvs.Command3, file);
@@ -240,7 +241,7 @@ TEST_P(CombinedParts, RevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
     const BuiltPart second = snapshot(1);
     revolveInto(0, 10);
     const BuiltPart first = snapshot(0);
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     se.HScroll4->setValue(1);
     se.Command9->onMouseDown(1, 0, 0, 0);
 
@@ -255,13 +256,15 @@ TEST_P(CombinedParts, RevolvedPartsSaveAsTemp2AndGetShapeReadsThemBack) {
     EXPECT_EQ(temp.indexOf("f 0 "), -1);
     if (faceZeroOn()) {
         const int32_t second1 = static_cast<int32_t>(first.points.size()) + 1;
-        const auto cornersOf = [](const FaceRecord& r) { return Triple{r.corner1pt, r.corner2pt, r.corner3pt}; };
+        const auto cornersOf = [](const FaceRecord& r) {
+            return Triple{r.corner1pt, r.corner2pt, r.corner3pt};
+        };
         EXPECT_EQ(cornersOf(store().face(0, 1)), (Triple{1, 1, 1}));
         EXPECT_EQ(cornersOf(store().face(0, static_cast<long>(first.faces.size()) + 1)),
                   (Triple{second1, second1, second1}));
     }
 
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     s.Text11->setText(ProgramPath("parts1/temp2.obj").toStdString());
     s.Command2->press();
     EXPECT_TRUE(fake.messages.shown.empty());

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "controls/Controls.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "exchange/ui/UnboundProcedures.h"
-#include "faces/ui/editbyface.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 namespace vxtest {
 
@@ -71,34 +71,34 @@ protected:
     // From an empty part 1 in profile mode, logs the changes of the range selectors (with the
     // maximum of their start) and of Face Info/Edit's point selector, which starts at 3 (its face
     // selector at 2).
-    vx::editbyface& watchCascade() {
+    vx::FaceInfoWindow& watchCascade() {
         options().HScroll4->setValue(1);
         options().Option1->setValue(true);
-        vx::editbyface& fe = vx::form<vx::editbyface>();
+        vx::FaceInfoWindow& fe = vx::form<vx::FaceInfoWindow>();
         fe.VScroll1->setMax(28800);  // the design limits, as before any reset
         fe.VScroll2->setMax(70);
         fe.VScroll1->setValue(3);
         fe.VScroll2->setValue(2);
-        vx::Form51& vo = options();
-        vx::Form5& pe = precise();
-        vx::specialeffects5& eg = vx::form<vx::specialeffects5>();
+        vx::ViewOptionsWindow& vo = options();
+        vx::PreciseEditWindow& pe = precise();
+        vx::EditGeometryWindow& eg = vx::form<vx::EditGeometryWindow>();
         watch(vo.HScroll5, "face range end, start max", max(vo.HScroll7));
         watch(pe.HScroll25, "point range end, start max", max(pe.HScroll20));
         watch(eg.HScroll4, "edit face end, start max", max(eg.HScroll5));
         watch(fe.VScroll1, "selected vertex, max", max(fe.VScroll1));
         return fe;
     }
-    static vx::Form51& options() { return vx::form<vx::Form51>(); }
-    static vx::Form5& precise() { return vx::form<vx::Form5>(); }
+    static vx::ViewOptionsWindow& options() { return vx::form<vx::ViewOptionsWindow>(); }
+    static vx::PreciseEditWindow& precise() { return vx::form<vx::PreciseEditWindow>(); }
     // Precise Edit with the EditPivot at (x, y, z).
-    static vx::Form5& pivotAt(const std::string& x, const std::string& y, const std::string& z) {
-        vx::Form5& pe = precise();
+    static vx::PreciseEditWindow& pivotAt(const std::string& x, const std::string& y, const std::string& z) {
+        vx::PreciseEditWindow& pe = precise();
         pe.Text5->setText(x);
         pe.Text9->setText(y);
         pe.Text3->setText(z);
         return pe;
     }
-    static vx::Form5& pivotAt10_20_30() { return pivotAt("10", "20", "30"); }
+    static vx::PreciseEditWindow& pivotAt10_20_30() { return pivotAt("10", "20", "30"); }
     static XYZ pointAt(int part, int n) {
         const vx::PointRecord& p = store().point(part, n);
         return XYZ{p.X, p.Y, p.Z};

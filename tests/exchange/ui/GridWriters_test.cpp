@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
-#include "exchange/ui/Form14.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "exchange/ui/ObjWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
@@ -28,12 +28,12 @@ protected:
                 p.Y = k * 2 + 0.333;
                 p.Z = k;
             }
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         setBar(*pe.HScroll1, 0);
         setBar(*pe.HScroll2, 1);
         setBar(*pe.HScroll20, 1);
         setBar(*pe.HScroll25, 2);
-        form<Form14>().Text13->setText(dir + "/grid.obj");
+        form<ObjWindow>().Text13->setText(dir + "/grid.obj");
     }
     std::string written() const {
         return contentsOf(QString::fromStdString(dir + "/grid.obj")).toStdString();
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(GridWriters, ExportStoredWritesOneQuadOfTheGrid) {
-    form<Form14>().Command14->press();
+    form<ObjWindow>().Command14->press();
     EXPECT_EQ(written(), "g layer0\r\n" + v(0, 1) + v(0, 2) + v(1, 1) + "f -3 -2 -1\r\n" + v(0, 2) + v(1, 2) +
                              v(1, 1) + "f -3 -2 -1\r\n");
     EXPECT_EQ(v(0, 1), "v 1.005 0 0.333\r\n") << "the negated z of 0 is written as 0";
@@ -54,7 +54,7 @@ TEST_F(GridWriters, ExportStoredWritesOneQuadOfTheGrid) {
 }
 
 TEST_F(GridWriters, SaveRoundsTheWholeGridToTwoDecimalsFirst) {
-    form<Form14>().Command11->press();
+    form<ObjWindow>().Command11->press();
     for (int k : {0, 17, 36})
         for (int j : {0, 5, 36}) {
             const ProfilePoint& p = store().profilePoint(k, j);
@@ -67,7 +67,7 @@ TEST_F(GridWriters, SaveRoundsTheWholeGridToTwoDecimalsFirst) {
 }
 
 TEST_F(GridWriters, VerticesOnlyAndTheEmptyFile) {
-    Form14& w = form<Form14>();
+    ObjWindow& w = form<ObjWindow>();
     w.Command12->press();
     EXPECT_EQ(written(), v(0, 1) + v(0, 2) + v(1, 1) + v(0, 2) + v(1, 2) + v(1, 1) + v(0, 2) + v(0, 3) +
                              v(1, 2) + v(0, 3) + v(1, 3) + v(1, 2))
@@ -78,8 +78,8 @@ TEST_F(GridWriters, VerticesOnlyAndTheEmptyFile) {
 
 // The top cap of the point range 1..3 is the one vertex of profile 2, which its face line names.
 TEST_F(GridWriters, ExportWithCapsAddsTheTopCapWhenTexturesAreChecked) {
-    Form14& w = form<Form14>();
-    setBar(*form<Form5>().HScroll25, 3);
+    ObjWindow& w = form<ObjWindow>();
+    setBar(*form<PreciseEditWindow>().HScroll25, 3);
     w.Check5->setValue(1);
     w.Command10->press();
     const std::string t = written();

@@ -8,11 +8,11 @@
 
 #include "core/FileRules.h"
 #include "exchange/Face3dDxf.h"
+#include "exchange/ui/DxfWindow.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
-#include "exchange/ui/Form12.h"
-#include "exchange/ui/Form14.h"
-#include "exchange/ui/convert.h"
-#include "exchange/ui/uvimportexport.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/TuvImportWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
 #include "support/CaseNames.h"
 
 using namespace vx;
@@ -78,10 +78,10 @@ public:
 TEST_P(ImportPivot, TheBoxesHoldThePivotThePartWasPlacedOn) {
     const PivotImport& c = GetParam();
     lay(0, {{7, 7, 7}, {8, 8, 8}, {9, 9, 9}}, {{1, 2, 3}, {3, 2, 1}, {1, 3, 2}});
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     fe.VScroll2->setMax(3);
     fe.VScroll2->setValue(2);  // Face Info/Edit shows face 2
-    Form5& pe = pivotAt("10", "20", "30");
+    PreciseEditWindow& pe = pivotAt("10", "20", "30");
 
     c.run(*this);
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -102,36 +102,36 @@ INSTANTIATE_TEST_SUITE_P(
     Imports, ImportPivot,
     ::testing::Values(
         PivotImport{"uvs_as_model",
-                    [](ImportPivot& t) { t.chooseNew(form<uvimportexport>().Command3, "a.uvs", kUvs); }},
+                    [](ImportPivot& t) { t.chooseNew(form<UvExchangeWindow>().Command3, "a.uvs", kUvs); }},
         PivotImport{"obj_window_uvs_as_model",
                     [](ImportPivot& t) {
-                        t.nameIn(form<Form14>().Text13, "a.uvs", kUvs);
-                        form<Form14>().Command3->press();
+                        t.nameIn(form<ObjWindow>().Text13, "a.uvs", kUvs);
+                        form<ObjWindow>().Command3->press();
                     }},
         PivotImport{"tuv_convert",
-                    [](ImportPivot& t) { t.chooseNew(form<convert>().Command1, "a.tuv", kTuv); }},
+                    [](ImportPivot& t) { t.chooseNew(form<TuvImportWindow>().Command1, "a.tuv", kTuv); }},
         PivotImport{"tuv_reconvert",
                     [](ImportPivot& t) {
-                        t.nameIn(form<convert>().Text2, "a.tuv", kTuv);
-                        form<convert>().Command3->press();
+                        t.nameIn(form<TuvImportWindow>().Text2, "a.tuv", kTuv);
+                        form<TuvImportWindow>().Command3->press();
                     },
                     true},
         PivotImport{"uv_window_obj_vertex_only",
                     [](ImportPivot& t) {
-                        t.nameIn(form<uvimportexport>().Text13, "a.obj", kObj);
-                        form<uvimportexport>().Command25->press();
+                        t.nameIn(form<UvExchangeWindow>().Text13, "a.obj", kObj);
+                        form<UvExchangeWindow>().Command25->press();
                     }},
         PivotImport{"uv_window_obj_slash_faces",
                     [](ImportPivot& t) {
-                        t.nameIn(form<uvimportexport>().Text13, "a.obj", kObj);
-                        form<uvimportexport>().Command1->press();
+                        t.nameIn(form<UvExchangeWindow>().Text13, "a.obj", kObj);
+                        form<UvExchangeWindow>().Command1->press();
                     }},
         PivotImport{"obj_window_import",
-                    [](ImportPivot& t) { t.chooseNew(form<Form14>().Command25, "a.obj", kObj); }},
+                    [](ImportPivot& t) { t.chooseNew(form<ObjWindow>().Command25, "a.obj", kObj); }},
         PivotImport{"obj_window_slash_faces",
-                    [](ImportPivot& t) { t.chooseNew(form<Form14>().Command1, "a.obj", kObj); }},
+                    [](ImportPivot& t) { t.chooseNew(form<ObjWindow>().Command1, "a.obj", kObj); }},
         PivotImport{"dxf_triangles",
-                    [](ImportPivot& t) { t.chooseNew(form<Form12>().Command12, "a.dxf", dxfFaces()); }},
+                    [](ImportPivot& t) { t.chooseNew(form<DxfWindow>().Command12, "a.dxf", dxfFaces()); }},
         PivotImport{"dxf_quads",
-                    [](ImportPivot& t) { t.chooseNew(form<Form12>().Command13, "a.dxf", dxfQuad()); }}),
+                    [](ImportPivot& t) { t.chooseNew(form<DxfWindow>().Command13, "a.dxf", dxfQuad()); }}),
     PrintedName());

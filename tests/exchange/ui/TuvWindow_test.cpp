@@ -1,7 +1,5 @@
 // The TUV window: its opening state, the conversion of a layout into a flat part with everything it
 // sets in the other windows or leaves alone when it refuses, and the hidden writer and conversion.
-#include "exchange/ui/convert.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
+#include "exchange/ui/TuvImportWindow.h"
 #include "model/PartSnapshot.h"
 #include "model/Refresh.h"
 #include "support/CaseNames.h"
@@ -30,7 +29,7 @@ const std::string kRecord = "3\r\n0 0\r\n1 0\r\n0 1\r\n";
 
 class TuvWindowTest : public ExchangeWindowTest {
 protected:
-    static convert& tuv() { return form<convert>(); }
+    static TuvImportWindow& tuv() { return form<TuvImportWindow>(); }
     std::string fileText(const std::string& path) const {
         return contentsOf(QString::fromStdString(path)).toStdString();
     }
@@ -39,7 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(TuvWindowTest, OpensWithItsDesignValues) {
-    convert& w = tuv();
+    TuvImportWindow& w = tuv();
     EXPECT_EQ(w.Caption(), "convert ultimate unwrap3d tuv files (Import)");
     EXPECT_FALSE(w.isMdiChild());
     EXPECT_EQ(w.windowType(), Qt::Tool);
@@ -63,7 +62,8 @@ TEST_F(TuvWindowTest, OpensWithItsDesignValues) {
     EXPECT_EQ(w.CommonDialog1.InitDir, ProgramFolder().toStdString());
 
     w.showForm();
-    for (QWidget* shown : std::initializer_list<QWidget*>{w.Command1, w.Label1, w.HScroll1, w.Text1, w.Label2})
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{w.Command1, w.Label1, w.HScroll1, w.Text1, w.Label2})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
     for (QWidget* hidden : std::initializer_list<QWidget*>{w.Command2, w.Command3, w.Text2, w.Dir1, w.File1})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
@@ -120,12 +120,13 @@ TEST_F(TuvWindowTest, ConvertsARecordIntoAFlatFaceOnThePivot) {
     EXPECT_EQ(options().FaceRangeEnd(), 1);
     EXPECT_EQ(options().FaceRangeStart(), 1);
     EXPECT_EQ(precise().PointRangeEnd(), 3);
-    EXPECT_EQ(form<specialeffects5>().HScroll4->Value(), 1);
-    EXPECT_EQ(form<editbyface>().VScroll1->Value(), 1);
-    EXPECT_EQ(form<editbyface>().Text10->Text(), "1");
+    EXPECT_EQ(form<EditGeometryWindow>().HScroll4->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().Text10->Text(), "1");
 
     // The temporary file holds the scaled layout.
-    EXPECT_NE(fileText(ProgramPath("3dfacedxf.dxf").toStdString()).find("flatpattern\r\n62\r\n2\r\n10\r\n0\r\n20\r\n0\r\n30\r\n1\r\n11\r\n2\r\n"),
+    EXPECT_NE(fileText(ProgramPath("3dfacedxf.dxf").toStdString())
+                  .find("flatpattern\r\n62\r\n2\r\n10\r\n0\r\n20\r\n0\r\n30\r\n1\r\n11\r\n2\r\n"),
               std::string::npos);
 
     // At scale 1 the points keep the file's spacing.
@@ -160,7 +161,8 @@ TEST_P(TuvScaleWithoutNumber, PutsEveryNewPointOnThePivot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TuvScaleWithoutNumber,
-                         ::testing::Values(ScaleCase{"zero", "0"}, ScaleCase{"no number", "big"}), PrintedName());
+                         ::testing::Values(ScaleCase{"zero", "0"}, ScaleCase{"no number", "big"}),
+                         PrintedName());
 
 TEST_F(TuvWindowTest, AHeaderOnlyFileGivesAnEmptyPartPlacedOnThePivot) {
     pivotAt("1", "2", "3");
@@ -191,7 +193,8 @@ TEST_F(TuvWindowTest, RefusedFilesChangeNothing) {
         std::string file;  // "<none>": a file that is not there
         const char* reason;  // null: the too-large message
     } cases[] = {
-        {"one item short of the last record", kHeader + kRecord + "3\r\n0 0\r\n1 0\r\n0\r\n", "the file ends at line 12"},
+        {"one item short of the last record", kHeader + kRecord + "3\r\n0 0\r\n1 0\r\n0\r\n",
+         "the file ends at line 12"},
         {"a stray item after it", kHeader + kRecord + "3\r\n", "the file ends at line 9"},
         {"a quad record", kHeader + "4\r\n0 0\r\n1 0\r\n1 1\r\n0 1\r\n", "the file ends at line 9"},
         {"three items", "a\r\nb\r\nc\r\n", "the file ends at line 3"},
@@ -235,8 +238,8 @@ TEST_F(TuvWindowTest, TheLargestLayoutFillsThePartsPoints) {
 // The selectors follow in the table's order before the placement; only the profile mode turns
 // into View 3D, after the redraw.
 TEST_F(TuvWindowTest, TheOtherWindowsFollowInTheTablesOrder) {
-    editbyface& fe = watchCascade();
-    Form51& vo = options();
+    FaceInfoWindow& fe = watchCascade();
+    ViewOptionsWindow& vo = options();
     watch(fe.VScroll2, "selected face, vertex box", [&fe] { return fe.Text9->Text(); });
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
@@ -249,9 +252,10 @@ TEST_F(TuvWindowTest, TheOtherWindowsFollowInTheTablesOrder) {
     // The start selectors take their maxima after the ends; the profile mode turns into View 3D once
     // the part is placed. Face Info/Edit showing face 2 of the start-up part put the pivot on (1, 1, 1),
     // where point 1 lands; the pivot stays there.
-    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 6 7700",
-                                             "edit face end, start max 2 2", "selected vertex, max 1 6",
-                                             "selected face, vertex box 1 6", "View 3D, status 'faces 2 points 6', point 1 z 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "face range end, start max 2 1", "point range end, start max 6 7700",
+                       "edit face end, start max 2 2", "selected vertex, max 1 6",
+                       "selected face, vertex box 1 6", "View 3D, status 'faces 2 points 6', point 1 z 1"}));
     EXPECT_EQ(fe.Text10->Text(), "2");
     EXPECT_EQ(precise().Text3->Text(), "1");
 
@@ -267,7 +271,7 @@ TEST_F(TuvWindowTest, ExportWritesTheOnFacesOfBothPartsIntoTheFileBox) {
     store().face(0, 2).OnFlag = 0;
     for (int part : {0, 1})
         for (int f = 1; f <= 2; ++f) RefreshFaceCorner(store(), part, f);
-    convert& w = tuv();
+    TuvImportWindow& w = tuv();
     w.Command2->press();  // an empty file box: nothing
     EXPECT_TRUE(fake.messages.shown.empty());
 
@@ -288,7 +292,8 @@ TEST_F(TuvWindowTest, ExportWritesTheOnFacesOfBothPartsIntoTheFileBox) {
         w.Command2->press();
     }
     ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(file, ""), 0), 0u) << fake.messages.shown[0].text;
+    EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(file, ""), 0), 0u)
+        << fake.messages.shown[0].text;
     EXPECT_EQ(fileText(file), "earlier\r\n");
 }
 
@@ -298,7 +303,7 @@ TEST_F(TuvWindowTest, AnExportedLayoutImportsAsTheSameFaces) {
     lay(1, {{10, 20, 0}, {11, 20, 0}, {10, 22, 0}}, {{1, 2, 3}});
     for (int part : {0, 1})
         for (int f = 1; f <= 3; ++f) RefreshFaceCorner(store(), part, f);
-    convert& w = tuv();
+    TuvImportWindow& w = tuv();
     const std::string file = dir + "/round.tuv";
     w.Text2->setText(file);
     w.Command2->press();
@@ -347,7 +352,7 @@ TEST_F(TuvWindowTest, ABlankSeparatedLayoutImports) {
 }
 
 TEST_F(TuvWindowTest, ReconvertPlacesByTheTextureRows) {
-    convert& w = tuv();
+    TuvImportWindow& w = tuv();
     const PartSnapshot before = PartSnapshot::of(0);
     w.Command3->press();  // an empty file box: nothing
     EXPECT_TRUE(PartSnapshot::of(0) == before);

@@ -9,7 +9,7 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
-#include "exchange/ui/uvimportexport.h"
+#include "exchange/ui/UvExchangeWindow.h"
 #include "model/PartSnapshot.h"
 #include "support/CaseNames.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -31,7 +31,7 @@ const char* const kSlashFile =
 
 class UvObjImportTest : public ExchangeWindowTest {
 protected:
-    static uvimportexport& uvs() { return form<uvimportexport>(); }
+    static UvExchangeWindow& uvs() { return form<UvExchangeWindow>(); }
     // The file box names `path`; the button is pressed.
     void press(CommandButton* button, const std::string& path) {
         uvs().Text13->setText(path);
@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(UvObjImportTest, TheImportControlsAreNeverShown) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     EXPECT_EQ(w.Frame4->Caption(), "Import");
     EXPECT_EQ(w.Command1->Caption(), "Import Bryce obj ");
     EXPECT_EQ(w.Command1->toolTip().toStdString(),
@@ -53,8 +53,8 @@ TEST_F(UvObjImportTest, TheImportControlsAreNeverShown) {
     EXPECT_EQ(w.Command6->Caption(), "imports texture uvs");
     EXPECT_EQ(w.Label1->Caption(), "");
     w.showForm();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w.Frame4, w.Command1, w.Check6, w.Command25, w.Label1,
-                                                           w.Command6})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{w.Frame4, w.Command1, w.Check6, w.Command25, w.Label1, w.Command6})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
 
@@ -165,27 +165,29 @@ class UvObjCascade : public UvObjImportTest, public ::testing::WithParamInterfac
 TEST_P(UvObjCascade, RunsTheSelectorsInTheTablesOrder) {
     CommandButton* button = uvs().findChild<CommandButton*>(GetParam());
     ASSERT_NE(button, nullptr);
-    editbyface& fe = watchCascade();
+    FaceInfoWindow& fe = watchCascade();
     watch(fe.VScroll2, "selected face, vertex box", [&fe] { return fe.Text9->Text(); });
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
         log.push_back("View 3D, status '" + uvs().Label1->Caption() + "'");
         view3d();
     };
     press(button, put("quad.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 2 2\nf 1 2 3 4\n"));
-    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
-                                             "edit face end, start max 2 2", "selected vertex, max 1 5",
-                                             "selected face, vertex box 1 5", "View 3D, status ''"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
+                                        "edit face end, start max 2 2", "selected vertex, max 1 5",
+                                        "selected face, vertex box 1 5", "View 3D, status ''"}));
     EXPECT_EQ(uvs().Label1->Caption(), "faces 2 points 5");
 
     vo.Option1->setValue(true);
     fe.VScroll1->setValue(3);
     log.clear();
     press(button, put("points.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\n"));
-    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 0 2", "point range end, start max 3 5",
-                                             "edit face end, start max 0 0", "selected vertex, max 1 3",
-                                             "View 3D, status 'faces 2 points 5'"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 0 2", "point range end, start max 3 5",
+                                        "edit face end, start max 0 0", "selected vertex, max 1 3",
+                                        "View 3D, status 'faces 2 points 5'"}));
     EXPECT_EQ(fe.Text10->Text(), "0");
     EXPECT_EQ(uvs().Label1->Caption(), "faces 0 points 3");
 }
@@ -294,13 +296,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a malformed texture line", "v 1 2 3\nvt x 0\n", "-", "line 2 holds \"x\""},
         RefusalCase{"a corner naming no line", "v 1 2 3\nv 1 2 3\nvt 0 0\nf 1/1 2/1 9/5\n", "names point 9",
                     "names texture coordinate 5"},
-        RefusalCase{"a group without a texture number", "v 1 2 3\nv 1 2 3\nv 1 2 3\nvt 0 0\nf 1//1 2//1 3//1\n",
-                    "-", "a corner without a texture number"},
+        RefusalCase{"a group without a texture number",
+                    "v 1 2 3\nv 1 2 3\nv 1 2 3\nvt 0 0\nf 1//1 2//1 3//1\n", "-",
+                    "a corner without a texture number"},
         RefusalCase{"a face of plain numbers and no vertex line", "f 1 2 3\n", "names point 1",
                     "a corner without a texture number"},
         RefusalCase{"comments only", "# nothing\n", "no vertex line", "no texture coordinate line"},
-        RefusalCase{"too many vertex lines", repeated("v 0 0 0\n", 23001), nullptr, "no texture coordinate line"},
+        RefusalCase{"too many vertex lines", repeated("v 0 0 0\n", 23001), nullptr,
+                    "no texture coordinate line"},
         RefusalCase{"too many texture lines", "v 0 0 0\n" + repeated("vt 0 0\n", 23001), "-", nullptr},
-        RefusalCase{"too many triangles", "v 0 0 0\nvt 0 0\n" + repeated("f 1/1 1/1 1/1 1/1\n", 3851), nullptr,
-                    nullptr}),
+        RefusalCase{"too many triangles", "v 0 0 0\nvt 0 0\n" + repeated("f 1/1 1/1 1/1 1/1\n", 3851),
+                    nullptr, nullptr}),
     PrintedName());

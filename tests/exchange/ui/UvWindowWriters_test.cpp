@@ -13,10 +13,10 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "exchange/ObjModelFile.h"
-#include "exchange/ui/Form14.h"
-#include "exchange/ui/uvimportexport.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
 #include "files/ModelFiles.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
@@ -43,10 +43,10 @@ protected:
         ranges(0, 1, 0, 1);
         uvs().Text13->setText(file());
     }
-    static uvimportexport& uvs() { return form<uvimportexport>(); }
+    static UvExchangeWindow& uvs() { return form<UvExchangeWindow>(); }
     // Precise Edit's LayerRange and PointRange.
     static void ranges(int layerStart, int layerEnd, int pointStart, int pointEnd) {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         setBar(*pe.HScroll2, layerEnd);
         setBar(*pe.HScroll1, layerStart);
         setBar(*pe.HScroll25, pointEnd);
@@ -65,7 +65,8 @@ protected:
     }
     // The two triangles of the cell (k, j), each followed by `face`.
     static std::string cell(int k, int j, const std::string& face) {
-        return v(k, j) + v(k, j + 1) + v(k + 1, j) + face + v(k, j + 1) + v(k + 1, j + 1) + v(k + 1, j) + face;
+        return v(k, j) + v(k, j + 1) + v(k + 1, j) + face + v(k, j + 1) + v(k + 1, j + 1) + v(k + 1, j) +
+               face;
     }
     std::string dir;
 };
@@ -73,24 +74,25 @@ protected:
 }  // namespace
 
 TEST_F(UvWindowWriters, TheExportFramesControlsAreNeverShown) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     EXPECT_EQ(w.Frame16->toolTip().toStdString(), "object file export choices");
-    for (CheckBox* c : {w.Check4, w.Check5, w.Check3, w.Check12, w.Check1, w.Check13}) EXPECT_EQ(c->Value(), 0);
+    for (CheckBox* c : {w.Check4, w.Check5, w.Check3, w.Check12, w.Check1, w.Check13})
+        EXPECT_EQ(c->Value(), 0);
     EXPECT_EQ(w.Check2->Value(), 1);
     for (CommandButton* b : {w.Command11, w.Command13, w.Command8}) EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(w.Command10->Caption(), "Export obj  (.obj)");
     EXPECT_EQ(w.Command26->Caption(), "Export ");
     EXPECT_EQ(w.Command9->Caption(), "save -seamless quads");
     w.showForm();
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w.Frame16, w.Command14, w.Command10, w.Command11,
-                                                           w.Command12, w.Command13, w.Command26, w.Command9,
-                                                           w.Command8, w.Check4, w.Check5, w.Check3, w.Check12})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             w.Frame16, w.Command14, w.Command10, w.Command11, w.Command12, w.Command13, w.Command26,
+             w.Command9, w.Command8, w.Check4, w.Check5, w.Check3, w.Check12})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
 
 // The Part's example: one cell, the group line while "use Groups" is checked.
 TEST_F(UvWindowWriters, TheGridButtonsWriteTheirLayouts) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     w.Command14->press();
     EXPECT_EQ(written(), "g layer0\r\n" + cell(0, 0, "f -3 -2 -1\r\n"));
     EXPECT_EQ(v(1, 0), "v 0.25 -1 2\r\n");
@@ -109,7 +111,7 @@ TEST_F(UvWindowWriters, TheGridButtonsWriteTheirLayouts) {
 
 // Each cap starts from an empty face text: the bottom cap first, then the top cap.
 TEST_F(UvWindowWriters, EachCapWritesItsOwnFaceLine) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     ranges(0, 1, 0, 5);
     w.Check2->setValue(0);
     const std::string quads = cell(0, 0, "f -3 -2 -1\r\n") + cell(0, 1, "f -3 -2 -1\r\n") +
@@ -129,7 +131,7 @@ TEST_F(UvWindowWriters, EachCapWritesItsOwnFaceLine) {
 // A cap names its own vertices, wherever the point range starts; a cap without a vertex writes no
 // face line. The OBJ window's hidden twin writes its caps the same way.
 TEST_F(UvWindowWriters, EachCapNamesItsOwnVertices) {
-    Form14& obj = form<Form14>();
+    ObjWindow& obj = form<ObjWindow>();
     obj.Text13->setText(file());
     for (CheckBox* c : {uvs().Check2, obj.Check2}) c->setValue(0);
     for (CheckBox* c : {uvs().Check4, uvs().Check5, obj.Check4, obj.Check5}) c->setValue(1);
@@ -180,7 +182,7 @@ TEST_F(UvWindowWriters, SeamlessQuadsRoundTheGridAndWriteNothingCacNormalsDoesNo
 // The export writes the library into the folder list's folder (the program folder), then the OBJ
 // into the file box's file, and changes nothing of the model.
 TEST_F(UvWindowWriters, ExportWritesTheFixedLibraryAndTheObj) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     lay(0, {{1.23456, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{1, 2, 3}, {3, 2, 1}});
     store().face(0, 2).OnFlag = 0;
     lay(1, {{1500, 10, -20}, {0, 0, 0}, {1, 1, 1}}, {{1, 2, 3}});
@@ -218,7 +220,8 @@ TEST_F(UvWindowWriters, ExportWritesTheFixedLibraryAndTheObj) {
         w.Command26->press();
     }
     ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(file(), ""), 0), 0u) << fake.messages.shown[0].text;
+    EXPECT_EQ(fake.messages.shown[0].text.rfind(WriteFailureMessage(file(), ""), 0), 0u)
+        << fake.messages.shown[0].text;
     EXPECT_EQ(written(), "earlier\r\n");
 }
 

@@ -1,8 +1,6 @@
 // The UVS window: its opening state and small handlers, the two imports with everything they set in
 // the other windows or leave alone when they refuse, the two exports, and the OBJ window's hidden
 // copies of the four commands.
-#include "exchange/ui/uvimportexport.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,7 +13,8 @@
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
 #include "exchange/ui/ExchangeWindowFixture.h"
-#include "exchange/ui/Form14.h"
+#include "exchange/ui/ObjWindow.h"
+#include "exchange/ui/UvExchangeWindow.h"
 #include "model/PartSnapshot.h"
 #include "support/CaseNames.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -27,7 +26,7 @@ namespace {
 
 class UvsWindowTest : public ExchangeWindowTest {
 protected:
-    static uvimportexport& uvs() { return form<uvimportexport>(); }
+    static UvExchangeWindow& uvs() { return form<UvExchangeWindow>(); }
     static std::string fileText(const std::string& path) {
         return contentsOf(QString::fromStdString(path)).toStdString();
     }
@@ -53,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(UvsWindowTest, OpensWithItsDesignValues) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     EXPECT_EQ(w.Caption(), "Import export UV's");
     EXPECT_FALSE(w.isMdiChild());
     EXPECT_EQ(w.windowType(), Qt::Tool);
@@ -65,7 +64,8 @@ TEST_F(UvsWindowTest, OpensWithItsDesignValues) {
     EXPECT_EQ(w.Command3->Caption(), "Import uvs as model obj");
     EXPECT_EQ(w.Command4->Caption(), "Export UV's as uvs file");
     EXPECT_EQ(w.Command5->Caption(), "Export obj as uvs file");
-    EXPECT_EQ(w.Command5->toolTip().toStdString(), "saves current model obj as a uvmapper uvs file (top View based)");
+    EXPECT_EQ(w.Command5->toolTip().toStdString(),
+              "saves current model obj as a uvmapper uvs file (top View based)");
     EXPECT_EQ(w.Text4->Text(), "1");
     EXPECT_EQ(w.HScroll2->Value(), 10);
     EXPECT_EQ(w.HScroll2->Min(), -8000);
@@ -81,8 +81,8 @@ TEST_F(UvsWindowTest, OpensWithItsDesignValues) {
     EXPECT_EQ(w.Check13->Value(), 0);
 
     w.showForm();
-    for (QWidget* shown : std::initializer_list<QWidget*>{w.Frame1, w.Command2, w.Command3, w.Command4, w.Command5,
-                                                          w.HScroll2, w.Text4, w.Label9})
+    for (QWidget* shown : std::initializer_list<QWidget*>{w.Frame1, w.Command2, w.Command3, w.Command4,
+                                                          w.Command5, w.HScroll2, w.Text4, w.Label9})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
     for (QWidget* hidden : std::initializer_list<QWidget*>{w.Frame16, w.Check2, w.Text13, w.Dir1, w.File1})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
@@ -91,7 +91,7 @@ TEST_F(UvsWindowTest, OpensWithItsDesignValues) {
 }
 
 TEST_F(UvsWindowTest, SmallHandlersAndTheProceduresNoControlReaches) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     const struct {
         int value;
         const char* text;
@@ -126,7 +126,7 @@ TEST_F(UvsWindowTest, SmallHandlersAndTheProceduresNoControlReaches) {
 // Every dialog starts in the UVS folder with an empty name box, also after an earlier dialog of the
 // window chose a file elsewhere: the export does not offer the file just imported.
 TEST_F(UvsWindowTest, TheDialogsStartInTheUvsFolder) {
-    uvimportexport& w = uvs();
+    UvExchangeWindow& w = uvs();
     for (CommandButton* b : {w.Command2, w.Command3, w.Command4, w.Command5}) b->press();  // each cancelled
     EXPECT_EQ(w.Text13->Text(), ProgramPath("obj1.obj").toStdString()) << "a cancel keeps the file box";
     const std::string chosen = put("chosen.uvs", "vt 0 0\nvt 1 0\nvt 0 1\nf 1 2 3\n");
@@ -237,8 +237,8 @@ TEST_F(UvsWindowTest, ImportUvsAsModelLaysTheRowsOutAsAPartOnThePivot) {
 // Each selector's change handler runs in the table's order and sees the maxima set before it, while
 // the points are scaled but not yet moved; the view mode follows the cascade.
 TEST_F(UvsWindowTest, TheModelImportsCascadeRunsInItsOrder) {
-    editbyface& fe = watchCascade();
-    Form51& vo = options();
+    FaceInfoWindow& fe = watchCascade();
+    ViewOptionsWindow& vo = options();
     watch(fe.VScroll2, "selected face, vertex box", [&fe] { return fe.Text9->Text(); });
     Handler view3d = vo.Option4->onClick;
     vo.Option4->onClick = [&] {
@@ -247,9 +247,10 @@ TEST_F(UvsWindowTest, TheModelImportsCascadeRunsInItsOrder) {
     };
     uvs().Text4->setText("2");
     choose(uvs().Command3, put("quad.uvs", "vt 1 0\nvt 2 0\nvt 2 2\nvt 1 2\nvt 0 0\nf 1 2 3 4\n"));
-    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
-                                             "edit face end, start max 2 2", "selected vertex, max 1 5",
-                                             "selected face, vertex box 1 5", "View 3D, point 2 x 4"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"face range end, start max 2 1", "point range end, start max 5 5",
+                                        "edit face end, start max 2 2", "selected vertex, max 1 5",
+                                        "selected face, vertex box 1 5", "View 3D, point 2 x 4"}));
     EXPECT_EQ(fe.Text10->Text(), "2");
 
     vo.Option1->setValue(true);
@@ -258,9 +259,9 @@ TEST_F(UvsWindowTest, TheModelImportsCascadeRunsInItsOrder) {
     choose(uvs().Command3, put("points.uvs", "vt 1 0\nvt 2 0\nvt 2 2\n"));
     // Lowering a maximum moves a value beyond it at once, before the next maximum is set; Face
     // Info/Edit's face selector already stands at 1.
-    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 0 2", "point range end, start max 3 5",
-                                             "edit face end, start max 0 0", "selected vertex, max 1 3",
-                                             "View 3D, point 2 x 4"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"face range end, start max 0 2",
+                                             "point range end, start max 3 5", "edit face end, start max 0 0",
+                                             "selected vertex, max 1 3", "View 3D, point 2 x 4"}));
     EXPECT_EQ(fe.Text10->Text(), "0");
 }
 
@@ -305,17 +306,17 @@ TEST_P(UvsImportRefusal, ShowsOneMessageAndLeavesTheSlotAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, UvsImportRefusal,
-    ::testing::Values(
-        Refusal{"a missing file", "<none>", "file not found", "file not found"},
-        Refusal{"a number missing", "vt 0 0\nvt 1\n", "line 2 holds fewer than 2 numbers",
-                "line 2 holds fewer than 2 numbers"},
-        Refusal{"not a number", "vt 0 0\nvt 1 y\n", "line 2 holds \"y\"", "line 2 holds \"y\""},
-        Refusal{"a corner beyond the rows", "vt 0 0\nvt 1 1\nvt 1 0\nf 1 2 23000\n", "names texture coordinate 23000",
-                "names texture coordinate 23000"},
-        Refusal{"a corner of 0", "vt 0 0\nvt 1 1\nvt 1 0\nf 0 1 2\n", "names texture coordinate 0",
-                "names texture coordinate 0"},
-        Refusal{"too many rows", repeated("vt 0 0\n", 23001), nullptr, nullptr},
-        Refusal{"too many triangles", "vt 0 0\n" + repeated("f 1 1 1 1\n", 3851), nullptr, nullptr}),
+    ::testing::Values(Refusal{"a missing file", "<none>", "file not found", "file not found"},
+                      Refusal{"a number missing", "vt 0 0\nvt 1\n", "line 2 holds fewer than 2 numbers",
+                              "line 2 holds fewer than 2 numbers"},
+                      Refusal{"not a number", "vt 0 0\nvt 1 y\n", "line 2 holds \"y\"", "line 2 holds \"y\""},
+                      Refusal{"a corner beyond the rows", "vt 0 0\nvt 1 1\nvt 1 0\nf 1 2 23000\n",
+                              "names texture coordinate 23000", "names texture coordinate 23000"},
+                      Refusal{"a corner of 0", "vt 0 0\nvt 1 1\nvt 1 0\nf 0 1 2\n",
+                              "names texture coordinate 0", "names texture coordinate 0"},
+                      Refusal{"too many rows", repeated("vt 0 0\n", 23001), nullptr, nullptr},
+                      Refusal{"too many triangles", "vt 0 0\n" + repeated("f 1 1 1 1\n", 3851), nullptr,
+                              nullptr}),
     PrintedName());
 
 TEST_F(UvsWindowTest, AModelWithoutRowsIsRefusedAndACancelChangesNothing) {
@@ -410,7 +411,7 @@ TEST_F(UvsWindowTest, AFailedExportKeepsTheEarlierFileAndSaysSoOnce) {
 // The OBJ window's hidden copies take the OBJ window's file box, scale and file list: just opened,
 // the exports write obj1.obj in the program folder and the imports read it.
 TEST_F(UvsWindowTest, TheObjWindowsHiddenCopiesUseItsFileBox) {
-    Form14& obj = form<Form14>();
+    ObjWindow& obj = form<ObjWindow>();
     const QString obj1 = ProgramPath("obj1.obj");
     QFile::remove(obj1);
     lay(0, {{1, 2, 3}, {4, 5, 6}, {0.5, 0.25, 7}}, {{3, 2, 1}});

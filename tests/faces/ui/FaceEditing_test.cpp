@@ -11,10 +11,10 @@
 #include "controls/PictureBox.h"
 #include "core/FileRules.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/FaceDisplay.h"
 #include "faces/ui/FaceInfoFixture.h"
-#include "faces/ui/editbyface.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -39,7 +39,7 @@ struct FaceEditing : FaceInfo {
         return Corners{r.corner1pt, r.corner2pt, r.corner3pt};
     }
     static void showPoint(int n) {
-        editbyface& fe = window();
+        FaceInfoWindow& fe = window();
         setBar(*fe.VScroll1, n);
     }
     // Whether a colour lies within a pixel of the preview point (x, y).
@@ -67,13 +67,14 @@ struct FaceEditing : FaceInfo {
 
 // Four points; face 1 over 1, 2, 3, face 2 over 1, 2, 1 (corners 1 and 3 on one point).
 void FourPoints() {
-    FaceInfo::Part0({{1.23456, 2.34567, 3.45678}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, {{1, 2, 3}, {1, 2, 1}});
+    FaceInfo::Part0({{1.23456, 2.34567, 3.45678}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
+                    {{1, 2, 3}, {1, 2, 1}});
 }
 
 // The face boxes as typed, pasted or double clicked; the face is shown again before each case.
 TEST_F(FaceEditing, FaceBoxes) {
     FourPoints();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     const struct {
         const char* name;
         std::function<void()> edit;
@@ -141,7 +142,7 @@ TEST_F(FaceEditing, FaceBoxes) {
 // on/off box holds a key's value to 0..1.
 TEST_F(FaceEditing, PointBoxes) {
     FourPoints();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showPoint(1);
     const std::vector<uint64_t> before = PartBits(store(), 0, 4);
     QTest::keyClick(fe.Text2, Qt::Key_Left);
@@ -184,7 +185,7 @@ TEST_F(FaceEditing, PointBoxes) {
 // corner 3 (its first four keys store 3, 30, 300 and 3000).
 TEST_F(FaceEditing, ARefusedBoxShowsTheStoredValueAndJoinsNoLaterWrite) {
     FourPoints();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showPoint(1);
     store().selection(0, 1) = 1;
     fe.Text4->QLineEdit::setText("70000");  // pasted: no key released in the box
@@ -209,7 +210,7 @@ TEST_F(FaceEditing, ARefusedBoxShowsTheStoredValueAndJoinsNoLaterWrite) {
 
 TEST_F(FaceEditing, CornerBoxes) {
     FourPoints();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showFace(2);  // corners 1 and 3 name point 1
     enter(fe.Text11, "50");
     EXPECT_EQ(at(1), (XYZ{50, 2.34567, 3.45678})) << "row 3 does not undo row 1";
@@ -228,7 +229,7 @@ TEST_F(FaceEditing, CornerBoxes) {
 
 TEST_F(FaceEditing, MoveButtons) {
     FaceInfo::Part0({{1, 2, 3}}, {{1, 1, 1}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showPoint(1);
     store().selection(0, 1) = 0;  // a point that is off moves all the same
     QTest::mouseClick(fe.Command23, Qt::LeftButton);
@@ -279,7 +280,7 @@ TEST_F(FaceEditing, ZoomRedrawsThePreview) {
     markPoints(store(), 0, {0, 1, 0, 0}, true);
     program().clickPoint[0] = 5;
     program().clickPoint[1] = 5;
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showFace(2);
     EXPECT_EQ(lengths(), (std::array<std::string, 3>{"3", "5", "4"}));
     options().HScroll7->setValue(1);
@@ -310,11 +311,11 @@ TEST_F(FaceEditing, ZoomRedrawsThePreview) {
 
 TEST_F(FaceEditing, PressOnThePreviewCentresTheFace) {
     FaceInfo::Part0({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, {{1, 2, 3}, {1, 2, 3}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     fe.VScroll3->setValue(20);
     showFace(1);
-    form<Form5>().Text5->setText("100");
-    form<Form5>().Text9->setText("-100");
+    form<PreciseEditWindow>().Text5->setText("100");
+    form<PreciseEditWindow>().Text9->setText("-100");
     // Any button: O goes to the pressed point, and Q of an odd face turns to the other side of O-P
     // (up the picture, whose y grows downwards). On the view O stands at the pivot.
     const QPoint pressed = fe.Picture1->pixelAt(5, 10);
@@ -339,7 +340,7 @@ TEST_F(FaceEditing, PressOnThePreviewCentresTheFace) {
     EXPECT_EQ(refreshed, (std::vector<std::string>{" Parimiter =  12 ", " Area =  6 "}));
 
     // A pivot text that is no number ends the press before anything is drawn.
-    form<Form5>().Text9->setText("abc");
+    form<PreciseEditWindow>().Text9->setText("abc");
     const QImage preview = fe.Picture1->image();
     const double click[2] = {program().clickPoint[0], program().clickPoint[1]};
     QTest::mouseClick(fe.Picture1, Qt::MiddleButton, {}, fe.Picture1->pixelAt(15, 15));
@@ -351,10 +352,11 @@ TEST_F(FaceEditing, PressOnThePreviewCentresTheFace) {
 TEST_F(FaceEditing, SavePreviewToFileAndClipboard) {
     std::vector<Corners> faces(12, Corners{1, 2, 3});
     FaceInfo::Part0({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, faces);
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     showFace(12);
-    const QString path = editbyface::FacePreviewPath(12);
-    EXPECT_EQ(QFileInfo(path).absoluteFilePath(), QFileInfo(ProgramFolder() + "/faces/face12.bmp").absoluteFilePath());
+    const QString path = FaceInfoWindow::FacePreviewPath(12);
+    EXPECT_EQ(QFileInfo(path).absoluteFilePath(),
+              QFileInfo(ProgramFolder() + "/faces/face12.bmp").absoluteFilePath());
     QDir(ProgramPath("faces")).removeRecursively();
 
     QTest::mouseClick(fe.Command14, Qt::RightButton);

@@ -7,10 +7,10 @@
 
 #include "core/Command.h"
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoFixture.h"
-#include "faces/ui/editbyface.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -33,7 +33,7 @@ struct HiddenCommands : FaceInfo {
     // Face f of part 0 over points 1, 2, 3 (the faces before it too), all selected and in the range.
     static void FaceAt(int f, const std::vector<XYZ>& corners) {
         Part0(corners, std::vector<Corners>(static_cast<size_t>(f), Corners{1, 2, 3}));
-        form<Form5>().HScroll20->setValue(1);
+        form<PreciseEditWindow>().HScroll20->setValue(1);
         showFace(f);
     }
     // A hidden button pressed as code presses it, inside a running command.
@@ -53,8 +53,14 @@ TEST_F(HiddenCommands, FlatTurnsTheFaceAboutCornerThree) {
         std::vector<XYZ> corners, after;
         std::array<std::string, 3> pivot;
     } cases[] = {
-        {1, {{0, 10, 0}, {0, 0, 0}, {10, 0, 10}}, {{-4.1421, 10, 9.9966}, {-4.1421, 0, 9.9966}, {10, 0, 10}}, {"10", "0", "10"}},
-        {2, {{0, 0, 5}, {10, 0, 5}, {0, 10, 5}}, {{-7.0714, 2.9293, 5}, {-0.0007, -4.1421, 5}, {0, 10, 5}}, {"0", "10", "5"}},
+        {1,
+         {{0, 10, 0}, {0, 0, 0}, {10, 0, 10}},
+         {{-4.1421, 10, 9.9966}, {-4.1421, 0, 9.9966}, {10, 0, 10}},
+         {"10", "0", "10"}},
+        {2,
+         {{0, 0, 5}, {10, 0, 5}, {0, 10, 5}},
+         {{-7.0714, 2.9293, 5}, {-0.0007, -4.1421, 5}, {0, 10, 5}},
+         {"0", "10", "5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
@@ -72,7 +78,7 @@ TEST_F(HiddenCommands, FlatTurnsTheFaceAboutCornerThree) {
 }
 
 TEST_F(HiddenCommands, FlatEndsAndStillRefreshes) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     // A spin divisor of exactly 0 changes nothing.
     FaceAt(1, {{0, 0, 0}, {5, 0.001, 0}, {1, 1, 1}});
     std::vector<uint64_t> before = PartBits(store(), 0, 3);
@@ -83,8 +89,8 @@ TEST_F(HiddenCommands, FlatEndsAndStillRefreshes) {
 
     // A point range with its start above its end turns nothing; the pivot still goes to corner 3.
     FaceAt(1, {{0, 10, 0}, {0, 0, 0}, {10, 0, 10}});
-    form<Form5>().HScroll20->setValue(3);
-    form<Form5>().HScroll25->setValue(2);
+    form<PreciseEditWindow>().HScroll20->setValue(3);
+    form<PreciseEditWindow>().HScroll25->setValue(2);
     before = PartBits(store(), 0, 3);
     redraws.take();
     press(fe.Command19);
@@ -108,9 +114,9 @@ TEST_F(HiddenCommands, FlatEndsAndStillRefreshes) {
 TEST_F(HiddenCommands, AutoFlatDisjoinsAndFlattensTheNewFirstFace) {
     Part0({{0, 10, 0}, {0, 0, 0}, {10, 0, 10}, {20, 0, 0}, {20, 20, 3}},
           {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}});
-    form<specialeffects5>();
-    form<Form5>().HScroll20->setValue(1);
-    editbyface& fe = window();
+    form<EditGeometryWindow>();
+    form<PreciseEditWindow>().HScroll20->setValue(1);
+    FaceInfoWindow& fe = window();
     fe.Check1->setValue(1);
     showFace(3);
     fe.Check2->setValue(1);
@@ -121,7 +127,8 @@ TEST_F(HiddenCommands, AutoFlatDisjoinsAndFlattensTheNewFirstFace) {
     expectNear(at(0, 1), XYZ{-4.1421, 10, 9.9966});
     expectNear(at(0, 2), XYZ{-4.1421, 0, 9.9966});
     expectNear(at(0, 3), XYZ{10, 0, 10});
-    const std::vector<XYZ> untouched = {{0, 0, 0}, {10, 0, 10}, {20, 0, 0}, {10, 0, 10}, {20, 0, 0}, {20, 20, 3}};
+    const std::vector<XYZ> untouched = {{0, 0, 0},   {10, 0, 10}, {20, 0, 0},
+                                        {10, 0, 10}, {20, 0, 0},  {20, 20, 3}};
     for (int n = 4; n <= 9; ++n) EXPECT_EQ(at(0, n), untouched[static_cast<size_t>(n - 4)]) << n;
 
     // Clearing it, and the hidden Check3, disjoin again (the part is disjoined already: same layout).
@@ -136,7 +143,7 @@ TEST_F(HiddenCommands, AutoFlatDisjoinsAndFlattensTheNewFirstFace) {
 }
 
 TEST_F(HiddenCommands, CornerOneToThePivot) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     FaceAt(1, {{1, 1, 1}, {2, 3, 4}, {5, 5, 5}});
     press(fe.Command7);  // "C1": the pivot on corner 1
     std::vector<uint64_t> before = PartBits(store(), 0, 3);
@@ -145,16 +152,16 @@ TEST_F(HiddenCommands, CornerOneToThePivot) {
     EXPECT_EQ(PartBits(store(), 0, 3), before);
     EXPECT_EQ(redraws.take(), 1);
 
-    form<Form5>().Text5->setText("0");
-    form<Form5>().Text9->setText("0");
-    form<Form5>().Text3->setText("0");
+    form<PreciseEditWindow>().Text5->setText("0");
+    form<PreciseEditWindow>().Text9->setText("0");
+    form<PreciseEditWindow>().Text3->setText("0");
     store().face(0, 1).corner2pt = 1;
     press(fe.Command21);
     EXPECT_EQ(at(0, 1), (XYZ{-1, -1, -1})) << "named by corners 1 and 2: moved twice";
     EXPECT_EQ(at(0, 3), (XYZ{4, 4, 4}));
     EXPECT_EQ(store().face(0, 1).CornerCoords[6], 4);
 
-    form<Form5>().Text9->setText("abc");
+    form<PreciseEditWindow>().Text9->setText("abc");
     before = PartBits(store(), 0, 3);
     redraws.take();
     press(fe.Command21);
@@ -163,7 +170,7 @@ TEST_F(HiddenCommands, CornerOneToThePivot) {
 }
 
 TEST_F(HiddenCommands, CalcReshapesTheFaceFromItsNormal) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     FaceAt(1, {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}});
     RedrawCounter redraws;
     fe.Command8->onMouseDown(2, 0, 0, 0);
@@ -182,7 +189,7 @@ TEST_F(HiddenCommands, CalcReshapesTheFaceFromItsNormal) {
 }
 
 TEST_F(HiddenCommands, FaceLaidFlatAtHeight100) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     FaceAt(1, {{10, 0, 10}, {0, 10, 0}, {0, 0, 0}});
     store().selection(0, 1) = 0;  // the selection is not consulted
     press(fe.Command20);
@@ -200,7 +207,7 @@ TEST_F(HiddenCommands, FaceLaidFlatAtHeight100) {
 }
 
 TEST_F(HiddenCommands, ProceduresNothingRuns) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     FaceAt(1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     fe.PressCornerOne();
     EXPECT_EQ(pivot(), (std::array<std::string, 3>{"1", "2", "3"}));
@@ -214,7 +221,7 @@ TEST_F(HiddenCommands, ProceduresNothingRuns) {
     EXPECT_EQ(store().face(0, 1).CornerCoords[0], 60);
     EXPECT_EQ(redraws.take(), 2);
 
-    form<Form5>().Text5->setText("0");
+    form<PreciseEditWindow>().Text5->setText("0");
     fe.SetPreviewScaleTo(40.1);
     EXPECT_NEAR(fe.Picture1->ScaleWidth(), 40.1, 1e-5);
     EXPECT_NEAR(fe.Picture1->ScaleHeight(), 40.1, 1e-5);

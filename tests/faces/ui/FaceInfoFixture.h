@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "edit/ui/Form5.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "view/ui/ViewWindowFixture.h"
@@ -27,25 +27,25 @@ struct FaceInfo : ViewWindowFixture {
         h.minfaces = 1;
         h.minpoints = 1;
         RefreshCorners(store(), 0);
-        vx::Form51& vo = options();
+        vx::ViewOptionsWindow& vo = options();
         vo.HScroll5->setMax(h.maxfaces);
         vo.HScroll7->setMax(h.maxfaces);
         vo.HScroll5->setValue(h.maxfaces);
-        vx::Form5& pe = vx::form<vx::Form5>();
+        vx::PreciseEditWindow& pe = vx::form<vx::PreciseEditWindow>();
         pe.HScroll25->setMax(h.maxpoints);
         pe.HScroll25->setValue(h.maxpoints);
     }
-    static vx::editbyface& window() { return vx::form<vx::editbyface>(); }
+    static vx::FaceInfoWindow& window() { return vx::form<vx::FaceInfoWindow>(); }
     static void showFace(int f) {
-        vx::editbyface& fe = window();
+        vx::FaceInfoWindow& fe = window();
         setBar(*fe.VScroll2, f);
     }
     static std::array<std::string, 3> pivot() {
-        vx::Form5& pe = vx::form<vx::Form5>();
+        vx::PreciseEditWindow& pe = vx::form<vx::PreciseEditWindow>();
         return {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
     }
     static std::array<std::string, 3> lengths() {
-        vx::editbyface& fe = window();
+        vx::FaceInfoWindow& fe = window();
         return {fe.Label8->Caption(), fe.Label9->Caption(), fe.Label13->Caption()};
     }
     static void setBar(vx::ScrollBar& bar, int value) {

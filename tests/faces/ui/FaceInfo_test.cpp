@@ -6,11 +6,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/FaceDisplay.h"
 #include "faces/ui/FaceInfoFixture.h"
-#include "faces/ui/editbyface.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 
@@ -23,7 +23,7 @@ namespace {
 void RightTriangles() { FaceInfo::Part0({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, {{1, 2, 3}, {1, 2, 3}}); }
 
 TEST_F(FaceInfo, DesignValuesAndHiddenControls) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     EXPECT_EQ(fe.Caption(), "Face Info/Edit");
     EXPECT_EQ(fe.Label15->Caption(), "Label15");
     EXPECT_EQ(fe.Frame2->Caption(), "Vertex info --Double Click to Choose Current Pt");
@@ -51,7 +51,7 @@ TEST_F(FaceInfo, DesignValuesAndHiddenControls) {
 TEST_F(FaceInfo, LoadUpdateAndCountsFrameShowThePartsCounts) {
     store().header(0).maxpoints = 120;
     store().header(0).maxfaces = 200;
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     EXPECT_EQ(fe.VScroll1->Max(), 120);
     EXPECT_EQ(fe.SelectedVertex(), 0) << "point 0 is shown";
     EXPECT_EQ(fe.Label4->Caption(), "0");
@@ -86,7 +86,7 @@ TEST_F(FaceInfo, LoadUpdateAndCountsFrameShowThePartsCounts) {
 TEST_F(FaceInfo, PointDisplayShowsThePointRoundedAndPicksIt) {
     Part0({{0.125, 0.375, 2.675}, {1, 2, 3}, {4, 5, 6}}, {{2, 1, 3}});
     store().selection(0, 1) = 0;
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     RedrawCounter redraws;
     fe.VScroll1->setValue(1);
     EXPECT_EQ(fe.Label4->Caption(), "1");
@@ -119,7 +119,7 @@ TEST_F(FaceInfo, VertexInfoDoubleClickShowsThePickedPoint) {
     std::vector<XYZ> pts;
     for (int n = 1; n <= 60; ++n) pts.push_back({double(n), 0, 0});
     Part0(pts, {{1, 2, 3}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     view().Label16->setCaption("57");  // as a pick in the view leaves it
     QTest::mouseDClick(fe.Frame2, Qt::LeftButton);
     EXPECT_EQ(fe.SelectedVertex(), 57);
@@ -134,7 +134,7 @@ TEST_F(FaceInfo, VertexInfoDoubleClickShowsThePickedPoint) {
 TEST_F(FaceInfo, FaceDisplayShowsLengthsTextAndPutsThePivotOnACorner) {
     RightTriangles();
     store().point(0, 3).X = 3;  // the pivot reads the points themselves
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     struct Case {
         int f;
         std::array<std::string, 3> lengths;
@@ -149,9 +149,9 @@ TEST_F(FaceInfo, FaceDisplayShowsLengthsTextAndPutsThePivotOnACorner) {
         EXPECT_EQ(pivot(), c.pivot);
         ASSERT_EQ(fe.PreviewLines().size(), 11u);
         const std::vector<std::string> lines(fe.PreviewLines().begin() + 5, fe.PreviewLines().begin() + 10);
-        EXPECT_EQ(lines, (std::vector<std::string>{" Dist (c1)->(c2) " + c.lengths[0], " Dist (c2)->(c3) " + c.lengths[1],
-                                                   " Dist (c3)->(c1) " + c.lengths[2], " Parimiter =  12 ",
-                                                   " Area =  6 "}));
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             " Dist (c1)->(c2) " + c.lengths[0], " Dist (c2)->(c3) " + c.lengths[1],
+                             " Dist (c3)->(c1) " + c.lengths[2], " Parimiter =  12 ", " Area =  6 "}));
         EXPECT_EQ(fe.PreviewLines()[1], " Triangle Face# " + std::to_string(c.f) + " of 2");
         EXPECT_EQ(fe.PreviewLines()[10], " View Scale -17.775");
         EXPECT_EQ(redraws.take(), 1);
@@ -162,11 +162,11 @@ TEST_F(FaceInfo, FaceDisplayShowsLengthsTextAndPutsThePivotOnACorner) {
     EXPECT_EQ(fe.Text18->Text(), "4");
     // The "Face Info" double click shows the fields again, and nothing else.
     fe.Text18->setText("");
-    form<Form5>().Text5->setText("7");
+    form<PreciseEditWindow>().Text5->setText("7");
     RedrawCounter redraws;
     QTest::mouseDClick(fe.Frame1, Qt::LeftButton);
     EXPECT_EQ(fe.Text18->Text(), "4");
-    EXPECT_EQ(form<Form5>().Text5->Text(), "7");
+    EXPECT_EQ(form<PreciseEditWindow>().Text5->Text(), "7");
     EXPECT_EQ(redraws.take(), 0);
 }
 
@@ -180,23 +180,29 @@ TEST_F(FaceInfo, FaceWithoutAnAreaStopsAfterThePerimeter) {
         std::array<std::string, 3> lengths;
         const char* perimeter;
     } cases[] = {
-        {"rounded apart", {{0, 0, 0}, {1.004, 0, 0}, {2.008, 0, 0}}, {"1", "2.01", "1"}, " Parimiter =  4.01 "},
-        {"a corner at 1e200", {{0, 0, 0}, {0, 1e200, 0}, {1, 0, 0}}, {"Inf", "1", "Inf"}, " Parimiter =  Inf "},
+        {"rounded apart",
+         {{0, 0, 0}, {1.004, 0, 0}, {2.008, 0, 0}},
+         {"1", "2.01", "1"},
+         " Parimiter =  4.01 "},
+        {"a corner at 1e200",
+         {{0, 0, 0}, {0, 1e200, 0}, {1, 0, 0}},
+         {"Inf", "1", "Inf"},
+         " Parimiter =  Inf "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Part0(c.points, {{1, 2, 3}, {1, 2, 3}});
-        editbyface& fe = window();
+        FaceInfoWindow& fe = window();
         program().clickPoint[0] = 5;
         program().clickPoint[1] = -5;
         showFace(1);
-        form<Form5>().Text5->setText("pivot");
+        form<PreciseEditWindow>().Text5->setText("pivot");
         RedrawCounter redraws;
         showFace(2);
         EXPECT_EQ(lengths(), c.lengths);
         ASSERT_EQ(fe.PreviewLines().size(), 9u);
         EXPECT_EQ(fe.PreviewLines()[8], c.perimeter);
-        EXPECT_EQ(form<Form5>().Text5->Text(), "pivot");
+        EXPECT_EQ(form<PreciseEditWindow>().Text5->Text(), "pivot");
         EXPECT_EQ(redraws.take(), 1);
         const QImage& preview = fe.Picture1->image();
         for (int y = 0; y < preview.height(); ++y)
@@ -213,9 +219,9 @@ TEST_F(FaceInfo, FacePointsOnlyNarrowsTheRangeAndSelectsTheFacesPoints) {
     for (int n = 1; n <= 12; ++n) pts.push_back({double(n), double(n % 3), 0});
     for (int f = 1; f <= 9; ++f) faces.push_back({f, f + 1, f + 3});
     Part0(pts, faces);
-    form<specialeffects5>();  // open, as after start-up: its load step sets the face range
+    form<EditGeometryWindow>();  // open, as after start-up: its load step sets the face range
     options().HScroll5->setValue(9);
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     fe.Check1->setValue(1);
     showFace(7);
     EXPECT_EQ(options().FaceRangeStart(), 7);
@@ -229,20 +235,20 @@ TEST_F(FaceInfo, FacePointsOnlyNarrowsTheRangeAndSelectsTheFacesPoints) {
 // 12; an emptied box or a negative count changes nothing.
 TEST_F(FaceInfo, TypedCountsBecomeThePartsCounts) {
     RightTriangles();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     std::vector<int> counts, rangeEnds;
     fe.Text9->clear();
     for (char c : std::string("30000")) {
         QTest::keyClick(fe.Text9, c);
         counts.push_back(store().header(0).maxpoints);
-        rangeEnds.push_back(form<Form5>().HScroll25->Value());
+        rangeEnds.push_back(form<PreciseEditWindow>().HScroll25->Value());
     }
     EXPECT_EQ(counts, (std::vector<int>{3, 30, 300, 3000, 23000}));
     EXPECT_EQ(rangeEnds, counts) << "the point range over the whole part follows every count";
     EXPECT_EQ(fe.Text9->Text(), "23000");
     EXPECT_EQ(fe.VScroll1->Max(), 23000);
-    EXPECT_EQ(form<Form5>().HScroll25->Max(), 23000);
-    EXPECT_EQ(form<Form5>().HScroll20->Max(), 23000);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), 23000);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll20->Max(), 23000);
     EXPECT_EQ(store().header(0).minpoints, 1);
     EXPECT_EQ(store().header(0).maxfaces, 2) << "a key in one box leaves the other count";
 
@@ -250,7 +256,7 @@ TEST_F(FaceInfo, TypedCountsBecomeThePartsCounts) {
     EXPECT_EQ(store().header(0).maxfaces, 12);
     EXPECT_EQ(store().header(0).minfaces, 1);
     EXPECT_EQ(fe.Text10->Text(), "12.5");
-    EXPECT_EQ(form<Form5>().Label1->Caption(), "faces 12.5 points 23000");
+    EXPECT_EQ(form<PreciseEditWindow>().Label1->Caption(), "faces 12.5 points 23000");
     EXPECT_EQ(options().Label3->Caption(), "faces 12 points 23000") << "rewritten by the refresh";
     EXPECT_EQ(options().HScroll5->Max(), 12);
     EXPECT_EQ(options().HScroll7->Max(), 12);
@@ -258,13 +264,13 @@ TEST_F(FaceInfo, TypedCountsBecomeThePartsCounts) {
     EXPECT_EQ(fe.VScroll2->Max(), 12);
 
     const std::vector<uint64_t> before = PartBits(store(), 0, 30);
-    const std::string label = form<Form5>().Label1->Caption();
+    const std::string label = form<PreciseEditWindow>().Label1->Caption();
     for (const char* text : {"", "-5", "abc"}) {
         SCOPED_TRACE(text);
         type(fe.Text10, text);
         type(fe.Text9, text);
         EXPECT_EQ(PartBits(store(), 0, 30), before);
-        EXPECT_EQ(form<Form5>().Label1->Caption(), label);
+        EXPECT_EQ(form<PreciseEditWindow>().Label1->Caption(), label);
     }
 }
 
@@ -279,12 +285,12 @@ TEST_F(FaceInfo, ARangeOverTheWholePartCoversItAtEveryTypedCount) {
         faces.push_back({n, n % 200 + 1, (n + 1) % 200 + 1});
     }
     Part0(points, faces);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll20->setValue(1);
     ASSERT_EQ(options().FaceRangeStart(), 1);
     ASSERT_EQ(options().FaceRangeEnd(), 200);
     ASSERT_EQ(pe.HScroll25->Value(), 200);
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     type(fe.Text10, "150");
     EXPECT_EQ(store().header(0).maxfaces, 150);
     EXPECT_EQ(options().FaceRangeStart(), 1);
@@ -312,7 +318,7 @@ TEST_F(FaceInfo, ARangeOverTheWholePartCoversItAtEveryTypedCount) {
 // A key in one box applies that box alone, and only when its text is not what the window wrote there.
 TEST_F(FaceInfo, KeysStoreOnlyTheEditedBox) {
     RightTriangles();
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     store().header(0).minfaces = 0;
     options().HScroll7->setValue(2);
     const int rangeEnd = options().FaceRangeEnd();
@@ -340,7 +346,7 @@ TEST_F(FaceInfo, PreviewShowsTheSidesInTheirColours) {
     RightTriangles();
     program().clickPoint[0] = 5;
     program().clickPoint[1] = -12;
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     fe.showForm();
     showFace(2);
     showFace(1);  // a = 3, b = 4, c = 5: Q stands about 4 above O
@@ -348,7 +354,8 @@ TEST_F(FaceInfo, PreviewShowsTheSidesInTheirColours) {
         const QPointF at = fe.Picture1->toPixel(x, y);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (fe.Picture1->pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy) == colour)
+                if (fe.Picture1->pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy) ==
+                    colour)
                     return true;
         return false;
     };

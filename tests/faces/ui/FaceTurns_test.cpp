@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/FaceInfoFixture.h"
-#include "faces/ui/editbyface.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 
@@ -38,13 +38,13 @@ struct FaceTurns : FaceInfo {
         return true;
     }
     static void setPivot(const char* x, const char* y, const char* z) {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText(x);
         pe.Text9->setText(y);
         pe.Text3->setText(z);
     }
     static void setRange(int start, int end) {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.HScroll20->setValue(start);
         pe.HScroll25->setValue(end);
     }
@@ -61,7 +61,7 @@ void ExpectNear(const XYZ& p, const XYZ& q, double tolerance = 1e-4) {
 TEST_F(FaceTurns, CornerButtonsPutThePivotOnThePoints) {
     Part0({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, {{3, 1, 2}});
     store().point(0, 1).Z = 1.25;  // the corner copies still say 0
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     const struct {
         CommandButton* button;
         std::array<std::string, 3> pivot;
@@ -88,11 +88,13 @@ TEST_F(FaceTurns, CornerButtonsPutThePivotOnThePoints) {
 // Each "ma" measures its edge in its plane in degrees; a divisor of 0 keeps the text it had.
 TEST_F(FaceTurns, MeasureButtonsWriteTheMeasuredAngle) {
     Part0({{1, 2, 3}, {0, 0, 0}, {0, 5, 1}}, {{1, 2, 3}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     const struct {
         CommandButton* button;
         double radians;
-    } cases[] = {{fe.Command15, std::atan(1.0 / 2)}, {fe.Command16, std::atan(2.0 / 1)}, {fe.Command17, std::atan(3.0 / 2)}};
+    } cases[] = {{fe.Command15, std::atan(1.0 / 2)},
+                 {fe.Command16, std::atan(2.0 / 1)},
+                 {fe.Command17, std::atan(3.0 / 2)}};
     for (const auto& c : cases) {
         fe.Label15->setCaption("Label15");
         RedrawCounter redraws;
@@ -116,7 +118,7 @@ TEST_F(FaceTurns, MeasureAndSpinBringTheEdgeNearlyInLine) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(static_cast<int>(button));
         Part0({{10, 10, 0}, {0, 0, 0}, {5, -3, 2}}, {{1, 2, 3}});
-        editbyface& fe = window();
+        FaceInfoWindow& fe = window();
         click(fe.Command15);
         EXPECT_EQ(fe.Label15->Caption().substr(0, 6), "45.008");
         RedrawCounter redraws;
@@ -137,11 +139,13 @@ TEST_F(FaceTurns, TurnAndRotateTurnInTheirPlanes) {
         const char* name;
         Qt::MouseButton button;
         XYZ end;  // of point 2, one unit along +z from the pivot at point 1
-    } cases[] = {{"T", Qt::LeftButton, {1, 0, 0}}, {"R", Qt::LeftButton, {0, 1, 0}}, {"R", Qt::RightButton, {0, 1, 0}}};
+    } cases[] = {{"T", Qt::LeftButton, {1, 0, 0}},
+                 {"R", Qt::LeftButton, {0, 1, 0}},
+                 {"R", Qt::RightButton, {0, 1, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(c.button)));
         Part0({{0, 0, 0}, {0, 0, 1}, {4, 4, 4}}, {{1, 2, 3}});
-        editbyface& fe = window();
+        FaceInfoWindow& fe = window();
         fe.Label15->setCaption("90");
         setPivot("0", "0", "0");
         RedrawCounter redraws;
@@ -160,7 +164,7 @@ TEST_F(FaceTurns, TurnAndRotateTurnInTheirPlanes) {
 // the redraw run.
 TEST_F(FaceTurns, BeforeAnyMeasurement) {
     Part0({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{2, 3, 1}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     ASSERT_EQ(fe.Label15->Caption(), "Label15");
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         setPivot("x", "y", "z");
@@ -208,7 +212,7 @@ TEST_F(FaceTurns, OnlySelectedCornersOfThePointRangeTurn) {
         Part0({{10, 10, 0}, {0, 0, 0}, {5, -3, 2}, {9, 9, 9}}, {{1, 2, 3}});
         markPoints(store(), 0, c.selection, false);
         setRange(c.start, c.end);
-        editbyface& fe = window();
+        FaceInfoWindow& fe = window();
         for (CommandButton* b : {fe.Command15, fe.Command16}) {
             click(b);
             setPivot("", "", "");
@@ -231,7 +235,7 @@ TEST_F(FaceTurns, OnlySelectedCornersOfThePointRangeTurn) {
 // R with a pivot y text that is not a number moves nothing and does not redraw.
 TEST_F(FaceTurns, RotateWithAPivotTextThatIsNoNumberDoesNothing) {
     Part0({{0, 0, 0}, {0, 0, 1}, {4, 4, 4}}, {{1, 2, 3}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     fe.Label15->setCaption("30");
     setPivot("0", "abc", "0");
     store().face(0, 1).CornerCoords[0] = 99;
@@ -251,7 +255,7 @@ TEST_F(FaceTurns, RotateWithAPivotTextThatIsNoNumberDoesNothing) {
 // the rotate measure 0, so every z stays; the pivot ends on corner 3.
 TEST_F(FaceTurns, EvenLinesALevelFaceUpAlongY) {
     Part0({{0, 0, 0}, {4, 6, 0}, {10, 0, 0}}, {{1, 2, 3}});
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     setPivot("x", "y", "z");
     RedrawCounter redraws;
     click(fe.Command18);
@@ -270,7 +274,7 @@ TEST_F(FaceTurns, EvenLinesALevelFaceUpAlongY) {
 // after the spin) with the spin kept, the pivot on corner 3, the corner copies refreshed and the view
 // redrawn.
 TEST_F(FaceTurns, EvenStopsAtAZeroDivisor) {
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     Part0({{0, 0, 0}, {4, 6, 0}, {10, 6, 0}}, {{1, 2, 3}});  // y2 = y3
     setPivot("x", "y", "z");
     store().face(0, 1).CornerCoords[0] = 99;
@@ -297,7 +301,7 @@ TEST_F(FaceTurns, TheTemporaryPartStaysAsSaved) {
     layPoints(store(), TempPartSlot, {{7, 7, 7}, {8, 8, 8}, {9, 9, 9}});
     layFaces(store(), TempPartSlot, {{3, 2, 1}});
     const std::vector<uint64_t> saved = PartBits(store(), TempPartSlot, 4);
-    editbyface& fe = window();
+    FaceInfoWindow& fe = window();
     const std::vector<XYZ> start{point(1), point(2), point(3)};
     click(fe.Command15);
     press(fe.Command2, Qt::LeftButton);

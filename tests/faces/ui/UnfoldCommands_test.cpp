@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <cmath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
+#include "edit/ui/PreciseEditWindow.h"
 #include "faces/ui/UnfoldFixture.h"
-#include "faces/ui/unfold.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 
@@ -29,12 +29,12 @@ struct UnfoldCommands : Unfold {
         r.Z = p.z;
     }
     static std::array<std::string, 3> PivotTexts() {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         return {pe.Text5->Text(), pe.Text9->Text(), pe.Text3->Text()};
     }
     static void PivotXYZ(const char* x, const char* y, const char* z) {
         Pivot(x, y);
-        form<Form5>().Text3->setText(z);
+        form<PreciseEditWindow>().Text3->setText(z);
     }
     // (x, y) turned by `degrees` (the program's factor) about (px, py).
     static std::pair<double, double> Spun(double x, double y, double degrees, double px = 0, double py = 0) {
@@ -47,7 +47,8 @@ struct UnfoldCommands : Unfold {
             const FaceRecord& r = store().face(0, f);
             for (int k = 0; k < 3; ++k) {
                 const PointRecord& p = store().point(0, r.corner(k));
-                if (r.CornerCoords[3 * k] != p.X || r.CornerCoords[3 * k + 1] != p.Y || r.CornerCoords[3 * k + 2] != p.Z)
+                if (r.CornerCoords[3 * k] != p.X || r.CornerCoords[3 * k + 1] != p.Y ||
+                    r.CornerCoords[3 * k + 2] != p.Z)
                     return false;
             }
         }
@@ -67,12 +68,13 @@ TEST_F(UnfoldCommands, SpinButtonTurnsByTheAmountOfTheFaceBefore) {
     const struct {
         XYZ corner2;
         const char* amount;
-    } cases[] = {{{0, 10, 0}, "90"}, {{10, 10, 0}, "44.99"}, {{10, 0, 0}, "-180.02"}, {{-10, 10, 0}, "135.01"}};
+    } cases[] = {
+        {{0, 10, 0}, "90"}, {{10, 10, 0}, "44.99"}, {{10, 0, 0}, "-180.02"}, {{-10, 10, 0}, "135.01"}};
     for (const auto& c : cases)
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             SCOPED_TRACE(std::string(c.amount) + (button == Qt::LeftButton ? " left" : " right"));
             Faces(4);
-            unfold& uf = window();
+            UnfoldWindow& uf = window();
             Put(2, c.corner2);
             Put(3, {0, 0, 0});
             uf.VScroll2->setValue(1);
@@ -111,7 +113,7 @@ TEST_F(UnfoldCommands, SpinButtonThatCannotTurn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Faces(4);
-        unfold& uf = window();
+        UnfoldWindow& uf = window();
         Put(2, c.corner2);
         Put(3, {0, 0, 0});
         uf.VScroll2->setValue(c.face == 1 ? 3 : 1);
@@ -137,12 +139,13 @@ TEST_F(UnfoldCommands, AutomaticSpinLinesTheFirstFaceUpWithTheSecond) {
         int n, faces;
         std::pair<int, int> range;
         bool pivotMoves;
-    } cases[] = {{"face 3", 3, 4, {3, 4}, true}, {"face 1", 1, 4, {1, 2}, false}, {"last face", 3, 3, {3, 3}, false}};
+    } cases[] = {
+        {"face 3", 3, 4, {3, 4}, true}, {"face 1", 1, 4, {1, 2}, false}, {"last face", 3, 3, {3, 3}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Faces(c.faces + 1);
         options().HScroll5->setMax(c.faces);
-        unfold& uf = window();
+        UnfoldWindow& uf = window();
         uf.VScroll2->setValue(c.n);
         const int first = 3 * c.n - 2, second = 3 * c.n + 1;
         Put(first, {0, 0, 10});           // corner 1 of face n
@@ -164,7 +167,8 @@ TEST_F(UnfoldCommands, AutomaticSpinLinesTheFirstFaceUpWithTheSecond) {
         EXPECT_EQ(Selected(3 * (c.faces + 1)), selected);
         const XYZ pivot = At(3 * (c.n - 2) - 1 > 0 ? 3 * (c.n - 2) - 1 : 1);
         if (c.pivotMoves) {
-            EXPECT_EQ(PivotTexts(), (std::array<std::string, 3>{NumberText(pivot.x), NumberText(pivot.y), NumberText(pivot.z)}));
+            EXPECT_EQ(PivotTexts(), (std::array<std::string, 3>{NumberText(pivot.x), NumberText(pivot.y),
+                                                                NumberText(pivot.z)}));
         } else {
             EXPECT_EQ(PivotTexts()[0], "0.5");
         }
@@ -176,7 +180,7 @@ TEST_F(UnfoldCommands, AutomaticSpinLinesTheFirstFaceUpWithTheSecond) {
 // both; each redraws.
 TEST_F(UnfoldCommands, PivotButtonsPutThePivotOnCornersAndCentres) {
     Faces(8);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.VScroll2->setValue(5);
     store().face(0, 5) = FaceRecord{7, 8, 9, 1};
     Put(7, {0, 0, 0});
@@ -233,7 +237,7 @@ TEST_F(UnfoldCommands, MoveToOriginShiftsTheSelectionOntoThePivot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         Faces(4);
-        unfold& uf = window();
+        UnfoldWindow& uf = window();
         uf.VScroll2->setValue(1);
         uf.VScroll2->setValue(3);
         Put(7, {1, 2, 3});
@@ -259,7 +263,7 @@ TEST_F(UnfoldCommands, MoveToOriginShiftsTheSelectionOntoThePivot) {
 // not a number, and the middle button, change nothing and do not redraw.
 TEST_F(UnfoldCommands, MovesBySignedAmount) {
     Faces(2);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.VScroll2->setValue(1);  // points 1..6 selected
     const struct {
         const char* amount;
@@ -275,7 +279,8 @@ TEST_F(UnfoldCommands, MovesBySignedAmount) {
         {"", uf.Command19, Qt::RightButton, {0, 0, 0}},    {"1", uf.Command20, Qt::MiddleButton, {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.button->Caption()) + " \"" + c.amount + "\" " + std::to_string(static_cast<int>(c.mouse)));
+        SCOPED_TRACE(std::string(c.button->Caption()) + " \"" + c.amount + "\" " +
+                     std::to_string(static_cast<int>(c.mouse)));
         uf.Text6->setText(c.amount);
         const std::vector<XYZ> before = Points(0, 12);
         RedrawCounter redraws;
@@ -298,7 +303,7 @@ TEST_F(UnfoldCommands, TurnsByTheAmountAboutThePivot) {
     Faces(1);
     layPoints(store(), TempPartSlot, {{7, 7, 7}, {8, 8, 8}, {9, 9, 9}});
     const std::vector<uint64_t> saved = PartBits(store(), TempPartSlot, 4);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.VScroll2->setValue(1);
     uf.Text6->setText("90");
     const struct {
@@ -335,10 +340,10 @@ TEST_F(UnfoldCommands, TurnsByTheAmountAboutThePivot) {
 // A point range with its start above its end moves nothing, yet refreshes and redraws.
 TEST_F(UnfoldCommands, ReversedPointRangeMovesNothing) {
     Faces(2);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.VScroll2->setValue(1);
-    form<Form5>().HScroll20->setValue(5);
-    form<Form5>().HScroll25->setValue(2);
+    form<PreciseEditWindow>().HScroll20->setValue(5);
+    form<PreciseEditWindow>().HScroll25->setValue(2);
     store().face(0, 1).CornerCoords[0] = 99;
     const std::vector<XYZ> before = Points(0, 6);
     for (CommandButton* b : {uf.Command18, uf.Command17}) {
@@ -355,20 +360,51 @@ TEST_F(UnfoldCommands, ReversedPointRangeMovesNothing) {
 TEST_F(UnfoldCommands, FacesOnAndOff) {
     Faces(8);
     store().face(0, 9).OnFlag = 1;  // the record after the last face
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     const auto flags = [] { return faceOnFlagsOf(store(), 0, 9); };
     const struct {
         const char* name;
         std::function<void()> run;
         std::vector<int> flags;
     } cases[] = {
-        {"pair off", [&] { uf.VScroll2->setValue(3); Press(uf.Command24, Qt::RightButton); }, {1, 1, 0, 0, 1, 1, 1, 1, 1}},
+        {"pair off",
+         [&] {
+             uf.VScroll2->setValue(3);
+             Press(uf.Command24, Qt::RightButton);
+         },
+         {1, 1, 0, 0, 1, 1, 1, 1, 1}},
         {"pair on", [&] { Press(uf.Command24, Qt::LeftButton); }, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {"single off", [&] { uf.Check2->setValue(1); Press(uf.Command24, Qt::RightButton); }, {1, 1, 0, 1, 1, 1, 1, 1, 1}},
-        {"middle", [&] { uf.Check2->setValue(0); Press(uf.Command24, Qt::MiddleButton); }, {1, 1, 0, 1, 1, 1, 1, 1, 1}},
-        {"last face in pair mode", [&] { uf.VScroll2->setValue(8); Press(uf.Command24, Qt::RightButton); }, {1, 1, 0, 1, 1, 1, 1, 0, 1}},
-        {"range 3..6 off", [&] { uf.HScroll2->setValue(3); uf.HScroll1->setValue(6); Press(uf.Command25, Qt::RightButton); }, {1, 1, 0, 0, 0, 0, 1, 0, 1}},
-        {"range reversed", [&] { uf.HScroll1->setValue(2); Press(uf.Command25, Qt::LeftButton); }, {1, 1, 0, 0, 0, 0, 1, 0, 1}},
+        {"single off",
+         [&] {
+             uf.Check2->setValue(1);
+             Press(uf.Command24, Qt::RightButton);
+         },
+         {1, 1, 0, 1, 1, 1, 1, 1, 1}},
+        {"middle",
+         [&] {
+             uf.Check2->setValue(0);
+             Press(uf.Command24, Qt::MiddleButton);
+         },
+         {1, 1, 0, 1, 1, 1, 1, 1, 1}},
+        {"last face in pair mode",
+         [&] {
+             uf.VScroll2->setValue(8);
+             Press(uf.Command24, Qt::RightButton);
+         },
+         {1, 1, 0, 1, 1, 1, 1, 0, 1}},
+        {"range 3..6 off",
+         [&] {
+             uf.HScroll2->setValue(3);
+             uf.HScroll1->setValue(6);
+             Press(uf.Command25, Qt::RightButton);
+         },
+         {1, 1, 0, 0, 0, 0, 1, 0, 1}},
+        {"range reversed",
+         [&] {
+             uf.HScroll1->setValue(2);
+             Press(uf.Command25, Qt::LeftButton);
+         },
+         {1, 1, 0, 0, 0, 0, 1, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,14 +440,15 @@ TEST_F(UnfoldCommands, AStripUnfoldsFlatKeepingItsSides) {
     };
     std::vector<std::array<double, 3>> before;
     for (int f = 1; f <= 4; ++f) before.push_back(sides(f));
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.VScroll2->setValue(2);
     uf.Check1->setValue(1);
     uf.VScroll2->setValue(1);
     uf.VScroll2->setValue(3);
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(At(n).z, 10) << n;
     for (int f = 1; f <= 4; ++f)
-        for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(sides(f)[k], before[static_cast<size_t>(f - 1)][k], 0.02) << f;
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(sides(f)[k], before[static_cast<size_t>(f - 1)][k], 0.02) << f;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
 #include "model/Store.h"
@@ -21,7 +21,7 @@ using namespace vx;
 
 struct Unfold : ViewWindowFixture {
     static ModelStore& store() { return program().store; }
-    static unfold& window() { return form<unfold>(); }
+    static UnfoldWindow& window() { return form<UnfoldWindow>(); }
 
     // `count` faces in part `part`, each on three points of its own: face f on points 3f - 2, 3f - 1,
     // 3f, a 3-4-5 triangle standing at x = 10 f. With `current`, the windows follow the part: the face
@@ -41,20 +41,20 @@ struct Unfold : ViewWindowFixture {
         h.minpoints = 1;
         RefreshCorners(store(), part);
         if (!current) return;
-        Form51& vo = options();
+        ViewOptionsWindow& vo = options();
         vo.HScroll5->setMax(count);
         vo.HScroll7->setMax(count);
         vo.HScroll5->setValue(count);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.HScroll25->setMax(h.maxpoints);
         pe.HScroll25->setValue(h.maxpoints);
         pe.HScroll20->setValue(1);
-        form<specialeffects5>();  // open, as after start-up
-        form<editbyface>();
+        form<EditGeometryWindow>();  // open, as after start-up
+        form<FaceInfoWindow>();
         window().UpdateUnfoldLimits();
     }
     static void Pivot(const char* x, const char* y) {
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText(x);
         pe.Text9->setText(y);
     }

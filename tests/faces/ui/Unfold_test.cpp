@@ -9,11 +9,11 @@
 #include <set>
 #include <string>
 
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "faces/ui/UnfoldFixture.h"
-#include "faces/ui/unfold.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/PartCopy.h"
 #include "model/PartFixture.h"
 #include "model/Program.h"
@@ -28,12 +28,13 @@ using namespace vxtest;
 namespace {
 
 TEST_F(Unfold, DesignValuesAndHiddenControls) {
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     EXPECT_EQ(uf.Caption(), "Unfold");
     const struct {
         TextBox* box;
         const char* text;
-    } texts[] = {{uf.Text1, "1"}, {uf.Text5, "10"}, {uf.Text3, "1"}, {uf.Text2, "1"}, {uf.Text6, "1"}, {uf.Text4, "1"}};
+    } texts[] = {{uf.Text1, "1"}, {uf.Text5, "10"}, {uf.Text3, "1"},
+                 {uf.Text2, "1"}, {uf.Text6, "1"},  {uf.Text4, "1"}};
     for (const auto& t : texts) EXPECT_EQ(t.box->Text(), t.text) << t.box->objectName().toStdString();
     EXPECT_EQ(uf.HScroll1->Value(), 2) << "\"Faces End\" stands at 2 while its box shows 1";
     EXPECT_EQ(uf.HScroll1->Min(), 2);
@@ -53,7 +54,8 @@ TEST_F(Unfold, DesignValuesAndHiddenControls) {
     EXPECT_EQ(uf.Label2->Caption(), "0");
     EXPECT_EQ(uf.Label3->Caption(), "0");
     EXPECT_EQ(uf.Command8->Caption(), "spin");
-    for (QWidget* hidden : std::initializer_list<QWidget*>{uf.Command8, uf.Command3, uf.Command10, uf.Label2, uf.Label3})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{uf.Command8, uf.Command3, uf.Command10, uf.Label2, uf.Label3})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(uf.Frame4->Caption(), "Face on/off");
     EXPECT_EQ(uf.Frame5->Caption(), "Range on/off");
@@ -67,16 +69,18 @@ TEST_F(Unfold, DesignValuesAndHiddenControls) {
     EXPECT_EQ(uf.Label3->Caption(), "0");
     EXPECT_EQ(Points(0, 3), points);
     EXPECT_EQ(FaceRange(), (std::pair<int, int>{1, 2}));
-    EXPECT_EQ(form<Form5>().Text5->Text(), "7");
-    EXPECT_EQ(form<Form5>().Text9->Text(), "8");
+    EXPECT_EQ(form<PreciseEditWindow>().Text5->Text(), "7");
+    EXPECT_EQ(form<PreciseEditWindow>().Text9->Text(), "8");
 }
 
 // The load step and "update limits": the range sliders stop one below the face range's end maximum,
 // "Face #" at it; "Disjoin Faces" leaves them.
 TEST_F(Unfold, LimitsFollowTheFaceRangeMaximum) {
     options().HScroll5->setMax(120);
-    unfold& uf = window();
-    const auto limits = [&uf] { return std::array<int, 3>{uf.HScroll1->Max(), uf.HScroll2->Max(), uf.VScroll2->Max()}; };
+    UnfoldWindow& uf = window();
+    const auto limits = [&uf] {
+        return std::array<int, 3>{uf.HScroll1->Max(), uf.HScroll2->Max(), uf.VScroll2->Max()};
+    };
     EXPECT_EQ(limits(), (std::array<int, 3>{119, 119, 120})) << "load step";
     options().HScroll5->setMax(40);
     EXPECT_EQ(limits(), (std::array<int, 3>{119, 119, 120})) << "until \"update limits\"";
@@ -94,7 +98,7 @@ TEST_F(Unfold, LimitsFollowTheFaceRangeMaximum) {
 // part's last face, and leaves exactly its corner points selected.
 TEST_F(Unfold, FaceSliderSelectsTheFaceOrThePair) {
     Faces(10);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     struct Case {
         const char* name;
         bool single;
@@ -129,7 +133,7 @@ TEST_F(Unfold, FaceSliderSelectsTheFaceOrThePair) {
 // "Faces End" and "Faces Start" copy both values into the face range and select the faces' points.
 TEST_F(Unfold, RangeSlidersSelectTheFacesBetween) {
     Faces(10);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     struct Case {
         const char* name;
         int start, end;
@@ -160,7 +164,7 @@ TEST_F(Unfold, RangeSlidersSelectTheFacesBetween) {
 // past its value, which moves it and runs its handler.
 TEST_F(Unfold, SingleFaceSetsStepsAndMinima) {
     Faces(10);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.showForm();
     uf.HScroll1->setValue(4);
     const std::pair<int, int> range = FaceRange();
@@ -196,7 +200,7 @@ TEST_F(Unfold, SingleFaceSetsStepsAndMinima) {
 // pair mode presses the hidden "spin" once.
 TEST_F(Unfold, FlattenLaysTheFacesAtThePivotAndElevation) {
     Faces(4);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     CountSpins();
     uf.VScroll1->setValue(25);
     EXPECT_EQ(uf.Text5->Text(), "25");
@@ -247,7 +251,7 @@ TEST_F(Unfold, FlattenLaysTheFacesAtThePivotAndElevation) {
 // maximum lowered by another window selects but moves no point.
 TEST_F(Unfold, AutoFlattenLaysTheFacesAtEveryStepOfFaceNumber) {
     Faces(10);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.showForm();
     CountSpins();
     Pivot("0", "0");
@@ -293,7 +297,7 @@ TEST_F(Unfold, AutoFlattenLaysTheFacesAtEveryStepOfFaceNumber) {
 // once. A click on an arrow still lays its pair flat at once.
 TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     Faces(60);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(uf.frameWidget()));
     CountSpins();
@@ -346,7 +350,7 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
 TEST_F(Unfold, FlattenAtFaceZeroOfAnEmptyPartMovesNothing) {
     Faces(0);
     store().header(0).minfaces = 0;
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     uf.showForm();
     CountSpins();
     Pivot("5", "5");
@@ -373,7 +377,7 @@ TEST_F(Unfold, DisjoinFacesGivesEveryFaceItsOwnPoints) {
     layPoints(store(), 0, {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}, {0, 4, 0}});
     layFaces(store(), 0, {{1, 2, 3}, {3, 4, 1}});
     RefreshCorners(store(), 0);
-    unfold& uf = window();
+    UnfoldWindow& uf = window();
     Click(uf.Command12);
     EXPECT_EQ(store().header(0).maxfaces, 2);
     EXPECT_EQ(store().header(0).maxpoints, 6);

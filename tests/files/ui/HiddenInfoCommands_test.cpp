@@ -8,12 +8,12 @@
 
 #include "core/FileRules.h"
 #include "core/Numbers.h"
-#include "edit/ui/Form5.h"
-#include "files/ui/Form31.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "files/ui/ProjectFilesWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(HiddenInfoCommands, TheFrameIsHiddenAndTheSecondNameBoxStartsInTheProgramFolder) {
-    Form31& w = form<Form31>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
     EXPECT_EQ(w.Frame1->Caption(), "Export Obj  info");
     EXPECT_TRUE(w.Frame1->isHidden());
     EXPECT_EQ(w.Check1->Value(), 1);
@@ -56,7 +56,7 @@ TEST_F(HiddenInfoCommands, TheFrameIsHiddenAndTheSecondNameBoxStartsInTheProgram
 }
 
 TEST_F(HiddenInfoCommands, ProfileCoordinatesRoundTripAndATruncatedFileChangesNothing) {
-    Form31& w = form<Form31>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
     const std::string name = path("xyz.txt");
     w.Text1->setText(name);
     w.Command5->press();
@@ -77,8 +77,8 @@ TEST_F(HiddenInfoCommands, ProfileCoordinatesRoundTripAndATruncatedFileChangesNo
 }
 
 TEST_F(HiddenInfoCommands, QuadCornersFollowPreciseEditsRanges) {
-    Form31& w = form<Form31>();
-    Form5& pe = form<Form5>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     setBar(*pe.HScroll1, 0);
     setBar(*pe.HScroll2, 2);
     setBar(*pe.HScroll20, 0);
@@ -92,8 +92,8 @@ TEST_F(HiddenInfoCommands, QuadCornersFollowPreciseEditsRanges) {
 }
 
 TEST_F(HiddenInfoCommands, CalcWritesTheListingThatExportWrites) {
-    Form31& w = form<Form31>();
-    Form51& vo = form<Form51>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     store().header(0).maxfaces = 3;
     for (int f = 1; f <= 3; ++f) {
         store().face(0, f).corner1pt = f;
@@ -127,7 +127,7 @@ std::string separateFaces(int groups) {
 }
 
 TEST_F(HiddenInfoCommands, SeparateFacesAreReadWholeOrNotAtAll) {
-    Form31& w = form<Form31>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
     w.Text2->setText(path("sep.txt"));
     writeRaw(QString::fromStdString(path("sep.txt")), QByteArray::fromStdString(separateFaces(13)));
     store().face(0, 2).corner1pt = 9;
@@ -144,7 +144,7 @@ TEST_F(HiddenInfoCommands, SeparateFacesAreReadWholeOrNotAtAll) {
 }
 
 TEST_F(HiddenInfoCommands, ButtonsWithoutACommandDoNothing) {
-    Form31& w = form<Form31>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
     w.Text1->setText(path("none.txt"));
     w.Text2->setText(path("none2.txt"));
     const ProfilePoint before = store().profilePoint(3, 3);

@@ -14,27 +14,27 @@
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "files/MaterialSettingsBlock.h"
 #include "files/ModelFiles.h"
 #include "files/ProfileSection.h"
 #include "files/ProjectFile.h"
 #include "files/Reports.h"
 #include "files/TextureUvFile.h"
-#include "files/ui/Form31.h"
+#include "files/ui/ProfileFilesWindow.h"
+#include "files/ui/ProjectFilesWindow.h"
 #include "files/ui/QuickSave.h"
-#include "files/ui/frmsaveprof.h"
-#include "mesh/ui/freeface.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "model/ui/Refresh.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
 #include "support/TestFolder.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -117,28 +117,28 @@ public:
         };
     }
     void watchSelectors() {
-        Form51& vo = form<Form51>();
+        ViewOptionsWindow& vo = form<ViewOptionsWindow>();
         watch(vo.HScroll7, "face range start");
         watch(vo.HScroll5, "face range end");
-        watch(form<editbyface>().VScroll1, "point info");
-        watch(form<editbyface>().VScroll2, "face info");
-        watch(form<specialeffects5>().HScroll5, "edit faces start");
-        watch(form<specialeffects5>().HScroll4, "edit faces end");
-        watch(form<Form5>().HScroll20, "point range start");
-        watch(form<Form5>().HScroll25, "point range end");
-        watch(form<revolveprof>().HScroll10, "sections");
+        watch(form<FaceInfoWindow>().VScroll1, "point info");
+        watch(form<FaceInfoWindow>().VScroll2, "face info");
+        watch(form<EditGeometryWindow>().HScroll5, "edit faces start");
+        watch(form<EditGeometryWindow>().HScroll4, "edit faces end");
+        watch(form<PreciseEditWindow>().HScroll20, "point range start");
+        watch(form<PreciseEditWindow>().HScroll25, "point range end");
+        watch(form<RevolveWindow>().HScroll10, "sections");
     }
     // Every value the selectors of the other windows show.
     static std::vector<int> selectorValues() {
         std::vector<int> v;
-        for (ScrollBar* b : {static_cast<ScrollBar*>(form<Form51>().HScroll7),
-                             static_cast<ScrollBar*>(form<Form51>().HScroll5),
-                             static_cast<ScrollBar*>(form<editbyface>().VScroll1),
-                             static_cast<ScrollBar*>(form<editbyface>().VScroll2),
-                             static_cast<ScrollBar*>(form<specialeffects5>().HScroll5),
-                             static_cast<ScrollBar*>(form<specialeffects5>().HScroll4),
-                             static_cast<ScrollBar*>(form<Form5>().HScroll25),
-                             static_cast<ScrollBar*>(form<revolveprof>().HScroll10)}) {
+        for (ScrollBar* b : {static_cast<ScrollBar*>(form<ViewOptionsWindow>().HScroll7),
+                             static_cast<ScrollBar*>(form<ViewOptionsWindow>().HScroll5),
+                             static_cast<ScrollBar*>(form<FaceInfoWindow>().VScroll1),
+                             static_cast<ScrollBar*>(form<FaceInfoWindow>().VScroll2),
+                             static_cast<ScrollBar*>(form<EditGeometryWindow>().HScroll5),
+                             static_cast<ScrollBar*>(form<EditGeometryWindow>().HScroll4),
+                             static_cast<ScrollBar*>(form<PreciseEditWindow>().HScroll25),
+                             static_cast<ScrollBar*>(form<RevolveWindow>().HScroll10)}) {
             v.push_back(b->Min());
             v.push_back(b->Max());
             v.push_back(b->Value());
@@ -149,10 +149,10 @@ public:
     // values a load sets, so that every handler a load reaches runs.
     void partOneCurrentAndSelectorsMoved() {
         layPart(store(), 1, 4, 5, 2);
-        form<Form51>().HScroll4->setValue(1);
+        form<ViewOptionsWindow>().HScroll4->setValue(1);
         RefreshPartCounters();
-        form<editbyface>().VScroll1->setValue(2);
-        form<editbyface>().VScroll2->setValue(2);
+        form<FaceInfoWindow>().VScroll1->setValue(2);
+        form<FaceInfoWindow>().VScroll2->setValue(2);
     }
 
     std::string dir;
@@ -168,29 +168,29 @@ TEST_F(ModelFileCommands, OpenProjectBringsEverySelectorToTheCurrentPartInItsOrd
     watchSelectors();
     const long redraws = RedrawCount();
 
-    choose(form<Form31>().Command15, path("model.prj"));
+    choose(form<ProjectFilesWindow>().Command15, path("model.prj"));
 
     // Maxima are raised before values are set: part 1's 6 faces lie beyond the 4 the sliders had.
     EXPECT_EQ(seen, (std::vector<std::string>{"face range end 6", "point info 0", "face info 1",
                                               "edit faces end 6", "point range end 8"}));
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_EQ(vo.HScroll7->Max(), 6);
     EXPECT_EQ(vo.HScroll5->Max(), 6);
     EXPECT_EQ(vo.HScroll5->Value(), 6);
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     EXPECT_EQ(fe.VScroll1->Max(), 8);
     EXPECT_EQ(fe.VScroll1->Value(), 0);
     EXPECT_EQ(fe.Text9->Text(), "8");
     EXPECT_EQ(fe.VScroll2->Max(), 6);
     EXPECT_EQ(fe.VScroll2->Value(), 1);
     EXPECT_EQ(fe.Text10->Text(), "6");
-    EXPECT_EQ(form<specialeffects5>().HScroll5->Max(), 6);
-    EXPECT_EQ(form<specialeffects5>().HScroll4->Value(), 6);
-    EXPECT_EQ(form<Form5>().HScroll25->Max(), 8);
-    EXPECT_EQ(form<Form5>().HScroll25->Value(), 8);
+    EXPECT_EQ(form<EditGeometryWindow>().HScroll5->Max(), 6);
+    EXPECT_EQ(form<EditGeometryWindow>().HScroll4->Value(), 6);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), 8);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 8);
     EXPECT_EQ(vo.Label3->Caption(), "faces 6 points 8");
     EXPECT_GT(RedrawCount(), redraws);
-    EXPECT_EQ(form<Form31>().ChosenPath(), path("model.prj"));
+    EXPECT_EQ(form<ProjectFilesWindow>().ChosenPath(), path("model.prj"));
     EXPECT_EQ(partOf(store(), 0), partOf(*file, 0));
     EXPECT_EQ(partOf(store(), 1), partOf(*file, 1));
     EXPECT_EQ(profilesAndMaterials(store()), profilesAndMaterials(*file));
@@ -207,8 +207,8 @@ TEST_F(ModelFileCommands, QuickGetReadsAProjectFileAndLeavesBothFaceInfoSlidersA
 
     EXPECT_EQ(seen, (std::vector<std::string>{"face range end 6", "point info 1", "face info 1",
                                               "edit faces end 6", "point range end 8"}));
-    EXPECT_EQ(form<editbyface>().VScroll1->Value(), 1);
-    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Value(), 1);
     EXPECT_EQ(partOf(store(), 0), partOf(*file, 0));
     EXPECT_EQ(partOf(store(), 1), partOf(*file, 1));
     EXPECT_EQ(profilesAndMaterials(store()), profilesAndMaterials(*file));
@@ -221,12 +221,12 @@ TEST_F(ModelFileCommands, QuickGetOfAPartWithoutPointsStillRefreshesEverySelecto
     file->header(0).maxfaces = 0;
     saveProject(*file, QuickSavePath().toStdString());
     QuickGetModel();
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     EXPECT_EQ(fe.VScroll1->Max(), 1);
     EXPECT_EQ(fe.VScroll1->Value(), 1);
     EXPECT_EQ(fe.Text10->Text(), "0") << "the steps after the point selector ran";
-    EXPECT_EQ(form<Form5>().HScroll25->Value(), 0);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 0");
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 0);
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 0 points 0");
 }
 
 TEST_F(ModelFileCommands, AQuickSaveIsReadByOpenProject) {
@@ -243,7 +243,7 @@ TEST_F(ModelFileCommands, AQuickSaveIsReadByOpenProject) {
     store().profilePoint(4, 5).MoveY = 0;
     store().material(7).GroupName = "tin";
 
-    choose(form<Form31>().Command15, QuickSavePath().toStdString());
+    choose(form<ProjectFilesWindow>().Command15, QuickSavePath().toStdString());
     EXPECT_EQ(partOf(store(), 0), part0);
     EXPECT_EQ(partOf(store(), 1), part1);
     EXPECT_EQ(profilesAndMaterials(store()), rest);
@@ -274,9 +274,9 @@ constexpr int16_t kPartSectionsInFile = 20;
 
 TEST_P(SectionHandOff, ShowsTheLoadedCountWithoutStoringOrRevolving) {
     const SectionCase& c = GetParam();
-    revolveprof& rv = form<revolveprof>();
+    RevolveWindow& rv = form<RevolveWindow>();
     ASSERT_EQ(rv.HScroll10->Value(), 31);
-    const int profile = form<Form51>().CurrentProfile();
+    const int profile = form<ViewOptionsWindow>().CurrentProfile();
     auto file = fileModel(2, 3, 2, 3);
     file->profileHeader(profile).PtsPerLayerMinus1 = c.inFile;
     file->header(0).PtsPerLayerMinus1 = kPartSectionsInFile;
@@ -302,13 +302,13 @@ TEST_P(SectionHandOff, ShowsTheLoadedCountWithoutStoringOrRevolving) {
 
     switch (c.loader) {
         case Loader::OpenProject:
-            choose(form<Form31>().Command15, path("s.prj"));
+            choose(form<ProjectFilesWindow>().Command15, path("s.prj"));
             break;
         case Loader::QuickGet:
             QuickGetModel();
             break;
         case Loader::OpenProfiles:
-            choose(form<frmsaveprof>().Command2, path("s.txt"));
+            choose(form<ProfileFilesWindow>().Command2, path("s.txt"));
             break;
     }
 
@@ -320,7 +320,7 @@ TEST_P(SectionHandOff, ShowsTheLoadedCountWithoutStoringOrRevolving) {
         EXPECT_EQ(rv.Text8->Text(), std::to_string(c.slider));
         EXPECT_EQ(rv.Text9->Text(), NumberText(360.0 / c.slider));
         EXPECT_EQ(rv.HScroll9->Value(), c.slider);
-        EXPECT_EQ(form<freeface>().HScroll2->Value(), c.slider - 2);
+        EXPECT_EQ(form<FaceBuilderWindow>().HScroll2->Value(), c.slider - 2);
     } else {
         EXPECT_EQ(rv.Text8->Text(), "before");
     }
@@ -363,9 +363,9 @@ class CancelledDialog : public ModelFileCommands, public ::testing::WithParamInt
 TEST_P(CancelledDialog, ChangesNothingShowsNothingAndDoesNotRedraw) {
     const DialogCase& c = GetParam();
     CommandButton* button = c.button();  // creates the window first
-    form<Form31>().CommonDialog1.FileName = "last.prj";
-    form<frmsaveprof>().CommonDialog1.FileName = "last.txt";
-    const std::string text1 = form<Form31>().Text1->Text();
+    form<ProjectFilesWindow>().CommonDialog1.FileName = "last.prj";
+    form<ProfileFilesWindow>().CommonDialog1.FileName = "last.txt";
+    const std::string text1 = form<ProjectFilesWindow>().Text1->Text();
     const std::vector<int> selectors = selectorValues();  // (opens the windows first)
     const std::vector<double> model = everyNumber(store());
     const long redraws = RedrawCount();
@@ -382,33 +382,33 @@ TEST_P(CancelledDialog, ChangesNothingShowsNothingAndDoesNotRedraw) {
     EXPECT_EQ(selectorValues(), selectors);
     EXPECT_EQ(RedrawCount(), redraws);
     EXPECT_TRUE(fake.messages.shown.empty());
-    EXPECT_EQ(form<Form31>().Text1->Text(), text1);
-    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), "");
+    EXPECT_EQ(form<ProjectFilesWindow>().Text1->Text(), text1);
+    EXPECT_EQ(form<ProfileFilesWindow>().Text1->Text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CancelledDialog,
     ::testing::Values(
-        DialogCase{"save project", [] { return form<Form31>().Command14; }, "Save project (.prj file)",
-                   "projects", "All Files (*.prj)|*.prj", "*.prj"},
-        DialogCase{"open project", [] { return form<Form31>().Command15; }, "Open Project (.prj file)",
-                   "projects", "All Files (*.prj)|*.prj", ""},
-        DialogCase{"save textures", [] { return form<Form31>().Command9; }, "Save texture file (.tex file)",
-                   "textures", "All Files (*.tex)|*.tex", "*.tex"},
-        DialogCase{"open textures", [] { return form<Form31>().Command11; }, "Open texture file (.tex file)",
-                   "textures", "All Files (*.tex)|*.tex", ""},
-        DialogCase{"save profiles", [] { return form<frmsaveprof>().Command1; }, "Save profiles (.txt file)",
-                   "profiles", "All Files (*.txt)|*.txt", "*.txt"},
-        DialogCase{"open profiles", [] { return form<frmsaveprof>().Command2; }, "Open Profiles (.txt file)",
-                   "profiles", "All Files (*.txt)|*.txt", ""},
-        DialogCase{"face report of all parts", [] { return form<Form31>().Command12; },
+        DialogCase{"save project", [] { return form<ProjectFilesWindow>().Command14; },
+                   "Save project (.prj file)", "projects", "All Files (*.prj)|*.prj", "*.prj"},
+        DialogCase{"open project", [] { return form<ProjectFilesWindow>().Command15; },
+                   "Open Project (.prj file)", "projects", "All Files (*.prj)|*.prj", ""},
+        DialogCase{"save textures", [] { return form<ProjectFilesWindow>().Command9; },
+                   "Save texture file (.tex file)", "textures", "All Files (*.tex)|*.tex", "*.tex"},
+        DialogCase{"open textures", [] { return form<ProjectFilesWindow>().Command11; },
+                   "Open texture file (.tex file)", "textures", "All Files (*.tex)|*.tex", ""},
+        DialogCase{"save profiles", [] { return form<ProfileFilesWindow>().Command1; },
+                   "Save profiles (.txt file)", "profiles", "All Files (*.txt)|*.txt", "*.txt"},
+        DialogCase{"open profiles", [] { return form<ProfileFilesWindow>().Command2; },
+                   "Open Profiles (.txt file)", "profiles", "All Files (*.txt)|*.txt", ""},
+        DialogCase{"face report of all parts", [] { return form<ProjectFilesWindow>().Command12; },
                    "Export Obj info --All Part#'s(.txt file)", "objinfo", "All Files (*.txt)|*.txt", "*.txt"},
-        DialogCase{"face report of the current part", [] { return form<Form31>().Command13; },
+        DialogCase{"face report of the current part", [] { return form<ProjectFilesWindow>().Command13; },
                    "Export Obj info --Single Part#-- (.txt file)", "objinfo", "All Files (*.txt)|*.txt",
                    "*.txt"},
-        DialogCase{"profile report", [] { return form<frmsaveprof>().Command4; },
+        DialogCase{"profile report", [] { return form<ProfileFilesWindow>().Command4; },
                    "Export profile info (.txt file)", "profinfo", "All Files (*.txt)|*.txt", "*.txt"},
-        DialogCase{"parametric profile report", [] { return form<frmsaveprof>().Command3; },
+        DialogCase{"parametric profile report", [] { return form<ProfileFilesWindow>().Command3; },
                    "Export profile info (.txt file)", "profinfo", "All Files (*.txt)|*.txt", "*.txt"}),
     PrintedName());
 
@@ -458,16 +458,16 @@ public:
     void load(FileKind kind, const std::string& name) {
         switch (kind) {
             case FileKind::Project:
-                choose(form<Form31>().Command15, name);
+                choose(form<ProjectFilesWindow>().Command15, name);
                 break;
             case FileKind::QuickSave:
                 QuickGetModel();
                 break;
             case FileKind::ProfileSet:
-                choose(form<frmsaveprof>().Command2, name);
+                choose(form<ProfileFilesWindow>().Command2, name);
                 break;
             case FileKind::Texture:
-                choose(form<Form31>().Command11, name);
+                choose(form<ProjectFilesWindow>().Command11, name);
                 break;
         }
     }
@@ -510,17 +510,17 @@ TEST_P(RefusedFile, ChangesNothingAndShowsOneMessage) {
 
     partOneCurrentAndSelectorsMoved();
     // A current profile below 4 that "Q get" would raise after a complete read.
-    store().profileHeader(form<Form51>().CurrentProfile()).PtsPerLayerMinus1 = 2;
+    store().profileHeader(form<ViewOptionsWindow>().CurrentProfile()).PtsPerLayerMinus1 = 2;
     const std::vector<int> selectors = selectorValues();  // (opens the windows first)
     const std::vector<double> model = everyNumber(store());
-    const std::string counts = form<Form51>().Label3->Caption();
+    const std::string counts = form<ViewOptionsWindow>().Label3->Caption();
     const long redraws = RedrawCount();
 
     load(c.kind, name);
 
     EXPECT_EQ(everyNumber(store()), model);
     EXPECT_EQ(selectorValues(), selectors) << "neither the selectors nor the section count move";
-    EXPECT_EQ(form<Form51>().Label3->Caption(), counts);
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), counts);
     EXPECT_EQ(RedrawCount(), redraws);
     EXPECT_TRUE(showedRefusal(fake.messages, name, reason.empty() ? nullptr : reason.c_str()));
 }
@@ -576,37 +576,48 @@ TEST_P(FailedSave, KeepsWhatWasThereAndShowsTheWriteMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FailedSave,
-    ::testing::Values(
-        SaveFailureCase{
-            "project",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command14, n); }, true},
-        SaveFailureCase{
-            "texture file",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command9, n); }, false},
-        SaveFailureCase{
-            "profile set",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command1, n); },
-            true},
-        SaveFailureCase{"quick save", [](ModelFileCommands&, const std::string&) { QuickSaveModel(); }, false,
-                        true},
-        SaveFailureCase{
-            "face report of all parts",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command12, n); }, false},
-        SaveFailureCase{
-            "face report of the current part",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<Form31>().Command13, n); }, false},
-        SaveFailureCase{
-            "profile report",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command4, n); },
-            false},
-        SaveFailureCase{
-            "parametric profile report",
-            [](ModelFileCommands& t, const std::string& n) { t.choose(form<frmsaveprof>().Command3, n); },
-            false}),
+    ::testing::Values(SaveFailureCase{"project",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProjectFilesWindow>().Command14, n);
+                                      },
+                                      true},
+                      SaveFailureCase{"texture file",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProjectFilesWindow>().Command9, n);
+                                      },
+                                      false},
+                      SaveFailureCase{"profile set",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProfileFilesWindow>().Command1, n);
+                                      },
+                                      true},
+                      SaveFailureCase{"quick save",
+                                      [](ModelFileCommands&, const std::string&) { QuickSaveModel(); }, false,
+                                      true},
+                      SaveFailureCase{"face report of all parts",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProjectFilesWindow>().Command12, n);
+                                      },
+                                      false},
+                      SaveFailureCase{"face report of the current part",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProjectFilesWindow>().Command13, n);
+                                      },
+                                      false},
+                      SaveFailureCase{"profile report",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProfileFilesWindow>().Command4, n);
+                                      },
+                                      false},
+                      SaveFailureCase{"parametric profile report",
+                                      [](ModelFileCommands& t, const std::string& n) {
+                                          t.choose(form<ProfileFilesWindow>().Command3, n);
+                                      },
+                                      false}),
     PrintedName());
 
 TEST_F(ModelFileCommands, TextureFileOfBothPartsWhateverTheCurrentPart) {
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     store().header(0).UvCount = 1;
     store().header(0).UvFaceCount = 0;
     store().point(0, 1).U = 0.5;
@@ -619,14 +630,14 @@ TEST_F(ModelFileCommands, TextureFileOfBothPartsWhateverTheCurrentPart) {
     selectorValues();  // (opens the windows first)
     const long redraws = RedrawCount();
 
-    choose(form<Form31>().Command9, path("both.tex"));
+    choose(form<ProjectFilesWindow>().Command9, path("both.tex"));
     EXPECT_EQ(fileText(path("both.tex")), " 1 \r\n 0 \r\n 0 \r\n 1 \r\n3 2 1\r\n0.5 0.75\r\n");
-    EXPECT_EQ(form<Form31>().ChosenPath(), path("both.tex"));
+    EXPECT_EQ(form<ProjectFilesWindow>().ChosenPath(), path("both.tex"));
 
     store().point(0, 1).U = 9;
     store().header(1).UvFaceCount = 0;
     const std::vector<int> selectors = selectorValues();
-    choose(form<Form31>().Command11, path("both.tex"));
+    choose(form<ProjectFilesWindow>().Command11, path("both.tex"));
     EXPECT_EQ(store().point(0, 1).U, 0.5);
     EXPECT_EQ(store().header(1).UvFaceCount, 1);
     EXPECT_EQ(selectorValues(), selectors);
@@ -640,10 +651,10 @@ TEST_F(ModelFileCommands, ProfileSetIsTheProfileSectionOfAProjectLineForLine) {
     layPart(store(), 1, 2, 5, 1);
     RedrawView();  // the view windows are open
     const long redraws = RedrawCount();
-    choose(form<frmsaveprof>().Command1, path("grid.txt"));
-    choose(form<Form31>().Command14, path("grid.prj"));
+    choose(form<ProfileFilesWindow>().Command1, path("grid.txt"));
+    choose(form<ProjectFilesWindow>().Command14, path("grid.prj"));
     EXPECT_EQ(RedrawCount() - redraws, 2) << "each save redraws";
-    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), path("grid.txt"));
+    EXPECT_EQ(form<ProfileFilesWindow>().Text1->Text(), path("grid.txt"));
 
     const std::vector<std::string> set = linesOf(fileText(path("grid.txt")));
     const std::vector<std::string> project = linesOf(fileText(path("grid.prj")));
@@ -661,7 +672,7 @@ TEST_F(ModelFileCommands, ReportsReplaceTheChosenFile) {
     for (int j = 0; j <= MaxProfileNumber; ++j)
         store().profileHeader(j).PointCount = static_cast<int16_t>(j % 5);
     RedrawView();  // the view windows are open
-    const std::string text1 = form<Form31>().Text1->Text();
+    const std::string text1 = form<ProjectFilesWindow>().Text1->Text();
     const std::vector<double> model = everyNumber(store());
     const long redraws = RedrawCount();
     struct Report {
@@ -670,13 +681,13 @@ TEST_F(ModelFileCommands, ReportsReplaceTheChosenFile) {
         std::function<void(TextWriter&)> write;
     };
     const std::vector<Report> reports = {
-        {form<Form31>().Command12, path("all.txt"),
+        {form<ProjectFilesWindow>().Command12, path("all.txt"),
          [this](TextWriter& o) { WriteObjInfoAllParts(store(), o); }},
-        {form<Form31>().Command13, path("part.txt"),
+        {form<ProjectFilesWindow>().Command13, path("part.txt"),
          [this](TextWriter& o) { WriteObjInfoPart(store(), 1, o); }},
-        {form<frmsaveprof>().Command4, path("prof.txt"),
+        {form<ProfileFilesWindow>().Command4, path("prof.txt"),
          [this](TextWriter& o) { WriteProfileInfoReport(store(), o); }},
-        {form<frmsaveprof>().Command3, path("para.txt"),
+        {form<ProfileFilesWindow>().Command3, path("para.txt"),
          [this](TextWriter& o) { WriteParametricProfileReport(store(), o); }}};
     for (const Report& r : reports) {
         SCOPED_TRACE(r.file);
@@ -688,21 +699,21 @@ TEST_F(ModelFileCommands, ReportsReplaceTheChosenFile) {
     }
     EXPECT_NE(fileText(path("part.txt")).find("Part # 1-"), std::string::npos);
     EXPECT_EQ(fileText(path("part.txt")).find("Part # 0-"), std::string::npos) << "the current part alone";
-    EXPECT_EQ(form<Form31>().Text1->Text(), text1);
-    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), path("para.txt"));
+    EXPECT_EQ(form<ProjectFilesWindow>().Text1->Text(), text1);
+    EXPECT_EQ(form<ProfileFilesWindow>().Text1->Text(), path("para.txt"));
     EXPECT_EQ(everyNumber(store()), model);
     EXPECT_EQ(RedrawCount(), redraws);
     EXPECT_TRUE(fake.messages.shown.empty());
 
     // A cancel leaves the file there as it was.
     const std::string before = fileText(path("prof.txt"));
-    form<frmsaveprof>().Command4->press();
+    form<ProfileFilesWindow>().Command4->press();
     EXPECT_EQ(fileText(path("prof.txt")), before);
-    EXPECT_EQ(form<frmsaveprof>().Text1->Text(), path("para.txt"));
+    EXPECT_EQ(form<ProfileFilesWindow>().Text1->Text(), path("para.txt"));
 }
 
 TEST_F(ModelFileCommands, HiddenListsAndBoxes) {
-    Form31& w = form<Form31>();
+    ProjectFilesWindow& w = form<ProjectFilesWindow>();
     EXPECT_EQ(w.Text1->Text(), ProgramPath("project1.txt").toStdString());
     EXPECT_EQ(w.Text2->Text(), ProgramPath("objinfo1.txt").toStdString());
     EXPECT_TRUE(w.Text1->isHidden());
@@ -721,8 +732,8 @@ TEST_F(ModelFileCommands, HiddenListsAndBoxes) {
     }
 
     // The two procedures no event reaches show a slider's value in a box.
-    w.ShowValueA(*form<Form51>().HScroll5, *w.Text2);
-    EXPECT_EQ(w.Text2->Text(), std::to_string(form<Form51>().HScroll5->Value()));
-    w.ShowValueB(*form<revolveprof>().HScroll10, *w.Text1);
+    w.ShowValueA(*form<ViewOptionsWindow>().HScroll5, *w.Text2);
+    EXPECT_EQ(w.Text2->Text(), std::to_string(form<ViewOptionsWindow>().HScroll5->Value()));
+    w.ShowValueB(*form<RevolveWindow>().HScroll10, *w.Text1);
     EXPECT_EQ(w.Text1->Text(), "31");
 }

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "faces/ui/editbyface.h"
-#include "files/ui/Dialog.h"
-#include "files/ui/shapes.h"
-#include "files/ui/shapes2.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "files/ui/ObjPartsWindow.h"
+#include "files/ui/PresetPartsWindow.h"
+#include "files/ui/TxtPartsWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -33,7 +33,7 @@ std::string partsPath(const std::string& relative) {
     return ProgramPath(QString::fromStdString(relative)).toStdString();
 }
 
-void setCurrentPart(int part) { form<Form51>().HScroll4->setValue(part); }
+void setCurrentPart(int part) { form<ViewOptionsWindow>().HScroll4->setValue(part); }
 
 // Picks the file in the window's list, as a click does.
 void pickFile(PartLibraryWindow& w, const std::string& name) {
@@ -46,7 +46,7 @@ struct PartLibraryFixture : ModelWindowFixture {
         ModelWindowFixture::SetUp();
         lay(0, {{7, 7, 7}, {8, 8, 8}}, {{1, 2, 1}});
         lay(1, {{9, 9, 9}, {1, 1, 1}}, {{2, 1, 2}});
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText("10");
         pe.Text9->setText("20");
         pe.Text3->setText("30");
@@ -57,11 +57,11 @@ struct PartLibraryFixture : ModelWindowFixture {
     // Face Info/Edit's face display as it will be with "This Face's Points only": the face range
     // narrowed to the face shown.
     static void narrowFaceRangeOnFaceDisplay() {
-        editbyface& fe = form<editbyface>();
+        FaceInfoWindow& fe = form<FaceInfoWindow>();
         fe.VScroll2->onChange = [] {
-            const int f = form<editbyface>().VScroll2->Value();
-            form<Form51>().HScroll5->setValue(f);
-            form<Form51>().HScroll7->setValue(f);
+            const int f = form<FaceInfoWindow>().VScroll2->Value();
+            form<ViewOptionsWindow>().HScroll5->setValue(f);
+            form<ViewOptionsWindow>().HScroll7->setValue(f);
         };
         fe.VScroll2->setMax(70);
         fe.VScroll2->showValue(2);
@@ -99,7 +99,7 @@ TEST_P(PartLoadTest, TheLoadedPartLandsOnThePivotWithEverythingOn) {
     c.load(c.part);
 
     const int p = c.part;
-    EXPECT_EQ(form<Form51>().CurrentPart(), p);
+    EXPECT_EQ(form<ViewOptionsWindow>().CurrentPart(), p);
     const PartHeader& h = store().header(p);
     EXPECT_EQ(h.maxpoints, 4);
     EXPECT_EQ(h.maxfaces, 3);
@@ -112,35 +112,37 @@ TEST_P(PartLoadTest, TheLoadedPartLandsOnThePivotWithEverythingOn) {
     EXPECT_EQ(store().point(p, MaxPointNumber).OnFlag, 1);
     EXPECT_EQ(faceOnFlagsOf(store(), p, 3), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(faceGroupsOf(store(), p, 3), (std::vector<int>{p, p, p}));
-    EXPECT_EQ(form<editbyface>().VScroll1->Value(), 1);
-    EXPECT_EQ(form<editbyface>().Text9->Text(), "4");
-    EXPECT_EQ(form<editbyface>().Text10->Text(), "3");
-    EXPECT_EQ(form<Form51>().FaceRangeEnd(), c.faceRangeEnd);
-    EXPECT_EQ(form<Form5>().HScroll25->Value(), 4);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 3 points 4");
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().Text9->Text(), "4");
+    EXPECT_EQ(form<FaceInfoWindow>().Text10->Text(), "3");
+    EXPECT_EQ(form<ViewOptionsWindow>().FaceRangeEnd(), c.faceRangeEnd);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 4);
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 3 points 4");
     EXPECT_EQ(store().header(1 - p).maxpoints, 2) << "the other part is untouched";
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PartLoadTest,
-    ::testing::Values(
-        LoadCase{"get shape part 0", 0, [](int p) { getShapeWith(form<shapes>(), p); }, 3, "wing.obj"},
-        LoadCase{"get shape part 1", 1, [](int p) { getShapeWith(form<shapes>(), p); }, 3, "wing.obj"},
-        // The TXT window's hidden "Get Shape" does not restore the face range.
-        LoadCase{"txt window get shape", 1, [](int p) { getShapeWith(form<shapes2>(), p); }, 1, ""},
-        LoadCase{"preset part 1 while its slider shows 0", 1,
-                 [](int p) {
-                     Dialog& d = form<Dialog>();
-                     setCurrentPart(p);
-                     d.List1->AddItem("wing");
-                     d.List1->setListIndex(d.List1->ListCount() - 1);
-                 },
-                 3, "wing"}),
+    ::testing::Values(LoadCase{"get shape part 0", 0, [](int p) { getShapeWith(form<ObjPartsWindow>(), p); },
+                               3, "wing.obj"},
+                      LoadCase{"get shape part 1", 1, [](int p) { getShapeWith(form<ObjPartsWindow>(), p); },
+                               3, "wing.obj"},
+                      // The TXT window's hidden "Get Shape" does not restore the face range.
+                      LoadCase{"txt window get shape", 1,
+                               [](int p) { getShapeWith(form<TxtPartsWindow>(), p); }, 1, ""},
+                      LoadCase{"preset part 1 while its slider shows 0", 1,
+                               [](int p) {
+                                   PresetPartsWindow& d = form<PresetPartsWindow>();
+                                   setCurrentPart(p);
+                                   d.List1->AddItem("wing");
+                                   d.List1->setListIndex(d.List1->ListCount() - 1);
+                               },
+                               3, "wing"}),
     PrintedName());
 
 TEST_F(PartLibraryFixture, TheScaleBoxShowsATenthOfTheSliderAndGetShapeUsesIt) {
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     for (const auto& [value, text] :
          std::vector<std::pair<int, std::string>>{{0, "0"}, {-4000, "-400"}, {1000, "100"}}) {
         s.HScroll1->setValue(value);
@@ -153,7 +155,7 @@ TEST_F(PartLibraryFixture, TheScaleBoxShowsATenthOfTheSliderAndGetShapeUsesIt) {
 }
 
 TEST_F(PartLibraryFixture, FolderButtonsListTheFolderAndLeaveItsPatternInThePathBox) {
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     EXPECT_EQ(s.File1->Path(), partsPath("parts1"));
     EXPECT_EQ(s.Dir1->Path(), partsPath("parts1"));
     EXPECT_EQ(s.Text11->Text(), "");
@@ -171,7 +173,7 @@ TEST_F(PartLibraryFixture, FolderButtonsListTheFolderAndLeaveItsPatternInThePath
 
     // The TXT window lists its own files and still leaves the OBJ pattern.
     writeRaw(ProgramPath("parts2/Part.TXT"), "x");
-    shapes2& t = form<shapes2>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     t.Command12->press();
     EXPECT_EQ(t.Text11->Text(), partsPath("parts2") + "/*.obj");
     ASSERT_EQ(t.File1->ListCount(), 1);
@@ -180,7 +182,7 @@ TEST_F(PartLibraryFixture, FolderButtonsListTheFolderAndLeaveItsPatternInThePath
 
 TEST_F(PartLibraryFixture, WithoutParts1BothListsAndThePathBoxStayEmpty) {
     QDir(ProgramPath("parts1")).removeRecursively();
-    shapes2& t = form<shapes2>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     EXPECT_EQ(t.File1->Path(), "");
     EXPECT_EQ(t.Dir1->Path(), "");
     EXPECT_EQ(t.File1->ListCount(), 0);
@@ -188,8 +190,8 @@ TEST_F(PartLibraryFixture, WithoutParts1BothListsAndThePathBoxStayEmpty) {
 }
 
 TEST_F(PartLibraryFixture, EachWindowShowsItsOwnCommands) {
-    shapes& s = form<shapes>();
-    shapes2& t = form<shapes2>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     s.showForm();
     t.showForm();
     for (QWidget* w :
@@ -206,9 +208,9 @@ TEST_F(PartLibraryFixture, EachWindowShowsItsOwnCommands) {
 }
 
 TEST_F(PartLibraryFixture, ObjSavesActOnTheCurrentPartAndTxtSavesOnTheSlidersPart) {
-    shapes2& t = form<shapes2>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     t.HScroll2->setValue(1);
-    EXPECT_EQ(form<Form51>().CurrentPart(), 1) << "the slider makes its part the current part";
+    EXPECT_EQ(form<ViewOptionsWindow>().CurrentPart(), 1) << "the slider makes its part the current part";
     setCurrentPart(0);  // changed elsewhere: the TXT slider still shows 1
     store().header(1).PartName = "one";
 
@@ -221,7 +223,7 @@ TEST_F(PartLibraryFixture, ObjSavesActOnTheCurrentPartAndTxtSavesOnTheSlidersPar
     t.Command11->press();
     EXPECT_EQ(t.File1->ListCount(), 1);
 
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     s.Text11->setText(partsPath("parts3/current.obj"));
     s.Command8->press();
     EXPECT_EQ(contentsOf(ProgramPath("parts3/current.obj")),
@@ -234,7 +236,7 @@ TEST_F(PartLibraryFixture, ObjSavesActOnTheCurrentPartAndTxtSavesOnTheSlidersPar
 
 TEST_F(PartLibraryFixture, ATxtLoadTakesTheFaceRangeFromItsSlotAndTheRestFromTheCurrentPart) {
     lay(1, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{1, 2, 3}, {3, 2, 1}, {1, 1, 2}, {2, 2, 3}});
-    shapes2& t = form<shapes2>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     t.HScroll2->setValue(1);
     markPoints(store(), 1, {1, 0, 1}, false);
     t.Text11->setText(partsPath("parts1/four.txt"));
@@ -249,19 +251,19 @@ TEST_F(PartLibraryFixture, ATxtLoadTakesTheFaceRangeFromItsSlotAndTheRestFromThe
     EXPECT_EQ(store().header(1).maxfaces, 4);
     EXPECT_EQ(pointOnFlagsOf(store(), 1, 3), (std::vector<int>{1, 0, 1}))
         << "OnFlag follows the on/off value";
-    Form51& vo = form<Form51>();
+    ViewOptionsWindow& vo = form<ViewOptionsWindow>();
     EXPECT_EQ(vo.HScroll5->Max(), 4);
     EXPECT_EQ(vo.HScroll7->Max(), 4);
     EXPECT_EQ(vo.FaceRangeEnd(), 4);
-    EXPECT_EQ(form<Form5>().HScroll25->Max(), 2) << "the point range follows the current part";
-    EXPECT_EQ(form<editbyface>().VScroll1->Value(), 0);
-    EXPECT_EQ(form<editbyface>().Text9->Text(), "2");
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), 2) << "the point range follows the current part";
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Value(), 0);
+    EXPECT_EQ(form<FaceInfoWindow>().Text9->Text(), "2");
     EXPECT_EQ(vo.Label3->Caption(), "faces 1 points 2");
     EXPECT_GT(RedrawCount(), redraws);
 
     // The ".obj parts" window's hidden TXT load leaves OnFlag as it was.
     for (int n = 1; n <= 3; ++n) store().point(1, n).OnFlag = 5;
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     s.HScroll2->setValue(1);
     s.Text11->setText(t.Text11->Text());
     s.Command22->press();
@@ -270,8 +272,8 @@ TEST_F(PartLibraryFixture, ATxtLoadTakesTheFaceRangeFromItsSlotAndTheRestFromThe
 }
 
 TEST_F(PartLibraryFixture, ThePathBoxPatternIsNoFileNameAndAnEmptyBoxIsACancel) {
-    shapes2& t = form<shapes2>();
-    shapes& s = form<shapes>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     t.Command11->press();
     s.Command11->press();
     const std::string pattern = partsPath("parts1") + "/*.obj";
@@ -304,7 +306,7 @@ TEST_F(PartLibraryFixture, ThePathBoxPatternIsNoFileNameAndAnEmptyBoxIsACancel) 
 }
 
 TEST_F(PartLibraryFixture, PresetNamesOutsideParts0AreRefused) {
-    Dialog& d = form<Dialog>();
+    PresetPartsWindow& d = form<PresetPartsWindow>();
     setCurrentPart(0);
     for (const std::string& name : std::vector<std::string>{"../x", partsPath("parts2/wing")}) {
         fake.messages.shown.clear();
@@ -327,7 +329,7 @@ TEST_F(PartLibraryFixture, PresetNamesOutsideParts0AreRefused) {
 
 TEST_F(PartLibraryFixture, TheTxtWindowsCombineErasesEverySlot) {
     for (int part = 2; part < PartSlotCount; ++part) layPoints(store(), part, {{5, 5, 5}, {6, 6, 6}});
-    shapes2& t = form<shapes2>();
+    TxtPartsWindow& t = form<TxtPartsWindow>();
     t.Command9->press();
     EXPECT_EQ(store().header(0).maxpoints, 4) << "both parts merged into the current part";
     for (int part = 1; part < PartSlotCount; ++part) {
@@ -338,12 +340,12 @@ TEST_F(PartLibraryFixture, TheTxtWindowsCombineErasesEverySlot) {
 
 TEST_F(PartLibraryFixture, TheHiddenCubeAndEditorWriteTheCurrentPart) {
     setCurrentPart(1);
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     s.Command1->press();
     EXPECT_EQ(store().header(1).maxfaces, 12);
     EXPECT_EQ(store().face(1, 1).CornerCoords[3], 100) << "the corner copies follow";
-    EXPECT_EQ(form<Form5>().Label1->Caption(), "faces 12 points 8");
-    EXPECT_EQ(form<Form51>().FaceRangeEnd(), 12);
+    EXPECT_EQ(form<PreciseEditWindow>().Label1->Caption(), "faces 12 points 8");
+    EXPECT_EQ(form<ViewOptionsWindow>().FaceRangeEnd(), 12);
 
     s.VScroll1->setValue(3);
     EXPECT_EQ(s.Text1->Text(), "-100");
@@ -371,8 +373,8 @@ TEST_F(PartLibraryFixture, TheHiddenCubeAndEditorWriteTheCurrentPart) {
     s.Command5->press();
     EXPECT_EQ(store().header(1).maxpoints, 5);
     EXPECT_EQ(store().header(1).maxfaces, 0);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 5");
-    EXPECT_EQ(form<Form5>().HScroll25->Max(), 5);
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 0 points 5");
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), 5);
 
     s.Command10->press();
     for (int part = 0; part < PartSlotCount; ++part) EXPECT_EQ(store().header(part).maxpoints, 1) << part;

@@ -9,15 +9,15 @@
 
 #include "core/Numbers.h"
 #include "core/ProgramFolder.h"
-#include "edit/ui/Form5.h"
-#include "effects/ui/specialeffects1.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "files/ObjPartFile.h"
-#include "files/ui/shapes.h"
+#include "files/ui/ObjPartsWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -38,12 +38,12 @@ struct MergeFixture : ModelWindowFixture {
         store().face(1, 2).group = 5;
         store().header(0).PartName = "zero";
         store().header(1).PartName = "one";
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         pe.Text5->setText("1");
         pe.Text9->setText("2");
         pe.Text3->setText("3");
     }
-    static void setCurrentPart(int part) { form<Form51>().HScroll4->setValue(part); }
+    static void setCurrentPart(int part) { form<ViewOptionsWindow>().HScroll4->setValue(part); }
 
     // The points of a part relative to its point 1, which must lie on the pivot.
     static std::vector<XYZ> placedPoints(int part) {
@@ -81,7 +81,7 @@ class CombineAllTest : public MergeFixture, public ::testing::WithParamInterface
 TEST_P(CombineAllTest, MergesTheFacesThatAreOnIntoTheCurrentPart) {
     const CombineCase& c = GetParam();
     setCurrentPart(c.current);
-    shapes& s = form<shapes>();
+    ObjPartsWindow& s = form<ObjPartsWindow>();
     s.Check2->setValue(c.eraseAll ? 1 : 0);
     s.Command9->press();
 
@@ -101,9 +101,9 @@ TEST_P(CombineAllTest, MergesTheFacesThatAreOnIntoTheCurrentPart) {
         EXPECT_TRUE(isErased(other));
     else
         EXPECT_EQ(store().header(other).maxpoints, 3);
-    EXPECT_EQ(form<Form51>().FaceRangeEnd(), 2);
-    EXPECT_EQ(form<Form5>().HScroll25->Value(), 6);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 2 points 6");
+    EXPECT_EQ(form<ViewOptionsWindow>().FaceRangeEnd(), 2);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 6);
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 2 points 6");
 
     const QByteArray temp = contentsOf(ProgramPath("parts1/temp.obj"));
     EXPECT_EQ(temp,
@@ -124,9 +124,9 @@ TEST_F(MergeFixture, CollapseLeavesTheOtherPartErasedAndTheProfileEmpty) {
         SCOPED_TRACE(current);
         SetUp();
         setCurrentPart(current);
-        const int profile = form<Form51>().CurrentProfile();
+        const int profile = form<ViewOptionsWindow>().CurrentProfile();
         store().profileHeader(profile).PointCount = 5;
-        Form36& view = form<Form36>();
+        ViewWindow& view = form<ViewWindow>();
         EXPECT_FALSE(view.Command2->isVisible());
         view.Command2->press();
         EXPECT_EQ(placedPoints(current), MergedRelative);
@@ -134,12 +134,12 @@ TEST_F(MergeFixture, CollapseLeavesTheOtherPartErasedAndTheProfileEmpty) {
         EXPECT_EQ(faceGroupsOf(store(), current, 2), (std::vector<int>{3, 4}));
         EXPECT_TRUE(isErased(1 - current));
         EXPECT_EQ(store().profileHeader(profile).PointCount, 0);
-        EXPECT_EQ(form<Form5>().HScroll25->Value(), 6);
+        EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), 6);
     }
 }
 
 TEST_F(MergeFixture, CombinePartsAppendsEveryFaceOfTheChosenPartOrDoublesThePart) {
-    specialeffects1& se = form<specialeffects1>();
+    SpecialEffectsWindow& se = form<SpecialEffectsWindow>();
     EXPECT_EQ(se.HScroll4->Max(), 1);
     EXPECT_EQ(se.Command9->parentWidget(), se.Frame3);
     setCurrentPart(1);
@@ -157,7 +157,7 @@ TEST_F(MergeFixture, CombinePartsAppendsEveryFaceOfTheChosenPartOrDoublesThePart
 
     SetUp();  // closes the windows: the window is made anew
     setCurrentPart(0);
-    specialeffects1& again = form<specialeffects1>();
+    SpecialEffectsWindow& again = form<SpecialEffectsWindow>();
     again.HScroll4->setValue(1);
     again.Command9->onMouseDown(1, 0, 0, 0);
     EXPECT_EQ(placedPoints(0), MergedRelative);
@@ -171,9 +171,9 @@ TEST_F(MergeFixture, CombinePartsAppendsEveryFaceOfTheChosenPartOrDoublesThePart
 // and says nothing.
 TEST_F(MergeFixture, RefusedMergesChangeNothing) {
     const std::vector<std::pair<const char*, std::function<void()>>> commands{
-        {"combine all", [] { form<shapes>().Command9->press(); }},
-        {"collapse", [] { form<Form36>().Command2->press(); }},
-        {"combine parts", [] { form<specialeffects1>().Command9->onMouseDown(1, 0, 0, 0); }},
+        {"combine all", [] { form<ObjPartsWindow>().Command9->press(); }},
+        {"collapse", [] { form<ViewWindow>().Command2->press(); }},
+        {"combine parts", [] { form<SpecialEffectsWindow>().Command9->onMouseDown(1, 0, 0, 0); }},
     };
     const std::vector<std::pair<const char*, std::function<void()>>> obstacles{
         {"over capacity",
@@ -190,7 +190,7 @@ TEST_F(MergeFixture, RefusedMergesChangeNothing) {
         for (const auto& [commandName, command] : commands) {
             SCOPED_TRACE(std::string(obstacleName) + ", " + commandName);
             SetUp();
-            form<specialeffects1>().HScroll4->setValue(1);
+            form<SpecialEffectsWindow>().HScroll4->setValue(1);
             obstacle();
             const int points1 = store().header(1).maxpoints;
             command();
@@ -208,7 +208,7 @@ TEST_F(MergeFixture, RefusedMergesChangeNothing) {
 TEST_F(MergeFixture, CenterOfTheObjPartsWindowPlacesTheCurrentPart) {
     setCurrentPart(1);
     store().selection(1, 500) = 0;
-    form<shapes>().Command6->press();
+    form<ObjPartsWindow>().Command6->press();
     EXPECT_EQ(store().point(1, 1).X, 1);
     EXPECT_EQ(store().point(1, 2).X, 11.0004);
     EXPECT_EQ(store().selection(1, 500), 1);

@@ -15,11 +15,12 @@ constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 struct BlockEffects : EditorFixture {};
 
 TEST_F(BlockEffects, TheHiddenEntriesRunTheirTransfersOnceEnabled) {
-    const std::pair<const char*, int> cases[] = {{"cyanfast", rgb(1, 60, 60)}, {"magentafast", rgb(60, 1, 60)}};
+    const std::pair<const char*, int> cases[] = {{"cyanfast", rgb(1, 60, 60)},
+                                                 {"magentafast", rgb(60, 1, 60)}};
     for (const auto& [name, colour] : cases) {
         SCOPED_TRACE(name);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         e.Picture1->canvas().setLoadedPicture(filled(970, 670, rgb(90, 60, 30)));
         QAction* entry = e.menuEntry(name);
         ASSERT_NE(entry, nullptr);
@@ -34,7 +35,7 @@ TEST_F(BlockEffects, TheHiddenEntriesRunTheirTransfersOnceEnabled) {
 }
 
 TEST_F(BlockEffects, CyanThroughTheWindowLeavesTheBackgroundShownAndTheProgressAtTheLastColumn) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll5->setValue(6);
     e.CyanBlockTransfer();
     EXPECT_TRUE(e.Picture5->canvas().Visible());
@@ -46,7 +47,7 @@ TEST_F(BlockEffects, CyanThroughTheWindowLeavesTheBackgroundShownAndTheProgressA
 }
 
 TEST_F(BlockEffects, TheOtherMembersWorkThroughTheCellModule) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, rgb(90, 60, 30)));
     e.HScroll12->setValue(10);  // to red in the cell module
     e.AdditiveBlockTransfer();
@@ -57,7 +58,7 @@ TEST_F(BlockEffects, TheOtherMembersWorkThroughTheCellModule) {
 }
 
 TEST_F(BlockEffects, TheColourReducerOfTheTransfersCutsToTheColorationLevels) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, rgb(90, 60, 200)));
     e.Check10->setValue(1);
     e.Option17->setValue(true);  // 4 levels: a step of 64

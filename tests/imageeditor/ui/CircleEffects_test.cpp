@@ -20,7 +20,7 @@ struct CircleEffects : EditorFixture {
 };
 
 TEST_F(CircleEffects, TheButtonAndTheEntryAreHiddenAndTheEntryDisabled) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     EXPECT_TRUE(e.Command18->isHidden());
     EXPECT_EQ(e.Command18->parentWidget(), e.Frame6);
     EXPECT_GE(e.Command18->y(), e.Frame6->height()) << "below the frame's lower edge";
@@ -41,7 +41,7 @@ TEST_F(CircleEffects, Command18DrawsTheNumberInText1PlusOneCircles) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.text << (randomRadius ? " random radius" : ""));
             closeEditor();
-            texture& e = editor();
+            ImageEditorWindow& e = editor();
             scripted = ScriptedRandomSource();
             e.setRandomSource(&scripted);
             e.Check2->setValue(randomRadius ? 1 : 0);
@@ -59,7 +59,7 @@ TEST_F(CircleEffects, Command18DrawsTheNumberInText1PlusOneCircles) {
 }
 
 TEST_F(CircleEffects, Command18DrawsInTheSlidersColourAtTheDrawnPlaceAndRadius) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.setRandomSource(&scripted);
     e.Text1->setText("0");
     e.HScroll2->setValue(200);
@@ -77,7 +77,7 @@ TEST_F(CircleEffects, Command18DrawsInTheSlidersColourAtTheDrawnPlaceAndRadius) 
 }
 
 TEST_F(CircleEffects, TheErrorDiffusionEntryDiffusesTheForegroundOnceEnabled) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, 0x606060));
     e.HScroll31->setValue(200);
     QAction* entry = e.menuEntry("errordiffuseit");
@@ -100,15 +100,18 @@ TEST_F(CircleEffects, TheErrorDiffusionEntryDiffusesTheForegroundOnceEnabled) {
 }
 
 TEST_F(CircleEffects, TheWalksCompleteOnAForegroundWiderThanTheProgressMaximum) {
-    const std::pair<const char*, void (texture::*)()> members[] = {
-        {"CircleGridAdditive", &texture::CircleGridAdditive}, {"CircleGridRandomColour", &texture::CircleGridRandomColour},
-        {"CircleCopy", &texture::CircleCopy},                 {"CircleGrayBands", &texture::CircleGrayBands},
-        {"RangeCopy", &texture::RangeCopy},                   {"RangeCopyInColour", &texture::RangeCopyInColour},
+    const std::pair<const char*, void (ImageEditorWindow::*)()> members[] = {
+        {"CircleGridAdditive", &ImageEditorWindow::CircleGridAdditive},
+        {"CircleGridRandomColour", &ImageEditorWindow::CircleGridRandomColour},
+        {"CircleCopy", &ImageEditorWindow::CircleCopy},
+        {"CircleGrayBands", &ImageEditorWindow::CircleGrayBands},
+        {"RangeCopy", &ImageEditorWindow::RangeCopy},
+        {"RangeCopyInColour", &ImageEditorWindow::RangeCopyInColour},
     };
     for (const auto& [name, member] : members) {
         SCOPED_TRACE(name);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         for (PictureBox* p : {e.Picture1, e.Picture5}) SetEditorPictureSize(p->canvas(), 1105, 24);
         e.HScroll7->setValue(30);
         e.HScroll8->setValue(30);
@@ -125,7 +128,7 @@ TEST_F(CircleEffects, TheWalksCompleteOnAForegroundWiderThanTheProgressMaximum) 
 }
 
 TEST_F(CircleEffects, TheRangeMembersShowTheLastSampleInTheReadout) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, 0x0A14C8));  // red 200, green 20, blue 10
     e.HScroll7->setValue(30);
     e.HScroll8->setValue(30);

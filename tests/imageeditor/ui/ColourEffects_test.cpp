@@ -23,7 +23,7 @@ TEST_F(ColourEffects, TheHiddenEntriesRunTheirProceduresOnceEnabled) {
     for (const auto& [name, colour] : cases) {
         SCOPED_TRACE(name);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         ScriptedRandomSource scripted;
         scripted.draws.assign(3 * 486 * 336, 0.5);
         e.setRandomSource(&scripted);
@@ -47,7 +47,7 @@ TEST_F(ColourEffects, TheHiddenEntriesRunTheirProceduresOnceEnabled) {
 }
 
 TEST_F(ColourEffects, BlackSeparationOnTheStartPictureLeavesTheBackgroundShownWithItsDots) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->canvas().setLoadedPicture(QImage());
     e.HScroll35->setValue(1);
     e.BlackSeparation();
@@ -67,7 +67,7 @@ TEST_F(ColourEffects, BlackSeparationOnTheStartPictureLeavesTheBackgroundShownWi
 }
 
 TEST_F(ColourEffects, AForegroundWiderThanTheProgressBarStillCompletes) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->canvas().setLoadedPicture(QImage());
     e.ProgressBar1->setMax(500);
     e.CyanSeparation();
@@ -76,7 +76,7 @@ TEST_F(ColourEffects, AForegroundWiderThanTheProgressBarStillCompletes) {
 }
 
 TEST_F(ColourEffects, TheGrayMembersLeaveTheGrayLabelAndReadOutsideAsColourOne) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Label16->setCaption("7");
     e.Picture1->setDrawWidth(3);
     e.GraySeparation();
@@ -102,7 +102,7 @@ TEST_F(ColourEffects, Colorize2ReadsItsNoiseSlidersAndTheColourReducerFromTheWin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         ScriptedRandomSource scripted;
         scripted.draws.assign(3 * 486 * 336, 0.5);
         e.setRandomSource(&scripted);

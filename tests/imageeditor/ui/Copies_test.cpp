@@ -21,21 +21,23 @@ struct Copies : EditorFixture {};
 TEST_F(Copies, ScaledAndHalftoneTenCompleteOnAForegroundWiderThanTheProgressRange) {
     struct Case {
         const char* name;
-        void (texture::*copy)();
+        void (ImageEditorWindow::*copy)();
         int lastColumn;  // the last sampled column inside the image
         bool ownColour;  // the dots take the pixel's colour, else the drawing colour
-    } cases[] = {{"ScaledStepCopy", &texture::ScaledStepCopy, 1099, true},
-                 {"HalftoneTen", &texture::HalftoneTen, 1091, false}};
+    } cases[] = {{"ScaledStepCopy", &ImageEditorWindow::ScaledStepCopy, 1099, true},
+                 {"HalftoneTen", &ImageEditorWindow::HalftoneTen, 1091, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         ASSERT_EQ(e.ProgressBar1->Max(), 1000);
-        for (PictureBox* p : {e.Picture1, e.Picture5}) ASSERT_TRUE(p->canvas().setSizes({1104, 12}, {1100, 8}));
+        for (PictureBox* p : {e.Picture1, e.Picture5})
+            ASSERT_TRUE(p->canvas().setSizes({1104, 12}, {1100, 8}));
         e.Picture1->canvas().setLoadedPicture(filled(1100, 8, rgb(90, 60, 30)));
         e.Picture5->canvas().setLoadedPicture(QImage());
         (e.*c.copy)();
-        EXPECT_EQ(e.Picture5->pixel(c.lastColumn, 1), c.ownColour ? rgb(90, 60, 30) : e.Picture1->ForeColor());
+        EXPECT_EQ(e.Picture5->pixel(c.lastColumn, 1),
+                  c.ownColour ? rgb(90, 60, 30) : e.Picture1->ForeColor());
         EXPECT_EQ(e.ProgressBar1->Value(), 1000) << "held at the bar's end";
         EXPECT_TRUE(e.Picture5->canvas().Visible());
         EXPECT_FALSE(e.Picture1->canvas().Visible());
@@ -48,7 +50,7 @@ TEST_F(Copies, ScaledAndHalftoneTenCompleteOnAForegroundWiderThanTheProgressRang
 }
 
 TEST_F(Copies, HalftoneTenOnTheStartPicture) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->canvas().setLoadedPicture(QImage());
     e.PixelBlue = 1;
     e.PixelRed = 2;
@@ -69,7 +71,7 @@ TEST_F(Copies, HalftoneTenOnTheStartPicture) {
 }
 
 TEST_F(Copies, HalftoneSixteenEnlargesTheStartBackgroundEightTimes) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HalftoneSixteen();
     EXPECT_EQ(e.Picture5->canvas().outerSize(), QSize(7800, 5368));
     EXPECT_EQ(e.Picture5->pixel(8 * 969, 8 * 669), e.Picture1->ForeColor());
@@ -77,7 +79,7 @@ TEST_F(Copies, HalftoneSixteenEnlargesTheStartBackgroundEightTimes) {
 }
 
 TEST_F(Copies, RangeSetsSinglePixelsAndLeavesTheLastPointsParts) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll7->setValue(30);
     e.HScroll8->setValue(30);
     e.HScroll5->setValue(5);  // both pens 5 wide
@@ -101,19 +103,19 @@ TEST_F(Copies, RangeSetsSinglePixelsAndLeavesTheLastPointsParts) {
 TEST_F(Copies, StepColourCopiesReseedTheGeneratorAndShowTheLastPoint) {
     struct Case {
         const char* name;
-        void (texture::*copy)();
+        void (ImageEditorWindow::*copy)();
         StepColour member;
-    } cases[] = {{"StepGrayCopy", &texture::StepGrayCopy, StepColour::Gray},
-                 {"StepRedCopy", &texture::StepRedCopy, StepColour::Red},
-                 {"StepGreenCopy", &texture::StepGreenCopy, StepColour::Green},
-                 {"StepBlueCopy", &texture::StepBlueCopy, StepColour::Blue},
-                 {"StepYellowCopy", &texture::StepYellowCopy, StepColour::Yellow},
-                 {"StepCyanCopy", &texture::StepCyanCopy, StepColour::Cyan},
-                 {"StepMagentaCopy", &texture::StepMagentaCopy, StepColour::Magenta}};
+    } cases[] = {{"StepGrayCopy", &ImageEditorWindow::StepGrayCopy, StepColour::Gray},
+                 {"StepRedCopy", &ImageEditorWindow::StepRedCopy, StepColour::Red},
+                 {"StepGreenCopy", &ImageEditorWindow::StepGreenCopy, StepColour::Green},
+                 {"StepBlueCopy", &ImageEditorWindow::StepBlueCopy, StepColour::Blue},
+                 {"StepYellowCopy", &ImageEditorWindow::StepYellowCopy, StepColour::Yellow},
+                 {"StepCyanCopy", &ImageEditorWindow::StepCyanCopy, StepColour::Cyan},
+                 {"StepMagentaCopy", &ImageEditorWindow::StepMagentaCopy, StepColour::Magenta}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         e.HScroll5->setValue(4);
         e.Picture5->canvas().setLoadedPicture(QImage());
         program().rng.next();
@@ -137,7 +139,7 @@ TEST_F(Copies, StepColourCopiesReseedTheGeneratorAndShowTheLastPoint) {
 }
 
 TEST_F(Copies, CloneStarSuppressesTheStepColourDotsOnly) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Check1->setValue(1);
     const QImage before = e.Picture5->image().copy();
     e.Picture5->setForeColor(rgb(7, 8, 9));

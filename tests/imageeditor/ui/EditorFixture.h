@@ -11,7 +11,7 @@
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
 #include "core/ProgramFolder.h"
-#include "imageeditor/ui/texture.h"
+#include "imageeditor/ui/ImageEditorWindow.h"
 #include "model/Program.h"
 #include "support/FakePlatform.h"
 
@@ -31,11 +31,11 @@ struct EditorFixture : ::testing::Test {
         vx::resetPlatform();
     }
 
-    static vx::texture& editor() { return vx::form<vx::texture>(); }
+    static vx::ImageEditorWindow& editor() { return vx::form<vx::ImageEditorWindow>(); }
 
     // Closes the editor as the user does: its pictures and settings go.
     static void closeEditor() {
-        vx::unloadForm<vx::texture>();
+        vx::unloadForm<vx::ImageEditorWindow>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -55,7 +55,7 @@ struct EditorFixture : ::testing::Test {
 
     // WorkImage (and WorkImageDest) made anew holding the picture.
     static void setWorkImage(const QImage& picture) {
-        vx::texture& e = editor();
+        vx::ImageEditorWindow& e = editor();
         ASSERT_TRUE(e.WorkImage.Create(picture.width(), picture.height()));
         ASSERT_TRUE(e.WorkImageDest.Create(picture.width(), picture.height()));
         e.WorkImage.LoadPictureBlt(picture);
@@ -63,7 +63,7 @@ struct EditorFixture : ::testing::Test {
 
     // WorkImage as a picture, top row first.
     static QImage workImage() {
-        vx::texture& e = editor();
+        vx::ImageEditorWindow& e = editor();
         QImage out(e.WorkImage.Width(), e.WorkImage.Height(), QImage::Format_RGB32);
         out.fill(Qt::magenta);
         e.WorkImage.PaintPicture(out);

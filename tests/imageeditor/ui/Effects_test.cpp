@@ -39,7 +39,7 @@ TEST_F(EditorEffects, EachEntryRunsItsCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         closeEditor();
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         // The foreground: one colour, black at (0, 0); the background: white.
         QImage picture = filled(970, 670, Colour);
         picture.setPixel(0, 0, qRgb(0, 0, 0));
@@ -58,7 +58,7 @@ TEST_F(EditorEffects, EachEntryRunsItsCommand) {
 }
 
 TEST_F(EditorEffects, TheCopiesReplaceTheOtherPicturesLoadedPicture) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, Colour));
     e.Picture1->PSet(5, 5, rgb(1, 2, 3));
     e.Picture5->PSet(7, 7, rgb(9, 9, 9));
@@ -70,7 +70,7 @@ TEST_F(EditorEffects, TheCopiesReplaceTheOtherPicturesLoadedPicture) {
 }
 
 TEST_F(EditorEffects, AScanLeavesTheReadoutAndTheProgressOfItsLastColumn) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->canvas().setLoadedPicture(filled(970, 670, Colour));
     menu("thresholdit");
     EXPECT_EQ(e.ProgressBar1->Value(), 975);

@@ -77,7 +77,7 @@ TEST_F(Filters, EveryEntryRunsItsFilterAndShowsItsPicture) {
         {"noisie", 0, false},
         {"colnoise", 0, false},
     };
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QImage picture = pattern(40, 30);
     // The view switch names the background while the foreground lies on top: no entry moves either.
     e.HScroll35->setValue(2);
@@ -114,7 +114,7 @@ TEST_F(Filters, EveryEntryRunsItsFilterAndShowsItsPicture) {
 }
 
 TEST_F(Filters, FiltersBuildOnEachOtherThroughWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QImage picture = pattern(12, 9);
     setWorkImage(picture);
     cDIBSection twice, buffer;
@@ -144,7 +144,7 @@ TEST_F(Filters, FiltersBuildOnEachOtherThroughWorkImage) {
 }
 
 TEST_F(Filters, LightenDarkenAndColorizeUseTheirFixedAmountsAndTheSlidersHue) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const auto row = [](std::initializer_list<QRgb> pixels) {
         QImage img(static_cast<int>(pixels.size()), 1, QImage::Format_RGB32);
         int x = 0;
@@ -183,7 +183,7 @@ TEST_F(Filters, LightenDarkenAndColorizeUseTheirFixedAmountsAndTheSlidersHue) {
 }
 
 TEST_F(Filters, NoiseTakesTheDialogsChoiceAndAmount) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     // Noise of 0 percent changes no channel: the gray entry leaves each pixel the gray of its
     // channels, the colour entry leaves it as it was.
     const QImage colour = filled(6, 4, PictureBox::RGB(200, 100, 0));
@@ -209,7 +209,7 @@ TEST_F(Filters, NoiseTakesTheDialogsChoiceAndAmount) {
 }
 
 TEST_F(Filters, TheCustomKernelIsCopiedIntactAndRunsOnWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const CustomFilterOutcome five = acceptedKernel(5, 7);
     e.LoadCustomFilter(*five.ImageProcess);
     EXPECT_EQ(e.ImageFilter->FilterType(), FilterCustom);
@@ -238,7 +238,7 @@ TEST_F(Filters, TheCustomKernelIsCopiedIntactAndRunsOnWorkImage) {
 }
 
 TEST_F(Filters, ACancelledOrUnacceptedCustomFilterChangesNothing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     CustomFilterOutcome refusedThenClosed;
     refusedThenClosed.Cancelled = false;  // OK refused the grid, then the close box
     CustomFilterOutcome savedThenClosed = acceptedKernel(3, 1);
@@ -263,7 +263,7 @@ TEST_F(Filters, ACancelledOrUnacceptedCustomFilterChangesNothing) {
 }
 
 TEST_F(Filters, RegularFillsWorkImageWithThePanelsNoiseAndShowsTheForeground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     ScriptedRandomSource rng;
     e.setRandomSource(&rng);
     e.hscOctaves->setValue(4);

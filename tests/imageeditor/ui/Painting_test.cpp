@@ -9,8 +9,8 @@
 
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "view/ui/Form51.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -54,7 +54,7 @@ struct Painting : EditorFixture {
 };
 
 TEST_F(Painting, ALeftDragWithThePointBrushSetsDotsAndTheMouseUpReloadsWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     chooseColour(255, 0, 0);
     e.Picture1->mouseDownAt(1, 0, 10, 10);
     EXPECT_EQ(e.DrawingFlag, -1);
@@ -71,7 +71,7 @@ TEST_F(Painting, ALeftDragWithThePointBrushSetsDotsAndTheMouseUpReloadsWorkImage
 }
 
 TEST_F(Painting, OnlyTheForegroundsMouseUpReloadsWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     chooseColour(255, 0, 0);
     drag(e.Picture5, 1, {{10, 10}});
     EXPECT_EQ(e.Picture5->pixel(10, 10), Red);
@@ -83,7 +83,7 @@ TEST_F(Painting, OnlyTheForegroundsMouseUpReloadsWorkImage) {
 }
 
 TEST_F(Painting, TheCircleBrushDrawsAnOutlineOfTheCircleSize) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     chooseColour(255, 0, 0);
     e.Option2->setValue(true);
     e.HScroll1->setValue(5);
@@ -94,7 +94,7 @@ TEST_F(Painting, TheCircleBrushDrawsAnOutlineOfTheCircleSize) {
 }
 
 TEST_F(Painting, AMoveWithoutAButtonShowsTheReadoutsAndChangesOnlyThePens) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.setRandomSource(&scripted);
     scripted.draws = {0.5, 0.1, 0.2, 0.3};
     e.Picture1->setPixel(5, 6, PictureBox::RGB(7, 8, 9));
@@ -123,7 +123,7 @@ TEST_F(Painting, AMoveWithoutAButtonShowsTheReadoutsAndChangesOnlyThePens) {
 }
 
 TEST_F(Painting, ARightDragPicksTheColourUnderTheMouseAndPaintsOnlyBoxAndScrape) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->setPixel(30, 30, PictureBox::RGB(10, 20, 30));
     e.Picture1->mouseDownAt(2, 0, 30, 30);
     e.Picture1->mouseMoveAt(2, 0, 30.7, 30.2);
@@ -149,7 +149,7 @@ TEST_F(Painting, ARightDragPicksTheColourUnderTheMouseAndPaintsOnlyBoxAndScrape)
 }
 
 TEST_F(Painting, LeftAndRightTogetherPaintOnlyTheBox) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     chooseColour(255, 0, 0);
     e.Check8->setValue(1);
     e.HScroll17->setValue(1);
@@ -160,7 +160,7 @@ TEST_F(Painting, LeftAndRightTogetherPaintOnlyTheBox) {
 }
 
 TEST_F(Painting, ThePatchDrawsItsNumbersWithoutAButtonAndPaintsWithTheLeft) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.setRandomSource(&scripted);
     e.Check12->setValue(1);
     e.Check4->setValue(1);
@@ -186,7 +186,7 @@ TEST_F(Painting, ThePatchDrawsItsNumbersWithoutAButtonAndPaintsWithTheLeft) {
 }
 
 TEST_F(Painting, APatchAmountBeyondSixteenBitsEndsTheMoveKeepingWhatCameBefore) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.setRandomSource(&scripted);
     scripted.draws = {0.5};
     e.Check5->setValue(1);
@@ -204,10 +204,11 @@ TEST_F(Painting, APatchAmountBeyondSixteenBitsEndsTheMoveKeepingWhatCameBefore) 
 }
 
 TEST_F(Painting, TheBlurBrushTakesItsSizeAndValueFromItsPanel) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     QImage picture(970, 670, QImage::Format_RGB32);
     for (int y = 0; y < 670; ++y)
-        for (int x = 0; x < 970; ++x) picture.setPixel(x, y, qRgb((x * 17) % 256, (y * 29) % 256, (x + y) % 256));
+        for (int x = 0; x < 970; ++x)
+            picture.setPixel(x, y, qRgb((x * 17) % 256, (y * 29) % 256, (x + y) % 256));
     e.Picture1->setImage(picture);
     PictureCanvas expected;
     SetUpEditorPicture(expected, ForegroundBackColour);
@@ -222,7 +223,7 @@ TEST_F(Painting, TheBlurBrushTakesItsSizeAndValueFromItsPanel) {
 }
 
 TEST_F(Painting, TheScrapeCopiesTheOtherPictureAndLeavesThePenAtWidthOne) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->setImage(filled(970, 670, Blue));
     e.HScroll5->setValue(3);
     e.Check11->setValue(1);
@@ -236,9 +237,9 @@ TEST_F(Painting, TheScrapeCopiesTheOtherPictureAndLeavesThePenAtWidthOne) {
 }
 
 TEST_F(Painting, ProfileDrawStampsTheCurrentProfileAndStopsTheOtherBrushes) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     ModelStore& store = program().store;
-    const int profile = form<Form51>().CurrentProfile();
+    const int profile = form<ViewOptionsWindow>().CurrentProfile();
     store.profileHeader(profile).PointCount = 2;
     store.profilePoint(0, profile).X = 0;
     store.profilePoint(1, profile).X = 10;
@@ -261,7 +262,7 @@ TEST_F(Painting, ProfileDrawStampsTheCurrentProfileAndStopsTheOtherBrushes) {
 
 // A real left drag over the shown window.
 TEST_F(Painting, ALeftDragAcrossTheForegroundPaintsDotsAlongThePath) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     chooseColour(255, 0, 0);

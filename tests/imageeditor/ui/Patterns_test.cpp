@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "imageeditor/ui/EditorFixture.h"
-#include "imageeditor/ui/Form45.h"
+#include "imageeditor/ui/GradientWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -16,7 +16,7 @@ constexpr int Gray = 0x808080;
 
 struct EditorPatterns : EditorFixture {
     void TearDown() override {
-        unloadForm<Form45>();
+        unloadForm<GradientWindow>();
         EditorFixture::TearDown();
     }
 
@@ -27,12 +27,16 @@ struct EditorPatterns : EditorFixture {
             for (int x = 0; x < c.drawingWidth(); ++x) n += c.pixel(x, y) == colour;
         return n;
     }
-    static bool showsForeground(texture& e) { return !e.Picture1->isHidden() && e.Picture5->isHidden(); }
-    static bool showsBackground(texture& e) { return e.Picture1->isHidden() && !e.Picture5->isHidden(); }
+    static bool showsForeground(ImageEditorWindow& e) {
+        return !e.Picture1->isHidden() && e.Picture5->isHidden();
+    }
+    static bool showsBackground(ImageEditorWindow& e) {
+        return e.Picture1->isHidden() && !e.Picture5->isHidden();
+    }
 };
 
 TEST_F(EditorPatterns, RandomScrapeUncoversTheForegroundThroughTheBackground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     menu("set1");  // the foreground all in the chosen gray; WorkImage not yet
     e.HScroll5->setValue(7);
     e.Picture1->setDrawWidth(3);
@@ -51,7 +55,7 @@ TEST_F(EditorPatterns, RandomScrapeUncoversTheForegroundThroughTheBackground) {
 }
 
 TEST_F(EditorPatterns, RandomCircleDrawsTheSameCirclesAtEveryClick) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll1->setValue(15);
     e.Check5->setValue(true);  // "Rand Greys"
     e.Command5->press();
@@ -66,7 +70,7 @@ TEST_F(EditorPatterns, RandomCircleDrawsTheSameCirclesAtEveryClick) {
 }
 
 TEST_F(EditorPatterns, GridWithStepsOneFillsTheForegroundAndShowsIt) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Command3->press();  // shows the background
     e.HScroll7->setValue(1);
     e.HScroll8->setValue(1);
@@ -76,7 +80,7 @@ TEST_F(EditorPatterns, GridWithStepsOneFillsTheForegroundAndShowsIt) {
 }
 
 TEST_F(EditorPatterns, FrameWithPointSizeOneShowsItsLeftAndTopLinesInTheChosenColour) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll2->setValue(255);
     e.HScroll3->setValue(0);
     e.HScroll4->setValue(0);
@@ -92,7 +96,7 @@ TEST_F(EditorPatterns, FrameWithPointSizeOneShowsItsLeftAndTopLinesInTheChosenCo
 }
 
 TEST_F(EditorPatterns, PlasmaFillsTheForegroundWithRedsAndLeavesTheRestAlone) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     ScriptedRandomSource random;  // no draws given: its own generator, the same at every run
     e.setRandomSource(&random);
     menu("set1");
@@ -124,7 +128,7 @@ TEST_F(EditorPatterns, PlasmaFillsTheForegroundWithRedsAndLeavesTheRestAlone) {
 }
 
 TEST_F(EditorPatterns, PlasmaMembersWorkOnTheForeground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->setPixel(0, 0, 40);
     e.Picture1->setPixel(4, 0, 60);
     e.Text8->setText("0");
@@ -141,11 +145,11 @@ TEST_F(EditorPatterns, PlasmaMembersWorkOnTheForeground) {
 }
 
 TEST_F(EditorPatterns, TheGradientMakerDrawsIntoItsStripTheBackgroundAndThePalette) {
-    texture& e = editor();
-    EXPECT_FALSE(isOpen<Form45>());
+    ImageEditorWindow& e = editor();
+    EXPECT_FALSE(isOpen<GradientWindow>());
     menu("imagesize");
-    ASSERT_TRUE(isOpen<Form45>());
-    Form45& g = form<Form45>();
+    ASSERT_TRUE(isOpen<GradientWindow>());
+    GradientWindow& g = form<GradientWindow>();
     EXPECT_TRUE(g.isShown());
     EXPECT_EQ(g.Caption(), "Gradiant maker");
 
@@ -188,7 +192,7 @@ TEST_F(EditorPatterns, TheGradientMakerDrawsIntoItsStripTheBackgroundAndThePalet
 
 TEST_F(EditorPatterns, TheGradientMakersSwatchesFollowItsSlidersAndAnOpenWindowKeepsThem) {
     menu("imagesize");
-    Form45& g = form<Form45>();
+    GradientWindow& g = form<GradientWindow>();
     EXPECT_EQ(g.Picture2->BackColor(), 0);
     EXPECT_EQ(g.Picture3->BackColor(), 0xFFFFFF);
     const QImage strip = g.Picture1->image();
@@ -198,10 +202,11 @@ TEST_F(EditorPatterns, TheGradientMakersSwatchesFollowItsSlidersAndAnOpenWindowK
     EXPECT_EQ(g.Picture3->BackColor(), PictureBox::RGB(255, 255, 10));
     EXPECT_EQ(g.Picture1->image(), strip) << "moving a slider draws nothing";
     menu("imagesize");
-    EXPECT_EQ(form<Form45>().HScroll2->Value(), 100);
-    unloadForm<Form45>();
+    EXPECT_EQ(form<GradientWindow>().HScroll2->Value(), 100);
+    unloadForm<GradientWindow>();
     menu("imagesize");
-    EXPECT_EQ(form<Form45>().HScroll2->Value(), 0) << "a closed window starts again from its design values";
+    EXPECT_EQ(form<GradientWindow>().HScroll2->Value(), 0)
+        << "a closed window starts again from its design values";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The image editor's pictures out and in: the "Files |" menu through Form15's buttons and its one
+// The image editor's pictures out and in: the "Files |" menu through EditorFilesWindow's buttons and its one
 // file dialog, the clipboard entries and "Set to Wallpaper".
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 
 #include "controls/PictureBox.h"
+#include "imageeditor/ui/EditorFilesWindow.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "imageeditor/ui/Form15.h"
 #include "support/ClipboardOffers.h"
 #include "support/FileHelpers.h"
-#include "view/ui/Form36.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -22,8 +22,8 @@ constexpr int Red = 0x0000FF;
 
 struct Pictures : EditorFixture {
     void TearDown() override {
-        unloadForm<Form15>();
-        unloadForm<Form36>();
+        unloadForm<EditorFilesWindow>();
+        unloadForm<ViewWindow>();
         EditorFixture::TearDown();
     }
     static std::string images(const std::string& name) {
@@ -60,7 +60,7 @@ TEST_F(Pictures, EachFileEntryPreparesTheSharedDialog) {
         {"openme2nd", "Open", "All Files (*.bmp;*.ico;*gif;*.jpg)|*.bmp;*.ico;*gif;*.jpg", "", false},
         {"saveme2nd", "Save bmp", "All Files (*.bmp*)|*.bmp*", "*.bmp", true},
     };
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QImage foreground = e.Picture1->image().copy();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -75,8 +75,8 @@ TEST_F(Pictures, EachFileEntryPreparesTheSharedDialog) {
     }
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(e.Picture1->image(), foreground);
-    EXPECT_EQ(form<Form15>().BitmapFilePath(), ProgramPath("sample1.bmp").toStdString());
-    EXPECT_TRUE(form<Form15>().isHidden());
+    EXPECT_EQ(form<EditorFilesWindow>().BitmapFilePath(), ProgramPath("sample1.bmp").toStdString());
+    EXPECT_TRUE(form<EditorFilesWindow>().isHidden());
 }
 
 TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersNoName) {
@@ -91,7 +91,7 @@ TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersNoName)
         {"saveme1st", "upper.BMP", "upper.BMP"},
         {"saveme1st", "pic.bmp.txt", "pic.bmp.txt.bmp"},
     };
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->image().fill(qRgb(10, 20, 30));
     e.Picture5->image().fill(qRgb(40, 50, 60));
     for (const auto& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersNoName)
         EXPECT_TRUE(QFile::exists(QString::fromStdString(images(c.written))));
         const bool back = std::string(c.entry) == "saveme2nd";
         EXPECT_EQ(fileImage(images(c.written)), (back ? e.Picture5 : e.Picture1)->image());
-        EXPECT_EQ(form<Form15>().BitmapFilePath(), images(c.chosen));
+        EXPECT_EQ(form<EditorFilesWindow>().BitmapFilePath(), images(c.chosen));
         menu("openme1st");  // cancelled: the dialog offers no name, not the one just saved
         EXPECT_EQ(fake.files.requests.back().defaultName, "");
         EXPECT_EQ(fake.files.requests.back().startFolder, ProgramPath("images").toStdString());
@@ -115,7 +115,7 @@ TEST_F(Pictures, SavesAppendBmpOnlyWhenTheNameLacksItAndTheNextOpenOffersNoName)
 }
 
 TEST_F(Pictures, AFailedWriteKeepsTheOldFileAndShowsTheWriteMessageOnce) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     open("saveme1st", images("keep"));
     const QByteArray before = contentsOf(QString::fromStdString(images("keep.bmp")));
     e.Picture1->image().fill(qRgb(200, 0, 0));
@@ -128,7 +128,7 @@ TEST_F(Pictures, AFailedWriteKeepsTheOldFileAndShowsTheWriteMessageOnce) {
 }
 
 TEST_F(Pictures, OpeningMakesTheFileTheLoadedPictureAndShowsThatPictureOnly) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->PSet(300, 300);  // a drawing, which the open removes
     e.Picture1->image().fill(qRgb(1, 1, 1));
     const std::string small = writeBmp("small.bmp", 200, 100, Red);
@@ -142,7 +142,7 @@ TEST_F(Pictures, OpeningMakesTheFileTheLoadedPictureAndShowsThatPictureOnly) {
     EXPECT_EQ(fg.size(), QSize(970, 670)) << "the picture keeps its size";
     EXPECT_FALSE(e.Picture1->isHidden());
     EXPECT_TRUE(e.Picture5->isHidden());
-    EXPECT_EQ(form<Form15>().BitmapFilePath(), small);
+    EXPECT_EQ(form<EditorFilesWindow>().BitmapFilePath(), small);
 
     open("openme2nd", small);
     EXPECT_EQ(PictureCanvas::fromRgb(e.Picture5->image().pixel(0, 0)), Red);
@@ -154,7 +154,7 @@ TEST_F(Pictures, OpeningMakesTheFileTheLoadedPictureAndShowsThatPictureOnly) {
 }
 
 TEST_F(Pictures, AFilterAfterAnOpenWorksOnTheOlderCopy) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     open("openme1st", writeBmp("red.bmp", 970, 670, Red));
     menu("negatory");  // WorkImage still holds the black start-up copy
     EXPECT_EQ(PictureCanvas::fromRgb(e.Picture5->image().pixel(5, 5)), 0xFFFFFF);
@@ -173,7 +173,7 @@ QByteArray bmpDeclaring(int w, int h) {
 }
 
 TEST_F(Pictures, AnUnreadableOrOversizedFileShowsTheReadMessageAndChangesNothing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     writeRaw(QString::fromStdString(images("junk.bmp")), "not a picture at all");
     writeRaw(QString::fromStdString(images("wide.bmp")), bmpDeclaring(8193, 1));
     const QImage foreground = e.Picture1->image().copy();
@@ -186,12 +186,12 @@ TEST_F(Pictures, AnUnreadableOrOversizedFileShowsTheReadMessageAndChangesNothing
         EXPECT_EQ(text.rfind("Could not read " + images(name) + ": ", 0), 0u) << text;
         EXPECT_EQ(e.Picture1->image(), foreground);
         EXPECT_TRUE(e.Picture1->canvas().loadedPicture().size() == QSize(970, 670));
-        EXPECT_EQ(form<Form15>().BitmapFilePath(), ProgramPath("sample1.bmp").toStdString());
+        EXPECT_EQ(form<EditorFilesWindow>().BitmapFilePath(), ProgramPath("sample1.bmp").toStdString());
     }
 }
 
 TEST_F(Pictures, TheForegroundGoesToTheClipboardAndComesBackAsTheBackgroundsLoadedPicture) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->image().fill(qRgb(10, 200, 30));
     e.Picture1->PSet(5, 5, Red);
     menu("savecliper");
@@ -220,7 +220,7 @@ TEST_F(Pictures, TheForegroundGoesToTheClipboardAndComesBackAsTheBackgroundsLoad
 // Another program's picture past the limits (a PNG of 4097 x 4097, which the toolkit would not
 // decode) is refused from its headers with the too-large message; one within them is pasted.
 TEST_F(Pictures, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->image().fill(qRgb(10, 200, 30));
     const QImage foreground = e.Picture1->image().copy();
     const QImage loaded = e.Picture1->canvas().loadedPicture();
@@ -245,7 +245,7 @@ TEST_F(Pictures, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
 // What the fake clipboard offers: a picture whose size only its headers tell, or one that cannot be
 // decoded at all. Neither changes the picture; each is reported once.
 TEST_F(Pictures, AnOfferedPictureThatDoesNotDecodeIsReported) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QImage background = e.Picture5->image().copy();
     const struct {
         QSize declared;
@@ -268,7 +268,7 @@ TEST_F(Pictures, AnOfferedPictureThatDoesNotDecodeIsReported) {
 }
 
 TEST_F(Pictures, TheWallpaperTakesTheLoadedPictureNotTheDrawing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const std::string plasma = ProgramPath("Plasma.bmp").toStdString();
     menu("wallpaperme");  // right after start-up: the black start-up picture
     ASSERT_EQ(fake.wallpaper.paths, std::vector<std::string>{plasma});
@@ -306,8 +306,8 @@ TEST_F(Pictures, TheWallpaperTakesTheLoadedPictureNotTheDrawing) {
 }
 
 TEST_F(Pictures, TheUnboundProceduresReadIntoTheViewAndWriteItUnderTheExactName) {
-    Form15& f = form<Form15>();
-    Form36& view = form<Form36>();
+    EditorFilesWindow& f = form<EditorFilesWindow>();
+    ViewWindow& view = form<ViewWindow>();
     const QImage before = view.Picture1->image().copy();
     f.Text10->setText(images("nothing.bmp"));
     f.LoadViewImagesFromPath();

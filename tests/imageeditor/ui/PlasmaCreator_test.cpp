@@ -11,7 +11,7 @@
 
 #include "EditorFixture.h"
 #include "core/RandomSource.h"
-#include "imageeditor/ui/Plasmathree.h"
+#include "imageeditor/ui/PlasmaCreatorWindow.h"
 
 using namespace vx;
 
@@ -28,16 +28,16 @@ struct PlasmaCreator : EditorFixture {
         EditorFixture::TearDown();
     }
     static void closeCreator() {
-        unloadForm<Plasmathree>();
+        unloadForm<PlasmaCreatorWindow>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The window as the Effects entry "PlasmaCreator" shows it.
-    static Plasmathree& creator() {
+    static PlasmaCreatorWindow& creator() {
         menu("plasmathreeme");
-        EXPECT_TRUE(isOpen<Plasmathree>());
-        return form<Plasmathree>();
+        EXPECT_TRUE(isOpen<PlasmaCreatorWindow>());
+        return form<PlasmaCreatorWindow>();
     }
-    static QImage result(Plasmathree& w) { return w.picResult->canvas().loadedPicture(); }
+    static QImage result(PlasmaCreatorWindow& w) { return w.picResult->canvas().loadedPicture(); }
     static QImage fileImage(const QString& path) {
         QImage img(path);
         return img.convertToFormat(QImage::Format_RGB32);
@@ -45,7 +45,7 @@ struct PlasmaCreator : EditorFixture {
 };
 
 TEST_F(PlasmaCreator, OpensFromTheEffectsMenuWithItsDesignSettings) {
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     EXPECT_TRUE(w.isShown());
     EXPECT_EQ(w.Caption(), "Plasma Creator");
     EXPECT_EQ(w.Text3->Text(), ".25");
@@ -78,8 +78,8 @@ TEST_F(PlasmaCreator, OpensFromTheEffectsMenuWithItsDesignSettings) {
     for (PictureBox* p : {w.picResult, w.pictile[0]}) EXPECT_EQ(p->canvas().place(), QPoint(-1200, 300));
 
     // Out of the user's reach: hidden, no focus, no access key.
-    for (QWidget* hidden : std::vector<QWidget*>{w.cmdSetWallpaper, w.Command2, w.Command3, w.Frame1, w.Frame3,
-                                                w.pictile[1], w.pictile[2], w.pictile[3]})
+    for (QWidget* hidden : std::vector<QWidget*>{w.cmdSetWallpaper, w.Command2, w.Command3, w.Frame1,
+                                                 w.Frame3, w.pictile[1], w.pictile[2], w.pictile[3]})
         EXPECT_FALSE(hidden->isVisibleTo(&w)) << hidden->objectName().toStdString();
     for (CommandButton* b : {w.cmdSetWallpaper, w.Command2, w.Command3}) {
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
@@ -94,7 +94,7 @@ TEST_F(PlasmaCreator, OpensFromTheEffectsMenuWithItsDesignSettings) {
 
 TEST_F(PlasmaCreator, TheTileTakesTheForegroundsSizeWhenTheWindowLoads) {
     editor().Option3->setValue(true);  // "512 x 512"
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     EXPECT_EQ(w.pictile[0]->canvas().drawingSize(), QSize(516, 516));
     // A later image size leaves the tile as it is.
     editor().Option6->setValue(true);
@@ -107,7 +107,7 @@ TEST_F(PlasmaCreator, RandomColoursAndSeedsComeFromTheEditorsGenerator) {
     random.draws = {0.0, 0.5, 0.999999, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9, 0.05, 0.999999, 0.0};
     for (int k = 0; k < 12; ++k) random.draws.push_back(0.9999999);
     editor().setRandomSource(&random);
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     EXPECT_EQ(random.clockReseeds, 1) << "the load reseeds from the clock";
     EXPECT_EQ(w.HScroll3->Value(), 0);
     EXPECT_EQ(w.HScroll4->Value(), 127);
@@ -129,8 +129,8 @@ TEST_F(PlasmaCreator, RandomColoursAndSeedsComeFromTheEditorsGenerator) {
 }
 
 TEST_F(PlasmaCreator, CreateHandsTheSamePlasmaForTheSameSeedToTheForeground) {
-    Plasmathree& w = creator();
-    texture& e = editor();
+    PlasmaCreatorWindow& w = creator();
+    ImageEditorWindow& e = editor();
     const QImage background = e.Picture5->image().copy();
     w.Text5->setText("4711");
     w.cmdCreateTile->press();
@@ -145,8 +145,8 @@ TEST_F(PlasmaCreator, CreateHandsTheSamePlasmaForTheSameSeedToTheForeground) {
     EXPECT_EQ(e.Picture1->image().copy(0, 0, 10, 10), first.copy(0, 0, 10, 10));
     EXPECT_EQ(e.Picture5->image(), background);
     // The four start corners were computed again.
-    EXPECT_NE(PictureCanvas::fromRgb(first.pixel(0, 0)), PictureBox::RGB(w.HScroll3->Value(), w.HScroll4->Value(),
-                                                                          w.HScroll5->Value()));
+    EXPECT_NE(PictureCanvas::fromRgb(first.pixel(0, 0)),
+              PictureBox::RGB(w.HScroll3->Value(), w.HScroll4->Value(), w.HScroll5->Value()));
 
     w.Command1->press();
     w.cmdCreateTile->press();
@@ -166,7 +166,7 @@ TEST_F(PlasmaCreator, CreateHandsTheSamePlasmaForTheSameSeedToTheForeground) {
 }
 
 TEST_F(PlasmaCreator, TheCornerAndLimitSlidersReachTheTile) {
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     // A square tile keeps its start corners: colours 1 to 4 at top left, top right, bottom left and
     // bottom right.
     w.Text4->setText("5");
@@ -205,8 +205,8 @@ TEST_F(PlasmaCreator, TheCornerAndLimitSlidersReachTheTile) {
 }
 
 TEST_F(PlasmaCreator, AScaleBeyondSixteenBitsChangesNothing) {
-    Plasmathree& w = creator();
-    texture& e = editor();
+    PlasmaCreatorWindow& w = creator();
+    ImageEditorWindow& e = editor();
     const QImage foreground = e.Picture1->image().copy();
     const QImage tile = w.pictile[0]->image().copy();
     Random after = program().rng;
@@ -224,14 +224,14 @@ TEST_F(PlasmaCreator, TheTimeLabelShowsTheSecondsToTwoDecimals) {
     ScriptedRandomSource random;
     random.scriptedClock.millisecondStep = 1125;
     editor().setRandomSource(&random);
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     w.Text3->setText("0");
     w.cmdCreateTile->press();
     EXPECT_EQ(w.lblTime->Caption(), "Plasma was created for you in 1.12 seconds.");
 }
 
 TEST_F(PlasmaCreator, TheWallpaperButtonWritesANewNumberedFileEachPress) {
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     w.Text3->setText("0");
     w.cmdCreateTile->press();
     const QImage made = result(w);
@@ -256,7 +256,7 @@ TEST_F(PlasmaCreator, TheWallpaperButtonWritesANewNumberedFileEachPress) {
 
     // Reopened: disabled again, and counting from 1.
     closeCreator();
-    Plasmathree& again = creator();
+    PlasmaCreatorWindow& again = creator();
     EXPECT_FALSE(again.cmdSetWallpaper->isEnabled());
     again.Text3->setText("0");
     again.Text5->setText("9");
@@ -267,7 +267,7 @@ TEST_F(PlasmaCreator, TheWallpaperButtonWritesANewNumberedFileEachPress) {
 }
 
 TEST_F(PlasmaCreator, TheClipboardButtonPutsTheResultThere) {
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     w.Command2->press();
     EXPECT_TRUE(fake.clipboard.picture.isNull()) << "nothing made yet";
     w.Check11->setValue(1);
@@ -278,8 +278,8 @@ TEST_F(PlasmaCreator, TheClipboardButtonPutsTheResultThere) {
 }
 
 TEST_F(PlasmaCreator, TheHiddenSizeOptionsAndStarsDoTheirLeast) {
-    Plasmathree& w = creator();
-    texture& e = editor();
+    PlasmaCreatorWindow& w = creator();
+    ImageEditorWindow& e = editor();
     e.Picture1->image().fill(qRgb(1, 2, 3));  // drawn on the foreground
     w.Option2->setValue(true);                // "512"
     for (PictureBox* p : {w.pictile[0], w.picResult}) EXPECT_EQ(p->canvas().drawingSize(), QSize(512, 512));
@@ -311,13 +311,13 @@ TEST_F(PlasmaCreator, TheHiddenSizeOptionsAndStarsDoTheirLeast) {
     random.draws = {0.5, 0.25};
     e.setRandomSource(&random);
     w.Command3->press();
-    EXPECT_EQ(random.drawn, 2u * Plasmathree::StarCount);
+    EXPECT_EQ(random.drawn, 2u * PlasmaCreatorWindow::StarCount);
     EXPECT_EQ(w.pictile[0]->pixel(128, 64), 0xFFFFFF);
     EXPECT_EQ(w.picResult->pixel(128, 64), 0xFFFFFF);
 }
 
 TEST_F(PlasmaCreator, ARightPressGraysAnAveragingBox) {
-    Plasmathree& w = creator();
+    PlasmaCreatorWindow& w = creator();
     QTest::mouseClick(w.Check8, Qt::RightButton);
     EXPECT_EQ(w.Check8->Value(), 2);
     EXPECT_EQ(w.PlasmaSettings().centreModes[2], KeepChannel);

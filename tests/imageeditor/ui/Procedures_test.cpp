@@ -8,16 +8,16 @@
 #include <functional>
 #include <limits>
 
-#include "app/ui/helpme.h"
+#include "app/ui/NotesWindow.h"
 #include "core/Command.h"
 #include "core/Errors.h"
 #include "core/ProgramFolder.h"
+#include "imageeditor/ui/EditorFilesWindow.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "imageeditor/ui/Form15.h"
-#include "imageeditor/ui/Form45.h"
+#include "imageeditor/ui/GradientWindow.h"
 #include "imageeditor/ui/ScriptedFilterDialogs.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 #include "view/ui/ViewWindowFixture.h"
 
 using namespace vx;
@@ -42,7 +42,7 @@ struct EditorProcedures : EditorFixture {
 };
 
 TEST_F(EditorProcedures, ColouriseTurnsHuesAndLeavesGraysThenShowsTheBackground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     setWorkImage(pixels({qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(90, 90, 90)}));
     e.Colourise(0);
     const QImage w = workImage();
@@ -55,7 +55,7 @@ TEST_F(EditorProcedures, ColouriseTurnsHuesAndLeavesGraysThenShowsTheBackground)
 }
 
 TEST_F(EditorProcedures, GrayScale2GraysThePixelsWhoseRoundedMeanLiesInTheRange) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     struct Case {
         int low, high;
         QRgb first, second, third;
@@ -76,7 +76,7 @@ TEST_F(EditorProcedures, GrayScale2GraysThePixelsWhoseRoundedMeanLiesInTheRange)
 }
 
 TEST_F(EditorProcedures, NegativeImage2KeepsThePixelsInTheRangeAndTakesTheRestFromTheSecondImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QRgb kept = qRgb(255, 255, 3), bright = qRgb(255, 4, 255), dest = qRgb(9, 9, 9);
     const auto destImage = [&](int w) {
         QImage img(w, 1, QImage::Format_RGB32);
@@ -111,7 +111,7 @@ TEST_F(EditorProcedures, NegativeImage2KeepsThePixelsInTheRangeAndTakesTheRestFr
 }
 
 TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->setImage(filled(970, 670, Red));
     e.ReloadWorkingDib();
     e.Picture5->setPixel(500, 500, 0x00FF00);
@@ -142,10 +142,10 @@ TEST_F(EditorProcedures, ResampleReplacesTheWorkingImagesAndShowsThemTopLeft) {
 }
 
 TEST_F(EditorProcedures, WhenANewBitmapCannotBeMadeTheWorkingImagesStayAndTheFailureIsReported) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QString path = ProgramPath("small.bmp");
     ASSERT_TRUE(PictureBox::SaveBitmap(filled(30, 20, Red), path));
-    form<Form15>().Text10->setText(path.toStdString());
+    form<EditorFilesWindow>().Text10->setText(path.toStdString());
     struct Case {
         const char* what;
         std::function<void()> call;
@@ -194,7 +194,7 @@ TEST_F(EditorProcedures, WhenANewBitmapCannotBeMadeTheWorkingImagesStayAndTheFai
 }
 
 TEST_F(EditorProcedures, TheFixedSizesClearBothPicturesAndLeaveWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     for (const int side : {515, 1204}) {
         SCOPED_TRACE(side);
         e.Picture1->setPixel(3, 3, Red);
@@ -213,7 +213,7 @@ TEST_F(EditorProcedures, TheFixedSizesClearBothPicturesAndLeaveWorkImage) {
 }
 
 TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     struct Case {
         const char* height;
         const char* width;
@@ -243,7 +243,8 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
     e.Command49->press();
     e.Command3->press();
     e.Command4->press();
-    for (const char* entry : {"thresholdit", "whitenoise", "transfercolor", "sizeit", "plasmait"}) menu(entry);
+    for (const char* entry : {"thresholdit", "whitenoise", "transfercolor", "sizeit", "plasmait"})
+        menu(entry);
     runCommand([&] { e.RedSeparation(); });
     runCommand([&] { e.RandomColourMarks(); });
     runCommand([&] { e.RangeCutOutInColour(); });
@@ -252,59 +253,59 @@ TEST_F(EditorProcedures, SizePicturesFromTextsTakesTheTwoNumbersOrNothing) {
 }
 
 TEST_F(EditorProcedures, EffectsOnPicturesOfNoPixelsChangeNothingAndDoNotFail) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     // The start texts ("0" and "200") give both pictures 200 x 0.
     e.SizePicturesFromTexts();
     ASSERT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0));
     ASSERT_TRUE(e.Picture1->canvas().drawingSize().isEmpty());
-    using Member = void (texture::*)();
+    using Member = void (ImageEditorWindow::*)();
     struct Effect {
         const char* name;
         Member member;  // or the menu entry of that name
         bool showsBackground;
     };
     const Effect effects[] = {
-        {"AdditiveBlockTransfer", &texture::AdditiveBlockTransfer, true},
-        {"CyanBlockTransfer", &texture::CyanBlockTransfer, true},
-        {"MagentaBlockTransfer", &texture::MagentaBlockTransfer, true},
-        {"GrayNegativeBlockTransfer", &texture::GrayNegativeBlockTransfer, true},
-        {"SolidColourBlockCutOut", &texture::SolidColourBlockCutOut, true},
-        {"YellowBlockSeparation", &texture::YellowBlockSeparation, true},
-        {"Colorize2", &texture::Colorize2, true},
-        {"BlackSeparation", &texture::BlackSeparation, true},
-        {"BlueSeparation", &texture::BlueSeparation, true},
-        {"CyanSeparation", &texture::CyanSeparation, true},
-        {"GreenSeparation", &texture::GreenSeparation, true},
-        {"MagentaSeparation", &texture::MagentaSeparation, true},
-        {"GraySeparation", &texture::GraySeparation, true},
-        {"ColourLevelSeparation", &texture::ColourLevelSeparation, true},
-        {"RedSeparation", &texture::RedSeparation, true},
-        {"InvertedGraySeparation", &texture::InvertedGraySeparation, true},
-        {"AdditiveColourSeparation", &texture::AdditiveColourSeparation, true},
-        {"AdditiveGraySeparation", &texture::AdditiveGraySeparation, true},
-        {"RandomGrayMarks", &texture::RandomGrayMarks, true},
-        {"SolidColourFill", &texture::SolidColourFill, true},
-        {"YellowSeparation", &texture::YellowSeparation, true},
-        {"RangeCutOutInColour", &texture::RangeCutOutInColour, true},
-        {"RandomColourMarks", &texture::RandomColourMarks, true},
-        {"CircleGridAdditive", &texture::CircleGridAdditive, true},
-        {"CircleGridRandomColour", &texture::CircleGridRandomColour, true},
-        {"CircleGrayBands", &texture::CircleGrayBands, true},
-        {"RangeCopy", &texture::RangeCopy, true},
-        {"RangeCopyInColour", &texture::RangeCopyInColour, true},
-        {"ErrorDiffusion", &texture::ErrorDiffusion, true},
-        {"ScaledStepCopy", &texture::ScaledStepCopy, true},
-        {"RangeStepCopy", &texture::RangeStepCopy, true},
-        {"StepGrayCopy", &texture::StepGrayCopy, false},
-        {"StepRedCopy", &texture::StepRedCopy, false},
-        {"StepGreenCopy", &texture::StepGreenCopy, false},
-        {"StepBlueCopy", &texture::StepBlueCopy, false},
-        {"StepYellowCopy", &texture::StepYellowCopy, false},
-        {"StepCyanCopy", &texture::StepCyanCopy, false},
-        {"StepMagentaCopy", &texture::StepMagentaCopy, false},
-        {"HalftoneTen", &texture::HalftoneTen, true},
-        {"HalftoneFour", &texture::HalftoneFour, true},
-        {"HalftoneSixteen", &texture::HalftoneSixteen, true},
+        {"AdditiveBlockTransfer", &ImageEditorWindow::AdditiveBlockTransfer, true},
+        {"CyanBlockTransfer", &ImageEditorWindow::CyanBlockTransfer, true},
+        {"MagentaBlockTransfer", &ImageEditorWindow::MagentaBlockTransfer, true},
+        {"GrayNegativeBlockTransfer", &ImageEditorWindow::GrayNegativeBlockTransfer, true},
+        {"SolidColourBlockCutOut", &ImageEditorWindow::SolidColourBlockCutOut, true},
+        {"YellowBlockSeparation", &ImageEditorWindow::YellowBlockSeparation, true},
+        {"Colorize2", &ImageEditorWindow::Colorize2, true},
+        {"BlackSeparation", &ImageEditorWindow::BlackSeparation, true},
+        {"BlueSeparation", &ImageEditorWindow::BlueSeparation, true},
+        {"CyanSeparation", &ImageEditorWindow::CyanSeparation, true},
+        {"GreenSeparation", &ImageEditorWindow::GreenSeparation, true},
+        {"MagentaSeparation", &ImageEditorWindow::MagentaSeparation, true},
+        {"GraySeparation", &ImageEditorWindow::GraySeparation, true},
+        {"ColourLevelSeparation", &ImageEditorWindow::ColourLevelSeparation, true},
+        {"RedSeparation", &ImageEditorWindow::RedSeparation, true},
+        {"InvertedGraySeparation", &ImageEditorWindow::InvertedGraySeparation, true},
+        {"AdditiveColourSeparation", &ImageEditorWindow::AdditiveColourSeparation, true},
+        {"AdditiveGraySeparation", &ImageEditorWindow::AdditiveGraySeparation, true},
+        {"RandomGrayMarks", &ImageEditorWindow::RandomGrayMarks, true},
+        {"SolidColourFill", &ImageEditorWindow::SolidColourFill, true},
+        {"YellowSeparation", &ImageEditorWindow::YellowSeparation, true},
+        {"RangeCutOutInColour", &ImageEditorWindow::RangeCutOutInColour, true},
+        {"RandomColourMarks", &ImageEditorWindow::RandomColourMarks, true},
+        {"CircleGridAdditive", &ImageEditorWindow::CircleGridAdditive, true},
+        {"CircleGridRandomColour", &ImageEditorWindow::CircleGridRandomColour, true},
+        {"CircleGrayBands", &ImageEditorWindow::CircleGrayBands, true},
+        {"RangeCopy", &ImageEditorWindow::RangeCopy, true},
+        {"RangeCopyInColour", &ImageEditorWindow::RangeCopyInColour, true},
+        {"ErrorDiffusion", &ImageEditorWindow::ErrorDiffusion, true},
+        {"ScaledStepCopy", &ImageEditorWindow::ScaledStepCopy, true},
+        {"RangeStepCopy", &ImageEditorWindow::RangeStepCopy, true},
+        {"StepGrayCopy", &ImageEditorWindow::StepGrayCopy, false},
+        {"StepRedCopy", &ImageEditorWindow::StepRedCopy, false},
+        {"StepGreenCopy", &ImageEditorWindow::StepGreenCopy, false},
+        {"StepBlueCopy", &ImageEditorWindow::StepBlueCopy, false},
+        {"StepYellowCopy", &ImageEditorWindow::StepYellowCopy, false},
+        {"StepCyanCopy", &ImageEditorWindow::StepCyanCopy, false},
+        {"StepMagentaCopy", &ImageEditorWindow::StepMagentaCopy, false},
+        {"HalftoneTen", &ImageEditorWindow::HalftoneTen, true},
+        {"HalftoneFour", &ImageEditorWindow::HalftoneFour, true},
+        {"HalftoneSixteen", &ImageEditorWindow::HalftoneSixteen, true},
         {"thresholdit", nullptr, true},
         {"posterit", nullptr, true},
         {"greyten", nullptr, true},
@@ -343,17 +344,21 @@ TEST_F(EditorProcedures, EffectsOnPicturesOfNoPixelsChangeNothingAndDoNotFail) {
 }
 
 TEST_F(EditorProcedures, ShowingAFramePanelOrPictureHidesNothing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll34->setValue(3);
     e.ShowBlurFilterPanel();
     EXPECT_FALSE(e.Frame6->isHidden()) << "panel 3 stays";
     EXPECT_FALSE(e.Frame15->isHidden());
-    const std::pair<void (texture::*)(), QWidget*> shows[] = {
-        {&texture::ShowDrawingChoicesFrame, e.Frame16}, {&texture::ShowPictureSwitchFrame, e.Frame13},
-        {&texture::ShowRandomPanel, e.Frame6},          {&texture::ShowBlurScrapePanel, e.Frame8},
-        {&texture::ShowPlasmaIntensityPanel, e.Frame10}, {&texture::ShowPerlinPanel, e.Frame9},
-        {&texture::ShowGridFramePanel, e.Frame17},      {&texture::ShowColourInfoFrame, e.Frame3},
-        {&texture::ShowColourLevelFrame, e.Frame4}};
+    const std::pair<void (ImageEditorWindow::*)(), QWidget*> shows[] = {
+        {&ImageEditorWindow::ShowDrawingChoicesFrame, e.Frame16},
+        {&ImageEditorWindow::ShowPictureSwitchFrame, e.Frame13},
+        {&ImageEditorWindow::ShowRandomPanel, e.Frame6},
+        {&ImageEditorWindow::ShowBlurScrapePanel, e.Frame8},
+        {&ImageEditorWindow::ShowPlasmaIntensityPanel, e.Frame10},
+        {&ImageEditorWindow::ShowPerlinPanel, e.Frame9},
+        {&ImageEditorWindow::ShowGridFramePanel, e.Frame17},
+        {&ImageEditorWindow::ShowColourInfoFrame, e.Frame3},
+        {&ImageEditorWindow::ShowColourLevelFrame, e.Frame4}};
     for (const auto& [show, frame] : shows) {
         frame->hide();
         (e.*show)();
@@ -366,12 +371,12 @@ TEST_F(EditorProcedures, ShowingAFramePanelOrPictureHidesNothing) {
     EXPECT_TRUE(!e.Picture1->isHidden() && e.Picture5->isHidden());
     EXPECT_EQ(e.HScroll35->Value(), 1);
     EXPECT_EQ(e.Label32->Caption(), "Foreground");
-    EXPECT_TRUE(texture::AlwaysTrue(0));
-    EXPECT_TRUE(texture::AlwaysTrue(std::string("x")));
+    EXPECT_TRUE(ImageEditorWindow::AlwaysTrue(0));
+    EXPECT_TRUE(ImageEditorWindow::AlwaysTrue(std::string("x")));
 }
 
 TEST_F(EditorProcedures, PresetBrushSizesSetThePointOrCircleSizeAsBoxSays) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     struct Case {
         int box;
         int point, circle, width;
@@ -388,7 +393,7 @@ TEST_F(EditorProcedures, PresetBrushSizesSetThePointOrCircleSizeAsBoxSays) {
         EXPECT_EQ(e.Picture5->DrawWidth(), c.width);
         EXPECT_EQ(e.Label10->Caption(), std::to_string(c.circle));
     }
-    for (const int v : texture::PresetBrushSizes) {
+    for (const int v : ImageEditorWindow::PresetBrushSizes) {
         e.Check8->setValue(0);
         e.PresetBrushSize(v);
         EXPECT_EQ(e.HScroll5->Value(), v);
@@ -399,7 +404,7 @@ TEST_F(EditorProcedures, PresetBrushSizesSetThePointOrCircleSizeAsBoxSays) {
 }
 
 TEST_F(EditorProcedures, TheHiddenSlidersWriteTheirHundredthsIntoTheirBoxes) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     EXPECT_EQ(e.HScroll19->Value(), 100);
     EXPECT_EQ(e.HScroll19->Max(), 200);
     EXPECT_EQ(e.Text12->Text(), "1");
@@ -413,7 +418,7 @@ TEST_F(EditorProcedures, TheHiddenSlidersWriteTheirHundredthsIntoTheirBoxes) {
 }
 
 TEST_F(EditorProcedures, SmallCommandsWorkAsTheirMenuEntriesDo) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll2->setValue(255);
     e.HScroll3->setValue(0);
     e.HScroll4->setValue(0);
@@ -421,15 +426,15 @@ TEST_F(EditorProcedures, SmallCommandsWorkAsTheirMenuEntriesDo) {
     EXPECT_EQ(e.Picture1->pixel(969, 669), Red);
     EXPECT_TRUE(e.Picture1->canvas().loadedPicture().isNull());
 
-    EXPECT_FALSE(isOpen<Form45>());
+    EXPECT_FALSE(isOpen<GradientWindow>());
     e.ShowGradientWindow();
-    EXPECT_TRUE(isOpen<Form45>() && form<Form45>().isShown());
+    EXPECT_TRUE(isOpen<GradientWindow>() && form<GradientWindow>().isShown());
     e.CallEmptyMember();
 }
 
 TEST_F(EditorProcedures, TheHiddenEntriesOpenTheBitmapWindowAndTheNotesInFront) {
-    registerWindowMaker<helpme>();
-    texture& e = editor();
+    registerWindowMaker<NotesWindow>();
+    ImageEditorWindow& e = editor();
     for (const char* name : {"savit", "helpmenow"}) {
         QAction* a = e.menuEntry(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
@@ -439,7 +444,7 @@ TEST_F(EditorProcedures, TheHiddenEntriesOpenTheBitmapWindowAndTheNotesInFront) 
     }
     e.Picture1->setPixel(1, 1, Red);
     menu("savit");
-    EXPECT_TRUE(isOpen<Form15>() && form<Form15>().isShown());
+    EXPECT_TRUE(isOpen<EditorFilesWindow>() && form<EditorFilesWindow>().isShown());
     EXPECT_EQ(workImage().pixel(1, 1), qRgb(255, 0, 0)) << "the reload of fix image";
 
     menu("helpmenow");
@@ -457,10 +462,10 @@ struct Canyon : EditorProcedures {
     static constexpr int White = 0xFFFFFF;
     void SetUp() override {
         EditorProcedures::SetUp();
-        Form36& view = form<Form36>();
+        ViewWindow& view = form<ViewWindow>();
         view.HScroll1->setValue(Px);
         view.VScroll1->setValue(Py);
-        form<Form51>().HScroll3->setValue(2);
+        form<ViewOptionsWindow>().HScroll3->setValue(2);
         ProfileAt(0, 10, 20);
         ProfileAt(1, 60, 20);
         program().store.profileHeader(2).PointCount = 2;
@@ -473,15 +478,17 @@ struct Canyon : EditorProcedures {
 };
 
 TEST_F(Canyon, EachSliderStrokesTheProfileInItsWidthAndGray) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     struct Case {
-        HScrollBar* texture::*slider;
+        HScrollBar* ImageEditorWindow::*slider;
         int value;
         int width, gray;
     };
-    for (const Case& c : {Case{&texture::HScroll18, 1, 1, 1}, Case{&texture::HScroll18, 254, 254, 254},
-                          Case{&texture::HScroll25, 1, 1, 253}, Case{&texture::HScroll25, 254, 254, 0}}) {
-        SCOPED_TRACE(std::to_string(c.value) + (c.slider == &texture::HScroll18 ? " white to black" : " black"));
+    for (const Case& c :
+         {Case{&ImageEditorWindow::HScroll18, 1, 1, 1}, Case{&ImageEditorWindow::HScroll18, 254, 254, 254},
+          Case{&ImageEditorWindow::HScroll25, 1, 1, 253}, Case{&ImageEditorWindow::HScroll25, 254, 254, 0}}) {
+        SCOPED_TRACE(std::to_string(c.value) +
+                     (c.slider == &ImageEditorWindow::HScroll18 ? " white to black" : " black"));
         e.Picture1->Cls();
         (e.*c.slider)->setValue(c.value == 254 ? 253 : 254);  // a change to 254 needs another value first
         e.Picture1->Cls();
@@ -502,7 +509,7 @@ TEST_F(Canyon, EachSliderStrokesTheProfileInItsWidthAndGray) {
 }
 
 TEST_F(Canyon, StrokesTheForegroundInTheSlidersGrayWhileTheBackgroundShows) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.ShowBackgroundPicture();
     e.HScroll5->setValue(100);
     e.HScroll6->setValue(100);
@@ -519,7 +526,7 @@ TEST_F(Canyon, StrokesTheForegroundInTheSlidersGrayWhileTheBackgroundShows) {
 }
 
 TEST_F(Canyon, ACoordinateTheDrawingCannotTakeEndsThePassThere) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     ProfileAt(2, 60, std::numeric_limits<double>::quiet_NaN());
     ProfileAt(3, 200, 90);
     e.HScroll18->setValue(1);
@@ -535,7 +542,7 @@ namespace {
 // ---- The separations and cut-outs in the window
 
 TEST_F(EditorProcedures, TheHiddenSolidAndYellowEntriesMarkTheBackground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     for (const char* name : {"solidit", "yel"}) {
         SCOPED_TRACE(name);
         QAction* a = e.menuEntry(QString::fromLatin1(name));
@@ -549,14 +556,15 @@ TEST_F(EditorProcedures, TheHiddenSolidAndYellowEntriesMarkTheBackground) {
         EXPECT_TRUE(e.Picture1->isHidden() && !e.Picture5->isHidden());
         // "solid (2nd)": the chosen gray at every second pixel; "yellow": the black foreground's
         // gray 0 as RGB(0, 0, 1).
-        EXPECT_EQ(e.Picture5->pixel(2, 2), std::string(name) == "solidit" ? 0x808080 : PictureBox::RGB(0, 0, 1));
+        EXPECT_EQ(e.Picture5->pixel(2, 2),
+                  std::string(name) == "solidit" ? 0x808080 : PictureBox::RGB(0, 0, 1));
         EXPECT_EQ(e.Picture5->pixel(3, 3), 0x00FF00);
         EXPECT_EQ(e.ProgressBar1->Value(), 974) << "the last column";
     }
 }
 
 TEST_F(EditorProcedures, TheHiddenPoster2EntryRunsTheSolidBlockCutOut) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     QAction* a = e.menuEntry("posterit2");
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->isVisible());
@@ -564,7 +572,8 @@ TEST_F(EditorProcedures, TheHiddenPoster2EntryRunsTheSolidBlockCutOut) {
     a->setEnabled(true);
     e.Picture5->setImage(filled(970, 670, 0x00FF00));
     menu("posterit2");
-    for (const QPoint p : {QPoint(0, 0), QPoint(3, 3), QPoint(969, 669)}) EXPECT_EQ(e.Picture5->pixel(p.x(), p.y()), 0x969696);
+    for (const QPoint p : {QPoint(0, 0), QPoint(3, 3), QPoint(969, 669)})
+        EXPECT_EQ(e.Picture5->pixel(p.x(), p.y()), 0x969696);
     EXPECT_TRUE(e.Picture1->isHidden() && !e.Picture5->isHidden());
     e.Picture5->setImage(filled(970, 670, 0x00FF00));
     e.HScroll26->setValue(255);
@@ -573,7 +582,7 @@ TEST_F(EditorProcedures, TheHiddenPoster2EntryRunsTheSolidBlockCutOut) {
 }
 
 TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.RedSeparation();
     EXPECT_EQ(program().currentColour, -1) << "the last sample lies beyond the drawing area";
     EXPECT_EQ(e.Picture3->BackColor(), 0);
@@ -587,7 +596,7 @@ TEST_F(EditorProcedures, SeparationsLeaveTheReadoutAtTheLastSample) {
 }
 
 TEST_F(EditorProcedures, TheColorationLevelsChosenInTheWindowReachTheSeparations) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->setPixel(0, 0, PictureBox::RGB(100, 110, 90));  // gray 100
     e.Picture1->setPixel(2, 0, PictureBox::RGB(255, 255, 255));
     e.Option16->setValue(true);  // "8": a step of 32
@@ -599,7 +608,7 @@ TEST_F(EditorProcedures, TheColorationLevelsChosenInTheWindowReachTheSeparations
 }
 
 TEST_F(EditorProcedures, TheRangeCutOutMarksOddGridPointsInTheChosenColourAndNeverABox) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->setImage(filled(970, 670, 0x00FF00));
     e.RangeCutOutInColour();
     EXPECT_EQ(e.Picture5->pixel(1, 1), 0x969696);

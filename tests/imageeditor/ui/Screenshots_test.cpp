@@ -20,7 +20,7 @@ TEST_F(EditorScreenshots, TheWindowAfterLoading) {
     if (target.isEmpty()) GTEST_SKIP() << "set VEXTORIN_SCREENSHOTS to a folder to take the screenshots";
     const QString folder = QString::fromLocal8Bit(target);
     ASSERT_TRUE(QDir().mkpath(folder));
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     e.Picture1->Circle(200, 200, 120, 0x00C0FF);

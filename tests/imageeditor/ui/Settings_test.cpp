@@ -22,7 +22,7 @@ using Settings = EditorFixture;
 constexpr int Start = 0x808080;
 
 TEST_F(Settings, TheColourSlidersStandAt150WhileThePensAndSwatchesKeepTheirStartColour) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     for (HScrollBar* s : {e.HScroll2, e.HScroll3, e.HScroll4, e.HScroll6}) {
         EXPECT_EQ(s->Value(), 150);
         EXPECT_EQ(s->Min(), 0);
@@ -47,7 +47,7 @@ TEST_F(Settings, TheColourSlidersStandAt150WhileThePensAndSwatchesKeepTheirStart
 }
 
 TEST_F(Settings, AllPanelsButNineLieStackedUntilTheSelectorFirstMoves) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(e.panel(n)->isHidden(), n == 9) << n;
     EXPECT_EQ(e.HScroll34->Value(), 1);
     e.HScroll34->setValue(2);
@@ -81,7 +81,7 @@ std::string displayText(QObject* w) {
 
 TEST_P(SettingSlider, StartsAndShowsItsValue) {
     const SliderCase& c = GetParam();
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     auto* s = e.findChild<HScrollBar*>(c.slider);
     auto* shown = e.findChild<QWidget*>(c.display);
     ASSERT_NE(s, nullptr);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     vxtest::PrintedName());
 
 TEST_F(Settings, TheBlurValueShowsAsAFractionOf1440) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const std::vector<std::pair<int, std::string>> shown = {
         {999, "0.69375"}, {1000, "0.694444444444444"}, {1440, "1"}, {2000, "1.38888888888889"}};
     for (const auto& [value, text] : shown) {
@@ -133,7 +133,7 @@ TEST_F(Settings, TheBlurValueShowsAsAFractionOf1440) {
 }
 
 TEST_F(Settings, TheColourSlidersSetBothPensAndTheSwatches) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll2->setValue(255);
     EXPECT_EQ(e.Picture1->ForeColor(), PictureBox::RGB(255, 150, 150));
     EXPECT_EQ(e.Picture5->ForeColor(), PictureBox::RGB(255, 150, 150));
@@ -150,7 +150,7 @@ TEST_F(Settings, TheColourSlidersSetBothPensAndTheSwatches) {
 }
 
 TEST_F(Settings, ThePointSizeSetsBothPensAndTheOutline) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.HScroll5->setValue(300);
     EXPECT_EQ(e.Picture1->DrawWidth(), 300);
     EXPECT_EQ(e.Picture5->DrawWidth(), 300);
@@ -159,12 +159,13 @@ TEST_F(Settings, ThePointSizeSetsBothPensAndTheOutline) {
 }
 
 TEST_F(Settings, OptionsAndChecksReachTheirReaders) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.chkAbsolute->setValue(1);
     EXPECT_TRUE(e.NoiseAbsolute);
     e.chkAbsolute->setValue(0);
     EXPECT_FALSE(e.NoiseAbsolute);
-    const std::vector<std::pair<OptionButton*, int>> levels = {{e.Option12, 2}, {e.Option15, 16}, {e.Option18, 128}};
+    const std::vector<std::pair<OptionButton*, int>> levels = {
+        {e.Option12, 2}, {e.Option15, 16}, {e.Option18, 128}};
     for (const auto& [option, step] : levels) {
         option->setValue(true);
         EXPECT_EQ(e.ColourLevelStep(), step);
@@ -172,7 +173,7 @@ TEST_F(Settings, OptionsAndChecksReachTheirReaders) {
 }
 
 TEST_F(Settings, TheGrayFilterReadsTheValueRangeSlidersWhenItRuns) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.WorkImage.LoadPictureBlt(filled(970, 670, PictureBox::RGB(200, 200, 20)));
     e.WorkImage.LoadPictureBlt(filled(10, 10, PictureBox::RGB(30, 60, 0)));
     e.HScroll14->setValue(100);
@@ -185,7 +186,7 @@ TEST_F(Settings, TheGrayFilterReadsTheValueRangeSlidersWhenItRuns) {
 // ---- The palette strip
 
 TEST_F(Settings, ALeftPickOnTheGrayRampSetsRedGreenAndBlueAlike) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture11->mouseMoveAt(1, 0, 5, 300);
     const int c = e.Picture11->pixel(5, 300);
     EXPECT_EQ(program().currentColour, c);
@@ -199,7 +200,7 @@ TEST_F(Settings, ALeftPickOnTheGrayRampSetsRedGreenAndBlueAlike) {
 }
 
 TEST_F(Settings, ALeftPickOverTheTopOfTheSpectrumPicksANearRed) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture11->mouseMoveAt(1, 0, 50, 0);
     EXPECT_GT(e.HScroll2->Value(), 60);
     EXPECT_EQ(e.HScroll3->Value(), 0);
@@ -208,7 +209,7 @@ TEST_F(Settings, ALeftPickOverTheTopOfTheSpectrumPicksANearRed) {
 }
 
 TEST_F(Settings, PicksSetTheSizesFromTheHeightOnTheStrip) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture11->mouseMoveAt(2, 0, 30, 300);
     EXPECT_EQ(e.HScroll5->Value(), 300);
     EXPECT_EQ(e.Picture1->DrawWidth(), 300);
@@ -224,7 +225,7 @@ TEST_F(Settings, PicksSetTheSizesFromTheHeightOnTheStrip) {
 }
 
 TEST_F(Settings, APickOffTheBitmapReadsTheBackColourAndOffTheStripOne) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture11->mouseMoveAt(0, 0, 10, 670);
     EXPECT_EQ(program().currentColour, 0);
     e.Picture11->mouseMoveAt(1, 0, 100, 10);
@@ -237,7 +238,7 @@ TEST_F(Settings, APickOffTheBitmapReadsTheBackColourAndOffTheStripOne) {
 // ---- The base colours
 
 TEST_F(Settings, ABaseColourFillsTheWholePictureAndLeavesTheViewAndWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture5->setImage(filled(50, 40, PictureBox::RGB(9, 9, 9)));
     e.Picture5->setPixel(600, 600, 0xFFFFFF);
     e.HScroll2->setValue(0);
@@ -246,7 +247,8 @@ TEST_F(Settings, ABaseColourFillsTheWholePictureAndLeavesTheViewAndWorkImage) {
     menu("set2");
     const int blue = PictureBox::RGB(0, 0, 255);
     EXPECT_TRUE(e.Picture5->canvas().loadedPicture().isNull());
-    for (const QPoint p : {QPoint(0, 0), QPoint(600, 600), QPoint(969, 669)}) EXPECT_EQ(e.Picture5->pixel(p.x(), p.y()), blue);
+    for (const QPoint p : {QPoint(0, 0), QPoint(600, 600), QPoint(969, 669)})
+        EXPECT_EQ(e.Picture5->pixel(p.x(), p.y()), blue);
     EXPECT_EQ(e.Picture5->BackColor(), blue);
     EXPECT_TRUE(e.Picture5->isHidden() == false && e.Picture1->isHidden() == false) << "the view stays";
     EXPECT_EQ(e.Picture1->pixel(0, 0), 0);
@@ -262,7 +264,7 @@ TEST_F(Settings, ABaseColourFillsTheWholePictureAndLeavesTheViewAndWorkImage) {
 }
 
 TEST_F(Settings, TheBaseColourBeforeAnyColourChangeIsTheStartGray) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     menu("set2");
     EXPECT_EQ(e.Picture5->pixel(10, 10), Start);
 }

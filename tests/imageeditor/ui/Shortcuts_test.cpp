@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "core/ProgramFolder.h"
+#include "imageeditor/ui/EditorFilesWindow.h"
 #include "imageeditor/ui/EditorFixture.h"
-#include "imageeditor/ui/Form15.h"
 #include "imageeditor/ui/ScriptedFilterDialogs.h"
 #include "support/FileHelpers.h"
 
@@ -27,7 +27,7 @@ struct EditorShortcuts : EditorFixture {
     }
     void TearDown() override {
         editor().setFilterDialogs(nullptr);
-        unloadForm<Form15>();
+        unloadForm<EditorFilesWindow>();
         EditorFixture::TearDown();
     }
     // WorkImage after a command run on the pattern.
@@ -40,10 +40,10 @@ struct EditorShortcuts : EditorFixture {
 };
 
 TEST_F(EditorShortcuts, ThePictureGettersLoadTheBitmapFileIntoWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QString path = ProgramPath("small.bmp");
     ASSERT_TRUE(PictureBox::SaveBitmap(filled(30, 20, Red), path));
-    form<Form15>().Text10->setText(path.toStdString());
+    form<EditorFilesWindow>().Text10->setText(path.toStdString());
     e.picturegetter();
     EXPECT_EQ(e.WorkImage.Width(), 30);
     EXPECT_EQ(e.WorkImageDest.Height(), 20);
@@ -61,7 +61,7 @@ TEST_F(EditorShortcuts, ThePictureGettersLoadTheBitmapFileIntoWorkImage) {
 }
 
 TEST_F(EditorShortcuts, AMissingOrOversizedBitmapFileShowsTheReadMessageAndChangesNothing) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     // A header declaring a picture beyond the limits, refused before anything is decoded.
     auto le = [](qint64 v, int n) {
         QByteArray b;
@@ -74,14 +74,15 @@ TEST_F(EditorShortcuts, AMissingOrOversizedBitmapFileShowsTheReadMessageAndChang
     for (const char* name : {"missing.bmp", "wide.bmp"}) {
         SCOPED_TRACE(name);
         const std::string path = ProgramPath(name).toStdString();
-        form<Form15>().Text10->setText(path);
+        form<EditorFilesWindow>().Text10->setText(path);
         fake.messages.shown.clear();
         const QImage work = workImage();
         const QImage background = e.Picture5->image();
         e.picturegetter();
         e.picturegetter2();
         ASSERT_EQ(fake.messages.shown.size(), 2u);
-        EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + path + ": ", 0), 0u) << fake.messages.shown[0].text;
+        EXPECT_EQ(fake.messages.shown[0].text.rfind("Could not read " + path + ": ", 0), 0u)
+            << fake.messages.shown[0].text;
         EXPECT_EQ(workImage(), work);
         EXPECT_EQ(e.Picture5->image(), background);
         EXPECT_FALSE(e.Picture1->isHidden());
@@ -89,7 +90,7 @@ TEST_F(EditorShortcuts, AMissingOrOversizedBitmapFileShowsTheReadMessageAndChang
 }
 
 TEST_F(EditorShortcuts, HlsColouriseGivesWorkImageTheSlidersHueAsItStands) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const auto colourised = [&](int r, int g, int b) {
         e.HScroll2->setValue(r);
         e.HScroll3->setValue(g);
@@ -117,13 +118,16 @@ TEST_F(EditorShortcuts, HlsColouriseGivesWorkImageTheSlidersHueAsItStands) {
 }
 
 TEST_F(EditorShortcuts, FilterShortcutsDoWhatTheirEntriesDo) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const struct {
-        void (texture::*shortcut)();
+        void (ImageEditorWindow::*shortcut)();
         const char* entry;
-    } cases[] = {{&texture::MaximumFilterShortcut, "maxi"}, {&texture::EmbossFilterShortcut, "emobossit"},
-                 {&texture::GrayScaleShortcut, "greyit"},   {&texture::SharpenImage, "sharpenmoreit"},
-                 {&texture::SoftenImage, "Softenit"},       {&texture::SoftenMoreImage, "SoftenMoreit"}};
+    } cases[] = {{&ImageEditorWindow::MaximumFilterShortcut, "maxi"},
+                 {&ImageEditorWindow::EmbossFilterShortcut, "emobossit"},
+                 {&ImageEditorWindow::GrayScaleShortcut, "greyit"},
+                 {&ImageEditorWindow::SharpenImage, "sharpenmoreit"},
+                 {&ImageEditorWindow::SoftenImage, "Softenit"},
+                 {&ImageEditorWindow::SoftenMoreImage, "SoftenMoreit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         const QImage byEntry = after([&] { menu(c.entry); });
@@ -135,7 +139,7 @@ TEST_F(EditorShortcuts, FilterShortcutsDoWhatTheirEntriesDo) {
 }
 
 TEST_F(EditorShortcuts, TheCustomFilterShortcutAsksAndTheKernelShortcutAppliesTheKernelHeld) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     // Cancel: the image and the filter object stay.
     e.ImageFilter->setFilterType(FilterBlur);
     CustomFilterOutcome cancelled;
@@ -162,13 +166,13 @@ TEST_F(EditorShortcuts, TheCustomFilterShortcutAsksAndTheKernelShortcutAppliesTh
 }
 
 TEST_F(EditorShortcuts, TheGrayNoiseRepeatAsksItsDialog) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     EXPECT_EQ(after([&] { e.AddGrayNoise(); }), pattern(12, 9)) << "a closed dialog changes nothing";
     EXPECT_EQ(dialogs.asked, 1);
 }
 
 TEST_F(EditorShortcuts, ThePasteAndCopyOfTheBackgroundGoThroughTheClipboardsLimits) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const QImage before = e.Picture5->image();
     fake.clipboard.clear();
     e.PasteBackgroundFromClipboard();

@@ -27,7 +27,7 @@ struct Tools : EditorFixture {
     }
     // The foreground black, the pen red.
     static void blackForegroundRedPen() {
-        texture& e = editor();
+        ImageEditorWindow& e = editor();
         e.Picture1->image().fill(Qt::black);
         e.HScroll2->setValue(255);
         e.HScroll3->setValue(0);
@@ -36,7 +36,7 @@ struct Tools : EditorFixture {
 };
 
 TEST_F(Tools, StreaksFillWorkImageWithShearedOctavesAndShowTheForeground) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.hscOctaves->setValue(3);
     e.hscScale->setValue(2);
     e.HScroll35->setValue(2);
@@ -62,7 +62,7 @@ TEST_F(Tools, StreaksFillWorkImageWithShearedOctavesAndShowTheForeground) {
 }
 
 TEST_F(Tools, RandomPointSetsAmountPlusOneDotsAndReloadsWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     blackForegroundRedPen();
     e.HScroll16->setValue(0);
     rng.draws = {0.5, 0.5};
@@ -86,7 +86,7 @@ TEST_F(Tools, RandomPointSetsAmountPlusOneDotsAndReloadsWorkImage) {
 }
 
 TEST_F(Tools, RandomPointSizesAndGraysAreDrawnAndTheWidthComesBack) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     blackForegroundRedPen();
     e.HScroll16->setValue(2);
     e.Check6->setValue(1);  // "Rand pt size" with point size 1: every dot 1 across
@@ -107,7 +107,7 @@ TEST_F(Tools, RandomPointSizesAndGraysAreDrawnAndTheWidthComesBack) {
 }
 
 TEST_F(Tools, BlurFilterBlursTheForegroundInPlaceAndLeavesWorkImage) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     e.Picture1->image().fill(Qt::black);
     const QImage work = workImage();
     const QImage background = e.Picture5->image().copy();
@@ -121,7 +121,7 @@ TEST_F(Tools, BlurFilterBlursTheForegroundInPlaceAndLeavesWorkImage) {
 }
 
 TEST_F(Tools, MenuCommandsShowThePictureTheirFilterNames) {
-    texture& e = editor();
+    ImageEditorWindow& e = editor();
     const struct {
         const char* entry;
         bool background;
@@ -135,7 +135,7 @@ TEST_F(Tools, MenuCommandsShowThePictureTheirFilterNames) {
     e.Picture1->image().fill(qRgb(3, 4, 5));
     menu("baker");
     EXPECT_FALSE(e.isShown());
-    EXPECT_TRUE(isOpen<texture>()) << "hidden, not closed";
+    EXPECT_TRUE(isOpen<ImageEditorWindow>()) << "hidden, not closed";
     EXPECT_EQ(PictureCanvas::fromRgb(editor().Picture1->image().pixel(0, 0)), PictureBox::RGB(3, 4, 5));
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/RegistryStore.h"
+#include "core/RegistryStore.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/TestFolder.h"
 

@@ -10,8 +10,8 @@
 
 #include "controls/PictureBox.h"
 #include "core/ProgramFolder.h"
-#include "imageeditor/ui/texture.h"
-#include "materials/ui/material.h"
+#include "imageeditor/ui/ImageEditorWindow.h"
+#include "materials/ui/MaterialsWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/FileHelpers.h"
 
@@ -21,7 +21,7 @@ using namespace vxtest;
 namespace {
 
 struct MaterialMaps : ModelWindowFixture {
-    static material& window() { return form<material>(); }
+    static MaterialsWindow& window() { return form<MaterialsWindow>(); }
     static std::string images(const char* name) {
         return ProgramPath(QString("images/") + name).toStdString();
     }
@@ -40,10 +40,10 @@ TEST(MaterialMapNames, AreMtlTheGroupAndTheKindsSuffix) {
 }
 
 TEST_F(MaterialMaps, SaveOffersTheGroupsNameAndWritesTheForegroundUnderTheChosenName) {
-    material& m = window();
+    MaterialsWindow& m = window();
     m.HScroll1->setValue(7);
     m.Option4->setValue(true);
-    texture& editor = form<texture>();
+    ImageEditorWindow& editor = form<ImageEditorWindow>();
     EXPECT_TRUE(editor.isHidden()) << "made for the command, not shown";
     editor.HScroll33->setValue(640);
     editor.HScroll30->setValue(480);
@@ -72,7 +72,7 @@ TEST_F(MaterialMaps, SaveOffersTheGroupsNameAndWritesTheForegroundUnderTheChosen
 // The four kinds are one group, though the frame shows them in two rows: the kind clicked last is
 // the one the name follows.
 TEST_F(MaterialMaps, TheKindClickedLastNamesTheMap) {
-    material& m = window();
+    MaterialsWindow& m = window();
     m.showForm();
     const struct {
         OptionButton* first;
@@ -96,8 +96,8 @@ TEST_F(MaterialMaps, TheKindClickedLastNamesTheMap) {
 }
 
 TEST_F(MaterialMaps, OpenPutsThePictureIntoTheForegroundAndShowsIt) {
-    material& m = window();
-    texture& editor = form<texture>();
+    MaterialsWindow& m = window();
+    ImageEditorWindow& editor = form<ImageEditorWindow>();
     editor.HScroll35->setValue(2);  // the background on view
     const std::string path = images("map.bmp");
     QImage picture(30, 20, QImage::Format_RGB32);

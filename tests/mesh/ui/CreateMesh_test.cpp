@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "edit/ui/Form5.h"
-#include "faces/ui/editbyface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
 #include "view/ui/ShapeOutline.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 
@@ -28,8 +28,8 @@ struct CreateMesh : ModelWindowFixture {
         program().triangulationStart = 1;
     }
 
-    static specialeffects6& window() { return form<specialeffects6>(); }
-    static Form51& options() { return form<Form51>(); }
+    static CreateMeshWindow& window() { return form<CreateMeshWindow>(); }
+    static ViewOptionsWindow& options() { return form<ViewOptionsWindow>(); }
     static int16_t counter() { return program().meshPointCounter; }
     static const PartHeader& header(int part) { return store().header(part); }
 
@@ -75,19 +75,19 @@ struct CreateMesh : ModelWindowFixture {
         EXPECT_EQ(header(part).maxpoints, points);
         EXPECT_EQ(options().HScroll5->Max(), faces);
         EXPECT_EQ(options().HScroll5->Value(), faces);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         EXPECT_EQ(pe.HScroll25->Max(), points);
         EXPECT_EQ(pe.HScroll25->Value(), points);
         EXPECT_EQ(pe.HScroll20->Max(), std::max(points, 1));
         EXPECT_EQ(pe.HScroll20->Value(), 1);
-        EXPECT_EQ(form<editbyface>().VScroll2->Max(), faces);
+        EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Max(), faces);
         EXPECT_EQ(options().Label3->Caption(),
                   "faces " + std::to_string(faces) + " points " + std::to_string(points));
     }
 };
 
 TEST_F(CreateMesh, LoadsItsDesignValuesAndLimits) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     EXPECT_EQ(w.Caption(), "Create mesh/tesselated");
     for (HScrollBar* s : {w.HScroll10, w.HScroll11, w.HScroll36, w.HScroll27, w.HScroll32, w.HScroll35,
                           w.HScroll30, w.HScroll34, w.HScroll12, w.HScroll13})
@@ -109,7 +109,7 @@ TEST_F(CreateMesh, LoadsItsDesignValuesAndLimits) {
 }
 
 TEST_F(CreateMesh, PartSliderChoosesTheCurrentPartAndTheGridSwitchItsFrame) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.HScroll1->setValue(1);
     EXPECT_EQ(options().CurrentPart(), 1);
     EXPECT_EQ(w.Text1->Text(), "1");
@@ -121,7 +121,7 @@ TEST_F(CreateMesh, PartSliderChoosesTheCurrentPartAndTheGridSwitchItsFrame) {
 }
 
 TEST_F(CreateMesh, RandomMeshRepeatsForOneSeedAndTriangulatesEveryPoint) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Command2->press();
     const std::vector<XYZ> first = pointsOf(0, 100);
     const int faces = header(0).maxfaces;
@@ -145,7 +145,7 @@ TEST_F(CreateMesh, RandomMeshRepeatsForOneSeedAndTriangulatesEveryPoint) {
 }
 
 TEST_F(CreateMesh, RndDrawsASeedThatChangesTheSetAndTheOldSeedRestoresIt) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Command2->press();
     const std::vector<XYZ> first = pointsOf(0, 100);
     w.Command9->press();
@@ -160,7 +160,7 @@ TEST_F(CreateMesh, RndDrawsASeedThatChangesTheSetAndTheOldSeedRestoresIt) {
 }
 
 TEST_F(CreateMesh, PointCountBoxIsRaisedToThreeAndRefusedBeyondWhatATriangulationTakes) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Text6->setText("1");
     w.Command2->press();
     EXPECT_EQ(w.Text6->Text(), "3");
@@ -183,7 +183,7 @@ TEST_F(CreateMesh, PointCountBoxIsRaisedToThreeAndRefusedBeyondWhatATriangulatio
 }
 
 TEST_F(CreateMesh, WithoutATriangulationTheCreatorsKeepThePartsFaces) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Command2->press();  // part 0 triangulated: TriangleCount is its face count
     ASSERT_GT(program().triangleCount, 5);
     lay(1, {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}, {5, 20, 0}}, {{2, 1, 3}, {1, 2, 4}, {3, 2, 4}});
@@ -199,7 +199,7 @@ TEST_F(CreateMesh, WithoutATriangulationTheCreatorsKeepThePartsFaces) {
 // before a point is written, so the mesh is refused whole and the message names the face limit. A
 // count the part can hold is laid and triangulated.
 TEST_F(CreateMesh, RandomMeshPastTheFaceLimitIsRefusedWhole) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Command2->press();
     const int faces = header(0).maxfaces;
     const std::vector<uint64_t> before = PartBits(store(), 0, 4000);
@@ -243,7 +243,7 @@ TEST_F(CreateMesh, RandomMeshPastTheFaceLimitIsRefusedWhole) {
 }
 
 TEST_F(CreateMesh, TesselateOnTooFewPointsMakesNoFaces) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Command2->press();
     ASSERT_GT(header(0).maxfaces, 0);
     w.Command5->press();
@@ -255,7 +255,7 @@ TEST_F(CreateMesh, TesselateOnTooFewPointsMakesNoFaces) {
 }
 
 TEST_F(CreateMesh, TesselateSwitchesOnWhatItCountsAndNoMore) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     lay(0, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {50, 50, 0}}, {});
     for (int n : {1, 6, 9}) {
         store().point(0, n).OnFlag = 0;
@@ -275,7 +275,7 @@ TEST_F(CreateMesh, TesselateSwitchesOnWhatItCountsAndNoMore) {
 }
 
 TEST_F(CreateMesh, TesselateReadsTheElevationChoice) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     lay(0, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 500}}, {});
     program().meshPointCounter = 5;
     w.Option2->setValue(true);
@@ -288,7 +288,7 @@ TEST_F(CreateMesh, TesselateReadsTheElevationChoice) {
 }
 
 TEST_F(CreateMesh, ProfilesBecomePointsCountedAndTriangulated) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     fanProfile(4, 10, 0);
     fanProfile(5, 10, 3);
     w.HScroll11->setValue(4);
@@ -317,21 +317,21 @@ TEST_F(CreateMesh, ProfilesBecomePointsCountedAndTriangulated) {
 }
 
 TEST_F(CreateMesh, ProfileFailureEndsTheCommandWithTheFaceSlidersReset) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     fanProfile(7, 37, 0);
     store().profileHeader(7).PointCount = 40;  // beyond the grid
     w.HScroll11->setValue(7);
     w.HScroll10->setValue(7);
-    form<editbyface>().VScroll2->setMax(10);
-    form<editbyface>().VScroll2->setValue(5);
+    form<FaceInfoWindow>().VScroll2->setMax(10);
+    form<FaceInfoWindow>().VScroll2->setValue(5);
     w.Command4->press();
     EXPECT_EQ(counter(), 1) << "ended before the counter was set";
     EXPECT_EQ(pointsOf(0, 37)[36], (XYZ{360, 3888, 7})) << "the points already copied stay";
-    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Value(), 1);
 }
 
 TEST_F(CreateMesh, CounterToolsNameTheNextFreePoint) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     lay(0, RandomPoints(50), {});
     w.Command10->press();  // "get pts info"
     EXPECT_EQ(counter(), 51);
@@ -353,7 +353,7 @@ TEST_F(CreateMesh, CounterToolsNameTheNextFreePoint) {
 }
 
 TEST_F(CreateMesh, PointWindowSelectsAndTriangulatesItsPoints) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     lay(0, RandomPoints(30), {});
     store().selection(0, 200) = 1;
     w.HScroll37->setValue(10);  // "Total Points"
@@ -383,8 +383,8 @@ TEST_F(CreateMesh, PointWindowSelectsAndTriangulatesItsPoints) {
 }
 
 TEST_F(CreateMesh, SidedShapeFromTheCounterOrFromPointOne) {
-    specialeffects6& w = window();
-    Form5& pe = form<Form5>();
+    CreateMeshWindow& w = window();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.Text5->setText("100");
     pe.Text9->setText("200");
     w.HScroll3->setValue(4);
@@ -415,9 +415,9 @@ TEST_F(CreateMesh, SidedShapeFromTheCounterOrFromPointOne) {
 }
 
 TEST_F(CreateMesh, PadPointsStandAtThreeHundredAndAlwaysTriangulate) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Check2->setValue(0);
-    Form36& view = form<Form36>();
+    ViewWindow& view = form<ViewWindow>();
     const int panX = view.HScroll1->Value(), panY = view.VScroll1->Value();
     w.Picture4->mouseDownAt(1, 0, 100.7, 50.2);
     w.Picture4->mouseDownAt(1, 0, 200, 50);
@@ -446,7 +446,7 @@ TEST_F(CreateMesh, PadPointsStandAtThreeHundredAndAlwaysTriangulate) {
 }
 
 TEST_F(CreateMesh, ClickedPointsTriangulateWhileAutoTesselateIsChecked) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     lay(0, {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}}, {});
     store().selection(0, 3) = 0;  // as the point window may leave a point beyond its window
     program().meshPointCounter = 4;
@@ -464,13 +464,13 @@ TEST_F(CreateMesh, ClickedPointsTriangulateWhileAutoTesselateIsChecked) {
 }
 
 TEST_F(CreateMesh, HiddenFaceCountSliderAndNegateShapePoint) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.HScroll9->setValue(40);
     EXPECT_EQ(w.Text17->Text(), "40");
     EXPECT_EQ(header(0).maxfaces, 40);
     EXPECT_EQ(options().HScroll5->Value(), 40);
     EXPECT_EQ(options().HScroll7->Max(), 40);
-    EXPECT_EQ(form<editbyface>().VScroll2->Max(), 40);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Max(), 40);
 
     lay(0, {{1, 2, 3}, {4, 5, 6}, {7, -8, 9}}, {});
     w.NegateShapePoint(3);

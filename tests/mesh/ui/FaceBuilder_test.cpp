@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "edit/ui/Form5.h"
-#include "faces/ui/editbyface.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewWindow.h"
 
 using namespace vx;
 
@@ -27,19 +27,19 @@ namespace {
 
 const Corners kUntouched{-7, -7, -7};
 
-struct FaceBuilderWindow : ModelWindowFixture {
+struct FaceBuilderWindowTest : ModelWindowFixture {
     void SetUp() override {
         ModelWindowFixture::SetUp();
         window().showForm();
     }
-    static freeface& window() { return form<freeface>(); }
-    static Form51& options() { return form<Form51>(); }
+    static FaceBuilderWindow& window() { return form<FaceBuilderWindow>(); }
+    static ViewOptionsWindow& options() { return form<ViewOptionsWindow>(); }
     static const PartHeader& header() { return store().header(0); }
 
     // Part 0 as `layers` layers of `sections` + 1 points (point n at x = n), `faces` faces counted
     // from face 0 as the layered builder leaves them, and every other record marked.
     static void layeredPart(int sections, int layers, int faces) {
-        revolveprof& rp = form<revolveprof>();
+        RevolveWindow& rp = form<RevolveWindow>();
         rp.HScroll10->setValue(sections);
         rp.HScroll22->setValue(layers);
         std::vector<XYZ> points;
@@ -67,12 +67,12 @@ struct FaceBuilderWindow : ModelWindowFixture {
         const std::string counts =
             "faces " + std::to_string(faces) + " points " + std::to_string(header().maxpoints);
         EXPECT_EQ(options().Label3->Caption(), counts);
-        EXPECT_EQ(form<Form5>().Label1->Caption(), counts);
+        EXPECT_EQ(form<PreciseEditWindow>().Label1->Caption(), counts);
         EXPECT_EQ(options().HScroll5->Max(), faces);
         EXPECT_EQ(options().HScroll5->Value(), faces);
         EXPECT_EQ(options().HScroll7->Max(), faces);
         EXPECT_EQ(options().HScroll7->Value(), 1);
-        EXPECT_EQ(form<editbyface>().VScroll2->Max(), faces);
+        EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Max(), faces);
     }
     // Types into a box and releases the key, as a user does.
     static void type(TextBox* box, const std::string& text) {
@@ -85,8 +85,8 @@ struct FaceBuilderWindow : ModelWindowFixture {
 
 struct CapCase {
     const char* name;
-    std::function<void(freeface&)> set;
-    std::function<CommandButton*(freeface&)> button;
+    std::function<void(FaceBuilderWindow&)> set;
+    std::function<CommandButton*(FaceBuilderWindow&)> button;
     std::vector<Corners> faces;
 };
 void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
@@ -94,48 +94,48 @@ void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<CapCase>& capCases() {
     static const std::vector<CapCase> cases = {
         {"bottom cap",
-         [](freeface&) {},
-         [](freeface& w) { return w.Command4; },
+         [](FaceBuilderWindow&) {},
+         [](FaceBuilderWindow& w) { return w.Command4; },
          {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}}},
         {"top cap",
-         [](freeface&) {},
-         [](freeface& w) { return w.Command5; },
+         [](FaceBuilderWindow&) {},
+         [](FaceBuilderWindow& w) { return w.Command5; },
          {{16, 17, 18}, {16, 18, 19}, {16, 19, 20}}},
         {"side cap start",
-         [](freeface&) {},
-         [](freeface& w) { return w.Command6; },
+         [](FaceBuilderWindow&) {},
+         [](FaceBuilderWindow& w) { return w.Command6; },
          {{1, 6, 11}, {1, 11, 16}}},
         {"side cap end",
-         [](freeface&) {},
-         [](freeface& w) { return w.Command7; },
+         [](FaceBuilderWindow&) {},
+         [](FaceBuilderWindow& w) { return w.Command7; },
          {{5, 10, 15}, {5, 15, 20}}},
         {"side cap side 3 layers 1 to 3",
-         [](freeface& w) {
+         [](FaceBuilderWindow& w) {
              w.HScroll4->setValue(3);  // sets "End Layer" to 3
              w.HScroll6->setValue(1);
          },
-         [](freeface& w) { return w.Command8; },
+         [](FaceBuilderWindow& w) { return w.Command8; },
          {{8, 13, 18}}},
         {"end cap fan from 6 with 2 faces",
-         [](freeface& w) {
+         [](FaceBuilderWindow& w) {
              w.HScroll1->setValue(6);
              w.HScroll2->setValue(2);
          },
-         [](freeface& w) { return w.Command1; },
+         [](FaceBuilderWindow& w) { return w.Command1; },
          {{6, 7, 8}, {6, 8, 9}, {6, 9, 10}}},
         {"side piece",
-         [](freeface& w) {
+         [](FaceBuilderWindow& w) {
              w.HScroll8->setValue(2);
              w.HScroll7->setValue(2);
              w.HScroll9->setValue(0);
          },
-         [](freeface& w) { return w.Command9; },
+         [](FaceBuilderWindow& w) { return w.Command9; },
          {{2, 3, 12}, {3, 13, 12}}},
     };
     return cases;
 }
 
-struct CapButtons : FaceBuilderWindow, ::testing::WithParamInterface<CapCase> {};
+struct CapButtons : FaceBuilderWindowTest, ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(CapButtons, AppendTheirFacesAndClose) {
     const CapCase& c = GetParam();
@@ -156,13 +156,13 @@ TEST_P(CapButtons, AppendTheirFacesAndClose) {
 
 INSTANTIATE_TEST_SUITE_P(Caps, CapButtons, ::testing::ValuesIn(capCases()), PrintedName());
 
-TEST_F(FaceBuilderWindow, TopCapNamesTheLayerItCapped) {
+TEST_F(FaceBuilderWindowTest, TopCapNamesTheLayerItCapped) {
     layeredPart(4, 4, 10);
     window().Command5->press();
     EXPECT_EQ(window().Text18->Text(), "3");
 }
 
-TEST_F(FaceBuilderWindow, SideCapsWithTooFewLayersAppendNothing) {
+TEST_F(FaceBuilderWindowTest, SideCapsWithTooFewLayersAppendNothing) {
     layeredPart(4, 2, 10);
     window().Command6->press();
     window().Command7->press();
@@ -172,7 +172,7 @@ TEST_F(FaceBuilderWindow, SideCapsWithTooFewLayersAppendNothing) {
     EXPECT_EQ(corners(0, 11), kUntouched);
 }
 
-TEST_F(FaceBuilderWindow, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
+TEST_F(FaceBuilderWindowTest, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
     struct Case {
         const char* name;
         int layers, faces;
@@ -195,15 +195,15 @@ TEST_F(FaceBuilderWindow, RefusedAppendsLeaveThePartAndTheSelectorsAsTheyWere) {
     }
 }
 
-TEST_F(FaceBuilderWindow, AnAppendMayEndOnFace7700) {
+TEST_F(FaceBuilderWindowTest, AnAppendMayEndOnFace7700) {
     layeredPart(4, 4, 7697);
     window().Command4->press();
     expectClosed(7700);
     EXPECT_EQ(corners(0, 7700), (Corners{1, 4, 5}));
 }
 
-TEST_F(FaceBuilderWindow, LayerPutsStartPointOnItsFirstPoint) {
-    freeface& w = window();
+TEST_F(FaceBuilderWindowTest, LayerPutsStartPointOnItsFirstPoint) {
+    FaceBuilderWindow& w = window();
     w.HScroll11->setValue(5);
     w.HScroll3->setValue(3);
     EXPECT_EQ(w.Text3->Text(), "3");
@@ -220,9 +220,9 @@ TEST_F(FaceBuilderWindow, LayerPutsStartPointOnItsFirstPoint) {
     EXPECT_EQ(w.HScroll1->Value(), 7) << "nor does a new layer length";
 }
 
-TEST_F(FaceBuilderWindow, SidePointSlidersSetTheirEndLayers) {
-    freeface& w = window();
-    revolveprof& rp = form<revolveprof>();
+TEST_F(FaceBuilderWindowTest, SidePointSlidersSetTheirEndLayers) {
+    FaceBuilderWindow& w = window();
+    RevolveWindow& rp = form<RevolveWindow>();
     for (int layers : {4, 0}) {
         rp.HScroll22->setValue(layers);
         w.HScroll4->setValue(w.HScroll4->Value() + 1);
@@ -235,7 +235,7 @@ TEST_F(FaceBuilderWindow, SidePointSlidersSetTheirEndLayers) {
     }
 }
 
-TEST_F(FaceBuilderWindow, HiddenCreateBuildsLayersFromItsOwnBox) {
+TEST_F(FaceBuilderWindowTest, HiddenCreateBuildsLayersFromItsOwnBox) {
     layeredPart(31, 3, 0);
     window().Text22->setText("4");
     window().Command15->press();
@@ -253,7 +253,7 @@ TEST_F(FaceBuilderWindow, HiddenCreateBuildsLayersFromItsOwnBox) {
 
 // ---- Fans, triangles and the face count -------------------------------------------------------------
 
-TEST_F(FaceBuilderWindow, RadiatingAndDisjoinedFacesFollowFace179) {
+TEST_F(FaceBuilderWindowTest, RadiatingAndDisjoinedFacesFollowFace179) {
     for (CommandButton* b : {window().Command11, window().Command14}) {
         layeredPart(4, 36, 179);
         b->press();
@@ -267,7 +267,7 @@ TEST_F(FaceBuilderWindow, RadiatingAndDisjoinedFacesFollowFace179) {
     }
 }
 
-TEST_F(FaceBuilderWindow, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
+TEST_F(FaceBuilderWindowTest, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
     layeredPart(4, 36, 0);
     window().HScroll14->setValue(1);
     window().Text19->setText("10");
@@ -276,7 +276,7 @@ TEST_F(FaceBuilderWindow, RadiatingReadsTheStartBoxAndDisjoinedTheSlider) {
     EXPECT_EQ(facesFrom(1, 2), (std::vector<Corners>{{10, 11, 12}, {1, 2, 3}}));
 }
 
-TEST_F(FaceBuilderWindow, CountCommandsChangeTheCountAndItsBoxOnly) {
+TEST_F(FaceBuilderWindowTest, CountCommandsChangeTheCountAndItsBoxOnly) {
     layeredPart(4, 36, 179);
     options().HScroll5->setMax(179);
     options().HScroll5->setValue(179);
@@ -293,7 +293,7 @@ TEST_F(FaceBuilderWindow, CountCommandsChangeTheCountAndItsBoxOnly) {
     EXPECT_EQ(header().maxfaces, 182);
 }
 
-TEST_F(FaceBuilderWindow, SetTotalFacesRefusesCountsOutsideTheStore) {
+TEST_F(FaceBuilderWindowTest, SetTotalFacesRefusesCountsOutsideTheStore) {
     layeredPart(4, 4, 10);
     window().Text21->setText("50");
     QTest::mouseClick(window().Command12, Qt::LeftButton);
@@ -308,7 +308,7 @@ TEST_F(FaceBuilderWindow, SetTotalFacesRefusesCountsOutsideTheStore) {
     EXPECT_EQ(fake.messages.shown.size(), 3u);
 }
 
-TEST_F(FaceBuilderWindow, CountStopsAtBothEnds) {
+TEST_F(FaceBuilderWindowTest, CountStopsAtBothEnds) {
     layeredPart(4, 4, 7700);
     QTest::mouseClick(window().Command2, Qt::LeftButton);
     EXPECT_EQ(header().maxfaces, 7700);
@@ -318,14 +318,14 @@ TEST_F(FaceBuilderWindow, CountStopsAtBothEnds) {
     EXPECT_EQ(window().Text16->Text(), "1") << "the box keeps what it showed";
 }
 
-TEST_F(FaceBuilderWindow, GetProfilePointsCopiesProfilesWithoutTriangulating) {
+TEST_F(FaceBuilderWindowTest, GetProfilePointsCopiesProfilesWithoutTriangulating) {
     program().meshPointCounter = 1;
     program().triangulationStart = 1;
     for (int j = 0; j <= 1; ++j) {
         store().profileHeader(j).PointCount = 3;
         for (int k = 0; k < 3; ++k) store().profilePoint(k, j).X = 10 * j + k;
     }
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     mesh.HScroll10->setValue(1);
     ASSERT_TRUE(mesh.AutoTesselate());
     window().Command13->press();
@@ -336,9 +336,9 @@ TEST_F(FaceBuilderWindow, GetProfilePointsCopiesProfilesWithoutTriangulating) {
 
 // ---- Face Routing ---------------------------------------------------------------------------------
 
-struct FaceRouting : FaceBuilderWindow {
+struct FaceRouting : FaceBuilderWindowTest {
     void SetUp() override {
-        FaceBuilderWindow::SetUp();
+        FaceBuilderWindowTest::SetUp();
         layeredPart(4, 4, 10);
         window().HScroll12->setValue(5);
     }
@@ -377,7 +377,7 @@ TEST_F(FaceRouting, EachHandlerHasItsOwnZeroRule) {
          {1, 1, 1}},
         {"corner 1 double click", [] { QTest::mouseDClick(window().Text11, Qt::LeftButton); }, {1, 1, 1}},
     };
-    form<Form36>().Label16->setCaption("0");
+    form<ViewWindow>().Label16->setCaption("0");
     for (const Case& c : cases) {
         store().face(0, 5).corner1pt = store().face(0, 5).corner2pt = store().face(0, 5).corner3pt = 99;
         boxes("0", "0", "0");
@@ -390,7 +390,7 @@ TEST_F(FaceRouting, EachHandlerHasItsOwnZeroRule) {
 TEST_F(FaceRouting, DoubleClickTakesThePickedPoint) {
     boxes("4", "5", "6");
     options().HScroll5->setValue(3);
-    form<Form36>().Label16->setCaption("57");
+    form<ViewWindow>().Label16->setCaption("57");
     QTest::mouseDClick(window().Text13, Qt::LeftButton);
     EXPECT_EQ(window().Text13->Text(), "57");
     EXPECT_EQ(face5(), (Corners{4, 5, 57}));
@@ -413,7 +413,7 @@ TEST_F(FaceRouting, CornerTwoKeyReleaseWritesNothingUnlessEveryBoxIsANumber) {
 // refused at the key release and its box shows the stored corner again; the sliders end at 23000 and
 // take no value beyond their range.
 TEST_F(FaceRouting, CornersOutsideThePointStoreChangeNothing) {
-    freeface& w = window();
+    FaceBuilderWindow& w = window();
     boxes("4", "5", "6");
     QTest::keyClick(w.Text11, Qt::Key_End);
     ASSERT_EQ(face5(), (Corners{4, 5, 6}));
@@ -429,7 +429,7 @@ TEST_F(FaceRouting, CornersOutsideThePointStoreChangeNothing) {
             EXPECT_EQ(face5(), (Corners{4, 5, 6})) << typed;
             EXPECT_EQ(box->Text(), stored) << typed;
         }
-        form<Form36>().Label16->setCaption("99999");
+        form<ViewWindow>().Label16->setCaption("99999");
         QTest::mouseDClick(box, Qt::LeftButton);
         EXPECT_EQ(face5(), (Corners{4, 5, 6})) << "picked point";
         EXPECT_EQ(box->Text(), stored) << "picked point";
@@ -492,7 +492,7 @@ TEST_F(FaceRouting, ShowingAFaceWritesNothingAndRedrawsAfterTheFaceDisplay) {
     store().face(0, 6).corner2pt = 9;
     store().face(0, 6).corner3pt = 13;
     store().face(0, 6).OnFlag = 0;
-    form<editbyface>().VScroll2->setMax(10);
+    form<FaceInfoWindow>().VScroll2->setMax(10);
     ASSERT_EQ(window().HScroll19->Value(), 1);
     const long redraws = RedrawCount();
     window().HScroll12->setValue(6);
@@ -504,13 +504,13 @@ TEST_F(FaceRouting, ShowingAFaceWritesNothingAndRedrawsAfterTheFaceDisplay) {
     EXPECT_EQ(window().Text15->Text(), "6");
     EXPECT_EQ(window().Text11->Text() + " " + window().Text12->Text() + " " + window().Text13->Text(),
               "8 9 13");
-    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 6);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Value(), 6);
 }
 
 TEST_F(FaceRouting, AnOddOnValueLeavesTheSliderAndStillFillsTheBoxes) {
     store().face(0, 7).OnFlag = 5;
     store().face(0, 7).corner1pt = 21;
-    form<editbyface>().VScroll2->setMax(10);
+    form<FaceInfoWindow>().VScroll2->setMax(10);
     window().HScroll12->setValue(7);
     EXPECT_EQ(window().HScroll19->Value(), 1);
     EXPECT_EQ(window().Text11->Text(), "21");
@@ -520,13 +520,13 @@ TEST_F(FaceRouting, AnOddOnValueLeavesTheSliderAndStillFillsTheBoxes) {
 }
 
 TEST_F(FaceRouting, AFaceAboveTheFaceInfoRangeIsShownHereOnly) {
-    form<editbyface>().VScroll2->setMax(10);
-    form<editbyface>().VScroll2->setValue(4);
+    form<FaceInfoWindow>().VScroll2->setMax(10);
+    form<FaceInfoWindow>().VScroll2->setValue(4);
     store().face(0, 12).corner1pt = 44;
     const long redraws = RedrawCount();
     window().HScroll12->setValue(12);
     EXPECT_EQ(window().Text11->Text(), "44");
-    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 4);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Value(), 4);
     EXPECT_EQ(RedrawCount(), redraws);
 }
 

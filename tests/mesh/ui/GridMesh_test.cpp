@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -31,12 +31,12 @@ struct GridWindow : ModelWindowFixture {
         program().meshPointCounter = 1;
         program().triangulationStart = 1;
         // The wireframe top view keeps the redraws cheap.
-        form<Form51>().Option5->setValue(true);
+        form<ViewOptionsWindow>().Option5->setValue(true);
     }
 
-    static specialeffects6& window() { return form<specialeffects6>(); }
-    static Form51& options() { return form<Form51>(); }
-    static revolveprof& revolve() { return form<revolveprof>(); }
+    static CreateMeshWindow& window() { return form<CreateMeshWindow>(); }
+    static ViewOptionsWindow& options() { return form<ViewOptionsWindow>(); }
+    static RevolveWindow& revolve() { return form<RevolveWindow>(); }
     static const PartHeader& header(int part = 0) { return store().header(part); }
     static XYZ pointOf(int n, int part = 0) {
         const PointRecord& r = store().point(part, n);
@@ -48,24 +48,24 @@ struct GridWindow : ModelWindowFixture {
     static void expectSelectors(int faces, int points) {
         EXPECT_EQ(options().HScroll5->Max(), faces);
         EXPECT_EQ(options().HScroll5->Value(), faces);
-        specialeffects5& eg = form<specialeffects5>();
+        EditGeometryWindow& eg = form<EditGeometryWindow>();
         EXPECT_EQ(eg.HScroll5->Max(), faces);
         EXPECT_EQ(eg.HScroll4->Max(), faces);
         EXPECT_EQ(eg.HScroll4->Value(), faces);
-        EXPECT_EQ(form<Form5>().HScroll25->Max(), points);
-        EXPECT_EQ(form<Form5>().HScroll25->Value(), points);
-        unfold& uf = form<unfold>();
+        EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Max(), points);
+        EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), points);
+        UnfoldWindow& uf = form<UnfoldWindow>();
         for (ScrollBar* s : std::initializer_list<ScrollBar*>{uf.HScroll1, uf.HScroll2, uf.VScroll2})
             EXPECT_EQ(s->Max(), faces) << s->objectName().toStdString();
-        EXPECT_EQ(form<editbyface>().VScroll2->Max(), faces);
-        EXPECT_EQ(form<editbyface>().VScroll1->Max(), points);
+        EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Max(), faces);
+        EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Max(), points);
         EXPECT_EQ(options().Label3->Caption(),
                   "faces " + std::to_string(faces) + " points " + std::to_string(points));
     }
 };
 
 TEST_F(GridWindow, StartSettingsBuildTenByTenAtSpacingForty) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     EXPECT_EQ(w.Text7->Text(), "10");
     EXPECT_EQ(w.Text27->Text(), "-1");
     EXPECT_EQ(w.Text29->Text(), "1");
@@ -84,7 +84,7 @@ TEST_F(GridWindow, StartSettingsBuildTenByTenAtSpacingForty) {
     EXPECT_EQ(store().face(0, 1).CornerCoords[6], 0) << "corner copies refreshed: point 11 at y 40";
     EXPECT_EQ(store().face(0, 1).CornerCoords[7], 40);
     expectSelectors(179, 100);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_EQ(pe.HScroll5->Max(), 119);
     EXPECT_EQ(pe.HScroll5->Value(), 10);
     EXPECT_EQ(pe.Text6->Text(), "10");
@@ -92,12 +92,12 @@ TEST_F(GridWindow, StartSettingsBuildTenByTenAtSpacingForty) {
     EXPECT_EQ(store().profileHeader(0).PtsPerLayerMinus1, 9);
     EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 10);
     EXPECT_EQ(header().PtsPerLayerMinus1, 9);
-    EXPECT_EQ(form<freeface>().HScroll11->Value(), 10);
-    EXPECT_EQ(form<freeface>().HScroll2->Value(), 7);
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll11->Value(), 10);
+    EXPECT_EQ(form<FaceBuilderWindow>().HScroll2->Value(), 7);
 }
 
 TEST_F(GridWindow, MultiplierSlidersShowHundredthsAndStoreInTheirRecords) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.HScroll36->setValue(3);  // "Layer"
     w.HScroll27->setValue(5);  // first "Profile #"
     w.HScroll28->setValue(150);
@@ -129,7 +129,7 @@ TEST_F(GridWindow, MultiplierSlidersShowHundredthsAndStoreInTheirRecords) {
 }
 
 TEST_F(GridWindow, GeneralMultipliersComeFromTheirBoxesCrosswise) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Text7->setText("4");
     w.Text3->setText("3");
     w.HScroll32->setValue(2);  // gX
@@ -148,7 +148,7 @@ TEST_F(GridWindow, GeneralMultipliersComeFromTheirBoxesCrosswise) {
 }
 
 TEST_F(GridWindow, TypedBoxBeatsItsSlider) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.Text7->setText("12");
     grid();
     EXPECT_EQ(w.HScroll12->Value(), 10);
@@ -161,7 +161,7 @@ TEST_F(GridWindow, TypedBoxBeatsItsSlider) {
 }
 
 TEST_F(GridWindow, AutoCreateRebuildsOnEverySliderChangeOnlyWhileTicked) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     int runs = 0;
     const Handler original = w.Command3->onClick;
     w.Command3->onClick = [&runs, original] {
@@ -214,7 +214,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 struct GridRefusals : GridWindow, ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(GridRefusals, LeaveEverythingAsItWas) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     grid();  // a 10 x 10 grid to keep
     w.Text7->setText(GetParam().nx);
     w.Text3->setText(GetParam().ny);
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
 // A number typed into a box that makes a coordinate overflow refuses the whole grid with a message:
 // the part, its counts and every selector stay as they were, and no point is left at infinity.
 TEST_F(GridWindow, TypedNumbersThatOverflowRefuseTheGrid) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     w.showForm();
     w.HScroll16->setValue(1);  // the "Grid" page
     ASSERT_FALSE(w.Frame2->isHidden());
@@ -298,7 +298,7 @@ TEST_F(GridWindow, TypedFractionsLayFacesOverThePointsLaid) {
         const char* text;
         int perRow;
     };
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     for (const Case& c :
          {Case{"units X dir 4.5", w.Text7, "4.5", 5}, Case{"offset X -0.5", w.Text27, "-0.5", 11}}) {
         SCOPED_TRACE(c.name);
@@ -388,7 +388,7 @@ struct TempSlot : GridWindow {
 };
 
 TEST_F(TempSlot, GetFromTempRestoresTheSavedPartButNotItsTextures) {
-    specialeffects6& w = window();
+    CreateMeshWindow& w = window();
     makeSavedPart();
     const Snapshot saved = snapshot(0, 179, 100);
     w.Command11->press();  // "Save to Temp"
@@ -404,7 +404,7 @@ TEST_F(TempSlot, GetFromTempRestoresTheSavedPartButNotItsTextures) {
     store().header(0).UvCount = 12;
 
     // With "Autopick Pts" ticked, Edit Geometry's face range would pick the points of its faces.
-    form<specialeffects5>().Check2->setValue(0);
+    form<EditGeometryWindow>().Check2->setValue(0);
     w.Command12->press();  // "Get from Temp"
     expectSame(snapshot(0, 179, 100), saved);
     EXPECT_EQ(header().maxfaces, 179);
@@ -415,7 +415,7 @@ TEST_F(TempSlot, GetFromTempRestoresTheSavedPartButNotItsTextures) {
     EXPECT_EQ(header().UvCount, 12);
     EXPECT_EQ(store().face(0, 1).CornerCoords[7], 40) << "corner copies follow the restored points";
     expectSelectors(179, 100);
-    EXPECT_EQ(form<editbyface>().VScroll2->Value(), 1);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Value(), 1);
 }
 
 TEST_F(TempSlot, SaveToTempMovesNoSliderAndDrawsNothing) {
@@ -423,11 +423,11 @@ TEST_F(TempSlot, SaveToTempMovesNoSliderAndDrawsNothing) {
     std::vector<int> before;
     const std::vector<ScrollBar*> selectors{options().HScroll5,
                                             options().HScroll7,
-                                            form<Form5>().HScroll25,
-                                            form<Form5>().HScroll20,
-                                            form<specialeffects5>().HScroll4,
-                                            form<editbyface>().VScroll2,
-                                            form<unfold>().HScroll1};
+                                            form<PreciseEditWindow>().HScroll25,
+                                            form<PreciseEditWindow>().HScroll20,
+                                            form<EditGeometryWindow>().HScroll4,
+                                            form<FaceInfoWindow>().VScroll2,
+                                            form<UnfoldWindow>().HScroll1};
     for (ScrollBar* s : selectors) before.push_back(s->Value() * 100000 + s->Max());
     const std::string counts = options().Label3->Caption();
     const long redraws = RedrawCount();
@@ -467,7 +467,7 @@ TEST_F(TempSlot, RotationAfterSaveLeavesTheSavedPartAlone) {
     makeSavedPart();
     const Snapshot saved = snapshot(0, 179, 100);
     window().Command11->press();
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll20->setValue(1);
     pe.HScroll25->setValue(100);
     for (int n = 1; n <= 100; ++n) store().selection(0, n) = 1;
@@ -476,7 +476,7 @@ TEST_F(TempSlot, RotationAfterSaveLeavesTheSavedPartAlone) {
     pe.RotateCommand(Rotation::Turn, 2);
     ASSERT_FALSE(pointOf(100) == (XYZ{360, 360, 10})) << "the rotations moved the part";
     EXPECT_EQ(snapshot(2, 179, 100).points, saved.points);
-    form<specialeffects5>().Check2->setValue(0);
+    form<EditGeometryWindow>().Check2->setValue(0);
     window().Command12->press();
     expectSame(snapshot(0, 179, 100), saved);
 }

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "edit/ui/specialeffects5.h"
+#include "edit/ui/EditGeometryWindow.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "profile/ui/Formulas3frm.h"
-#include "sweep/ui/revolveprof.h"
-#include "view/ui/Form51.h"
+#include "profile/ui/MoreProfileEditWindow.h"
+#include "sweep/ui/RevolveWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -28,12 +28,12 @@ struct FaceBuilderWindows : ModelWindowFixture {
         store().header(part).maxpoints = static_cast<int16_t>(rows * 4);
     }
     static void expectFaceRange(int count, int start) {
-        Form51& vo = form<Form51>();
+        ViewOptionsWindow& vo = form<ViewOptionsWindow>();
         EXPECT_EQ(vo.HScroll5->Max(), count);
         EXPECT_EQ(vo.HScroll5->Value(), count);
         EXPECT_EQ(vo.HScroll7->Max(), count);
         EXPECT_EQ(vo.HScroll7->Value(), start);
-        specialeffects5& eg = form<specialeffects5>();
+        EditGeometryWindow& eg = form<EditGeometryWindow>();
         EXPECT_EQ(eg.HScroll5->Max(), count);
         EXPECT_EQ(eg.HScroll4->Max(), count);
         EXPECT_EQ(eg.HScroll4->Value(), count);
@@ -41,9 +41,9 @@ struct FaceBuilderWindows : ModelWindowFixture {
 };
 
 TEST_F(FaceBuilderWindows, BuildLayeredFacesReadsTheRevolveWindowAndResetsTheRanges) {
-    form<Form51>().HScroll4->setValue(1);
+    form<ViewOptionsWindow>().HScroll4->setValue(1);
     gridPoints(1, 3);
-    revolveprof& rp = form<revolveprof>();
+    RevolveWindow& rp = form<RevolveWindow>();
     rp.HScroll10->setValue(3);  // RevolveSections
     rp.HScroll22->setValue(3);  // LayersLimit
     store().header(1).minfaces = 1;
@@ -55,20 +55,20 @@ TEST_F(FaceBuilderWindows, BuildLayeredFacesReadsTheRevolveWindowAndResetsTheRan
     expectFaceRange(15, 1);
     // Corner copies refreshed from the points: face 3's second corner is point 3 at (2, 0, 0).
     EXPECT_EQ(store().face(1, 3).CornerCoords[3], 2.0);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 15 points 12");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 15 points 12");
     EXPECT_EQ(store().header(0).maxfaces, 0) << "only the current part";
 }
 
 TEST_F(FaceBuilderWindows, OneLayerStoresNoFacesAndStillFinishesItsClosingSteps) {
     gridPoints(0, 1);
-    revolveprof& rp = form<revolveprof>();
+    RevolveWindow& rp = form<RevolveWindow>();
     rp.HScroll10->setValue(3);
     rp.HScroll22->setValue(1);
     BuildLayeredFaces();
     EXPECT_EQ(store().header(0).maxfaces, 0);
     EXPECT_EQ(store().header(0).minfaces, 1) << "no face in the part's range, not even face 0";
     expectFaceRange(0, 0);
-    EXPECT_EQ(form<Form51>().Label3->Caption(), "faces 0 points 4");
+    EXPECT_EQ(form<ViewOptionsWindow>().Label3->Caption(), "faces 0 points 4");
 }
 
 TEST_F(FaceBuilderWindows, BuildProfileRangeFacesReadsTheMoreEditWindow) {
@@ -76,7 +76,7 @@ TEST_F(FaceBuilderWindows, BuildProfileRangeFacesReadsTheMoreEditWindow) {
     for (int j = 0; j <= 2; ++j) store().profileHeader(j).PointCount = 3;
     lay(0, {}, {{1, 1, 1}, {1, 1, 1}});
     store().header(0).maxpoints = 12;
-    Formulas3frm& me = form<Formulas3frm>();
+    MoreProfileEditWindow& me = form<MoreProfileEditWindow>();
     me.HScroll1->setValue(0);
     me.HScroll2->setValue(2);
     me.Check1->setValue(1);  // "Additive Faces"

@@ -6,10 +6,10 @@
 
 #include "controls/Controls.h"
 #include "core/Command.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "view/ui/Form51.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -18,7 +18,7 @@ TEST_F(ModelWindowFixture, ACascadeAppliesItsStepsInOrder) {
     using S = Selector;
     using T = SelectorSetting;
     using V = CascadeValue;
-    editbyface& fe = form<editbyface>();
+    FaceInfoWindow& fe = form<FaceInfoWindow>();
     setBar(*fe.VScroll1, 5);
     setBar(*fe.VScroll2, 3);
     std::vector<std::string> seen;
@@ -34,8 +34,8 @@ TEST_F(ModelWindowFixture, ACascadeAppliesItsStepsInOrder) {
                           {S::SelectedFace, T::Value, V::One},
                           {S::SelectedFace, T::ShowMax}},
                          CascadeCounts{12, 40});
-    EXPECT_EQ(form<unfold>().HScroll1->Max(), 12);
-    EXPECT_EQ(form<unfold>().VScroll2->Max(), form<Form51>().HScroll5->Max());
+    EXPECT_EQ(form<UnfoldWindow>().HScroll1->Max(), 12);
+    EXPECT_EQ(form<UnfoldWindow>().VScroll2->Max(), form<ViewOptionsWindow>().HScroll5->Max());
     EXPECT_EQ(fe.VScroll1->Max(), 40);
     EXPECT_EQ(fe.Text9->Text(), "40");
     EXPECT_EQ(fe.VScroll2->Max(), 12);

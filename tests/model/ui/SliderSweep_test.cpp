@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "mesh/ui/freeface.h"
-#include "mesh/ui/specialeffects6.h"
+#include "mesh/ui/CreateMeshWindow.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/ui/ModelWindowFixture.h"
-#include "profile/ui/Formulas2frm.h"
-#include "sweep/ui/Form55.h"
-#include "view/ui/Form51.h"
+#include "profile/ui/ProfileFormulasWindow.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "view/ui/ViewOptionsWindow.h"
 
 using namespace vx;
 
@@ -108,19 +108,19 @@ struct SliderSweep : ModelWindowFixture {
     void SetUp() override {
         ModelWindowFixture::SetUp();
         // The wireframe top view keeps the redraws cheap.
-        form<Form51>().Option5->setValue(true);
+        form<ViewOptionsWindow>().Option5->setValue(true);
     }
 };
 
 // Each slider goes back to its start after its two ends; the model carries on from slider to slider.
 TEST_F(SliderSweep, EveryPositionOfEverySliderLeavesTheModelSound) {
     const Step none = [](Form&) {};
-    auto formulas = [](Form& f) -> Formulas2frm& { return static_cast<Formulas2frm&>(f); };
-    auto mesh = [](Form& f) -> specialeffects6& { return static_cast<specialeffects6&>(f); };
-    auto extrude = [](Form& f) -> Form55& { return static_cast<Form55&>(f); };
+    auto formulas = [](Form& f) -> ProfileFormulasWindow& { return static_cast<ProfileFormulasWindow&>(f); };
+    auto mesh = [](Form& f) -> CreateMeshWindow& { return static_cast<CreateMeshWindow&>(f); };
+    auto extrude = [](Form& f) -> ExtrudeWindow& { return static_cast<ExtrudeWindow&>(f); };
     const std::vector<SweptWindow> windows = {
         {"Profile Formulas",
-         fresh<Formulas2frm>,
+         fresh<ProfileFormulasWindow>,
          [](Form& f) -> QWidget& { return f; },
          {none},
          {[=](Form& f) { formulas(f).Option1->setValue(true); },
@@ -129,14 +129,14 @@ TEST_F(SliderSweep, EveryPositionOfEverySliderLeavesTheModelSound) {
          true,
          false},
         {"Create Mesh",
-         fresh<specialeffects6>,
+         fresh<CreateMeshWindow>,
          [](Form& f) -> QWidget& { return f; },
          {[=](Form& f) { mesh(f).HScroll16->setValue(1); }},
          {[=](Form& f) { mesh(f).Check3->setValue(1); }},
          false,
          false},
         {"extrude",
-         fresh<Form55>,
+         fresh<ExtrudeWindow>,
          [](Form& f) -> QWidget& { return f; },
          {[=](Form& f) { extrude(f).HScroll53->setValue(0); },
           [=](Form& f) { extrude(f).HScroll53->setValue(1); }},
@@ -146,8 +146,8 @@ TEST_F(SliderSweep, EveryPositionOfEverySliderLeavesTheModelSound) {
         // Face Routing stores any point of the store as a corner, also beyond the part's count: a
         // face is routed before its points are laid.
         {"Face Routing",
-         fresh<freeface>,
-         [](Form& f) -> QWidget& { return *static_cast<freeface&>(f).Frame4; },
+         fresh<FaceBuilderWindow>,
+         [](Form& f) -> QWidget& { return *static_cast<FaceBuilderWindow&>(f).Frame4; },
          {none},
          {none},
          false,

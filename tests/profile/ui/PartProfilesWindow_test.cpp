@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "edit/ui/Form5.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
 #include "profile/ui/ProfileWindowFixture.h"
 #include "support/CaseNames.h"
 
@@ -20,14 +20,14 @@ struct PartProfilesWindow : ProfileWindowFixture {
 };
 
 TEST_F(PartProfilesWindow, GridRowsComeBackAsLayerProfilesAndItsColumnsAsSides) {
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     mesh.Text7->setText("6");
     mesh.Text3->setText("4");
     mesh.HScroll24->setValue(3);  // Y curve: every row its own height
     mesh.Command3->press();
     ASSERT_EQ(program().store.header(0).maxpoints, 24);
 
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     EXPECT_FALSE(f.Command6->isHidden());
     EXPECT_TRUE(f.HScroll7->isHidden());
     EXPECT_EQ(redrawsOf([&] { QTest::mouseClick(f.Command6, Qt::LeftButton); }), 1);
@@ -37,7 +37,7 @@ TEST_F(PartProfilesWindow, GridRowsComeBackAsLayerProfilesAndItsColumnsAsSides) 
     }
     EXPECT_EQ(program().store.profileHeader(4).PointCount, 0) << "the profiles after the layers stay";
 
-    ASSERT_EQ(form<Form5>().PointsPerLayer(), 6);
+    ASSERT_EQ(form<PreciseEditWindow>().PointsPerLayer(), 6);
     QTest::mouseClick(f.Command9, Qt::LeftButton);
     for (int s = 0; s < 6; ++s) {
         EXPECT_EQ(program().store.profileHeader(5 + s).PointCount, 4) << s;
@@ -46,7 +46,7 @@ TEST_F(PartProfilesWindow, GridRowsComeBackAsLayerProfilesAndItsColumnsAsSides) 
 }
 
 TEST_F(PartProfilesWindow, HiddenSlidersShowTheirValueAndRunTheirCommand) {
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     EXPECT_EQ(f.HScroll12->Max(), 119);
     for (HScrollBar* s : {f.HScroll11, f.HScroll7, f.HScroll9, f.HScroll10, f.HScroll8})
         EXPECT_EQ(s->Max(), 36) << s->objectName().toStdString();
@@ -54,7 +54,7 @@ TEST_F(PartProfilesWindow, HiddenSlidersShowTheirValueAndRunTheirCommand) {
     h.NumberOfLayers = 2;
     h.PtsPerLayerMinus1 = 2;
     for (int n = 1; n <= 10; ++n) partPoint(n) = PointRecord{double(n), 0, 0, 1, 0, 0};
-    form<Form5>().HScroll5->setValue(3);
+    form<PreciseEditWindow>().HScroll5->setValue(3);
 
     f.HScroll7->setValue(2);  // "Starting Pt of obj Sides": runs "Sides"
     EXPECT_EQ(f.Text9->Text(), "2");
@@ -74,10 +74,10 @@ TEST_F(PartProfilesWindow, HiddenSlidersShowTheirValueAndRunTheirCommand) {
 TEST_F(PartProfilesWindow, GetLayerCopiesOneLayerIntoTheEditedProfile) {
     options().Option5->setValue(true);
     for (int n = 1; n <= 40; ++n) partPoint(n) = PointRecord{double(n), 2.0 * n, 3.0 * n, 1, 0, 0};
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     f.HScroll25->setValue(3);  // the edited profile
     f.HScroll18->setValue(2);
-    form<Form5>().HScroll5->setValue(5);
+    form<PreciseEditWindow>().HScroll5->setValue(5);
     Put(5, 3, {-1, -1, -1});
     f.Command14->press();
     for (int k = 0; k < 5; ++k) EXPECT_EQ(At(k, 3), partXyz(11 + k)) << k;
@@ -96,9 +96,9 @@ void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 struct GrayRaise : PartProfilesWindow, ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(GrayRaise, ZRisesByTheGrayLevelTimesTheFactor) {
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     ASSERT_EQ(f.Text4->Text(), ".25");
-    Form36& v = view();
+    ViewWindow& v = view();
     const int panX = v.HScroll1->Value(), panY = v.VScroll1->Value();
     // Profile point 4 of profile 0 over picture pixel (120, 300), or left of the picture.
     const int column = GetParam().colour < 0 ? -40 : 120, row = 300;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Pixels, GrayRaise,
                          PrintedName());
 
 TEST_F(PartProfilesWindow, ZWithARangeStartingAboveItsEndOnlyRedraws) {
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     f.HScroll24->setValue(2);
     f.HScroll23->setValue(5);
     for (int k = 0; k <= 36; ++k) Put(k, 0, {-500, -500, 1});  // outside: gray level 255
@@ -131,7 +131,7 @@ TEST_F(PartProfilesWindow, ZWithARangeStartingAboveItsEndOnlyRedraws) {
 }
 
 TEST_F(PartProfilesWindow, HeightScaleWritesTheFactorAndNothingElse) {
-    Formulas& f = editProfile();
+    EditProfileWindow& f = editProfile();
     const int rangeEnd = f.HScroll24->Value(), point = f.HScroll27->Value();
     const std::string t10 = f.Text10->Text(), t11 = f.Text11->Text();
     for (auto [value, text] : {std::pair{0, "0"}, std::pair{200, "2"}, std::pair{25, "0.25"}}) {

@@ -32,10 +32,10 @@ TEST_F(ProfileViews, APlaneChosenInOneWindowIsSelectedInAllThree) {
         const char* vertical;
         const char* horizontal;
     };
-    for (const Case& c : {Case{Make<Formulas2frm>, "Option5", ProfileViewPlane::Top, "Y", "X"},
-                          Case{Make<Formulas>, "Option6", ProfileViewPlane::Side, "Y", "Z"},
-                          Case{Make<Formulas3frm>, "Option7", ProfileViewPlane::ThreeD, "z", "x"},
-                          Case{Make<Formulas2frm>, "Option4", ProfileViewPlane::Front, "Z", "X"}}) {
+    for (const Case& c : {Case{Make<ProfileFormulasWindow>, "Option5", ProfileViewPlane::Top, "Y", "X"},
+                          Case{Make<EditProfileWindow>, "Option6", ProfileViewPlane::Side, "Y", "Z"},
+                          Case{Make<MoreProfileEditWindow>, "Option7", ProfileViewPlane::ThreeD, "z", "x"},
+                          Case{Make<ProfileFormulasWindow>, "Option4", ProfileViewPlane::Front, "Z", "X"}}) {
         // Only the window chosen in exists (Front aside): the choice creates the other two. View
         // Options starts in another mode.
         UnloadProfileWindows();
@@ -52,8 +52,8 @@ TEST_F(ProfileViews, APlaneChosenInOneWindowIsSelectedInAllThree) {
         const long redraws = redrawsOf([&] { chosen->click(); });
 
         EXPECT_EQ(runs, 1);
-        for (OptionButton* o :
-             {option<Formulas>(c.option), option<Formulas2frm>(c.option), option<Formulas3frm>(c.option)})
+        for (OptionButton* o : {option<EditProfileWindow>(c.option), option<ProfileFormulasWindow>(c.option),
+                                option<MoreProfileEditWindow>(c.option)})
             EXPECT_TRUE(o->Value()) << o->window()->objectName().toStdString();
         EXPECT_TRUE(options().Option1->Value()) << "Draw/Edit  Profile";
         EXPECT_EQ(view().Label9->Caption(), c.vertical);
@@ -68,10 +68,10 @@ TEST_F(ProfileViews, APlaneChosenInOneWindowIsSelectedInAllThree) {
 
 TEST_F(ProfileViews, EachWindowsStepRunsOnceAndTheModeStaysWhenItIsTheProfileView) {
     int steps[3] = {0, 0, 0};
-    probe(form<Formulas>().Option5->onClick, steps[0]);
-    probe(form<Formulas2frm>().Option5->onClick, steps[1]);
-    probe(form<Formulas3frm>().Option5->onClick, steps[2]);
-    const long redraws = redrawsOf([] { form<Formulas3frm>().Option5->setValue(true); });
+    probe(form<EditProfileWindow>().Option5->onClick, steps[0]);
+    probe(form<ProfileFormulasWindow>().Option5->onClick, steps[1]);
+    probe(form<MoreProfileEditWindow>().Option5->onClick, steps[2]);
+    const long redraws = redrawsOf([] { form<MoreProfileEditWindow>().Option5->setValue(true); });
     EXPECT_EQ(steps[0], 1);
     EXPECT_EQ(steps[1], 1);
     EXPECT_EQ(steps[2], 1);
@@ -84,15 +84,15 @@ TEST_F(ProfileViews, ShadedChecksTheProfileBoxesAndShowsTheShadedView) {
     options().Check16->setValue(1);
     int checks = 0;
     probe(options().Check16->onClick, checks);
-    option<Formulas2frm>("Option8")->click();
+    option<ProfileFormulasWindow>("Option8")->click();
     EXPECT_TRUE(options().Check14->checked());
     EXPECT_TRUE(options().Check16->checked());
     EXPECT_EQ(checks, 0) << "a checked box is left alone";
     EXPECT_TRUE(options().Option11->Value()) << "Shaded view";
     EXPECT_FALSE(options().Option1->Value());
     EXPECT_TRUE(view().shadedViewShown());
-    for (OptionButton* o :
-         {option<Formulas>("Option8"), option<Formulas2frm>("Option8"), option<Formulas3frm>("Option8")})
+    for (OptionButton* o : {option<EditProfileWindow>("Option8"), option<ProfileFormulasWindow>("Option8"),
+                            option<MoreProfileEditWindow>("Option8")})
         EXPECT_TRUE(o->Value()) << o->window()->objectName().toStdString();
     EXPECT_EQ(view().Label9->Caption(), "Y");
     EXPECT_EQ(view().Label10->Caption(), "Z");
@@ -100,9 +100,11 @@ TEST_F(ProfileViews, ShadedChecksTheProfileBoxesAndShowsTheShadedView) {
 }
 
 TEST_F(ProfileViews, TooltipsOfEachWindowsCopy) {
-    EXPECT_EQ(form<Formulas>().FrameViews->toolTip(), "Sets profile view/ edit by options");
-    EXPECT_EQ(form<Formulas>().Option5->toolTip(), "");
-    EXPECT_EQ(form<Formulas2frm>().Option7->toolTip(), "view from 3d persepctive (X, Y ,Z )");
-    EXPECT_EQ(form<Formulas3frm>().FrameViews->toolTip(), "options for profile view/editing perspective");
-    EXPECT_EQ(form<Formulas3frm>().Option8->toolTip(), "select shaded view perspective (X, Y) of profile");
+    EXPECT_EQ(form<EditProfileWindow>().FrameViews->toolTip(), "Sets profile view/ edit by options");
+    EXPECT_EQ(form<EditProfileWindow>().Option5->toolTip(), "");
+    EXPECT_EQ(form<ProfileFormulasWindow>().Option7->toolTip(), "view from 3d persepctive (X, Y ,Z )");
+    EXPECT_EQ(form<MoreProfileEditWindow>().FrameViews->toolTip(),
+              "options for profile view/editing perspective");
+    EXPECT_EQ(form<MoreProfileEditWindow>().Option8->toolTip(),
+              "select shaded view perspective (X, Y) of profile");
 }

@@ -12,14 +12,14 @@
 #include <functional>
 #include <string>
 
-#include "mesh/ui/freeface.h"
+#include "mesh/ui/FaceBuilderWindow.h"
 #include "model/Program.h"
 #include "profile/ProfileGridPoints.h"
-#include "profile/ui/Formulas.h"
-#include "profile/ui/Formulas2frm.h"
-#include "profile/ui/Formulas3frm.h"
-#include "sweep/ui/Form55.h"
-#include "sweep/ui/revolveprof.h"
+#include "profile/ui/EditProfileWindow.h"
+#include "profile/ui/MoreProfileEditWindow.h"
+#include "profile/ui/ProfileFormulasWindow.h"
+#include "sweep/ui/ExtrudeWindow.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewWindowFixture.h"
 
@@ -27,12 +27,12 @@ namespace vxtest {
 
 struct ProfileWindowFixture : ViewWindowFixture {
     static void UnloadProfileWindows() {
-        vx::unloadForm<vx::Formulas>();
-        vx::unloadForm<vx::Formulas2frm>();
-        vx::unloadForm<vx::Formulas3frm>();
-        vx::unloadForm<vx::Form55>();
-        vx::unloadForm<vx::freeface>();
-        vx::unloadForm<vx::revolveprof>();
+        vx::unloadForm<vx::EditProfileWindow>();
+        vx::unloadForm<vx::ProfileFormulasWindow>();
+        vx::unloadForm<vx::MoreProfileEditWindow>();
+        vx::unloadForm<vx::ExtrudeWindow>();
+        vx::unloadForm<vx::FaceBuilderWindow>();
+        vx::unloadForm<vx::RevolveWindow>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void SetUp() override {
@@ -46,7 +46,7 @@ struct ProfileWindowFixture : ViewWindowFixture {
         ViewWindowFixture::TearDown();
     }
 
-    static vx::Formulas& editProfile() { return vx::form<vx::Formulas>(); }
+    static vx::EditProfileWindow& editProfile() { return vx::form<vx::EditProfileWindow>(); }
 
     // Point k of profile j of the program's grid.
     static Xyz At(int k, int j) { return vxtest::At(vx::program().store, k, j); }

@@ -14,7 +14,7 @@ namespace vxtest {
 namespace {
 
 struct ExtrudePointCommands : ExtrudeToolsFixture {
-    static Form5& pe() { return form<Form5>(); }
+    static PreciseEditWindow& pe() { return form<PreciseEditWindow>(); }
     static XYZ at(int n) {
         const PointRecord& p = store().point(Part, n);
         return XYZ{p.X, p.Y, p.Z};
@@ -70,7 +70,7 @@ TEST_F(ExtrudePointCommands, AnEmptySlopeOrPivotTextChangesNothingAndDoesNotRefr
 }
 
 TEST_F(ExtrudePointCommands, PreviewDotsThePlaneInBlueOverTheRedraw) {
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option2->setValue(true);  // "Front View"
     v.HScroll1->setValue(300);
     v.Picture1->setForeColor(Rgb(1, 2, 3));
@@ -86,7 +86,7 @@ TEST_F(ExtrudePointCommands, PreviewDotsThePlaneInBlueOverTheRedraw) {
 }
 
 TEST_F(ExtrudePointCommands, PreviewInTheProfileViewOnlyRedrawsAndSetsThePen) {
-    Form36& v = view();
+    ViewWindow& v = view();
     ASSERT_TRUE(options().Option1->Value());
     RedrawView();
     const QImage redrawn = v.Picture1->image().copy();
@@ -110,7 +110,7 @@ struct SectionAngleTurns : ExtrudePointCommands {
     int fills = 0;
     void SetUp() override {
         ExtrudePointCommands::SetUp();
-        revolveprof& rp = form<revolveprof>();
+        RevolveWindow& rp = form<RevolveWindow>();
         rp.Option4->setValue(true);  // "Manual Revolve"
         rp.HScroll10->setValue(3);   // groups of 4 points
         ex().HScroll1->setValue(0);
@@ -158,7 +158,7 @@ TEST_F(SectionAngleTurns, AStartBelowOneOrAnEmptyPivotTextTurnsNothingAfterTheFi
 struct GroupWalks : ExtrudePointCommands {
     void SetUp() override {
         ExtrudePointCommands::SetUp();
-        revolveprof& rp = form<revolveprof>();
+        RevolveWindow& rp = form<RevolveWindow>();
         rp.Text33->setText("0");
         rp.Text34->setText("0.5");  // rounds half to even: 0
     }
@@ -184,7 +184,7 @@ TEST_F(GroupWalks, AdditiveTranslationMovesTheGroupsAndLeavesTheProfileView) {
 }
 
 TEST_F(GroupWalks, AProgressiveWalkBeyondTheStoreEndsAtItsLastPointAndStillRefreshes) {
-    form<revolveprof>().Text34->setText("36");
+    form<RevolveWindow>().Text34->setText("36");
     ex().HScroll1->setValue(1000);
     ex().Text4->setText("90");
     layPoints(store(), Part, {{0, 0, 10}, {0, 0, 10}, {0, 0, 0}});

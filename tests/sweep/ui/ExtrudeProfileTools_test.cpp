@@ -22,12 +22,12 @@ TEST_F(ExtrudeProfileTools, SideSelectionsTakeTheBandFromSpinAndEachItsSide) {
     layPoints(store(), Part, {{1, 1, -1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, -1}, {7, 1, 7}});
     ex().HScroll9->setValue(5);
     struct Run {
-        void (Form55::*select)(int);
+        void (ExtrudeWindow::*select)(int);
         std::vector<int> want;
     };
-    for (const Run& r : {Run{&Form55::SelectPointsByProfileX, {1, 1, 0, 0, 0}},
-                         Run{&Form55::SelectPointsByProfileY, {1, 0, 1, 0, 0}},
-                         Run{&Form55::SelectPointsByProfileZ, {1, 0, 0, 1, 0}}}) {
+    for (const Run& r : {Run{&ExtrudeWindow::SelectPointsByProfileX, {1, 1, 0, 0, 0}},
+                         Run{&ExtrudeWindow::SelectPointsByProfileY, {1, 0, 1, 0, 0}},
+                         Run{&ExtrudeWindow::SelectPointsByProfileZ, {1, 0, 0, 1, 0}}}) {
         const long redraws = redrawsOf([&] { EXPECT_TRUE(run([&] { (ex().*r.select)(2); })); });
         EXPECT_EQ(selectionOf(store(), Part, 5), r.want);
         EXPECT_GE(redraws, 1);
@@ -100,7 +100,7 @@ TEST_F(ExtrudeProfileTools, CalcAnglesStoresTheCurrentProfilesAnglesAndNothingEl
 
 TEST_F(ExtrudeProfileTools, OverlayDrawsOverTheViewInTheProjectionAtThePan) {
     layProfile(store(), Profile, {{0, 0, 0}, {10, 4, 0}, {10, 0, 20}});
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);  // "Top View"
     v.HScroll1->setValue(200);
     v.Picture1->setForeColor(Rgb(1, 2, 3));
@@ -116,7 +116,7 @@ TEST_F(ExtrudeProfileTools, OverlayDrawsOverTheViewInTheProjectionAtThePan) {
 
 TEST_F(ExtrudeProfileTools, OverlayPaintsNothingInTheProfileView) {
     layProfile(store(), Profile, {{0, 0, 0}, {10, 4, 0}, {10, 0, 20}});
-    Form36& v = view();
+    ViewWindow& v = view();
     ASSERT_TRUE(options().Option1->Value());
     v.Picture1->setForeColor(Rgb(1, 2, 3));
     v.Picture1->setDrawWidth(3);

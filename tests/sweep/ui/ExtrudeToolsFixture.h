@@ -16,7 +16,7 @@ struct ExtrudeToolsFixture : ProfileWindowFixture {
         options().HScroll4->setValue(Part);
         options().HScroll3->setValue(Profile);
     }
-    static vx::Form55& ex() { return vx::form<vx::Form55>(); }
+    static vx::ExtrudeWindow& ex() { return vx::form<vx::ExtrudeWindow>(); }
     static vx::ModelStore& store() { return vx::program().store; }
     static bool run(const std::function<void()>& fn) { return vx::runCommand(fn); }
 };

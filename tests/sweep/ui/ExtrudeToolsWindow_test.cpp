@@ -16,7 +16,7 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-struct ExtrudeToolsWindow : ExtrudeWindow {
+struct ExtrudeToolsWindow : ExtrudeWindowTest {
     // Every face of the part within its count joins points 1 .. maxpoints.
     static void expectFacesWithinPoints(int part) {
         const PartHeader& h = store().header(part);
@@ -46,7 +46,7 @@ struct ExtrudeToolsWindow : ExtrudeWindow {
         return Snapshot{gridBits(), partBits(0), sliders};
     }
 
-    static bool run(void (Form55::*procedure)()) {
+    static bool run(void (ExtrudeWindow::*procedure)()) {
         clearLastCommandFailure();
         return runCommand([procedure] { (ex().*procedure)(); });
     }
@@ -65,20 +65,20 @@ struct ExtrudeToolsWindow : ExtrudeWindow {
 
 struct FillCase {
     const char* name;
-    CommandButton* Form55::*button;
+    CommandButton* ExtrudeWindow::*button;
     double ProfilePoint::*field;
-    TextBox* Form55::*amount;
+    TextBox* ExtrudeWindow::*amount;
     bool onPress;  // answers any mouse button going down, not the keyboard
 };
 std::ostream& operator<<(std::ostream& os, const FillCase& c) { return os << c.name; }
 
 const FillCase kFills[] = {
-    {"Spin", &Form55::Command9, &ProfilePoint::AngleZ, &Form55::Text5, false},
-    {"Turn", &Form55::Command15, &ProfilePoint::AngleY, &Form55::Text5, false},
-    {"Rotate", &Form55::Command20, &ProfilePoint::AngleX, &Form55::Text5, true},
-    {"MoveX", &Form55::Command22, &ProfilePoint::MoveX, &Form55::Text55, true},
-    {"MoveY", &Form55::Command34, &ProfilePoint::MoveY, &Form55::Text55, false},
-    {"MoveZ", &Form55::Command23, &ProfilePoint::MoveZ, &Form55::Text55, true},
+    {"Spin", &ExtrudeWindow::Command9, &ProfilePoint::AngleZ, &ExtrudeWindow::Text5, false},
+    {"Turn", &ExtrudeWindow::Command15, &ProfilePoint::AngleY, &ExtrudeWindow::Text5, false},
+    {"Rotate", &ExtrudeWindow::Command20, &ProfilePoint::AngleX, &ExtrudeWindow::Text5, true},
+    {"MoveX", &ExtrudeWindow::Command22, &ProfilePoint::MoveX, &ExtrudeWindow::Text55, true},
+    {"MoveY", &ExtrudeWindow::Command34, &ProfilePoint::MoveY, &ExtrudeWindow::Text55, false},
+    {"MoveZ", &ExtrudeWindow::Command23, &ProfilePoint::MoveZ, &ExtrudeWindow::Text55, true},
 };
 
 struct FillButtons : ExtrudeToolsWindow, ::testing::WithParamInterface<FillCase> {
@@ -98,12 +98,12 @@ struct FillButtons : ExtrudeToolsWindow, ::testing::WithParamInterface<FillCase>
 
 TEST_P(FillButtons, FillTheirFieldByTheirAmountUpToTheSectionCount) {
     const FillCase& c = GetParam();
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     options().HScroll3->setValue(2);
     CommandButton* button = w.*c.button;
     TextBox* amount = w.*c.amount;
     ASSERT_EQ(w.SectionCount(), 12);
-    EXPECT_EQ(amount->Text(), c.amount == &Form55::Text5 ? "5" : "10");
+    EXPECT_EQ(amount->Text(), c.amount == &ExtrudeWindow::Text5 ? "5" : "10");
 
     mark();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -139,7 +139,7 @@ TEST_P(FillButtons, FillTheirFieldByTheirAmountUpToTheSectionCount) {
 INSTANTIATE_TEST_SUITE_P(All, FillButtons, ::testing::ValuesIn(kFills), PrintedName());
 
 TEST_F(ExtrudeToolsWindow, AutoCalcDegFillsAFullTurnWhenTheSectionCountChanges) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     for (int k = 0; k <= MaxProfilePoint; ++k) store().profilePoint(k, 0).AngleZ = 77;
     w.HScroll24->setValue(5);
     EXPECT_EQ(store().profilePoint(1, 0).AngleZ, 77) << "unchecked, nothing is filled";
@@ -182,7 +182,7 @@ TEST_F(ExtrudeToolsWindow, ClearSettingsResetsTheProfileAndTheSpacingSlider) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Form55& w = ex();
+        ExtrudeWindow& w = ex();
         w.Check1->setValue(0);
         w.HScroll23->setValue(c.sliderBefore);
         w.HScroll29->setValue(150);  // Mult X of section 0
@@ -217,7 +217,7 @@ struct ExtrudeVariants : ExtrudeToolsWindow {
 };
 
 TEST_F(ExtrudeVariants, RegularSpacedExtrudeLaysCountsAndJoinsItsCopies) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     options().HScroll3->setValue(5);
     profile({{10, 0, 20}, {30, 0, 40}, {50, 0, 60}}, 5);
     rp().Text33->setText("0");
@@ -226,7 +226,7 @@ TEST_F(ExtrudeVariants, RegularSpacedExtrudeLaysCountsAndJoinsItsCopies) {
     w.HScroll3->setValue(10);  // the spacing
     ASSERT_TRUE(options().Option1->Value());
 
-    ASSERT_TRUE(run(&Form55::ExtrudeRegularSpacedY));
+    ASSERT_TRUE(run(&ExtrudeWindow::ExtrudeRegularSpacedY));
     const PartHeader& h = store().header(0);
     EXPECT_EQ(h.maxpoints, 9) << "every stored point is counted";
     EXPECT_EQ(h.minpoints, 0);
@@ -250,7 +250,7 @@ TEST_F(ExtrudeVariants, RegularSpacedExtrudeLaysCountsAndJoinsItsCopies) {
 
     // No copy: no point and no face.
     w.HScroll1->setValue(-1);
-    ASSERT_TRUE(run(&Form55::ExtrudeRegularSpacedY));
+    ASSERT_TRUE(run(&ExtrudeWindow::ExtrudeRegularSpacedY));
     EXPECT_EQ(h.maxpoints, 0);
     EXPECT_EQ(h.maxfaces, 0);
     EXPECT_EQ(pe().HScroll25->Max(), 0);
@@ -258,18 +258,18 @@ TEST_F(ExtrudeVariants, RegularSpacedExtrudeLaysCountsAndJoinsItsCopies) {
 }
 
 TEST_F(ExtrudeVariants, RegularSpacedRefusalsChangeNothing) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{10, 0, 20}, {30, 0, 40}, {50, 0, 60}});
     w.HScroll1->setValue(36);
     w.HScroll3->setValue(1000);  // copy 36 would lie at 36000
     Snapshot before = snapshot();
-    run(&Form55::ExtrudeRegularSpacedY);
+    run(&ExtrudeWindow::ExtrudeRegularSpacedY);
     EXPECT_TRUE(snapshot() == before) << "a place beyond 16 bits";
 
     w.HScroll3->setValue(10);
     rp().Text34->setText("40000");
     before = snapshot();
-    EXPECT_FALSE(run(&Form55::ExtrudeRegularSpacedZ));
+    EXPECT_FALSE(run(&ExtrudeWindow::ExtrudeRegularSpacedZ));
     EXPECT_TRUE(snapshot() == before) << "a layer end beyond 16 bits";
 }
 
@@ -277,7 +277,7 @@ struct ProfileSpaced : ExtrudeVariants, ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProfileSpaced, LaysTheCountedLayersAtTheSpacingProfilesHeights) {
     const bool front = GetParam();
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{1, 2, 3}, {4, 5, 6}});
     profile({{0, 0, 0}, {0, 0, 5}, {0, 0, 15}, {0, 0, 40}}, 1);
     w.HScroll22->setValue(3);  // L
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ProfileSpaced, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Front" : "Top"; });
 
 TEST_F(ExtrudeVariants, LayeredVariantsRunNoRevolveUnderAutoRevolve) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}});
     profile({{0, 0, 0}, {0, 0, 5}, {0, 0, 15}, {0, 0, 40}}, 1);
     rp().Option2->setValue(true);  // "Auto Revolve"
@@ -326,7 +326,7 @@ TEST_F(ExtrudeVariants, LayeredVariantsRunNoRevolveUnderAutoRevolve) {
     EXPECT_TRUE(rp().Option2->Value()) << "Auto Revolve stays selected";
 
     w.HScroll1->setValue(1);
-    ASSERT_TRUE(run(&Form55::ProfilesToPartLayers));
+    ASSERT_TRUE(run(&ExtrudeWindow::ProfilesToPartLayers));
     EXPECT_EQ(*revolves, 0);
     EXPECT_EQ(rp().LayersLimit(), 1);
     EXPECT_EQ(store().header(0).maxpoints, 10);
@@ -338,7 +338,7 @@ TEST_F(ExtrudeVariants, LayeredVariantsRunNoRevolveUnderAutoRevolve) {
 }
 
 TEST_F(ExtrudeVariants, ProfileSpacedRefusalsChangeNothing) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{1, 2, 3}, {4, 5, 6}});
     struct Case {
         const char* name;
@@ -356,7 +356,7 @@ TEST_F(ExtrudeVariants, ProfileSpacedRefusalsChangeNothing) {
 }
 
 TEST_F(ExtrudeVariants, ProfilesLaidOnePerLayer) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     store().profilePoint(3, 0).X = 4;  // the record after the last point
     profile({{5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}}, 1);
@@ -364,7 +364,7 @@ TEST_F(ExtrudeVariants, ProfilesLaidOnePerLayer) {
     store().face(0, 100).OnFlag = 0;
     w.Check4->setValue(1);  // "Progressive"
 
-    ASSERT_TRUE(run(&Form55::ProfilesToPartLayers));
+    ASSERT_TRUE(run(&ExtrudeWindow::ProfilesToPartLayers));
     const PartHeader& h = store().header(0);
     EXPECT_EQ(h.maxpoints, 8);
     EXPECT_EQ(h.minpoints, 0);
@@ -390,7 +390,7 @@ TEST_F(ExtrudeVariants, ProfilesLaidOnePerLayer) {
     store().profileHeader(0).FirstPoint = 2;
     store().profileHeader(0).PointCount = 3;
     w.HScroll1->setValue(3);
-    ASSERT_TRUE(run(&Form55::ProfilesToPartLayers));
+    ASSERT_TRUE(run(&ExtrudeWindow::ProfilesToPartLayers));
     EXPECT_EQ(h.maxpoints, 4);
     const double xs[] = {22, 23, 30, 31};
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(store().point(0, n).X, xs[n - 1]) << n;
@@ -401,24 +401,24 @@ TEST_F(ExtrudeVariants, ProfilesLaidOnePerLayer) {
     store().profileHeader(0).PointCount = 2;
     rp().HScroll10->setValue(9);
     w.HScroll1->setValue(0);
-    ASSERT_TRUE(run(&Form55::ProfilesToPartLayers));
+    ASSERT_TRUE(run(&ExtrudeWindow::ProfilesToPartLayers));
     EXPECT_EQ(rp().RevolveSections(), 9);
     EXPECT_EQ(h.maxpoints, 3);
     EXPECT_EQ(h.maxfaces, 0) << "one row";
 }
 
 TEST_F(ExtrudeVariants, ProfilesToLayersEndsAtALayerEndTheRevolveWindowCannotTake) {
-    Form55& w = ex();
+    ExtrudeWindow& w = ex();
     profile({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     ASSERT_EQ(w.HScroll1->Value(), 100);
     Snapshot before = snapshot();
-    EXPECT_FALSE(run(&Form55::ProfilesToPartLayers));
+    EXPECT_FALSE(run(&ExtrudeWindow::ProfilesToPartLayers));
     EXPECT_TRUE(snapshot() == before);
 
     w.HScroll1->setValue(1);
     store().profileHeader(0).FirstPoint = -1;  // only a file can give it
     before = snapshot();
-    run(&Form55::ProfilesToPartLayers);
+    run(&ExtrudeWindow::ProfilesToPartLayers);
     EXPECT_TRUE(snapshot() == before);
 }
 

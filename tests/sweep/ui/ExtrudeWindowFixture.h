@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "effects/ui/specialeffects1.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "profile/ui/ProfileWindowFixture.h"
 
@@ -15,21 +15,22 @@ namespace vxtest {
 
 using namespace vx;
 
-struct ExtrudeWindow : ProfileWindowFixture {
+struct ExtrudeWindowTest : ProfileWindowFixture {
     void SetUp() override {
-        unloadForm<specialeffects1>();
+        unloadForm<SpecialEffectsWindow>();
         ProfileWindowFixture::SetUp();
-        for (TextBox* pivot : {form<Form5>().Text5, form<Form5>().Text9, form<Form5>().Text3})
+        for (TextBox* pivot : {form<PreciseEditWindow>().Text5, form<PreciseEditWindow>().Text9,
+                               form<PreciseEditWindow>().Text3})
             pivot->setText("0");
     }
     void TearDown() override {
-        unloadForm<specialeffects1>();
+        unloadForm<SpecialEffectsWindow>();
         ProfileWindowFixture::TearDown();
     }
 
-    static Form55& ex() { return form<Form55>(); }
-    static revolveprof& rp() { return form<revolveprof>(); }
-    static Form5& pe() { return form<Form5>(); }
+    static ExtrudeWindow& ex() { return form<ExtrudeWindow>(); }
+    static RevolveWindow& rp() { return form<RevolveWindow>(); }
+    static PreciseEditWindow& pe() { return form<PreciseEditWindow>(); }
     static ModelStore& store() { return program().store; }
 
     static void profile(std::initializer_list<XYZ> points, int j = 0) { layProfile(store(), j, points); }

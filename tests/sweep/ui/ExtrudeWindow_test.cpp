@@ -15,7 +15,7 @@
 #include "core/Command.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "effects/ui/specialeffects1.h"
+#include "effects/ui/SpecialEffectsWindow.h"
 #include "model/PartFixture.h"
 #include "support/CaseNames.h"
 #include "sweep/ui/ExtrudeWindowFixture.h"
@@ -25,8 +25,8 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-TEST_F(ExtrudeWindow, StartsFromItsDesignValuesAndFirstPage) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, StartsFromItsDesignValuesAndFirstPage) {
+    ExtrudeWindow& w = ex();
     EXPECT_EQ(w.Caption(), "Extrude Profile");
     EXPECT_EQ(w.HScroll2->Max(), 1);
     for (HScrollBar* s :
@@ -60,8 +60,8 @@ TEST_F(ExtrudeWindow, StartsFromItsDesignValuesAndFirstPage) {
     EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 12) << "opening stores nothing";
 }
 
-TEST_F(ExtrudeWindow, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) {
+    ExtrudeWindow& w = ex();
     options().HScroll3->setValue(2);
     w.HScroll16->setValue(4);  // S
     w.HScroll6->setValue(3);   // L
@@ -130,8 +130,8 @@ TEST_F(ExtrudeWindow, RowsShowTheirValueStoreItAtTheirIndexAndExtrudeUnderAuto) 
     EXPECT_EQ(*extrudes, 16 + 3);
 }
 
-TEST_F(ExtrudeWindow, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
+    ExtrudeWindow& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
     w.HScroll12->setValue(250);
@@ -154,8 +154,8 @@ TEST_F(ExtrudeWindow, LinkingSlidersRunEachTargetsStepAndTheirExtrudes) {
     EXPECT_EQ(store().profileHeader(0).GeneralMultZ, 3);
 }
 
-TEST_F(ExtrudeWindow, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
+    ExtrudeWindow& w = ex();
     ASSERT_EQ(w.SectionCount(), 12);
     w.HScroll16->setValue(5);
     w.Check4->setValue(1);
@@ -175,8 +175,8 @@ TEST_F(ExtrudeWindow, ProgressiveRowsStoreFromTheSectionUpToTheSectionCount) {
     EXPECT_EQ(store().profilePoint(6, 0).MultX, 1.5);
 }
 
-TEST_F(ExtrudeWindow, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
+    ExtrudeWindow& w = ex();
     w.HScroll16->setValue(3);
     w.Check1->setValue(1);
     w.Check4->setValue(1);
@@ -194,8 +194,8 @@ TEST_F(ExtrudeWindow, AngleBoxesStoreWhatIsTypedIntoTheSectionAlone) {
     EXPECT_EQ(store().profilePoint(3, 0).MultY, 1);
 }
 
-TEST_F(ExtrudeWindow, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) {
+    ExtrudeWindow& w = ex();
     ProfileHeader& h = store().profileHeader(3);
     h.GeneralMultX = 1.234;
     h.GeneralMultY = 1.15;
@@ -252,8 +252,8 @@ TEST_F(ExtrudeWindow, SelectingAProfileLoadsItsHeaderWithoutStoringOrExtruding) 
     EXPECT_EQ(w.HScroll60->Max(), -1);
 }
 
-TEST_F(ExtrudeWindow, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
+    ExtrudeWindow& w = ex();
     ProfilePoint& s4 = store().profilePoint(4, 0);
     s4.MultX = 1.234;
     s4.MultZ = 0.5;
@@ -310,8 +310,8 @@ TEST_F(ExtrudeWindow, SectionAndLayerLoadsShowTheStoredNumbersAndStoreNothing) {
     EXPECT_EQ(w.HScroll7->Value(), 7);
 }
 
-TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
+    ExtrudeWindow& w = ex();
     w.HScroll24->setValue(0);
     ASSERT_EQ(w.HScroll16->Max(), -1);
     const std::vector<uint64_t> before = gridBits();
@@ -327,8 +327,8 @@ TEST_F(ExtrudeWindow, IndexMinusOneOfAnEmptySelectorIsRefusedByTheStore) {
 
 // A profile without points has no layer to store into: the Layer rows stay disabled (the selectors'
 // maximum is -1) and are enabled, over the profile's points, by the first extrude.
-TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, LayerRowsWaitForAProfileWithPoints) {
+    ExtrudeWindow& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
     const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,    w.HScroll48,
@@ -357,8 +357,8 @@ TEST_F(ExtrudeWindow, LayerRowsWaitForAProfileWithPoints) {
 // The Layer rows follow the current profile's point count whichever window changes it: "Parab" of
 // the Profile Formulas window gives an empty profile its points, a lower count moves the selected
 // layer onto the new end, and the hidden layer slider of View Options takes the count back to 0.
-TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
+    ExtrudeWindow& w = ex();
     w.HScroll35->setValue(3);  // "Profile #": a profile as start-up leaves it, without points
     ASSERT_EQ(store().profileHeader(3).PointCount, 0);
     const std::vector<QWidget*> rows{w.HScroll6,  w.Text14,    w.HScroll60, w.Text63,
@@ -370,7 +370,7 @@ TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
         for (QWidget* r : rows) EXPECT_EQ(r->isEnabled(), count >= 1) << r->objectName().toStdString();
     };
 
-    Formulas2frm& formulas = form<Formulas2frm>();
+    ProfileFormulasWindow& formulas = form<ProfileFormulasWindow>();
     formulas.showForm();
     QTest::mouseClick(formulas.Command4, Qt::LeftButton);  // "Parab"
     const int parab = store().profileHeader(3).PointCount;
@@ -388,15 +388,15 @@ TEST_F(ExtrudeWindow, LayerRowsFollowThePointsOtherWindowsGiveTheProfile) {
     EXPECT_EQ(w.Layer(), 1);
     EXPECT_EQ(w.Text14->Text(), "1");
 
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.HScroll6->setValue(1);  // the hidden "Layer" of View Options, which is the point count
     ASSERT_TRUE(runCommand([&vo] { vo.HScroll6->setValue(0); }));
     expectRows(0);
 }
 
 // "Sections" 0 lays no point, so the part keeps no face in its range: not even face 0.
-TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, NoSectionLeavesNoFaceInThePartsRange) {
+    ExtrudeWindow& w = ex();
     fourPoints();
     ASSERT_TRUE(extrude());
     ASSERT_GT(store().header(0).maxfaces, 0);
@@ -409,8 +409,8 @@ TEST_F(ExtrudeWindow, NoSectionLeavesNoFaceInThePartsRange) {
     EXPECT_EQ(options().Label3->Caption(), "faces 0 points 0");
 }
 
-TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, PartAndProfileUncheckAutoExtrudeAndRunNone) {
+    ExtrudeWindow& w = ex();
     fourPoints(2);
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
@@ -428,8 +428,8 @@ TEST_F(ExtrudeWindow, PartAndProfileUncheckAutoExtrudeAndRunNone) {
     EXPECT_EQ(*extrudes, 0);
 }
 
-TEST_F(ExtrudeWindow, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
+    ExtrudeWindow& w = ex();
     w.HScroll53->setValue(1);
     EXPECT_TRUE(w.Frame12->isHidden());
     for (Frame* f : {w.Frame3, w.Frame17, w.Frame15}) EXPECT_FALSE(f->isHidden());
@@ -452,8 +452,8 @@ TEST_F(ExtrudeWindow, MoreOptionsTurnsThePageAndHiddenSlidersShowTheirValues) {
     EXPECT_EQ(w.HScroll35->Value(), 1);
 }
 
-TEST_F(ExtrudeWindow, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
-    Form55& w = ex();
+TEST_F(ExtrudeWindowTest, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
+    ExtrudeWindow& w = ex();
     w.Check1->setValue(1);
     int* extrudes = countExtrudes();
     int yDir = 0;
@@ -470,7 +470,7 @@ TEST_F(ExtrudeWindow, ProceduresWithUnsetReferencesEndAtTheirFirstUse) {
     EXPECT_EQ(*extrudes, 0);
 }
 
-TEST_F(ExtrudeWindow, ExtrudesTheCountedSectionsIntoTheCurrentPart) {
+TEST_F(ExtrudeWindowTest, ExtrudesTheCountedSectionsIntoTheCurrentPart) {
     fourPoints(2);
     options().HScroll3->setValue(2);
     ex().HScroll2->setValue(1);
@@ -516,7 +516,7 @@ struct CountCase {
 };
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
-class ExtrudeCounts : public ExtrudeWindow, public ::testing::WithParamInterface<CountCase> {};
+class ExtrudeCounts : public ExtrudeWindowTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ExtrudeCounts, CountsEqualWhatWasMade) {
     const CountCase& c = GetParam();
@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, ExtrudeCounts,
                                            CountCase{"twelve sections of five", 12, 5, 60, 5, 60, 109 + 6}),
                          PrintedName());
 
-TEST_F(ExtrudeWindow, CapsFollowTheSectionFacesBottomFirst) {
+TEST_F(ExtrudeWindowTest, CapsFollowTheSectionFacesBottomFirst) {
     fourPoints();
     store().profileHeader(0).TopCap = 1;
     store().profileHeader(0).BottomCap = 1;
@@ -573,14 +573,14 @@ TEST_F(ExtrudeWindow, CapsFollowTheSectionFacesBottomFirst) {
     EXPECT_EQ(corners(sectionFaces + 4), (std::vector<int>{45, 47, 48}));
 }
 
-TEST_F(ExtrudeWindow, SeamlessWeldsAClosedProfilesEnds) {
+TEST_F(ExtrudeWindowTest, SeamlessWeldsAClosedProfilesEnds) {
     profile({{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}, {10, 0, 0}});
     int welds = 0;
-    probe(form<specialeffects1>().Command10->onClick, welds);
+    probe(form<SpecialEffectsWindow>().Command10->onClick, welds);
     ex().Check8->setValue(1);
     ASSERT_TRUE(extrude());
     EXPECT_EQ(welds, 1);
-    EXPECT_EQ(form<specialeffects1>().WeldDistance(), 2);
+    EXPECT_EQ(form<SpecialEffectsWindow>().WeldDistance(), 2);
     EXPECT_EQ(store().header(0).maxpoints, 12 * 4);
     EXPECT_EQ(store().header(0).PtsPerLayerMinus1, 3);
     EXPECT_EQ(pe().HScroll5->Max(), 36);
@@ -593,7 +593,7 @@ struct Spoiled {
 };
 void PrintTo(const Spoiled& c, std::ostream* os) { *os << c.name; }
 
-class ExtrudeRefused : public ExtrudeWindow, public ::testing::WithParamInterface<Spoiled> {};
+class ExtrudeRefused : public ExtrudeWindowTest, public ::testing::WithParamInterface<Spoiled> {};
 
 TEST_P(ExtrudeRefused, LeavesPartProfileAndWindowsUnchanged) {
     fourPoints();

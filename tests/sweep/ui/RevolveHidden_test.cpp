@@ -60,9 +60,9 @@ struct RecordingPicture : DrawingPicture {
 };
 
 struct RevolveHidden : ProfileWindowFixture {
-    static revolveprof& rp() { return form<revolveprof>(); }
+    static RevolveWindow& rp() { return form<RevolveWindow>(); }
     static ModelStore& store() { return program().store; }
-    static Form5& pe() { return form<Form5>(); }
+    static PreciseEditWindow& pe() { return form<PreciseEditWindow>(); }
 
     // Every value of every slider, check box and text box of the window, and the whole grid.
     static std::vector<std::string> state() {
@@ -112,8 +112,8 @@ TEST_F(RevolveHidden, PresetsEndAtTheirFirstStepAndChangeNothing) {
     int revolves = 0;
     countRevolves(revolves);
     const std::vector<std::string> before = state();
-    for (auto preset : {&revolveprof::ApplyRevolvePreset1, &revolveprof::ApplyRevolvePreset2,
-                        &revolveprof::ApplyRevolvePreset3, &revolveprof::ApplyRevolvePreset4}) {
+    for (auto preset : {&RevolveWindow::ApplyRevolvePreset1, &RevolveWindow::ApplyRevolvePreset2,
+                        &RevolveWindow::ApplyRevolvePreset3, &RevolveWindow::ApplyRevolvePreset4}) {
         clearLastCommandFailure();
         EXPECT_FALSE(run([preset] { (rp().*preset)(); }));
         EXPECT_EQ(lastCommandFailure().number, ErrInvalidProperty);
@@ -127,7 +127,7 @@ TEST_F(RevolveHidden, ProceduresOfAbsentTargetsEndAtOnce) {
     int revolves = 0;
     countRevolves(revolves);
     const std::vector<std::string> before = state();
-    revolveprof& w = rp();
+    RevolveWindow& w = rp();
     const std::vector<std::function<void()>> procedures = {[&] { w.ShowOtherWindow1(); },
                                                            [&] { w.ShowOtherWindow5(); },
                                                            [&] { w.ShowOtherWindow9(); },
@@ -181,7 +181,7 @@ TEST_F(RevolveHidden, HandedTargetsArePressedShownAndSetInOrder) {
     LoggingTarget w("W", &log), w2("W2", &log), s("S", &log), t("T", &log);
     w.values["HScroll8"] = 4;
     s.values[""] = -12;
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     r.ShowOtherWindow3(&w);
     r.SetOtherVisible2(&w);
     r.PressCommand7AndShow1(&w);
@@ -212,7 +212,7 @@ TEST_F(RevolveHidden, SelectRevolvePanelShowsThePanelsOfTheSelectorsValue) {
     RevolvePanels targets;
     targets.selector = &selector;
     for (int i = 0; i < 6; ++i) targets.panels[i] = &panels[i];
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     struct Case {
         double v;
         std::vector<bool> panelsShown;  // P1..P6
@@ -234,7 +234,7 @@ TEST_F(RevolveHidden, SelectRevolvePanelShowsThePanelsOfTheSelectorsValue) {
 }
 
 TEST_F(RevolveHidden, ShowProceduresShowTheirWindows) {
-    unloadForm<Form36>();
+    unloadForm<ViewWindow>();
     rp().ShowViewWindow();
     EXPECT_TRUE(view().isShown());
     rp().ShowPreciseEdit();
@@ -247,7 +247,7 @@ TEST_F(RevolveHidden, PetalRingReadsTheWindowPreciseEditAndThePivot) {
     ranges(2, 3, 1, 4);
     pe().Text5->setText("2");
     pe().Text9->setText("7");
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     r.HScroll12->setValue(5);
     r.HScroll14->setValue(-3);
     r.Text5->setText("0");  // Petal Amp: every ring point on the offset
@@ -272,7 +272,7 @@ TEST_F(RevolveHidden, PetalRingReadsTheWindowPreciseEditAndThePivot) {
 
 struct RingRedrawCase {
     const char* name;
-    void (revolveprof::*member)();
+    void (RevolveWindow::*member)();
     int redrawsAfterFailure;
 };
 void PrintTo(const RingRedrawCase& c, std::ostream* os) { *os << c.name; }
@@ -286,7 +286,7 @@ TEST_P(RingRedraw, RunEndingOnLayer37RedrawsOnlyWhereTheMemberDoes) {
     RedrawCounter redraws;
     run([] { (rp().*GetParam().member)(); });
     EXPECT_EQ(redraws.take(), GetParam().redrawsAfterFailure);
-    if (GetParam().member != &revolveprof::ProfileZSpacing) {
+    if (GetParam().member != &RevolveWindow::ProfileZSpacing) {
         EXPECT_NE(store().profilePoint(36, 3).X, 0) << "layers up to 36 written";
     }
     // A run inside the grid redraws once.
@@ -296,18 +296,19 @@ TEST_P(RingRedraw, RunEndingOnLayer37RedrawsOnlyWhereTheMemberDoes) {
     EXPECT_EQ(redraws.take(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, RingRedraw,
-                         testing::Values(RingRedrawCase{"Petal", &revolveprof::PetalRingProfiles, 1},
-                                         RingRedrawCase{"Growing", &revolveprof::PetalRingProfilesGrowing, 1},
-                                         RingRedrawCase{"XOnly", &revolveprof::PetalRingProfilesXOnly, 1},
-                                         RingRedrawCase{"Power", &revolveprof::PetalRingProfilesPower, 1},
-                                         RingRedrawCase{"Layered", &revolveprof::PetalRingProfilesLayered, 0},
-                                         RingRedrawCase{"ZSpacing", &revolveprof::ProfileZSpacing, 0}),
-                         PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Members, RingRedraw,
+    testing::Values(RingRedrawCase{"Petal", &RevolveWindow::PetalRingProfiles, 1},
+                    RingRedrawCase{"Growing", &RevolveWindow::PetalRingProfilesGrowing, 1},
+                    RingRedrawCase{"XOnly", &RevolveWindow::PetalRingProfilesXOnly, 1},
+                    RingRedrawCase{"Power", &RevolveWindow::PetalRingProfilesPower, 1},
+                    RingRedrawCase{"Layered", &RevolveWindow::PetalRingProfilesLayered, 0},
+                    RingRedrawCase{"ZSpacing", &RevolveWindow::ProfileZSpacing, 0}),
+    PrintedName());
 
 TEST_F(RevolveHidden, SectionToolsRedrawOnlyAfterACompleteRun) {
     ranges(0, 2, 0, 3);
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     struct Case {
         const char* name;
         std::function<void()> run;
@@ -341,7 +342,7 @@ TEST_F(RevolveHidden, SectionToolsRedrawOnlyAfterACompleteRun) {
 }
 
 TEST_F(RevolveHidden, GridToolsTakeTheirLevelsFromTheWindow) {
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     store().profilePoint(3, 7).Z = 50;
     store().profilePoint(4, 7).Z = -50;
     r.HScroll27->setValue(1);
@@ -379,7 +380,7 @@ TEST_F(RevolveHidden, GridToolsTakeTheirLevelsFromTheWindow) {
 // ---- Click recorder and pointer read-out
 
 TEST_F(RevolveHidden, ClicksFillTheProfileUpToTheLayersLimit) {
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     r.HScroll22->setValue(5);
     r.HScroll14->setValue(4);  // the profile that takes the clicks
     RecordingPicture picture;
@@ -410,7 +411,7 @@ TEST_F(RevolveHidden, ClicksFillTheProfileUpToTheLayersLimit) {
 }
 
 TEST_F(RevolveHidden, ClicksThatCannotBeStoredEndWhereThePointOrTheLayerEndFails) {
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     RecordingPicture picture;
     // A profile number outside the grid: the dot is drawn, nothing else happens.
     r.HScroll14->setValue(40);
@@ -445,7 +446,7 @@ TEST_F(RevolveHidden, ClicksThatCannotBeStoredEndWhereThePointOrTheLayerEndFails
 }
 
 TEST_F(RevolveHidden, PointerReadoutShowsThePointerAgainstTheLastClick) {
-    revolveprof& r = rp();
+    RevolveWindow& r = rp();
     RecordingPicture picture;
     // Before any click the read-out measures from (0, 1).
     r.ShowPointerReadout(0, 0, 3, 5, &picture);

@@ -8,7 +8,7 @@ using namespace vxtest;
 namespace {
 
 struct RevolveLinks : ProfileWindowFixture {
-    revolveprof& rp() { return form<revolveprof>(); }
+    RevolveWindow& rp() { return form<RevolveWindow>(); }
 };
 
 }  // namespace
@@ -31,8 +31,8 @@ TEST_F(RevolveLinks, SectionsSetTheFaceBuilderAndThePointsPerLayer) {
         EXPECT_EQ(rp().Text9->Text(), c.degrees);
         EXPECT_EQ(rp().HScroll9->Value(), c.sections);
         EXPECT_EQ(rp().Text6->Text(), std::to_string(c.sections));
-        EXPECT_EQ(form<freeface>().HScroll11->Value(), c.ptsPerLayer);
-        EXPECT_EQ(form<freeface>().HScroll2->Value(), c.faces);
+        EXPECT_EQ(form<FaceBuilderWindow>().HScroll11->Value(), c.ptsPerLayer);
+        EXPECT_EQ(form<FaceBuilderWindow>().HScroll2->Value(), c.faces);
         EXPECT_EQ(program().store.profileHeader(7).PtsPerLayerMinus1, c.sections);
         EXPECT_EQ(program().store.header(1).PtsPerLayerMinus1, c.sections);
         EXPECT_EQ(program().store.profileHeader(0).PtsPerLayerMinus1, 31) << "only the current profile";

@@ -13,8 +13,8 @@
 #include "core/Command.h"
 #include "core/Errors.h"
 #include "core/Numbers.h"
-#include "effects/ui/specialeffects1.h"
-#include "faces/ui/editbyface.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
 #include "model/PartFixture.h"
 #include "profile/ui/ProfileWindowFixture.h"
 
@@ -23,24 +23,24 @@ using namespace vx;
 namespace vxtest {
 namespace {
 
-struct RevolveWindow : ProfileWindowFixture {
+struct RevolveWindowTest : ProfileWindowFixture {
     void SetUp() override {
-        unloadForm<specialeffects1>();
+        unloadForm<SpecialEffectsWindow>();
         ProfileWindowFixture::SetUp();
     }
     void TearDown() override {
-        unloadForm<specialeffects1>();
+        unloadForm<SpecialEffectsWindow>();
         ProfileWindowFixture::TearDown();
     }
 
-    static revolveprof& rp() { return form<revolveprof>(); }
+    static RevolveWindow& rp() { return form<RevolveWindow>(); }
     static ModelStore& store() { return program().store; }
 
     static void profile(std::initializer_list<XYZ> points, int j = 0) { layProfile(store(), j, points); }
     static void threePoints(int j = 0) { profile({{10, 0, 0}, {10, 0, 10}, {5, 0, 20}}, j); }
 
     static void reopen() {
-        unloadForm<revolveprof>();
+        unloadForm<RevolveWindow>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -93,11 +93,11 @@ struct RevolveWindow : ProfileWindowFixture {
     }
 };
 
-TEST_F(RevolveWindow, StartsFromItsDesignTextsAtEveryOpening) {
+TEST_F(RevolveWindowTest, StartsFromItsDesignTextsAtEveryOpening) {
     for (int opening : {1, 2}) {
         SCOPED_TRACE(opening);
         if (opening == 2) reopen();
-        revolveprof& w = rp();
+        RevolveWindow& w = rp();
         EXPECT_EQ(w.Text43->Text(), "1");
         EXPECT_EQ(w.Text34->Text(), "62");
         EXPECT_EQ(w.Text41->Text(), "119");
@@ -125,7 +125,7 @@ TEST_F(RevolveWindow, StartsFromItsDesignTextsAtEveryOpening) {
     }
 }
 
-TEST_F(RevolveWindow, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
+TEST_F(RevolveWindowTest, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
     options().HScroll3->setValue(2);
     rp().Option2->setValue(true);
     int* presses = countPresses(rp().Command15);
@@ -141,7 +141,7 @@ TEST_F(RevolveWindow, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
         double expected;
         int revolves;
     };
-    revolveprof& w = rp();
+    RevolveWindow& w = rp();
     const Case cases[] = {
         {"Multiply X", nullptr, w.HScroll17, 250, w.Text13, "2.5", general(&ProfileHeader::GeneralMultX), 2.5,
          1},
@@ -208,7 +208,7 @@ TEST_F(RevolveWindow, RowsShowTheirValueStoreItAndRevolveUnderAuto) {
     EXPECT_TRUE(w.Frame2->isHidden());
 }
 
-TEST_F(RevolveWindow, SectionFractionSetsSectionsIncrementAndDegrees) {
+TEST_F(RevolveWindowTest, SectionFractionSetsSectionsIncrementAndDegrees) {
     struct Case {
         const char* name;
         int total;
@@ -229,7 +229,7 @@ TEST_F(RevolveWindow, SectionFractionSetsSectionsIncrementAndDegrees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reopen();
-        revolveprof& w = rp();
+        RevolveWindow& w = rp();
         if (c.n == w.HScroll49->Value()) w.HScroll49->setValue(c.n - 1);
         w.Option2->setValue(true);
         int* presses = countPresses(w.Command15);
@@ -250,8 +250,8 @@ TEST_F(RevolveWindow, SectionFractionSetsSectionsIncrementAndDegrees) {
     }
 }
 
-TEST_F(RevolveWindow, RefusedValuesEndTheirHandlerAtThatStep) {
-    revolveprof& w = rp();
+TEST_F(RevolveWindowTest, RefusedValuesEndTheirHandlerAtThatStep) {
+    RevolveWindow& w = rp();
     // "Sections total" 40: shown, but the section count takes only 3..36.
     EXPECT_FALSE(runCommand([&] { w.HScroll50->setValue(40); }));
     EXPECT_EQ(w.Text47->Text(), "40");
@@ -268,7 +268,7 @@ TEST_F(RevolveWindow, RefusedValuesEndTheirHandlerAtThatStep) {
     EXPECT_EQ(options().CurrentProfile(), 5);
 }
 
-TEST_F(RevolveWindow, ThreePointProfileRevolvesIntoTheCurrentPart) {
+TEST_F(RevolveWindowTest, ThreePointProfileRevolvesIntoTheCurrentPart) {
     options().HScroll4->setValue(1);
     options().HScroll3->setValue(4);
     threePoints(4);
@@ -295,19 +295,19 @@ TEST_F(RevolveWindow, ThreePointProfileRevolvesIntoTheCurrentPart) {
     EXPECT_EQ(rp().HScroll27->Max(), 3);
     EXPECT_EQ(rp().HScroll7->Max(), 31);
 
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     EXPECT_EQ(pe.HScroll25->Max(), 128);
     EXPECT_EQ(pe.HScroll25->Value(), 128);
     EXPECT_EQ(pe.HScroll20->Max(), 128);
     EXPECT_EQ(pe.HScroll20->Value(), 1);
     EXPECT_EQ(pe.HScroll5->Max(), 128);
     EXPECT_EQ(pe.HScroll5->Value(), 32);
-    EXPECT_EQ(form<editbyface>().VScroll1->Max(), 128);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll1->Max(), 128);
     EXPECT_TRUE(options().Option4->Value()) << "the profile view gives way to the 3D view";
     EXPECT_EQ(options().Label3->Caption(), "faces 127 points 128");
 }
 
-TEST_F(RevolveWindow, TypedTextsAreReadForTheirLeadingNumber) {
+TEST_F(RevolveWindowTest, TypedTextsAreReadForTheirLeadingNumber) {
     threePoints();
     typeInto(rp().Text3, "12abc");  // "Spiral Scale"
     ASSERT_TRUE(revolve());
@@ -316,7 +316,7 @@ TEST_F(RevolveWindow, TypedTextsAreReadForTheirLeadingNumber) {
     expectNear(store().point(0, 2), {10 * std::cos(d) + 12, 10 * std::sin(d) + 12, 0});
 }
 
-TEST_F(RevolveWindow, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
+TEST_F(RevolveWindowTest, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
     threePoints();
     rp().Option2->setValue(true);
     std::vector<int> revolvedParts;
@@ -333,7 +333,7 @@ TEST_F(RevolveWindow, PartNumberUnderAutoRevolveRevolvesThePartBeingLeft) {
     EXPECT_EQ(store().header(1).maxpoints, 0);
 }
 
-TEST_F(RevolveWindow, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
+TEST_F(RevolveWindowTest, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
     threePoints();
     // A first run brings the selectors of the other windows to this part's counts; the second, on a
     // fresh part, is the single run to compare with.
@@ -353,9 +353,9 @@ TEST_F(RevolveWindow, ARevolveNestedByTheLayerLimitEndsAsOneRun) {
     EXPECT_EQ(store().profileHeader(0).NumberOfLayers, 3);
 }
 
-TEST_F(RevolveWindow, CapBoxesPressTheFaceBuildersCapsInOrder) {
+TEST_F(RevolveWindowTest, CapBoxesPressTheFaceBuildersCapsInOrder) {
     threePoints();
-    freeface& ff = form<freeface>();
+    FaceBuilderWindow& ff = form<FaceBuilderWindow>();
     std::vector<std::string> pressed;
     auto record = [&pressed](CommandButton* b, const char* name) {
         b->onClick = [&pressed, name] { pressed.push_back(name); };
@@ -381,7 +381,7 @@ TEST_F(RevolveWindow, CapBoxesPressTheFaceBuildersCapsInOrder) {
     }
 }
 
-TEST_F(RevolveWindow, CapsAppendTheirFansAfterTheRingFaces) {
+TEST_F(RevolveWindowTest, CapsAppendTheirFansAfterTheRingFaces) {
     threePoints();
     for (CheckBox* c : {rp().Check6, rp().Check7, rp().Check9, rp().Check10}) c->setValue(1);
     ASSERT_TRUE(revolve());
@@ -402,17 +402,17 @@ TEST_F(RevolveWindow, CapsAppendTheirFansAfterTheRingFaces) {
         EXPECT_EQ(r.OnFlag, 1) << f.number;
     }
     EXPECT_EQ(store().face(0, 189).CornerCoords[6], store().point(0, 65).X) << "corner copies refreshed";
-    freeface& ff = form<freeface>();
+    FaceBuilderWindow& ff = form<FaceBuilderWindow>();
     EXPECT_EQ(ff.Text18->Text(), "2") << "the ring the top cap closed";
-    EXPECT_EQ(form<Form5>().Label1->Caption(), "faces 189 points 128");
+    EXPECT_EQ(form<PreciseEditWindow>().Label1->Caption(), "faces 189 points 128");
     EXPECT_EQ(options().Label3->Caption(), "faces 189 points 128");
     EXPECT_EQ(options().HScroll5->Max(), 189);
     EXPECT_EQ(options().HScroll5->Value(), 189);
     EXPECT_EQ(options().HScroll7->Value(), 1);
-    EXPECT_EQ(form<editbyface>().VScroll2->Max(), 189);
+    EXPECT_EQ(form<FaceInfoWindow>().VScroll2->Max(), 189);
 }
 
-TEST_F(RevolveWindow, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
+TEST_F(RevolveWindowTest, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
     threePoints();
     int joins = 0;
     probe(rp().Command18->onClick, joins);
@@ -436,24 +436,24 @@ TEST_F(RevolveWindow, MatchEndsCopiesEachRingsFirstPointOntoItsLast) {
     EXPECT_EQ(joins, 2);
 }
 
-TEST_F(RevolveWindow, SeamlessWeldsTheSeamAndLowersThePointsPerLayer) {
+TEST_F(RevolveWindowTest, SeamlessWeldsTheSeamAndLowersThePointsPerLayer) {
     profile({{20, 0, 0}, {20, 0, 10}, {20, 0, 20}});  // ring points about 4 apart, seams within 2
     int welds = 0;
-    probe(form<specialeffects1>().Command10->onClick, welds);
+    probe(form<SpecialEffectsWindow>().Command10->onClick, welds);
     rp().Check2->setValue(1);
     ASSERT_TRUE(revolve());
     EXPECT_EQ(welds, 1);
-    EXPECT_EQ(form<specialeffects1>().WeldDistance(), 2);
+    EXPECT_EQ(form<SpecialEffectsWindow>().WeldDistance(), 2);
     EXPECT_EQ(store().header(0).PtsPerLayerMinus1, 30);
-    EXPECT_EQ(form<Form5>().HScroll5->Max(), 36);
-    EXPECT_EQ(form<Form5>().HScroll5->Value(), 31);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll5->Max(), 36);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll5->Value(), 31);
     // The seam points went (the first ring's 32 points are 31 now), and the top ring, which no face
     // uses, with them.
     expectNear(store().point(0, 32), {20, 0, 10});
     EXPECT_EQ(store().header(0).maxpoints, 3 * 31);
 }
 
-TEST_F(RevolveWindow, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
+TEST_F(RevolveWindowTest, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
     threePoints();
     rp().Check14->setValue(1);  // "Reg Spa Z" writes heights into the profile
     rp().HScroll42->setValue(3);
@@ -470,7 +470,7 @@ TEST_F(RevolveWindow, AFailingSweepLeavesPartFacesAndProfileAsTheyWere) {
     EXPECT_EQ(RedrawCount(), redraws) << "nothing after the sweep runs";
 }
 
-TEST_F(RevolveWindow, RingsOutsideTheLayerWindowKeepTheirPoints) {
+TEST_F(RevolveWindowTest, RingsOutsideTheLayerWindowKeepTheirPoints) {
     profile({{10, 0, 0}, {11, 0, 1}, {12, 0, 2}, {13, 0, 3}, {14, 0, 4}, {15, 0, 5}});
     ASSERT_TRUE(revolve());
     std::vector<PointRecord> first;
@@ -493,7 +493,7 @@ TEST_F(RevolveWindow, RingsOutsideTheLayerWindowKeepTheirPoints) {
     }
 }
 
-TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
+TEST_F(RevolveWindowTest, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
     struct Case {
         const char* name;
         int pointCount;
@@ -513,7 +513,7 @@ TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
         store().profileHeader(0).PointCount = static_cast<int16_t>(c.pointCount);
         rp().HScroll6->setValue(c.layerStart);
         for (CheckBox* cap : {rp().Check6, rp().Check7, rp().Check9, rp().Check10}) cap->setValue(1);
-        int* tops = countPresses(form<freeface>().Command5);
+        int* tops = countPresses(form<FaceBuilderWindow>().Command5);
         ASSERT_TRUE(revolve()) << lastCommandFailure().text;
         const PartHeader& h = store().header(0);
         EXPECT_EQ(h.maxpoints, c.maxpoints);
@@ -524,7 +524,7 @@ TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
             EXPECT_GE(std::min({r.corner1pt, r.corner2pt, r.corner3pt}), 1) << f;
         }
         EXPECT_EQ(*tops, c.topCap ? 1 : 0);
-        Form5& pe = form<Form5>();
+        PreciseEditWindow& pe = form<PreciseEditWindow>();
         EXPECT_EQ(pe.HScroll25->Value(), c.maxpoints);
         EXPECT_LE(pe.HScroll5->Value(), pe.HScroll5->Max());
         EXPECT_EQ(pe.HScroll5->Value(), 32);
@@ -532,7 +532,7 @@ TEST_F(RevolveWindow, ShortProfilesAndLateLayerStartsGiveSoundCounts) {
     }
 }
 
-TEST_F(RevolveWindow, HiddenProceduresRedrawTheView) {
+TEST_F(RevolveWindowTest, HiddenProceduresRedrawTheView) {
     store().profilePoint(3, 7).Z = 50;
     store().profilePoint(4, 7).Z = -50;
     rp().HScroll27->setValue(1);

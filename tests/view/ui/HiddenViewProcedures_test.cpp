@@ -52,7 +52,7 @@ struct HiddenViewProcedures : ViewWindowFixture {
 };
 
 TEST_F(HiddenViewProcedures, CenterMovesEveryRecordOfTheCurrentPartAndPressingItRunsNothing) {
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.Text5->setText("10");
     pe.Text9->setText("20");
     pe.Text3->setText("30");
@@ -91,9 +91,9 @@ TEST_F(HiddenViewProcedures, ShortQuickSaveComesBackAndLeavesTheSlidersAlone) {
     layParts(1, 1);
     store().face(0, 3).corner1pt = 99;
     store().point(1, 6).X = -1;
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     const int faceEnd = vo.HScroll5->Value(), faceStart = vo.HScroll7->Value();
-    const int pointEnd = form<Form5>().HScroll25->Value();
+    const int pointEnd = form<PreciseEditWindow>().HScroll25->Value();
     RedrawCounter redraws;
     view().Command4->press();
     EXPECT_TRUE(fake.messages.shown.empty());
@@ -113,7 +113,7 @@ TEST_F(HiddenViewProcedures, ShortQuickSaveComesBackAndLeavesTheSlidersAlone) {
     }
     EXPECT_EQ(vo.HScroll5->Value(), faceEnd);
     EXPECT_EQ(vo.HScroll7->Value(), faceStart);
-    EXPECT_EQ(form<Form5>().HScroll25->Value(), pointEnd);
+    EXPECT_EQ(form<PreciseEditWindow>().HScroll25->Value(), pointEnd);
 }
 
 TEST_F(HiddenViewProcedures, ShortQuickSaveCountsOutsideTheStoreChangeNothing) {
@@ -160,14 +160,14 @@ TEST_F(HiddenViewProcedures, PlacementsPutToolWindowsAtTheirPlacesInTheView3DSte
     view().Option7->setVisible(false);
     view().PlaceRevolve();
     EXPECT_TRUE(options().Option4->Value()) << "View 3D";
-    EXPECT_EQ(form<revolveprof>().Left(), 10);
-    EXPECT_EQ(form<revolveprof>().Top(), 0);
-    EXPECT_TRUE(form<revolveprof>().isShown());
+    EXPECT_EQ(form<RevolveWindow>().Left(), 10);
+    EXPECT_EQ(form<RevolveWindow>().Top(), 0);
+    EXPECT_TRUE(form<RevolveWindow>().isShown());
     EXPECT_TRUE(view().Option7->isHidden()) << "the edit-mode options are left as they are";
 
     view().PlaceEditProfile();
     EXPECT_TRUE(options().Option1->Value());
-    EXPECT_EQ(form<Formulas>().Top(), 10);
+    EXPECT_EQ(form<EditProfileWindow>().Top(), 10);
 
     options().Option1->setValue(true);
     view().PlaceViewOptions();
@@ -191,7 +191,7 @@ TEST_F(HiddenViewProcedures, FixedRangeSelectionsCoverPointsOneTo720OfTheCurrent
 
 TEST_F(HiddenViewProcedures, OutlinePicksSelectInsideTheOutlineAndShowItsCentre) {
     options().Option5->setValue(true);  // top view
-    Form36& v = view();
+    ViewWindow& v = view();
     v.SetPickAreaOutline(PickOutline{OutlineRectangle, 100, 300, 40, 60});
     for (int n = 1; n <= 721; ++n) store().selection(0, n) = 0;
     const double sh = v.Picture1->ScaleHeight();
@@ -238,7 +238,7 @@ TEST_F(HiddenViewProcedures, QuadFragmentIsTenFacesOfCornerCopiesInRisingGrays) 
 // drawn, and leaves the picture as it was.
 TEST_F(HiddenViewProcedures, PixelReadTakesTheLowerLeftSquareOfTheShadedPicture) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     EXPECT_TRUE(v.ReadViewPixels().isNull()) << "no context yet";
     v.PrepareShadedContext();
     RedrawView();
@@ -256,7 +256,7 @@ TEST_F(HiddenViewProcedures, PixelReadTakesTheLowerLeftSquareOfTheShadedPicture)
 }
 
 TEST_F(HiddenViewProcedures, BorrowedSliderHandlersDoTheRestOfTheirRow) {
-    Form36& v = view();
+    ViewWindow& v = view();
     Label target(nullptr, "target");
     TextBox box(nullptr, "box");
     v.CaptionFromValueB(12, target);
@@ -270,7 +270,7 @@ TEST_F(HiddenViewProcedures, BorrowedSliderHandlersDoTheRestOfTheirRow) {
     EXPECT_EQ(target.Caption(), "0.1");
 
     v.SectionsFromValue(12, box);
-    EXPECT_EQ(form<revolveprof>().RevolveSections(), 12);
+    EXPECT_EQ(form<RevolveWindow>().RevolveSections(), 12);
 
     store().profileHeader(options().CurrentProfile()).PointCount = 5;
     EXPECT_FALSE(v.ProfilePointCountFromValue(37, target));

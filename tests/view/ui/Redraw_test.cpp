@@ -20,7 +20,7 @@ using namespace vxtest;
 
 namespace {
 
-using ViewWindow = ViewWindowFixture;
+using ViewWindowTest = ViewWindowFixture;
 
 // Parts 0 and 1 with a strip of faces in several materials: far more drawing operations than the
 // canvas paints at a time.
@@ -40,9 +40,9 @@ void StripOfFaces(ModelStore& s) {
 
 std::unique_ptr<PictureBox> ViewPicture() {
     auto p = std::make_unique<PictureBox>();
-    p->resize(Form36::PictureWidth, Form36::PictureHeight);
+    p->resize(ViewWindow::PictureWidth, ViewWindow::PictureHeight);
     p->setBackColor(ViewBackgroundColour);
-    p->setScale(0, 0, Form36::PictureWidth, -Form36::PictureHeight);
+    p->setScale(0, 0, ViewWindow::PictureWidth, -ViewWindow::PictureHeight);
     return p;
 }
 
@@ -137,7 +137,7 @@ TEST_F(ShadedReadBack, IsReusedUntilTheFrameChanges) {
 // ---- Drag moves
 
 TEST_F(ShadedReadBack, DragMovesRedrawOncePerPassOfTheEventLoop) {
-    Form36& v = view();
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     v.Picture1->mouseDownAt(1, 0, 100, -100);
     const ShadedFrame before = surface().frame();
@@ -162,9 +162,9 @@ TEST_F(ShadedReadBack, DragMovesRedrawOncePerPassOfTheEventLoop) {
     EXPECT_EQ(surface().frame().rotations[2].angle, s.angles[2]);
 }
 
-TEST_F(ViewWindow, APressReadsThePictureAsTheLastMoveLeftIt) {
+TEST_F(ViewWindowTest, APressReadsThePictureAsTheLastMoveLeftIt) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     v.Picture1->mouseDownAt(1, 0, 25, -25);
     // A move of the drag after point 2 went elsewhere (as the drag edits do): its redraw waits.

@@ -66,13 +66,13 @@ TEST_F(Screenshots, EveryViewMode) {
 
     ModelStore& s = program().store;
     BuildVase(s);
-    Form5& pe = form<Form5>();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
     pe.HScroll25->setMax(s.header(0).maxpoints);
     pe.HScroll25->setValue(s.header(0).maxpoints);
-    form<editbyface>().VScroll2->setValue(7);
-    form<editbyface>().VScroll1->setValue(20);
+    form<FaceInfoWindow>().VScroll2->setValue(7);
+    form<FaceInfoWindow>().VScroll1->setValue(20);
 
-    Form36& v = view();
+    ViewWindow& v = view();
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
 

@@ -18,7 +18,7 @@ namespace {
 struct ShadedView : ViewWindowFixture {
     // A plain view: no grid, pivot axes or points; no turn; offset and zoom as given.
     void plainView(double ox, double oy, double zoom) {
-        Form51& o = options();
+        ViewOptionsWindow& o = options();
         o.Check1->setValue(0);
         o.Check30->setValue(0);
         o.Check10->setValue(0);
@@ -35,7 +35,7 @@ struct ShadedView : ViewWindowFixture {
         const ShadedFrame frame = BuildShadedFrame(program().store, ReadShadedParams());
         const ShadedWindowPoint w = ProjectShaded(frame, x, y, z);
         return QPoint(static_cast<int>(std::floor(w.x)),
-                      Form36::PictureHeight - 1 - static_cast<int>(std::floor(w.y)));
+                      ViewWindow::PictureHeight - 1 - static_cast<int>(std::floor(w.y)));
     }
 };
 
@@ -44,7 +44,7 @@ bool Near(QRgb c, int r, int g, int b) {
 }
 
 TEST_F(ShadedView, NothingIsDrawnBeforeTheContextIsPrepared) {
-    Form36& v = view();
+    ViewWindow& v = view();
     ASSERT_TRUE(options().Option11->Value());
     RedrawView();
     EXPECT_EQ(v.shadedView(), nullptr);
@@ -54,7 +54,7 @@ TEST_F(ShadedView, NothingIsDrawnBeforeTheContextIsPrepared) {
 }
 
 TEST_F(ShadedView, PreparationMakesTheContextOnceAndSetsTheFlag) {
-    Form36& v = view();
+    ViewWindow& v = view();
     v.PrepareShadedContext();
     ASSERT_NE(v.shadedView(), nullptr);
     EXPECT_TRUE(v.shadedView()->hasContext());
@@ -70,9 +70,9 @@ TEST_F(ShadedView, PreparationMakesTheContextOnceAndSetsTheFlag) {
 
 TEST_F(ShadedView, AReopenedViewWindowDrawsWithoutAnotherPreparation) {
     view().PrepareShadedContext();
-    unloadForm<Form36>();
+    unloadForm<ViewWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form36& v = view();  // the load step redraws
+    ViewWindow& v = view();  // the load step redraws
     EXPECT_FLOAT_EQ(program().shaded.angles[0], 90);
     ASSERT_NE(v.shadedView(), nullptr);
     EXPECT_TRUE(v.shadedView()->hasFrame());
@@ -82,7 +82,7 @@ TEST_F(ShadedView, AReopenedViewWindowDrawsWithoutAnotherPreparation) {
 
 TEST_F(ShadedView, WithoutAPixelFormatTheProgramGoesOnAndDrawsNothing) {
     ShadedGlView::refuseContextsForTesting(true);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Command2->press();
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text, "Could not retrieve pixel format!");
@@ -96,14 +96,14 @@ TEST_F(ShadedView, WithoutAPixelFormatTheProgramGoesOnAndDrawsNothing) {
 
 TEST_F(ShadedView, OneFaceShowsItsMaterialColourOverTheBackground) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     v.PrepareShadedContext();
     plainView(-300, -300, 0.001);
     RedrawView();
     const QImage img = v.grabShadedView();
     ASSERT_FALSE(img.isNull());
-    ASSERT_EQ(img.width(), Form36::PictureWidth);
-    ASSERT_EQ(img.height(), Form36::PictureHeight);
+    ASSERT_EQ(img.width(), ViewWindow::PictureWidth);
+    ASSERT_EQ(img.height(), ViewWindow::PictureHeight);
 
     // Face 1 is the selected face: drawn in (0.9, 0.9, 0.9).
     const QPoint inside = PixelOf(0, -60, 0);
@@ -121,7 +121,7 @@ TEST_F(ShadedView, OneFaceShowsItsMaterialColourOverTheBackground) {
 }
 
 TEST_F(ShadedView, StartUpViewPutsTheOriginWhereTheAxesMeet) {
-    Form36& v = view();
+    ViewWindow& v = view();
     v.PrepareShadedContext();
     ShadedViewState& s = program().shaded;
     s.angles[0] = 245;
@@ -135,7 +135,7 @@ TEST_F(ShadedView, StartUpViewPutsTheOriginWhereTheAxesMeet) {
     RedrawView();
     const QImage img = v.grabShadedView();
     // 390 pixels right of and 264 pixels above the lower-left corner.
-    const QPoint origin(390, Form36::PictureHeight - 1 - 264);
+    const QPoint origin(390, ViewWindow::PictureHeight - 1 - 264);
     int lit = 0;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
@@ -147,7 +147,7 @@ TEST_F(ShadedView, StartUpViewPutsTheOriginWhereTheAxesMeet) {
 
 TEST_F(ShadedView, ZoomAndTurnButtonsChangeTheShadedImage) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     v.PrepareShadedContext();
     plainView(-300, -300, 0.001);
     options().Check3->setValue(0);
@@ -164,7 +164,7 @@ TEST_F(ShadedView, ZoomAndTurnButtonsChangeTheShadedImage) {
 
 TEST_F(ShadedView, PressInTheShadedViewReadsTheShadedPixel) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     v.PrepareShadedContext();
     plainView(-300, -300, 0.001);
     options().Check3->setValue(0);
@@ -212,7 +212,7 @@ TEST_F(ShadedView, DepthTestKeepsTheNearerFaceWhateverTheOrder) {
     } cases[] = {{-100, 100, 255, 0}, {100, -100, 0, 255}};
     for (const Case& c : cases) {
         TwoFacesAtDepths(c.zFirst, c.zSecond);
-        Form36& v = view();
+        ViewWindow& v = view();
         v.PrepareShadedContext();
         plainView(-300, -300, 0.001);
         options().Check3->setValue(0);

@@ -27,7 +27,7 @@ struct ViewEditing : ViewWindowFixture {
         ViewWindowFixture::SetUp();
         // Edit Geometry is there before the model is set up, as after start-up: its load step selects
         // the corners of the faces in the face range.
-        form<specialeffects5>();
+        form<EditGeometryWindow>();
         program().meshPointCounter = 1;
     }
     static ModelStore& store() { return program().store; }
@@ -35,7 +35,7 @@ struct ViewEditing : ViewWindowFixture {
         const PointRecord& p = store().point(0, n);
         return XYZ{p.X, p.Y, p.Z};
     }
-    static Form5& precise() { return form<Form5>(); }
+    static PreciseEditWindow& precise() { return form<PreciseEditWindow>(); }
     // Presses and releases a button on the view picture.
     static void Click(int button, int shift, double x, double y) {
         view().Picture1->mouseDownAt(button, shift, x, y);
@@ -50,7 +50,7 @@ struct ViewEditing : ViewWindowFixture {
 
 TEST_F(ViewEditing, MeshPressesLayCountedPoints) {
     options().Option3->setValue(true);  // "Draw Tesselated"
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     mesh.Check2->setValue(0);
     mesh.HScroll2->setValue(-25);
     struct Row {
@@ -78,7 +78,7 @@ TEST_F(ViewEditing, MeshPressesLayCountedPoints) {
 
 TEST_F(ViewEditing, MeshPressesTesselateWhileAutoTesselateIsChecked) {
     options().Option3->setValue(true);
-    specialeffects6& mesh = form<specialeffects6>();
+    CreateMeshWindow& mesh = form<CreateMeshWindow>();
     ASSERT_TRUE(mesh.AutoTesselate());
     int presses = 0;
     mesh.Command7->onClick = [&presses] { ++presses; };
@@ -105,7 +105,7 @@ TEST_F(ViewEditing, MeshPressesTesselateWhileAutoTesselateIsChecked) {
 
 TEST_F(ViewEditing, ProfilePressesAddPointsUpTo36) {
     options().Option1->setValue(true);  // "Draw/Edit  Profile", the "Front" plane
-    Formulas& f = form<Formulas>();
+    EditProfileWindow& f = form<EditProfileWindow>();
     f.HScroll28->setValue(12);
     const int j = options().CurrentProfile();
     ProfileHeader& h = store().profileHeader(j);
@@ -146,7 +146,7 @@ TEST_F(ViewEditing, PickModePicksThenRedrawsBeforeReadingThePixel) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     options().Option5->setValue(true);                // top view
     view().Option10->setValue(true);                  // "&Pick Points |"
-    form<specialeffects5>().Option2->setValue(true);  // circle
+    form<EditGeometryWindow>().Option2->setValue(true);  // circle
     RedrawCounter redraws;
     // Right on point 2's dot: the circle turns point 2 off, the redraw leaves its dot out, and the
     // caption names what lies behind it.
@@ -169,7 +169,7 @@ TEST_F(ViewEditing, PickModePicksThenRedrawsBeforeReadingThePixel) {
 TEST_F(ViewEditing, MovePointDragPutsThePickedPointUnderTheCursor) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     options().Option5->setValue(true);
-    Form36& v = view();
+    ViewWindow& v = view();
     v.Picture1->mouseDownAt(1, 0, PanX + 100, PanY + 8);
     ASSERT_EQ(v.Label16->Caption(), "2");
     RedrawCounter redraws;
@@ -191,7 +191,7 @@ TEST_F(ViewEditing, MovePointDragPutsThePickedPointUnderTheCursor) {
 TEST_F(ViewEditing, PickedNumberBeyondThePointRangeMovesPointZero) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     options().Option5->setValue(true);
-    Form36& v = view();
+    ViewWindow& v = view();
     v.Picture1->mouseDownAt(1, 0, 25, -25);  // the background: 23000
     ASSERT_EQ(v.Label16->Caption(), "23000");
     const double z = store().point(0, 0).Z;
@@ -208,7 +208,7 @@ TEST_F(ViewEditing, PickedNumberBeyondThePointRangeMovesPointZero) {
 TEST_F(ViewEditing, DistortionWithAnUnusableStrengthGoesOnWithoutMovingFarPoints) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     options().Option5->setValue(true);
-    specialeffects1& fx = form<specialeffects1>();
+    SpecialEffectsWindow& fx = form<SpecialEffectsWindow>();
     fx.Check8->setValue(1);
     for (const char* strength : {"0", "abc"}) {
         SCOPED_TRACE(strength);
@@ -234,8 +234,8 @@ TEST_F(ViewEditing, DistortionWithAnUnusableStrengthGoesOnWithoutMovingFarPoints
 
 TEST_F(ViewEditing, KeysSetThePivotAndPlaceAndSizeTheOutline) {
     options().Option2->setValue(true);  // front view: x across, z up
-    Form36& v = view();
-    Form5& pe = precise();
+    ViewWindow& v = view();
+    PreciseEditWindow& pe = precise();
     Move(0, 6, PanX + 42.7, PanY - 13.2);  // Ctrl+Alt
     EXPECT_EQ(pe.Text5->Text(), "42");
     EXPECT_EQ(pe.Text9->Text(), "0");
@@ -264,8 +264,8 @@ TEST_F(ViewEditing, EditModesDragTheSelectionAndThePivot) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
     store().selection(0, 3) = 0;
     options().Option4->setValue(true);  // the 3D view: no picked-point drag there but the edit modes
-    Form36& v = view();
-    Form5& pe = precise();
+    ViewWindow& v = view();
+    PreciseEditWindow& pe = precise();
 
     v.Option7->setValue(true);  // "&Move |"
     RedrawCounter redraws;

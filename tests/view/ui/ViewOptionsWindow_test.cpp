@@ -14,14 +14,14 @@ using namespace vxtest;
 
 namespace {
 
-struct ViewOptionsWindow : ViewWindowFixture {
+struct ViewOptionsWindowTest : ViewWindowFixture {
     static ModelStore& store() { return program().store; }
 };
 
-TEST_F(ViewOptionsWindow, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider) {
-    Form51& vo = options();
-    Form5& pe = form<Form5>();
-    specialeffects5& eg = form<specialeffects5>();
+TEST_F(ViewOptionsWindowTest, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider) {
+    ViewOptionsWindow& vo = options();
+    PreciseEditWindow& pe = form<PreciseEditWindow>();
+    EditGeometryWindow& eg = form<EditGeometryWindow>();
     struct Case {
         const char* name;
         int part;
@@ -50,13 +50,13 @@ TEST_F(ViewOptionsWindow, PartChangeRunsItsCascadeAndRedrawsOncePerChangedSlider
         EXPECT_EQ(pe.HScroll5->Max(), 119) << c.name;
         EXPECT_EQ(pe.PointsPerLayer(), c.perLayerMinus1 + 1) << c.name;
         EXPECT_EQ(vo.Label3->Caption(), "faces 40 points 30") << c.name;
-        EXPECT_EQ(form<unfold>().HScroll1->Max(), 40) << c.name;
+        EXPECT_EQ(form<UnfoldWindow>().HScroll1->Max(), 40) << c.name;
         EXPECT_EQ(vo.FaceRangeStart(), 1) << c.name << ": the start is left alone";
     }
 }
 
-TEST_F(ViewOptionsWindow, CalculatorsShowProductAndQuotient) {
-    Form51& vo = options();
+TEST_F(ViewOptionsWindowTest, CalculatorsShowProductAndQuotient) {
+    ViewOptionsWindow& vo = options();
     EXPECT_EQ(vo.Label21->Caption(), "100");
     EXPECT_EQ(vo.Label24->Caption(), "10");
     vo.Text4->setText("2.5");
@@ -77,9 +77,9 @@ TEST_F(ViewOptionsWindow, CalculatorsShowProductAndQuotient) {
     EXPECT_EQ(vo.Label24->Caption(), "0.125") << "a division by zero keeps the result";
 }
 
-TEST_F(ViewOptionsWindow, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStillDraws) {
+TEST_F(ViewOptionsWindowTest, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStillDraws) {
     OneFace(-200, -200, 0, 200, -200, 0, 0, 200, 0);
-    Form36& v = view();
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = s.offset[1] = -300;
@@ -90,7 +90,7 @@ TEST_F(ViewOptionsWindow, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStil
     QOpenGLContext* context = surface->context();
     ASSERT_NE(context, nullptr);
 
-    Form51& vo = options();
+    ViewOptionsWindow& vo = options();
     vo.Option5->setValue(true);
     vo.Picture3->mouseDownAt(1, 0, 10.4, 9.5);
     EXPECT_TRUE(vo.Option11->Value()) << "the pad selects the shaded view";
@@ -114,8 +114,8 @@ TEST_F(ViewOptionsWindow, PadAndObjOptionKeepTheViewsContextAndTheShadedViewStil
     EXPECT_GT(lit, 100) << "the face and the grid are drawn";
 }
 
-TEST_F(ViewOptionsWindow, PadDragTurnsAndMovesTheShadedView) {
-    Form51& vo = options();
+TEST_F(ViewOptionsWindowTest, PadDragTurnsAndMovesTheShadedView) {
+    ViewOptionsWindow& vo = options();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = s.offset[1] = s.offset[2] = 0;
@@ -141,9 +141,9 @@ TEST_F(ViewOptionsWindow, PadDragTurnsAndMovesTheShadedView) {
     EXPECT_FLOAT_EQ(s.angles[1], 4);
 }
 
-TEST_F(ViewOptionsWindow, InOutZoomsTheWireframeAndShiftsBothPans) {
-    Form51& vo = options();
-    Form36& v = view();
+TEST_F(ViewOptionsWindowTest, InOutZoomsTheWireframeAndShiftsBothPans) {
+    ViewOptionsWindow& vo = options();
+    ViewWindow& v = view();
     struct Case {
         const char* name;
         Qt::MouseButton button;
@@ -174,8 +174,8 @@ TEST_F(ViewOptionsWindow, InOutZoomsTheWireframeAndShiftsBothPans) {
     EXPECT_EQ(v.HScroll1->Value(), 3190);
 }
 
-TEST_F(ViewOptionsWindow, HiddenZoomSlidersWriteTheShadedZoom) {
-    Form51& vo = options();
+TEST_F(ViewOptionsWindowTest, HiddenZoomSlidersWriteTheShadedZoom) {
+    ViewOptionsWindow& vo = options();
     RedrawCounter redraws;
     vo.HScroll13->setValue(20);
     EXPECT_EQ(vo.Label33->Caption(), "0.002");
@@ -188,8 +188,8 @@ TEST_F(ViewOptionsWindow, HiddenZoomSlidersWriteTheShadedZoom) {
     EXPECT_EQ(vo.Label33->Caption(), "0.002");
 }
 
-TEST_F(ViewOptionsWindow, LayerSliderShowsItsValueAndStoresTheProfilesPointCount) {
-    Form51& vo = options();
+TEST_F(ViewOptionsWindowTest, LayerSliderShowsItsValueAndStoresTheProfilesPointCount) {
+    ViewOptionsWindow& vo = options();
     vo.HScroll3->setValue(4);
     RedrawCounter redraws;
     vo.HScroll6->setValue(12);
@@ -201,8 +201,8 @@ TEST_F(ViewOptionsWindow, LayerSliderShowsItsValueAndStoresTheProfilesPointCount
     EXPECT_EQ(vo.Text1->Text(), "99");
 }
 
-TEST_F(ViewOptionsWindow, ProceduresNoControlReaches) {
-    Form51& vo = options();
+TEST_F(ViewOptionsWindowTest, ProceduresNoControlReaches) {
+    ViewOptionsWindow& vo = options();
     vo.HScroll4->setValue(1);
     for (int n = 0; n <= 40; ++n) store().selection(1, n) = store().selection(0, n) = 1;
     RedrawCounter redraws;
@@ -238,8 +238,8 @@ TEST_F(ViewOptionsWindow, ProceduresNoControlReaches) {
     EXPECT_TRUE(vo.Option5->Value());
 }
 
-TEST_F(ViewOptionsWindow, ViewShadedDragMovesTheDragDeltaNotTheOffset) {
-    Form36& v = view();
+TEST_F(ViewOptionsWindowTest, ViewShadedDragMovesTheDragDeltaNotTheOffset) {
+    ViewWindow& v = view();
     ShadedViewState& s = program().shaded;
     s.angles[0] = s.angles[1] = s.angles[2] = 0;
     s.offset[0] = 7;

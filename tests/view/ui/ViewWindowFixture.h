@@ -7,37 +7,37 @@
 
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
-#include "edit/ui/Form5.h"
-#include "edit/ui/specialeffects5.h"
-#include "effects/ui/specialeffects1.h"
-#include "faces/ui/editbyface.h"
-#include "faces/ui/unfold.h"
-#include "mesh/ui/specialeffects6.h"
+#include "edit/ui/EditGeometryWindow.h"
+#include "edit/ui/PreciseEditWindow.h"
+#include "effects/ui/SpecialEffectsWindow.h"
+#include "faces/ui/FaceInfoWindow.h"
+#include "faces/ui/UnfoldWindow.h"
+#include "mesh/ui/CreateMeshWindow.h"
 #include "model/Program.h"
-#include "profile/ui/Formulas.h"
+#include "profile/ui/EditProfileWindow.h"
 #include "support/FakePlatform.h"
-#include "sweep/ui/revolveprof.h"
+#include "sweep/ui/RevolveWindow.h"
 #include "view/ViewFixture.h"
-#include "view/ui/Form36.h"
-#include "view/ui/Form47.h"
-#include "view/ui/Form51.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ShadedGlView.h"
+#include "view/ui/ViewOptionsWindow.h"
+#include "view/ui/ViewPictureFilesWindow.h"
+#include "view/ui/ViewWindow.h"
 
 namespace vxtest {
 
 inline void UnloadViewWindows() {
-    vx::unloadForm<vx::Form47>();
-    vx::unloadForm<vx::Form36>();
-    vx::unloadForm<vx::Form51>();
-    vx::unloadForm<vx::Form5>();
-    vx::unloadForm<vx::editbyface>();
-    vx::unloadForm<vx::specialeffects5>();
-    vx::unloadForm<vx::unfold>();
-    vx::unloadForm<vx::Formulas>();
-    vx::unloadForm<vx::revolveprof>();
-    vx::unloadForm<vx::specialeffects6>();
-    vx::unloadForm<vx::specialeffects1>();
+    vx::unloadForm<vx::ViewPictureFilesWindow>();
+    vx::unloadForm<vx::ViewWindow>();
+    vx::unloadForm<vx::ViewOptionsWindow>();
+    vx::unloadForm<vx::PreciseEditWindow>();
+    vx::unloadForm<vx::FaceInfoWindow>();
+    vx::unloadForm<vx::EditGeometryWindow>();
+    vx::unloadForm<vx::UnfoldWindow>();
+    vx::unloadForm<vx::EditProfileWindow>();
+    vx::unloadForm<vx::RevolveWindow>();
+    vx::unloadForm<vx::CreateMeshWindow>();
+    vx::unloadForm<vx::SpecialEffectsWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -72,8 +72,8 @@ struct ViewWindowFixture : ::testing::Test {
         vx::resetPlatform();
     }
 
-    static vx::Form36& view() { return vx::form<vx::Form36>(); }
-    static vx::Form51& options() { return vx::form<vx::Form51>(); }
+    static vx::ViewWindow& view() { return vx::form<vx::ViewWindow>(); }
+    static vx::ViewOptionsWindow& options() { return vx::form<vx::ViewOptionsWindow>(); }
 
     // Part 0: one face (points 1, 2, 3) of material 5 with Kd (0.2, 0.4, 1).
     static void OneFace(double ax, double ay, double az, double bx, double by, double bz, double cx,
@@ -90,9 +90,9 @@ struct ViewWindowFixture : ::testing::Test {
         h.minpoints = 1;
         h.maxpoints = 3;
         RefreshCorners(s, 0);
-        vx::form<vx::Form5>().HScroll25->setMax(3);
-        vx::form<vx::Form5>().HScroll25->setValue(3);
-        vx::form<vx::Form5>().HScroll20->setValue(1);
+        vx::form<vx::PreciseEditWindow>().HScroll25->setMax(3);
+        vx::form<vx::PreciseEditWindow>().HScroll25->setValue(3);
+        vx::form<vx::PreciseEditWindow>().HScroll20->setValue(1);
     }
 };
 

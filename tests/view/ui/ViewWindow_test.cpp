@@ -20,7 +20,7 @@ using namespace vxtest;
 
 namespace {
 
-using ViewWindow = ViewWindowFixture;
+using ViewWindowTest = ViewWindowFixture;
 
 // True when the pixel at the user point or one of its eight neighbours has exactly the colour.
 bool ColourNear(const PictureBox& p, double x, double y, int colour) {
@@ -40,8 +40,8 @@ bool BlockIs(const PictureBox& p, double x, double y, int colour) {
     return true;
 }
 
-TEST_F(ViewWindow, DesignScaleAndLoadStep) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, DesignScaleAndLoadStep) {
+    ViewWindow& v = view();
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleHeight(), -641);
     EXPECT_EQ(v.Picture1->pixelAt(0, 0), QPoint(0, 0));
@@ -61,8 +61,8 @@ TEST_F(ViewWindow, DesignScaleAndLoadStep) {
 
 // The gray-level picture is the height map of later commands: inside its border it is 965 x 637
 // pixels, and it starts with the black 669 x 669 picture stored with the window at its top left.
-TEST_F(ViewWindow, GrayPictureHoldsItsDesignPicture) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, GrayPictureHoldsItsDesignPicture) {
+    ViewWindow& v = view();
     EXPECT_EQ(v.Picture2->image().size(), QSize(965, 637));
     const QImage& design = v.grayPicture();
     EXPECT_EQ(design.size(), QSize(669, 669));
@@ -83,9 +83,9 @@ TEST_F(ViewWindow, GrayPictureHoldsItsDesignPicture) {
     EXPECT_EQ(v.grayPicture().size(), QSize(4, 3));
 }
 
-TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
+TEST_F(ViewWindowTest, TopViewPutsExactColoursOnThePicture) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     const PictureBox& p = *v.Picture1;
     // Points 1..3 as colour-coded dots at (pan + x, pan + y); the pan is (300, -400).
@@ -114,9 +114,9 @@ TEST_F(ViewWindow, TopViewPutsExactColoursOnThePicture) {
     EXPECT_FALSE(ColourNear(p, 355, -376, Rgb(240, 240, 240)));
 }
 
-TEST_F(ViewWindow, PickedPointIsReadFromTheDotUnderTheCursor) {
+TEST_F(ViewWindowTest, PickedPointIsReadFromTheDotUnderTheCursor) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     v.Picture1->mouseDownAt(1, 0, 400, -392);
     EXPECT_EQ(v.Label16->Caption(), "2");
@@ -130,7 +130,7 @@ TEST_F(ViewWindow, PickedPointIsReadFromTheDotUnderTheCursor) {
 
 struct ProjectionCase {
     const char* name;
-    OptionButton* Form51::*option;
+    OptionButton* ViewOptionsWindow::*option;
     double x, y;  // where point 1 (10, 40, 5) lands
     const char* title;
 };
@@ -140,7 +140,7 @@ class WireframeProjection : public ViewWindowFixture, public ::testing::WithPara
 TEST_P(WireframeProjection, PointDotLandsAtItsProjection) {
     const ProjectionCase& c = GetParam();
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     (options().*c.option)->setValue(true);
     EXPECT_TRUE(BlockIs(*v.Picture1, c.x, c.y, PartPointColour(1))) << c.name;
     if (c.title) {
@@ -150,21 +150,22 @@ TEST_P(WireframeProjection, PointDotLandsAtItsProjection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WireframeProjection,
-    ::testing::Values(ProjectionCase{"top", &Form51::Option5, 310, -360, " TOP VIEW"},
-                      ProjectionCase{"tesselated", &Form51::Option3, 310, -360, " TESSELATE (top view)"},
-                      ProjectionCase{"front", &Form51::Option2, 310, -395, " FRONT VIEW"},
-                      ProjectionCase{"side", &Form51::Option6, 305, -360, " SIDE VIEW "},
-                      ProjectionCase{"pseudo3d", &Form51::Option4, 310, -385, " 3D VIEW "},
+    ::testing::Values(ProjectionCase{"top", &ViewOptionsWindow::Option5, 310, -360, " TOP VIEW"},
+                      ProjectionCase{"tesselated", &ViewOptionsWindow::Option3, 310, -360,
+                                     " TESSELATE (top view)"},
+                      ProjectionCase{"front", &ViewOptionsWindow::Option2, 310, -395, " FRONT VIEW"},
+                      ProjectionCase{"side", &ViewOptionsWindow::Option6, 305, -360, " SIDE VIEW "},
+                      ProjectionCase{"pseudo3d", &ViewOptionsWindow::Option4, 310, -385, " 3D VIEW "},
                       // Tri view: the top pane at the pan, front pane 200 higher, side pane 200 right.
-                      ProjectionCase{"tri_top", &Form51::Option16, 310, -360, "TRIVIEW"},
-                      ProjectionCase{"tri_front", &Form51::Option16, 310, -195, "TRIVIEW"},
-                      ProjectionCase{"tri_side", &Form51::Option16, 505, -360, "TRIVIEW"}),
+                      ProjectionCase{"tri_top", &ViewOptionsWindow::Option16, 310, -360, "TRIVIEW"},
+                      ProjectionCase{"tri_front", &ViewOptionsWindow::Option16, 310, -195, "TRIVIEW"},
+                      ProjectionCase{"tri_side", &ViewOptionsWindow::Option16, 505, -360, "TRIVIEW"}),
     [](const ::testing::TestParamInfo<ProjectionCase>& i) { return std::string(i.param.name); });
 
-TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
+TEST_F(ViewWindowTest, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     ModelStore& s = program().store;
     SetProfile(s, 0, {{0, 0, 0}, {40, 0, 60}, {80, 0, 100}});
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option1->setValue(true);
     // Front plane: (x, z) at the pan.
     EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
@@ -176,25 +177,25 @@ TEST_F(ViewWindow, ProfileViewDrawsTheCurrentProfileInItsPickColours) {
     EXPECT_EQ(v.Label16->Caption(), "2");
 }
 
-TEST_F(ViewWindow, ProfileViewDrawsInTheEditProfilePlane) {
+TEST_F(ViewWindowTest, ProfileViewDrawsInTheEditProfilePlane) {
     ModelStore& s = program().store;
     SetProfile(s, 0, {{0, 0, 0}, {40, 70, 60}, {80, 20, 100}});
-    Form36& v = view();
-    form<Formulas>().Option5->setValue(true);  // "Top": (x, y)
+    ViewWindow& v = view();
+    form<EditProfileWindow>().Option5->setValue(true);  // "Top": (x, y)
     options().Option1->setValue(true);
     EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Top ");
     EXPECT_TRUE(BlockIs(*v.Picture1, 340, -330, ProfilePointColour(1, 0)));
     EXPECT_TRUE(BlockIs(*v.Picture1, 380, -380, ProfilePointColour(2, 0)));
     EXPECT_FALSE(ColourNear(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));  // not at (x, z)
 
-    form<Formulas>().Option4->setValue(true);  // back to "Front": (x, z)
+    form<EditProfileWindow>().Option4->setValue(true);  // back to "Front": (x, z)
     RedrawView();
     EXPECT_EQ(v.Label54->Caption(), " PROFILE VIEW--Front ");
     EXPECT_TRUE(BlockIs(*v.Picture1, 340, -340, ProfilePointColour(1, 0)));
 }
 
-TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, OpenedBackgroundStaysUnderTheWireframe) {
+    ViewWindow& v = view();
     QImage bg(20, 20, QImage::Format_RGB32);
     bg.fill(qRgb(10, 200, 30));
     v.setBackgroundPicture(bg);
@@ -204,9 +205,9 @@ TEST_F(ViewWindow, OpenedBackgroundStaysUnderTheWireframe) {
     EXPECT_EQ(v.Picture1->pixel(40, 40), Rgb(64, 64, 64));
 }
 
-TEST_F(ViewWindow, ShadedModeLeavesTheWireframeImageAlone) {
+TEST_F(ViewWindowTest, ShadedModeLeavesTheWireframeImageAlone) {
     OneFace(10, 40, 5, 100, 8, 20, 50, 80, -30);
-    Form36& v = view();
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     const QImage before = v.Picture1->image().copy();
     options().Option11->setValue(true);
@@ -238,7 +239,7 @@ class AngleButtons : public ViewWindowFixture, public ::testing::WithParamInterf
 
 TEST_P(AngleButtons, StepFifteenDegrees) {
     const AngleCase& c = GetParam();
-    Form36& v = view();
+    ViewWindow& v = view();
     CommandButton* buttons[3] = {v.Command29, v.Command28, v.Command27};
     buttons[c.axis]->onMouseDown(c.button, 0, 0, 0);
     const float start[3] = {90, 0, 0};
@@ -252,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(All, AngleButtons,
                                            AngleCase{2, 1, -15}, AngleCase{2, 4, 0}),
                          vxtest::PrintedName());
 
-TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
+    ViewWindow& v = view();
     ASSERT_TRUE(options().Option11->Value());
     v.Command30->onMouseDown(1, 0, 0, 0);
     v.Command31->onMouseDown(2, 0, 0, 0);
@@ -266,8 +267,8 @@ TEST_F(ViewWindow, OffsetButtonsMoveTheShadedOffsetInTheShadedView) {
     EXPECT_EQ(v.VScroll1->Value(), -400);
 }
 
-TEST_F(ViewWindow, OffsetButtonsPanTheWireframeViews) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, OffsetButtonsPanTheWireframeViews) {
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     v.Command30->onMouseDown(1, 0, 0, 0);
     EXPECT_EQ(v.HScroll1->Value(), 350);
@@ -294,7 +295,7 @@ TEST_F(ViewWindow, OffsetButtonsPanTheWireframeViews) {
 struct RedrawCase {
     const char* name;
     bool shaded;                     // the view mode when the button is pressed
-    CommandButton* Form36::*button;  // the button
+    CommandButton* ViewWindow::*button;  // the button
     Qt::MouseButton mouse;           // the mouse button pressed on it; NoButton: a click
     int panX;                        // the horizontal pan before the press
     int redraws;                     // how many redraws the press runs
@@ -319,7 +320,7 @@ protected:
     };
     static ViewState state() {
         const ShadedViewState& s = program().shaded;
-        Form36& v = view();
+        ViewWindow& v = view();
         return {{s.angles[0], s.angles[1], s.angles[2]},
                 {s.offset[0], s.offset[1], s.offset[2]},
                 v.HScroll1->Value(),
@@ -332,7 +333,7 @@ protected:
 
 TEST_P(ButtonRedraws, CountAsTheButtonsRunTheirHandlers) {
     const RedrawCase& c = GetParam();
-    Form36& v = view();
+    ViewWindow& v = view();
     if (c.shaded) {
         options().Option11->setValue(true);
         PrepareShadedContext();  // as start-up leaves it
@@ -358,33 +359,34 @@ TEST_P(ButtonRedraws, CountAsTheButtonsRunTheirHandlers) {
 INSTANTIATE_TEST_SUITE_P(
     All, ButtonRedraws,
     ::testing::Values(
-        RedrawCase{"offset X left in a wireframe view", false, &Form36::Command30, Qt::LeftButton, 300, 2,
+        RedrawCase{"offset X left in a wireframe view", false, &ViewWindow::Command30, Qt::LeftButton, 300, 2,
                    false},
-        RedrawCase{"offset Y right in a wireframe view", false, &Form36::Command31, Qt::RightButton, 300, 2,
+        RedrawCase{"offset Y right in a wireframe view", false, &ViewWindow::Command31, Qt::RightButton, 300,
+                   2, false},
+        RedrawCase{"offset X left at the end of the pan", false, &ViewWindow::Command30, Qt::LeftButton, 3200,
+                   0, true},
+        RedrawCase{"offset X left in the shaded view", true, &ViewWindow::Command30, Qt::LeftButton, 300, 1,
                    false},
-        RedrawCase{"offset X left at the end of the pan", false, &Form36::Command30, Qt::LeftButton, 3200, 0,
+        RedrawCase{"offset Z right in a wireframe view", false, &ViewWindow::Command32, Qt::RightButton, 300,
+                   1, false},
+        RedrawCase{"angle X middle", false, &ViewWindow::Command29, Qt::MiddleButton, 300, 1, true},
+        RedrawCase{"angle Z middle in the shaded view", true, &ViewWindow::Command27, Qt::MiddleButton, 300,
+                   1, true},
+        RedrawCase{"offset X middle in a wireframe view", false, &ViewWindow::Command30, Qt::MiddleButton,
+                   300, 1, true},
+        RedrawCase{"offset Y middle in the shaded view", true, &ViewWindow::Command31, Qt::MiddleButton, 300,
+                   1, true},
+        RedrawCase{"offset Z middle", false, &ViewWindow::Command32, Qt::MiddleButton, 300, 1, true},
+        RedrawCase{"ZM middle in a wireframe view", false, &ViewWindow::Command12, Qt::MiddleButton, 300, 1,
                    true},
-        RedrawCase{"offset X left in the shaded view", true, &Form36::Command30, Qt::LeftButton, 300, 1,
-                   false},
-        RedrawCase{"offset Z right in a wireframe view", false, &Form36::Command32, Qt::RightButton, 300, 1,
-                   false},
-        RedrawCase{"angle X middle", false, &Form36::Command29, Qt::MiddleButton, 300, 1, true},
-        RedrawCase{"angle Z middle in the shaded view", true, &Form36::Command27, Qt::MiddleButton, 300, 1,
+        RedrawCase{"ZM middle in the shaded view", true, &ViewWindow::Command12, Qt::MiddleButton, 300, 1,
                    true},
-        RedrawCase{"offset X middle in a wireframe view", false, &Form36::Command30, Qt::MiddleButton, 300, 1,
-                   true},
-        RedrawCase{"offset Y middle in the shaded view", true, &Form36::Command31, Qt::MiddleButton, 300, 1,
-                   true},
-        RedrawCase{"offset Z middle", false, &Form36::Command32, Qt::MiddleButton, 300, 1, true},
-        RedrawCase{"ZM middle in a wireframe view", false, &Form36::Command12, Qt::MiddleButton, 300, 1,
-                   true},
-        RedrawCase{"ZM middle in the shaded view", true, &Form36::Command12, Qt::MiddleButton, 300, 1, true},
-        RedrawCase{"Shaded from a wireframe view", false, &Form36::Command5, Qt::NoButton, 300, 2, false},
-        RedrawCase{"Shaded in the shaded view", true, &Form36::Command5, Qt::NoButton, 300, 1, true}),
+        RedrawCase{"Shaded from a wireframe view", false, &ViewWindow::Command5, Qt::NoButton, 300, 2, false},
+        RedrawCase{"Shaded in the shaded view", true, &ViewWindow::Command5, Qt::NoButton, 300, 1, true}),
     vxtest::PrintedName());
 
-TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, WireframeZoomScalesAboutTheTopLeftCorner) {
+    ViewWindow& v = view();
     options().Option5->setValue(true);
     v.Command12->onMouseDown(1, 0, 0, 0);
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 726.75);
@@ -406,8 +408,8 @@ TEST_F(ViewWindow, WireframeZoomScalesAboutTheTopLeftCorner) {
     EXPECT_EQ(v.Picture1->pixel(5, 5), Rgb(1, 2, 3));
 }
 
-TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, ShadedZoomStepsTheZoomText) {
+    ViewWindow& v = view();
     for (int i = 0; i < 7; ++i) v.Command12->onMouseDown(2, 0, 0, 0);
     EXPECT_EQ(Val(options().Label33->Caption()), 0);
     v.Command12->onMouseDown(2, 0, 0, 0);
@@ -418,8 +420,8 @@ TEST_F(ViewWindow, ShadedZoomStepsTheZoomText) {
     EXPECT_DOUBLE_EQ(v.Picture1->ScaleWidth(), 969);
 }
 
-TEST_F(ViewWindow, VerticalPanBarsMirrorEachOther) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, VerticalPanBarsMirrorEachOther) {
+    ViewWindow& v = view();
     v.VScroll2->setValue(100);
     EXPECT_EQ(v.VScroll1->Value(), 100);
     EXPECT_EQ(v.Label15->Caption(), "100");
@@ -427,8 +429,8 @@ TEST_F(ViewWindow, VerticalPanBarsMirrorEachOther) {
     EXPECT_EQ(v.VScroll2->Value(), -50);
 }
 
-TEST_F(ViewWindow, ViewModeButtonsSelectTheOptions) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, ViewModeButtonsSelectTheOptions) {
+    ViewWindow& v = view();
     struct {
         CommandButton* button;
         OptionButton* option;
@@ -444,8 +446,8 @@ TEST_F(ViewWindow, ViewModeButtonsSelectTheOptions) {
     EXPECT_TRUE(options().Option11->Value());
 }
 
-TEST_F(ViewWindow, EditModeClickLeavesTesselatedForTheTopView) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, EditModeClickLeavesTesselatedForTheTopView) {
+    ViewWindow& v = view();
     options().Option3->setValue(true);
     v.Option8->setValue(true);
     EXPECT_TRUE(options().Option5->Value());
@@ -455,8 +457,8 @@ TEST_F(ViewWindow, EditModeClickLeavesTesselatedForTheTopView) {
     EXPECT_TRUE(options().Option2->Value());
 }
 
-TEST_F(ViewWindow, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
+    ViewWindow& v = view();
     v.Command14->press();  // "More": profile mode, options hidden
     EXPECT_TRUE(options().Option1->Value());
     EXPECT_TRUE(v.Option7->isHidden());
@@ -468,11 +470,11 @@ TEST_F(ViewWindow, ToolButtonsShowOrHideTheEditOptionsAndForceTheThreeDView) {
     options().Option6->setValue(true);
     v.Command20->press();  // "Precise  Edit": the side view stays
     EXPECT_TRUE(options().Option6->Value());
-    EXPECT_TRUE(form<Form5>().isShown());
+    EXPECT_TRUE(form<PreciseEditWindow>().isShown());
 }
 
-TEST_F(ViewWindow, ShadedDragTurnsAndMovesTheView) {
-    Form36& v = view();
+TEST_F(ViewWindowTest, ShadedDragTurnsAndMovesTheView) {
+    ViewWindow& v = view();
     ASSERT_TRUE(options().Option11->Value());
     ShadedViewState& s = program().shaded;
     v.Picture1->mouseDownAt(1, 0, 100, -100);

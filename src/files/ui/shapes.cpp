@@ -1,7 +1,0 @@
-#include "files/ui/shapes.h"
-
-namespace vx {
-
-shapes::shapes() : PartLibraryWindow(Name, ".obj parts", PartLibraryKind::Obj) {}
-
-}  // namespace vx
