@@ -37,6 +37,17 @@ struct Tile {
     int at(int x, int y) const { return canvas.pixel(x, y); }
 };
 
+// A colour plasma from four distinct corners over the tile, with the generator seeded so; a copy of
+// the tile's image.
+QImage drawnPlasma(Tile& t, double seed) {
+    ColourPlasmaSettings s;
+    s.corners = {rgb(200, 10, 10), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
+    Random rng;
+    rng.seed(seed);
+    DrawColourPlasma(t.canvas, s, rng, nullptr);
+    return t.canvas.image().copy();
+}
+
 // Distinct corner colours; scale 0, so every new pixel is a plain blend of what it reads.
 ColourPlasmaSettings blend() {
     ColourPlasmaSettings s;
@@ -572,12 +583,7 @@ TEST(ColourPlasmaMirror, EveryTileSizeGivesQtsMirrorImagesAndLeavesHandedOnResul
 TEST(ColourPlasmaMirror, PicturesOfOtherSizesTakeTheTileAtTheirTopLeft) {
     const int w = 6, h = 5;
     Tile t(w, h);
-    ColourPlasmaSettings s;
-    s.corners = {rgb(200, 10, 10), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
-    Random rng;
-    rng.seed(3);
-    DrawColourPlasma(t.canvas, s, rng, nullptr);
-    const QImage tile = t.canvas.image().copy();
+    const QImage tile = drawnPlasma(t, 3);
     for (const QSize other : {QSize(w + 3, h + 2), QSize(w - 2, h - 1)}) {
         SCOPED_TRACE(testing::Message() << other.width() << " x " << other.height());
         PictureCanvas leftRight, topBottom, turned, result;
@@ -609,12 +615,7 @@ TEST(ColourPlasmaMirror, PicturesOfOtherSizesTakeTheTileAtTheirTopLeft) {
 TEST(ColourPlasmaMirror, TheTiledResultJoinsWithoutASeam) {
     const int w = 7, h = 5;
     Tile t(w, h);
-    ColourPlasmaSettings s;
-    s.corners = {rgb(200, 10, 10), rgb(10, 200, 10), rgb(10, 10, 200), rgb(120, 120, 0)};
-    Random rng;
-    rng.seed(42);
-    DrawColourPlasma(t.canvas, s, rng, nullptr);
-    const QImage tile = t.canvas.image().copy();
+    const QImage tile = drawnPlasma(t, 42);
     PictureCanvas leftRight, topBottom, turned, result;
     for (PictureCanvas* p : {&leftRight, &topBottom, &turned}) ASSERT_TRUE(p->setOuterSize(QSize(w, h)));
 
