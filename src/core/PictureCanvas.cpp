@@ -18,8 +18,6 @@ constexpr double FarPixel = 1 << 24;
 // Circles with a larger pixel radius are not drawn (no picture is that large).
 constexpr int MaxCircleRadius = 1 << 22;
 
-QRgb toRgb(int colour) { return PictureCanvas::toRgb(colour); }
-
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 bool nearPicture(double v) { return v > -FarPixel && v < FarPixel; }

@@ -176,7 +176,9 @@ TEST_F(SeparationRun, TheReadoutShowsEachColumnsLastSampleAsTheMemberReadsIt) {
             EXPECT_EQ(r.colour, c.colours[i]) << i;
             EXPECT_EQ(r.swatch, c.swatches[i]) << i;
             EXPECT_EQ(r.writesGray, c.gray) << i;
-            if (c.gray) EXPECT_EQ(r.gray, c.grays[i]) << i;
+            if (c.gray) {
+                EXPECT_EQ(r.gray, c.grays[i]) << i;
+            }
         }
         EXPECT_EQ(samples[first + 2].blue, c.colours[2] == -1 ? -1 : 0);
         EXPECT_EQ(samples[first + 1].blue, 255);
