@@ -15,24 +15,7 @@ using namespace vxtest;
 
 namespace {
 
-struct ViewImageMenu : ViewWindowFixture {
-    QString folder;
-
-    void SetUp() override {
-        ViewWindowFixture::SetUp();
-        folder = ProgramPath("images");
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
-
-    std::string path(const char* name) const { return (folder + "/" + name).toStdString(); }
-
-    void writePicture(const char* name, QRgb colour, int w = 30, int h = 20) const {
-        QImage img(w, h, QImage::Format_RGB32);
-        img.fill(colour);
-        ASSERT_TRUE(img.save(QString::fromStdString(path(name)), "BMP"));
-    }
-};
+struct ViewImageMenu : ViewImagesFixture {};
 
 TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUnderTheWireframe) {
     writePicture("green.bmp", qRgb(10, 200, 30));

@@ -20,24 +20,7 @@ using namespace vxtest;
 
 namespace {
 
-struct ViewImage : ViewWindowFixture {
-    QString folder;
-
-    void SetUp() override {
-        ViewWindowFixture::SetUp();
-        folder = ProgramPath("images");
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
-
-    std::string path(const char* name) const { return (folder + "/" + name).toStdString(); }
-
-    void writePicture(const char* name, QRgb colour, int w = 30, int h = 20) const {
-        QImage img(w, h, QImage::Format_RGB32);
-        img.fill(colour);
-        ASSERT_TRUE(img.save(QString::fromStdString(path(name)), "BMP"));
-    }
-};
+struct ViewImage : ViewImagesFixture {};
 
 TEST_F(ViewImage, LoadStepNamesTheSamplePicture) {
     EXPECT_EQ(form<ViewPictureFilesWindow>().ViewImagePath(), ProgramPath("sample.bmp").toStdString());

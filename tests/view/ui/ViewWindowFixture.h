@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QImage>
+#include <string>
 
 #include "controls/Form.h"
 #include "controls/QtPlatform.h"
+#include "core/ProgramFolder.h"
 #include "edit/ui/EditGeometryWindow.h"
 #include "edit/ui/PreciseEditWindow.h"
 #include "effects/ui/SpecialEffectsWindow.h"
@@ -93,6 +97,27 @@ struct ViewWindowFixture : ::testing::Test {
         vx::form<vx::PreciseEditWindow>().HScroll25->setMax(3);
         vx::form<vx::PreciseEditWindow>().HScroll25->setValue(3);
         vx::form<vx::PreciseEditWindow>().HScroll20->setValue(1);
+    }
+};
+
+// The view window with an empty "images" folder in the program folder, and bitmaps of one colour
+// written into it.
+struct ViewImagesFixture : ViewWindowFixture {
+    QString folder;
+
+    void SetUp() override {
+        ViewWindowFixture::SetUp();
+        folder = vx::ProgramPath("images");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+
+    std::string path(const char* name) const { return (folder + "/" + name).toStdString(); }
+
+    void writePicture(const char* name, QRgb colour, int w = 30, int h = 20) const {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(path(name)), "BMP"));
     }
 };
 
