@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kSide = 2048;
 
-double seconds(const std::function<void()>& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 struct Pictures {
     vx::PictureCanvas fg, bg;
     Pictures() {
@@ -82,11 +76,11 @@ void compare(benchmark::State& state, const std::function<void(vx::EffectRun&)>&
     QImage out(kSide, kSide, QImage::Format_RGB32);
     out.fill(Qt::white);
     const QImage in = p.fg.image();
-    const double plainTime = seconds([&] { plain(in, out); });
+    const double plainTime = vxbench::Milliseconds([&] { plain(in, out); });
     double editorTime = 0;
     for (auto _ : state) {
         vx::EffectRun run(p.fg, p.bg, settings, random);
-        editorTime = seconds([&] { effect(run); });
+        editorTime = vxbench::Milliseconds([&] { effect(run); });
         benchmark::DoNotOptimize(p.bg.image().constBits());
     }
     state.counters["ratio"] = editorTime / plainTime;

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
 #include "core/FileRules.h"
 #include "core/Numbers.h"
 #include "core/Platform.h"
@@ -117,30 +118,11 @@ void useProgramFolder() {
 
 // ---- Side by side -------------------------------------------------------------------------------
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // Runs `program` and `baseline` in turn `repetitions` times and reports the medians in milliseconds
 // and their ratio.
 void SideBySide(benchmark::State& state, int repetitions, const std::function<void()>& program,
                 const std::function<void()>& baseline) {
-    std::vector<double> a, b;
-    const auto timed = [](const std::function<void()>& f) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (auto _ : state) {
-        for (int r = 0; r < repetitions; ++r) {
-            a.push_back(timed(program));
-            b.push_back(timed(baseline));
-        }
-    }
-    state.counters["program_ms"] = median(a);
-    state.counters["baseline_ms"] = median(b);
-    state.counters["ratio"] = median(a) / median(b);
+    vxbench::SideBySide(state, repetitions, {{"program", program}, {"baseline", baseline}});
 }
 
 // ---- OBJ triangle import --------------------------------------------------------------------------

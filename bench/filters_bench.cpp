@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
 #include "core/Random.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/cImageProcessDIB.h"
@@ -353,11 +354,6 @@ int repetitions() {
     return std::max(n, 1);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 void runCase(benchmark::State& state, const Operation& op, int width, int height, bool smooth) {
     vx::Random rng;
@@ -371,18 +367,13 @@ void runCase(benchmark::State& state, const Operation& op, int width, int height
         noisePicture(original, width, height);
     for (cDIBSection* d : {&image, &buffer, &plainImage, &plainBuffer}) d->Create(width, height);
 
-    const auto timed = [](const std::function<void()>& fn) {
-        const auto start = std::chrono::steady_clock::now();
-        fn();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     const auto runOurs = [&] {
         copyBitmap(original, image);
-        return timed([&] { op.ours(engine, image, buffer); });
+        return vxbench::Milliseconds([&] { op.ours(engine, image, buffer); });
     };
     const auto runPlain = [&] {
         copyBitmap(original, plainImage);
-        return timed([&] { op.plain(kernel, plainImage, plainBuffer); });
+        return vxbench::Milliseconds([&] { op.plain(kernel, plainImage, plainBuffer); });
     };
     runOurs();
     runPlain();
@@ -407,12 +398,12 @@ void runCase(benchmark::State& state, const Operation& op, int width, int height
             plain.push_back(p);
             ratios.push_back(o / p);
         }
-        state.SetIterationTime(median(ours));
+        state.SetIterationTime(vxbench::Median(ours) / 1000);
     }
-    state.counters["ours_ms"] = median(ours) * 1000;
-    state.counters["plain_ms"] = median(plain) * 1000;
-    state.counters["ratio"] = median(ours) / median(plain);
-    state.counters["pair_ratio"] = median(ratios);
+    state.counters["ours_ms"] = vxbench::Median(ours);
+    state.counters["plain_ms"] = vxbench::Median(plain);
+    state.counters["ratio"] = vxbench::Median(ours) / vxbench::Median(plain);
+    state.counters["pair_ratio"] = vxbench::Median(ratios);
 }
 
 const bool registered = [] {
