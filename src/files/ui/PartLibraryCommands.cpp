@@ -84,11 +84,13 @@ void getObjPartFrom(const std::string& path, const std::string& name, double sca
     CommitObjPartGeometry(store(), p, *staged);
     const CascadeCounts read{static_cast<int>(staged->corners.size()),
                              static_cast<int>(staged->points.size())};
-    ApplySelectorCascade(ImportRangeSteps(), read);
+    // The face display the selectors run puts the pivot on a corner of the new part; the part is
+    // placed on the pivot the user typed.
+    ApplyCascadeKeepingPivot(ImportRangeSteps(), read);
     vo.LeaveProfileView();
     CommitPartCounts(store(), p, read.points, read.faces);
     SetLoadedFaceState(store(), p, vo.FaceRangeStart(), vo.FaceRangeEnd());
-    ApplySelectorCascade(ObjPartFaceInfoCascade(), countsOf(p));
+    ApplyCascadeKeepingPivot(ObjPartFaceInfoCascade(), countsOf(p));
     CenterCurrentLoadedPart();
     if (restore == FaceRangeRestore::AtEnd) vo.HScroll5->setValue(store().header(p).maxfaces);
 }
@@ -120,9 +122,10 @@ void LoadTxtPart(const std::string& path, int part, TxtLoadFinish finish) {
     if (LoadTxtPartFile(store(), part, path, flags, messages()) != FileOutcome::Done) return;
 
     ViewOptionsWindow& vo = form<ViewOptionsWindow>();
-    ApplySelectorCascade(TxtPartSlotCascade(), countsOf(part));
+    // The pivot the user typed outlasts the face display the selectors run.
+    ApplyCascadeKeepingPivot(TxtPartSlotCascade(), countsOf(part));
     const int cp = vo.CurrentPart();
-    ApplySelectorCascade(TxtPartCurrentCascade(), countsOf(cp));
+    ApplyCascadeKeepingPivot(TxtPartCurrentCascade(), countsOf(cp));
     vo.Label3->setCaption(PartCountsText(store(), cp));
     if (finish == TxtLoadFinish::Full) RefreshFaceCorners();
     RedrawView();

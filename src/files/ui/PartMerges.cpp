@@ -44,7 +44,7 @@ std::optional<MergedPart> prepareMerge(int first, int second, MergeFaces faces, 
 void takeMerged(int part, const MergedPart& merged) {
     CommitMergedPart(store(), part, merged);
     const CascadeCounts counts{static_cast<int>(merged.faces.size()), static_cast<int>(merged.points.size())};
-    ApplySelectorCascade(MergeCascade(), counts);
+    ApplyCascadeKeepingPivot(MergeCascade(), counts);
     form<ViewOptionsWindow>().LeaveProfileView();
     CommitPartCounts(store(), part, counts.points, counts.faces);
 }
