@@ -32,14 +32,25 @@ void markStored(const std::array<TextBox*, N>& boxes) {
     for (TextBox* b : boxes) b->markWritten();
 }
 
-// A refused write: the box whose value its field cannot take shows the stored value again, so that
-// it joins no later write of its group; the group's other boxes keep what was typed.
-template <size_t N>
-void showRefusedBox(const BoxesWrite& write, const std::array<TextBox*, N>& boxes,
-                    const std::array<std::string, N>& stored) {
-    if (write.refusedBox < 0 || write.refusedBox >= static_cast<int>(N)) return;
-    const size_t i = static_cast<size_t>(write.refusedBox);
-    boxes[i]->setText(stored[i]);
+// Writes the edited boxes of a group through `write`. A box whose value its field cannot take shows
+// the stored value again (`stored` gives the group's stored texts), so that it joins no later write
+// of its group, and the group's other edited boxes are written without it: what a box shows is what
+// the part holds. True when the write went through.
+template <size_t N, class Write, class Stored>
+bool writeEditedBoxes(const std::array<TextBox*, N>& boxes, Write write, Stored stored) {
+    for (size_t attempt = 0; attempt <= N; ++attempt) {
+        const EditedBoxes<N> read = readBoxes(boxes);
+        if (attempt > 0 && !read.any()) return false;
+        const BoxesWrite done = write(read);
+        if (done) {
+            markStored(boxes);
+            return true;
+        }
+        if (done.refusedBox < 0 || done.refusedBox >= static_cast<int>(N)) return false;
+        const size_t i = static_cast<size_t>(done.refusedBox);
+        boxes[i]->setText(stored()[i]);
+    }
+    return false;
 }
 
 void refreshAndRedraw() {
@@ -85,14 +96,10 @@ void FaceInfoWindow::connectEditors() {
 void FaceInfoWindow::StorePointBoxes() {
     const std::array<TextBox*, 4> boxes = {Text1, Text2, Text3, Text4};
     const int part = currentPart(), n = SelectedVertex();
-    const BoxesWrite write = vx::StorePointBoxes(store(), part, n, readBoxes(boxes));
-    if (!write) {
-        if (write.refusedBox >= 0)
-            showRefusedBox(write, boxes, PointFields(store().point(part, n), store().selection(part, n)));
-        return;
-    }
-    markStored(boxes);
-    refreshAndRedraw();
+    const bool written = writeEditedBoxes(
+        boxes, [&](const EditedBoxes<4>& read) { return vx::StorePointBoxes(store(), part, n, read); },
+        [&] { return PointFields(store().point(part, n), store().selection(part, n)); });
+    if (written) refreshAndRedraw();
 }
 
 void FaceInfoWindow::StoreLimitedPointBoxes() {
@@ -107,13 +114,10 @@ void FaceInfoWindow::StoreLimitedPointBoxes() {
 void FaceInfoWindow::StoreFaceBoxes(FaceBoxForm form) {
     const std::array<TextBox*, 4> boxes = {Text5, Text6, Text7, Text8};
     const int part = currentPart(), f = SelectedFace();
-    const BoxesWrite write = vx::StoreFaceBoxes(store(), part, f, readBoxes(boxes), form);
-    if (!write) {
-        if (write.refusedBox >= 0) showRefusedBox(write, boxes, FaceFields(store().face(part, f)).numbers);
-        return;
-    }
-    markStored(boxes);
-    refreshAndRedraw();
+    const bool written = writeEditedBoxes(
+        boxes, [&](const EditedBoxes<4>& read) { return vx::StoreFaceBoxes(store(), part, f, read, form); },
+        [&] { return FaceFields(store().face(part, f)).numbers; });
+    if (written) refreshAndRedraw();
 }
 
 void FaceInfoWindow::TakePickedPoint(TextBox* box) {

@@ -111,12 +111,14 @@ TEST_F(FaceEditing, FaceBoxes) {
          {1, 2, 3}, 5},
         {"30000 past the store", [&] { enter(fe.Text7, "30000"); }, {1, 2, 3}, 1},
         {"-1", [&] { enter(fe.Text5, "-1"); }, {1, 2, 3}, 1},
-        {"on/off 70000 double clicked", [&] {
+        {"on/off 70000 double clicked: corner 1 stored without it", [&] {
              fe.Text5->QLineEdit::setText("4");
              fe.Text8->QLineEdit::setText("70000");
              QTest::mouseDClick(fe.Text8, Qt::LeftButton);
+             EXPECT_EQ(fe.Text8->Text(), "1");
+             EXPECT_EQ(fe.Text5->Text(), "4");
          },
-         {1, 2, 3}, 1},
+         {4, 2, 3}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,13 +178,14 @@ TEST_F(FaceEditing, PointBoxes) {
         }
         EXPECT_EQ(fe.Text4->Text(), c.shown);
         EXPECT_EQ(store().selection(0, 1), c.stored);
-        EXPECT_EQ(store().point(0, 1).X, c.stored == 3 ? 1.23456 : 8) << "a refused write stores nothing";
+        EXPECT_EQ(store().point(0, 1).X, 8) << "a refused on/off value leaves the other boxes' write";
     }
 }
 
 // A box whose value its field cannot take shows the stored value again after the refusal, so the
 // group's later writes go through: "70000" pasted into the point's on/off box, "30000" typed into
-// corner 3 (its first four keys store 3, 30, 300 and 3000).
+// corner 3 (its first four keys store 3, 30, 300 and 3000). The other boxes edited with a refused
+// one are written without it: what each box shows is what the part holds.
 TEST_F(FaceEditing, ARefusedBoxShowsTheStoredValueAndJoinsNoLaterWrite) {
     FourPoints();
     FaceInfoWindow& fe = window();
@@ -206,6 +209,27 @@ TEST_F(FaceEditing, ARefusedBoxShowsTheStoredValueAndJoinsNoLaterWrite) {
     EXPECT_EQ(store().face(0, 1).OnFlag, 0) << "the on/off key stores";
     type(fe.Text5, "4");
     EXPECT_EQ(cornersOf(1), (Corners{4, 2, 3000}));
+
+    // "30000" pasted into corner 3 (no key), then "3" typed into corner 2.
+    fe.Text7->QLineEdit::setText("30000");
+    type(fe.Text6, "3");
+    EXPECT_EQ(fe.Text7->Text(), "3000") << "the refused box shows the stored corner";
+    EXPECT_EQ(fe.Text6->Text(), "3");
+    EXPECT_EQ(cornersOf(1), (Corners{4, 3, 3000})) << "corner 2 is stored all the same";
+    showFace(2);
+    showFace(1);
+    EXPECT_EQ(fe.Text6->Text(), "3");
+    EXPECT_EQ(fe.Text7->Text(), "3000");
+
+    // The same for a point: a pasted on/off value past 16 bits, then a coordinate typed.
+    showPoint(1);
+    fe.Text4->QLineEdit::setText("70000");
+    type(fe.Text3, "9");
+    EXPECT_EQ(fe.Text4->Text(), "0");
+    EXPECT_EQ(at(1), (XYZ{1.23456, 6, 9}));
+    showPoint(2);
+    showPoint(1);
+    EXPECT_EQ(fe.Text3->Text(), "9");
 }
 
 TEST_F(FaceEditing, CornerBoxes) {
