@@ -29,20 +29,44 @@ std::optional<Span> spanOf(double offset, double size) {
 
 }  // namespace
 
-std::optional<GridLayout> CheckGridMesh(const GridMesh& g) {
+namespace {
+
+// The grid's counts worked out, or why there are none.
+struct GridCounts {
+    GridRefusal refusal = GridRefusal::None;
+    long long columns = 0, rows = 0;
+};
+
+GridCounts countGrid(const GridMesh& g) {
+    // A size far beyond the counts the model takes is refused as a size whatever the offset; within
+    // that, the offset is what can push an index past the whole numbers.
+    constexpr double FarSize = 1000;
+    const auto absurd = [](double size) { return !std::isfinite(size) || std::fabs(size) > FarSize; };
+    if (absurd(g.nx) || absurd(g.ny)) return {GridRefusal::Size};
     // The layout comes from the points the loops lay, after their bounds are rounded: a fraction in
     // a size or an offset can lay a column or a row more or less than the size rounded on its own.
-    const auto columns = spanOf(g.oX, g.nx), rows = spanOf(g.oY, g.ny);
-    if (!columns || !rows) return std::nullopt;
+    const auto columns = spanOf(g.oX, g.nx);
+    if (!columns) return {GridRefusal::OffsetX};
+    const auto rows = spanOf(g.oY, g.ny);
+    if (!rows) return {GridRefusal::OffsetY};
     // 4 to 37 points a row (the revolve's 3..36 sections; the additive terms read profile points
     // 0..36 along a row), 2 to 36 rows (fewer give no face; the layer limit takes at most 36).
-    if (columns->count() < 4 || columns->count() > MaxProfilePoint + 1) return std::nullopt;
-    if (rows->count() < 2 || rows->count() > MaxProfileNumber) return std::nullopt;
+    if (columns->count() < 4 || columns->count() > MaxProfilePoint + 1) return {GridRefusal::Size};
+    if (rows->count() < 2 || rows->count() > MaxProfileNumber) return {GridRefusal::Size};
     for (int j : {g.pX, g.pY, g.gX, g.gY})
-        if (!ModelStore::validProfile(j)) return std::nullopt;
-    const long long points = columns->count() * rows->count();
-    return GridLayout{static_cast<int16_t>(points), static_cast<int>(columns->count() - 1),
-                      static_cast<int>(rows->count())};
+        if (!ModelStore::validProfile(j)) return {GridRefusal::Profile};
+    return {GridRefusal::None, columns->count(), rows->count()};
+}
+
+}  // namespace
+
+GridRefusal GridMeshRefusal(const GridMesh& g) { return countGrid(g).refusal; }
+
+std::optional<GridLayout> CheckGridMesh(const GridMesh& g) {
+    const GridCounts counts = countGrid(g);
+    if (counts.refusal != GridRefusal::None) return std::nullopt;
+    return GridLayout{static_cast<int16_t>(counts.columns * counts.rows),
+                      static_cast<int>(counts.columns - 1), static_cast<int>(counts.rows)};
 }
 
 std::optional<GridLayout> WriteGridMeshPoints(ModelStore& store, const GridMesh& g) {

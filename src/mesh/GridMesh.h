@@ -36,9 +36,22 @@ struct GridLayout {
     int layers = 0;      // rows: the layer limit
 };
 
-// The layout of a grid the model has room for, or nothing: 4 to 37 columns (the revolve's 3..36
-// sections, the additive terms' profile points 0..36), 2 to 36 rows (one row gives no face, the layer
-// limit takes at most 36), and the four profile numbers within the profile grid.
+// Why the model has no room for a grid.
+enum class GridRefusal {
+    None,
+    Size,     // not 4 to 37 columns in 2 to 36 rows
+    OffsetX,  // an offset so large that the grid's indices would lose their whole numbers
+    OffsetY,
+    Profile,  // a profile number outside the profile grid
+};
+
+// What keeps the grid out of the model, the sizes before the offsets: 4 to 37 columns (the
+// revolve's 3..36 sections, the additive terms' profile points 0..36), 2 to 36 rows (one row gives
+// no face, the layer limit takes at most 36), offsets whose indices stay within a billion, and the
+// four profile numbers within the profile grid.
+GridRefusal GridMeshRefusal(const GridMesh& grid);
+
+// The layout of a grid the model has room for (GridMeshRefusal finds nothing), or nothing.
 std::optional<GridLayout> CheckGridMesh(const GridMesh& grid);
 
 // Writes the points of the part row by row, x running fastest: for each row j from oY + 1 to oY + ny

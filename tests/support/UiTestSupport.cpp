@@ -29,4 +29,17 @@ void letGoOfMouseButtons() {
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseRelease(&elsewhere, b);
 }
+
+bool dragThumb(QScrollBar* bar, QPoint step, int steps) {
+    QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    letGoOfMouseButtons();
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    const bool held = bar->isSliderDown();
+    for (int i = 0; i < steps; ++i) {
+        at += step;
+        QTest::mouseMove(bar, at);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    return held;
+}
 }  // namespace vxtest

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for window tests: application set-up and finding named controls.
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStyle>
@@ -13,6 +14,10 @@ void prepareApplicationAttributes();  // before the QApplication is made
 // Lets go of the mouse buttons that earlier simulated presses left down (a press without its
 // release), so that the next simulated press counts as the only button held.
 void letGoOfMouseButtons();
+
+// A user's drag of the bar's thumb: taken up at its centre, moved `steps` times by `step` pixels and
+// let go. False when the press did not take the thumb.
+bool dragThumb(QScrollBar* bar, QPoint step, int steps);
 
 // Where a part of a scroll bar (its thumb, an arrow, the trough) stands as the bar's style draws it
 // now, in the bar's own coordinates.

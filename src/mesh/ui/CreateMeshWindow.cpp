@@ -40,9 +40,23 @@ std::string TesselateRefusedMessage(TriangulationLimit met) {
 const char* const RandomCountRefusedMessage =
     "\"# of Points\" takes at most 22997 points. Nothing was changed.";
 const char* const PointStoreFullMessage = "A part holds at most 23000 points. Nothing was changed.";
-const char* const GridSizeRefusedMessage =
-    "\"Grid\" lays 4 to 37 points a row (\"units X dir\") in 2 to 36 rows (\"units Y dir\"). Nothing was "
-    "changed.";
+// What keeps a grid out of the model, in the user's words.
+const char* GridRefusalMessage(GridRefusal refusal) {
+    switch (refusal) {
+        case GridRefusal::OffsetX:
+            return "The X Dir \"Offset\" is too large for the grid. Nothing was changed.";
+        case GridRefusal::OffsetY:
+            return "The Y Dir \"Offset\" is too large for the grid. Nothing was changed.";
+        case GridRefusal::Profile:
+            return "The grid's \"Profile #\" sliders take the profiles 0 to 36. Nothing was changed.";
+        case GridRefusal::None:
+        case GridRefusal::Size:
+            break;
+    }
+    return "\"Grid\" lays 4 to 37 points a row (\"units X dir\") in 2 to 36 rows (\"units Y dir\"). Nothing "
+           "was changed.";
+}
+
 const char* const GridTooLargeMessage =
     "The grid's numbers are too large: its points would not all be finite numbers. Nothing was changed.";
 const char* const CounterRefusedMessage =
@@ -307,6 +321,7 @@ CreateMeshWindow::CreateMeshWindow() : Form(Name, "Create mesh/tesselated", true
         Text2->setText(num(HScroll2->Value()));
         autoCreate();
     };
+    gridMessages_.watch(HScroll2);
     showValueIn(HScroll6, Text13);
     showValueIn(HScroll7, Text14);
     showValueIn(HScroll8, Text15);
@@ -331,6 +346,7 @@ CreateMeshWindow::CreateMeshWindow() : Form(Name, "Create mesh/tesselated", true
             box->setText(num(bar->Value()));
             autoCreate();
         };
+        gridMessages_.watch(bar);
     }
     struct Multiplier {
         HScrollBar* bar;
@@ -349,6 +365,7 @@ CreateMeshWindow::CreateMeshWindow() : Form(Name, "Create mesh/tesselated", true
             store().profilePoint(m.index->Value(), m.profile->Value()).*m.field = Val(m.box->Text());
             autoCreate();
         };
+        gridMessages_.watch(m.bar);
     }
     Command3->onClick = [this] { CreateGridMesh(); };
     Command11->onClick = [this] { SavePartToTemp(); };
@@ -667,13 +684,14 @@ void CreateMeshWindow::CreateGridMesh() {
     Program& prog = program();
     const GridMesh grid = ReadGridMesh();
     // A size the model has no room for, or numbers that overflow, leave everything as it was.
-    if (!CheckGridMesh(grid)) {
-        platform().messages->show(GridSizeRefusedMessage);
+    const GridRefusal refusal = GridMeshRefusal(grid);
+    if (refusal != GridRefusal::None) {
+        gridMessages_.show(GridRefusalMessage(refusal));
         return;
     }
     const std::optional<GridLayout> layout = WriteGridMeshPoints(prog.store, grid);
     if (!layout) {
-        platform().messages->show(GridTooLargeMessage);
+        gridMessages_.show(GridTooLargeMessage);
         return;
     }
     prog.meshPointCounter = static_cast<int16_t>(layout->points + 1);

@@ -3,6 +3,7 @@
 // their triangulation with its elevation filter and point window, the grid frame and the temp slot
 // buttons, and the hidden sided shape, point pad and counter tools.
 #include "controls/Controls.h"
+#include "controls/DragMessages.h"
 #include "controls/Form.h"
 #include "controls/PictureBox.h"
 #include "mesh/GridMesh.h"
@@ -193,6 +194,8 @@ public:
 private:
     void setPointRange(int count);
     void autoCreate();  // "Grid" again while "Auto Create" is ticked
+    // Why "Grid" refused: a dragged slider runs it at every value it passes under "Auto Create".
+    DragMessages gridMessages_;
     void showCounter();
 };
 

@@ -48,13 +48,6 @@ Parameter parameter(QWidget* frame, RowLayout& rows, const char* caption, const 
 
 double lead(const TextBox* box) { return Val(box->Text()); }
 
-// A formula whose points would not all be finite changed nothing: the one message says so. True when
-// the formula ran.
-bool ranFinite(bool kept) {
-    if (!kept) platform().messages->show(FormulaTooLargeMessage());
-    return kept;
-}
-
 }  // namespace
 
 ProfileFormulasWindow::ProfileFormulasWindow() : Form(Name, " Profile  Formulas", true) {
@@ -216,6 +209,7 @@ ProfileFormulasWindow::ProfileFormulasWindow() : Form(Name, " Profile  Formulas"
             if (extra) extra();
             AutoStep();
         };
+        formulaMessages_.watch(p.slider);
     }
     Text32->onKeyUp = [this](int, int) { SetPointCountFromText(); };
 
@@ -363,6 +357,11 @@ void ProfileFormulasWindow::ParabolaProfile() {
 
 void ProfileFormulasWindow::CircleProfile() {
     if (ranFinite(vx::CircleProfile(program().store, ReadFormulaParams(), program().rng))) RedrawView();
+}
+
+bool ProfileFormulasWindow::ranFinite(bool kept) {
+    if (!kept) formulaMessages_.show(FormulaTooLargeMessage());
+    return kept;
 }
 
 void ProfileFormulasWindow::AutoStep() {

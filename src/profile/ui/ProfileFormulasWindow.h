@@ -3,6 +3,7 @@
 // the Auto option that re-runs a generator on every slider change, the three parameter resets, the
 // hidden generators, and the range procedures the window keeps without a control.
 #include "controls/Controls.h"
+#include "controls/DragMessages.h"
 #include "controls/Form.h"
 #include "profile/ProfileFormulas.h"
 #include "profile/ui/ProfileViews.h"
@@ -148,6 +149,10 @@ public:
 private:
     void resetShared();
     void selectProfileDrawing();
+    // A formula whose points would not all be finite changed nothing: the one message says so (once
+    // a drag of the sliders that re-run it under an "Auto" option). True when the formula ran.
+    bool ranFinite(bool kept);
+    DragMessages formulaMessages_;
 };
 
 }  // namespace vx

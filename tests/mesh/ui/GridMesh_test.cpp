@@ -3,6 +3,7 @@
 // and keeping a part aside in slot 2.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/PartFixture.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "support/CaseNames.h"
+#include "support/UiTestSupport.h"
 #include "sweep/ui/RevolveWindow.h"
 #include "view/ui/Redraw.h"
 #include "view/ui/ViewOptionsWindow.h"
@@ -243,23 +245,65 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
                                            SizeCase{"unreadable rows", "ten", "abc"}),
                          PrintedName());
 
-// A number typed into a box that makes a coordinate overflow refuses the whole grid with a message:
-// the part, its counts and every selector stay as they were, and no point is left at infinity.
-TEST_F(GridWindow, TypedNumbersThatOverflowRefuseTheGrid) {
+// With "Auto Create" ticked a dragged thumb runs "Grid" at every value it passes; a refused grid is
+// said once a drag, and again by the next drag or an arrow's click.
+TEST_F(GridWindow, ADraggedSliderSaysARefusalOnce) {
+    CreateMeshWindow& w = window();
+    w.showForm();
+    w.HScroll16->setValue(1);  // the "Grid" page
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.frameWidget()));
+    w.Text27->setText("1e10");
+    auto* bar = static_cast<QScrollBar*>(w.HScroll17);  // X Dir "Ampl  "
+    w.HScroll17->setValue(-100);
+    w.Check3->setValue(1);
+    int runs = 0;
+    const Handler original = w.Command3->onClick;
+    w.Command3->onClick = [&runs, original] {
+        ++runs;
+        original();
+    };
+    fake.messages.shown.clear();
+    ASSERT_TRUE(dragThumb(bar, QPoint(1, 0), 4));
+    EXPECT_GE(runs, 3) << "the thumb passed several values";
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "The X Dir \"Offset\" is too large for the grid. Nothing was changed.");
+    ASSERT_TRUE(dragThumb(bar, QPoint(-1, 0), 4));
+    EXPECT_EQ(fake.messages.shown.size(), 2u) << "a new drag says it again";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+    EXPECT_EQ(fake.messages.shown.size(), 3u) << "an arrow's click is a change of its own";
+    EXPECT_EQ(header().maxpoints, 0) << "nothing was built";
+}
+
+// A number typed into a box that the model has no room for refuses the whole grid with a message
+// that names the cause: the part, its counts and every selector stay as they were, and no point is
+// left at infinity. An offset too large says so while the sizes are 10 x 10; a size beyond any grid
+// is the size whatever the offset.
+TEST_F(GridWindow, TypedNumbersTheModelHasNoRoomForRefuseTheGrid) {
     CreateMeshWindow& w = window();
     w.showForm();
     w.HScroll16->setValue(1);  // the "Grid" page
     ASSERT_FALSE(w.Frame2->isHidden());
     grid();  // a 10 x 10 grid to keep
     const std::vector<uint64_t> kept = PartBits(store(), 0, 120);
+    const std::string overflow =
+        "The grid's numbers are too large: its points would not all be finite numbers. Nothing was changed.";
+    const std::string offsetX = "The X Dir \"Offset\" is too large for the grid. Nothing was changed.";
     const struct {
         const char* name;
         TextBox* box;
         const char* typed;
-    } cases[] = {{"Y Dir \"Curve\"", w.Text23, "1e308"},
-                 {"\"Spacing X\"", w.Text8, "1e308"},
-                 {"\"Spacing Y\"", w.Text9, "-1e308"},
-                 {"X Dir \"Tilt\"", w.Text25, "1e308"}};
+        std::string message;
+    } cases[] = {{"Y Dir \"Curve\"", w.Text23, "1e308", overflow},
+                 {"\"Spacing X\"", w.Text8, "1e308", overflow},
+                 {"\"Spacing Y\"", w.Text9, "-1e308", overflow},
+                 {"X Dir \"Tilt\"", w.Text25, "1e308", overflow},
+                 {"X Dir \"Offset\"", w.Text27, "1e10", offsetX},
+                 {"X Dir \"Offset\" at the edge", w.Text27, "999999995", offsetX},
+                 {"Y Dir \"Offset\"", w.Text28, "-1e10",
+                  "The Y Dir \"Offset\" is too large for the grid. Nothing was changed."},
+                 {"\"units X dir\"", w.Text7, "1e10", GridSizeRefusedText},
+                 {"\"units Y dir\"", w.Text3, "-1e10", GridSizeRefusedText}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string was = c.box->Text();
@@ -269,9 +313,7 @@ TEST_F(GridWindow, TypedNumbersThatOverflowRefuseTheGrid) {
         const long redraws = RedrawCount();
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         ASSERT_EQ(fake.messages.shown.size(), 1u);
-        EXPECT_EQ(fake.messages.shown[0].text,
-                  "The grid's numbers are too large: its points would not all be finite numbers. Nothing was "
-                  "changed.");
+        EXPECT_EQ(fake.messages.shown[0].text, c.message);
         EXPECT_EQ(PartBits(store(), 0, 120), kept);
         EXPECT_EQ(header().maxfaces, 179);
         EXPECT_EQ(program().meshPointCounter, 101);
@@ -280,12 +322,14 @@ TEST_F(GridWindow, TypedNumbersThatOverflowRefuseTheGrid) {
         expectSelectors(179, 100);
         c.box->setText(was);
     }
-    // A large but finite curve is laid.
+    // A large but finite curve is laid, and so is an offset within reach.
     w.Text23->setText("1e300");
+    w.Text27->setText("999999000");
     fake.messages.shown.clear();
     grid();
     EXPECT_TRUE(fake.messages.shown.empty());
     EXPECT_EQ(pointOf(11).z, 10 + 1e300);
+    EXPECT_EQ(pointOf(1).x, 999999001.0 * 40);
 }
 
 // A typed fraction in a size or an offset lays a column more than the size rounded alone: the row

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <array>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@
 #include "edit/ui/PreciseEditWindow.h"
 #include "model/PartFixture.h"
 #include "profile/ui/ProfileWindowFixture.h"
+#include "support/UiTestSupport.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -352,6 +354,26 @@ TEST_F(ProfileFormulasWindowTest, FormulaPastTheRangeOfTheNumbersChangesNothing)
     EXPECT_NE(ProfileGridBits(program().store), sine);
     for (int k = 0; k <= 36; ++k)
         for (double v : At(k, 0)) ASSERT_TRUE(std::isfinite(v)) << "point " << k;
+}
+
+// Under "Auto Parab" a dragged thumb runs the parabola at every value it passes: a refused parabola
+// is said once a drag, and again by the next drag.
+TEST_F(ProfileFormulasWindowTest, ADraggedSliderSaysARefusedFormulaOnce) {
+    ProfileFormulasWindow& f = pf();
+    f.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.frameWidget()));
+    f.HScroll29->setValue(f.HScroll29->Min());  // "Pwr Decay" past the range of the numbers
+    f.Option2->setValue(true);                  // "Auto Parab"
+    f.HScroll19->setValue(0);                   // "Parabula Ampl" in the middle of its range
+    fake.messages.shown.clear();
+    auto* bar = static_cast<QScrollBar*>(f.HScroll19);
+    for (const int way : {1, -1}) {
+        const int before = f.HScroll19->Value();
+        ASSERT_TRUE(dragThumb(bar, QPoint(way, 0), 4));
+        EXPECT_GE(std::abs(f.HScroll19->Value() - before), 2) << "the thumb passed several values";
+    }
+    ASSERT_EQ(fake.messages.shown.size(), 2u) << "one message a drag";
+    EXPECT_NE(fake.messages.shown[1].text.find("too large"), std::string::npos);
 }
 
 TEST_F(ProfileFormulasWindowTest, ProceduresNoControlReaches) {
