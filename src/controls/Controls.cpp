@@ -553,7 +553,7 @@ void OptionButton::syncToQt() {
 
 QWidget* OptionButton::group() const { return frame_ ? frame_.data() : parentWidget(); }
 
-void OptionButton::select(bool fromUser) {
+void OptionButton::select(bool fromUser, bool runClick) {
     const bool wasSelected = value_;
     if (QWidget* frame = group()) {
         // A layout may have moved the frame's options into rows of their own: the group is found
@@ -567,12 +567,15 @@ void OptionButton::select(bool fromUser) {
     }
     value_ = true;
     syncToQt();
+    if (!runClick || wasSelected) return;
     if (fromUser) {
-        if (!wasSelected) runUserEvent(onClick);
-    } else if (!wasSelected && onClick) {
+        runUserEvent(onClick);
+    } else if (onClick) {
         onClick();
     }
 }
+
+void OptionButton::showSelected() { select(false, false); }
 
 void OptionButton::setValue(bool v) {
     if (v) {

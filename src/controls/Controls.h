@@ -280,10 +280,12 @@ public:
     OptionButton(QWidget* parent, const QString& name, const std::string& caption = "", bool value = false);
     bool Value() const { return value_; }
     void setValue(bool v);
+    // Selects the option for display only: onClick does not run.
+    void showSelected();
     Handler onClick;
 
 private:
-    void select(bool fromUser);
+    void select(bool fromUser, bool runClick = true);
     void syncToQt();
     QWidget* group() const;  // the frame whose options form this option's group
     bool value_;

@@ -322,6 +322,15 @@ TEST(CheckAndOptionControls, ValueFromCodeRunsClickOnlyOnAChange) {
     EXPECT_TRUE(o2->Value());
     EXPECT_FALSE(o1->Value());
     EXPECT_EQ(o2clicks, 1);
+
+    // An option selected for display only takes the group's selection without its click.
+    int o1clicks = 0;
+    o1->onClick = [&] { ++o1clicks; };
+    o1->showSelected();
+    EXPECT_TRUE(o1->Value());
+    EXPECT_FALSE(o2->Value());
+    EXPECT_TRUE(o1->isChecked());
+    EXPECT_EQ(o1clicks, 0);
 }
 
 // The options of one frame are one group however the layout rows them: RowLayout::line puts each

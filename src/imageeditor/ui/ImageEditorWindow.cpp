@@ -9,6 +9,7 @@
 #include "controls/Layout.h"
 #include "controls/MenuBuilder.h"
 #include "core/Clock.h"
+#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/Palette.h"
@@ -303,19 +304,28 @@ void ImageEditorWindow::buildImageSizePanel() {
 
     HScroll33->onChange = [this] { ImageSizeChanged(HScroll33, Text25); };
     HScroll30->onChange = [this] { ImageSizeChanged(HScroll30, Text22); };
-    Option3->onClick = [this] { ApplyPreset(512, 512); };
-    Option4->onClick = [this] { ApplyPreset(1024, 1024); };
-    Option5->onClick = [this] { ApplyPreset(2048, 2048); };
-    Option6->onClick = [this] { ApplyPreset(970, 670); };
+    Option3->onClick = [this] { ApplyPreset(Option3, 512, 512); };
+    Option4->onClick = [this] { ApplyPreset(Option4, 1024, 1024); };
+    Option5->onClick = [this] { ApplyPreset(Option5, 2048, 2048); };
+    Option6->onClick = [this] { ApplyPreset(Option6, 970, 670); };
+    presetSelected_ = Option6;
+    imageSize_ = QSize(HScroll33->Value(), HScroll30->Value());
 }
 
 // ---- Load
 
 void ImageEditorWindow::load() {
+    // WorkImage takes the background's loaded picture: its size and its pixels. Without the memory
+    // for both working bitmaps the editor does not open: its next use makes it anew.
+    const QImage& start = Picture5->canvas().loadedPicture();
+    cDIBSection work, dest;
+    if (!MakeWorkingBitmaps(start.width(), start.height(), work, dest)) {
+        windows().unload(objectName());
+        fail(ErrOutOfMemory, "Out of memory");
+    }
+    work.LoadPictureBlt(start);
+    PutWorkingBitmaps(work, dest);
     PerlinNoise = std::make_unique<cPerlin3D>();
-    // WorkImage takes the background's loaded picture: its size and its pixels.
-    WorkImage.CreateFromPicture(Picture5->canvas().loadedPicture());
-    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
     NoiseDepth = 0.01;
     NoiseScale = 4.0;
     hscOctaves->onChange();
@@ -340,6 +350,18 @@ void ImageEditorWindow::setRandomSource(RandomSource* source) {
 }
 
 // ---- The working bitmap
+
+bool ImageEditorWindow::MakeWorkingBitmaps(int width, int height, cDIBSection& work, cDIBSection& dest) {
+    if (work.Create(width, height) && dest.Create(width, height)) return true;
+    work.ClearUp();
+    dest.ClearUp();
+    return false;
+}
+
+void ImageEditorWindow::PutWorkingBitmaps(cDIBSection& work, cDIBSection& dest) {
+    WorkImage.swap(work);
+    WorkImageDest.swap(dest);
+}
 
 void ImageEditorWindow::ReloadWorkingDib() {
     if (WorkImage.empty()) return;
@@ -393,23 +415,56 @@ void ImageEditorWindow::PanPictures() {
 }
 
 void ImageEditorWindow::ImageSizeChanged(ScrollBar* slider, TextBox* box) {
+    const QSize size(HScroll33->Value(), HScroll30->Value());
+    // The working bitmaps first: a preset made them already; without them nothing changes.
+    cDIBSection work, dest;
+    const auto prepared =
+        std::find_if(prepared_.begin(), prepared_.end(), [&size](const auto& p) { return p->size == size; });
+    if (prepared != prepared_.end()) {
+        work.swap((*prepared)->work);
+        dest.swap((*prepared)->dest);
+        prepared_.erase(prepared);
+    } else if (!MakeWorkingBitmaps(size.width(), size.height(), work, dest)) {
+        slider->showValue(slider == HScroll33 ? imageSize_.width() : imageSize_.height());
+        fail(ErrOutOfMemory, "Out of memory");
+    }
     box->setText(IntText(slider->Value()));
     ProgressBar1->setMax(2056);
-    const int x = HScroll33->Value();
-    const int y = HScroll30->Value();
     for (PictureBox* p : {Picture1, Picture5}) {
         // The drawing goes; the loaded picture stays.
         p->Cls();
-        SetEditorPictureSize(p->canvas(), x + 4, y + 4);
+        SetEditorPictureSize(p->canvas(), size.width() + 4, size.height() + 4);
     }
-    WorkImage.Create(x, y);
-    WorkImageDest.Create(WorkImage.Width(), WorkImage.Height());
+    PutWorkingBitmaps(work, dest);
+    imageSize_ = size;
 }
 
-void ImageEditorWindow::ApplyPreset(int width, int height) {
-    // Y first, then X: each change of a slider resizes at once.
-    HScroll30->setValue(height);
-    HScroll33->setValue(width);
+void ImageEditorWindow::ApplyPreset(OptionButton* preset, int width, int height) {
+    // Y first, then X: each change of a slider resizes at once. The working bitmaps of both steps are
+    // made before either runs.
+    prepared_.clear();
+    std::vector<QSize> steps;
+    if (HScroll30->Value() != height) steps.emplace_back(HScroll33->Value(), height);
+    if (HScroll33->Value() != width) steps.emplace_back(width, height);
+    for (const QSize& step : steps) {
+        auto made = std::make_unique<PreparedBitmaps>();
+        made->size = step;
+        if (!MakeWorkingBitmaps(step.width(), step.height(), made->work, made->dest)) {
+            prepared_.clear();
+            presetSelected_->showSelected();  // the preset chosen before stays the one shown
+            fail(ErrOutOfMemory, "Out of memory");
+        }
+        prepared_.push_back(std::move(made));
+    }
+    presetSelected_ = preset;
+    try {
+        HScroll30->setValue(height);
+        HScroll33->setValue(width);
+    } catch (...) {
+        prepared_.clear();
+        throw;
+    }
+    prepared_.clear();
 }
 
 }  // namespace vx

@@ -1,10 +1,12 @@
 #pragma once
 // Pixwright: the image editor with its foreground and background pictures, the working bitmap that
 // the filters change, the settings column with its panels and the palette strip.
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "controls/Controls.h"
 #include "controls/Form.h"
@@ -542,11 +544,26 @@ private:
     void ShowCurrentColour(int colour);
     void setUpPictures();
     // One step of the image size: the changed slider's value into its box, then both pictures and
-    // WorkImage to the size the two sliders give.
+    // WorkImage to the size the two sliders give. Without the memory for the two working bitmaps
+    // nothing changes (the slider goes back) and the command fails with the out-of-memory error.
     void ImageSizeChanged(ScrollBar* slider, TextBox* box);
     void SwitchView();
     void PanPictures();
-    void ApplyPreset(int width, int height);
+    // A size preset: Y, then X. The working bitmaps of every size it passes through are made first,
+    // so that a preset without the memory for them changes nothing.
+    void ApplyPreset(OptionButton* preset, int width, int height);
+    // Both working bitmaps of a size, or neither: false when either cannot be made.
+    static bool MakeWorkingBitmaps(int width, int height, cDIBSection& work, cDIBSection& dest);
+    // Puts a pair of working bitmaps in place of WorkImage and WorkImageDest.
+    void PutWorkingBitmaps(cDIBSection& work, cDIBSection& dest);
+
+    QSize imageSize_{970, 670};               // the size the size sliders last gave the pictures
+    OptionButton* presetSelected_ = nullptr;  // the preset whose size was last applied
+    struct PreparedBitmaps {
+        QSize size;
+        cDIBSection work, dest;
+    };
+    std::vector<std::unique_ptr<PreparedBitmaps>> prepared_;  // made by a preset for its steps
 
     QMenuBar* menuBar_ = nullptr;
     std::map<QString, Handler> menuCommands_;

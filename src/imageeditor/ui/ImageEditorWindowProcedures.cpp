@@ -40,8 +40,7 @@ void ImageEditorWindow::Resample(int32_t lW, int32_t lH) {
     const std::unique_ptr<cDIBSection> resampled = WorkImage.Resample(lH, lW);
     cDIBSection dest;
     if (!resampled || !dest.Create(lW, lH)) fail(ErrOutOfMemory, "Out of memory");
-    WorkImage.swap(*resampled);
-    WorkImageDest.swap(dest);
+    PutWorkingBitmaps(*resampled, dest);
     Render();
 }
 
@@ -60,10 +59,10 @@ bool ImageEditorWindow::TakeWorkingPicture() {
     if (picture.isNull()) return false;
     // Both new bitmaps are made before either working image is replaced.
     cDIBSection work, dest;
-    work.CreateFromPicture(picture);
-    if (work.empty() || !dest.Create(work.Width(), work.Height())) fail(ErrOutOfMemory, "Out of memory");
-    WorkImage.swap(work);
-    WorkImageDest.swap(dest);
+    if (!MakeWorkingBitmaps(picture.width(), picture.height(), work, dest))
+        fail(ErrOutOfMemory, "Out of memory");
+    work.LoadPictureBlt(picture);
+    PutWorkingBitmaps(work, dest);
     return true;
 }
 

@@ -5,9 +5,13 @@
 
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/ui/MainMenu.h"
+#include "core/Command.h"
+#include "core/Errors.h"
 #include "imageeditor/EditorPicture.h"
 #include "imageeditor/ui/EditorFixture.h"
 #include "support/TestFolder.h"
@@ -124,6 +128,78 @@ TEST_F(Editor, ChoosingTheSizeAlreadySetKeepsTheDrawing) {
     e.Option3->setValue(true);
     EXPECT_EQ(e.Picture1->pixel(5, 5), Red);
     EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(512, 512));
+}
+
+// The size sliders and presets make both working bitmaps before anything changes: when either
+// cannot be made (none, or only some of those a preset needs), the pictures, the sizes, the preset
+// shown and the working bitmaps stay as they were and the command fails with the out-of-memory
+// error; the filters go on working on the bitmaps kept.
+TEST_F(Editor, ASizeWithoutMemoryForBothWorkingBitmapsChangesNothing) {
+    ImageEditorWindow& e = editor();
+    e.Picture1->setPixel(3, 3, Red);  // a drawing that a resize would clear
+    e.ReloadWorkingDib();
+    const QImage foreground = e.Picture1->image().copy();
+    const QImage background = e.Picture5->image().copy();
+    const QImage work = workImage();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int bitmaps;  // the working bitmaps the change makes
+    } cases[] = {
+        {"X slider", [&] { e.HScroll33->setValue(500); }, 2},
+        {"Y slider", [&] { e.HScroll30->setValue(300); }, 2},
+        {"512 x 512", [&] { e.Option3->setValue(true); }, 4},
+        {"2048 X 2048", [&] { e.Option5->setValue(true); }, 4},
+    };
+    for (const auto& c : cases) {
+        for (int made = 0; made < c.bitmaps; ++made) {
+            SCOPED_TRACE(std::string(c.name) + ", bitmaps made: " + std::to_string(made));
+            clearLastCommandFailure();
+            cDIBSection::FailAllocationsAfter(made);
+            const bool ran = runCommand(c.change);
+            cDIBSection::FailAllocationsAfter(-1);
+            EXPECT_FALSE(ran);
+            EXPECT_EQ(lastCommandFailure().number, ErrOutOfMemory);
+            EXPECT_EQ(e.HScroll33->Value(), 970);
+            EXPECT_EQ(e.HScroll30->Value(), 670);
+            EXPECT_EQ(e.Text25->Text(), "970");
+            EXPECT_EQ(e.Text22->Text(), "670");
+            EXPECT_TRUE(e.Option6->Value()) << "the preset shown stays";
+            EXPECT_EQ(e.Picture1->image(), foreground);
+            EXPECT_EQ(e.Picture5->image(), background);
+            EXPECT_EQ(QSize(e.WorkImageDest.Width(), e.WorkImageDest.Height()), QSize(970, 670));
+            EXPECT_EQ(workImage(), work);
+        }
+    }
+    clearLastCommandFailure();
+    menu("sharpenmoreit");
+    EXPECT_FALSE(lastCommandFailure().failed) << lastCommandFailure().text;
+    EXPECT_EQ(workImage().size(), QSize(970, 670));
+
+    // With the memory the same preset resizes.
+    EXPECT_TRUE(runCommand([&] { e.Option3->setValue(true); }));
+    EXPECT_EQ(QSize(e.WorkImage.Width(), e.WorkImage.Height()), QSize(512, 512));
+    EXPECT_EQ(QSize(e.WorkImageDest.Width(), e.WorkImageDest.Height()), QSize(512, 512));
+    EXPECT_EQ(e.Picture1->canvas().drawingSize(), QSize(512, 512));
+}
+
+// The editor's opening makes both working bitmaps first: without them it does not open, and the
+// next use opens it whole.
+TEST_F(Editor, AnOpeningWithoutMemoryForBothWorkingBitmapsOpensNothing) {
+    for (int made = 0; made < 2; ++made) {
+        SCOPED_TRACE(made);
+        closeEditor();
+        clearLastCommandFailure();
+        cDIBSection::FailAllocationsAfter(made);
+        const bool ran = runCommand([] { editor(); });
+        cDIBSection::FailAllocationsAfter(-1);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(lastCommandFailure().number, ErrOutOfMemory);
+        EXPECT_FALSE(isOpen<ImageEditorWindow>());
+    }
+    ImageEditorWindow& e = editor();
+    EXPECT_EQ(QSize(e.WorkImage.Width(), e.WorkImage.Height()), QSize(970, 670));
+    EXPECT_EQ(QSize(e.WorkImageDest.Width(), e.WorkImageDest.Height()), QSize(970, 670));
 }
 
 TEST_F(Editor, APictureForm47OpensBecomesTheLoadedPicture) {
