@@ -379,7 +379,13 @@ QImage PictureBox::ReadPicture(const QString& path, QString* reason) {
 QSize PictureBox::DeclaredSize(QIODevice& device) {
     QSize size;
     const Canvas canvas = headerCanvas(device);
-    if (canvas.known) {
+    BmpHeader bmp;
+    if (readBmpHeader(device.peek(64), bmp)) {
+        // A bitmap without rows or columns declares no size; its decoding refuses it.
+        if (bmp.width > 0 && bmp.height > 0)
+            size =
+                QSize(int(std::min<qint64>(bmp.width, INT_MAX)), int(std::min<qint64>(bmp.height, INT_MAX)));
+    } else if (canvas.known) {
         size = QSize(int(std::min<qint64>(canvas.width, INT_MAX)),
                      int(std::min<qint64>(canvas.height, INT_MAX)));
     } else if (device.seek(0)) {

@@ -27,8 +27,9 @@ public:
     // largest is 2054 pixels square) and above the photographs a user may open.
     static constexpr int MaxPictureSide = ReadPictureMaxSide;
     static constexpr qint64 MaxPicturePixels = ReadPictureMaxPixels;
-    // The memory a decoder may take for one picture: the largest accepted one at 4 bytes a pixel.
-    static constexpr int MaxPictureMegabytes = int(MaxPicturePixels * 4 / (1024 * 1024));
+    // The memory a decoder may take for one picture: the largest accepted one at 8 bytes a pixel,
+    // as a decoder holds a picture of 16 bits a channel (a PNG another program offers).
+    static constexpr int MaxPictureMegabytes = int(MaxPicturePixels * 8 / (1024 * 1024));
     // Sets the toolkit's limit on the memory a picture decoder may take (process-wide) to
     // MaxPictureMegabytes: pictures that reach the toolkit by other ways (the clipboard) keep to it.
     static void LimitPictureAllocation();
@@ -149,8 +150,9 @@ public:
     // picture with the reason.
     static QImage ReadPicture(const QString& path, QString* reason = nullptr);
     // The size the headers of the picture on the device declare, read without decoding anything:
-    // a GIF's canvas, an icon's largest entry, otherwise what the format's reader finds in the
-    // header. An invalid size when the headers tell none. The device is left at its start.
+    // a GIF's canvas, an icon's largest entry, a bitmap's width and height (a top-down bitmap's
+    // negative height as its rows), otherwise what the format's reader finds in the header. An
+    // invalid size when the headers tell none. The device is left at its start.
     static QSize DeclaredSize(QIODevice& device);
     // The picture in Format_RGB32, its transparent parts over black.
     static QImage Opaque(const QImage& picture);

@@ -4,6 +4,7 @@
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
 #include "core/Platform.h"
+#include "core/RegistryStore.h"
 
 namespace vx {
 
@@ -25,13 +26,13 @@ QImage ReadClipboardPicture() {
         return refuse(
             QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     };
-    const QSize declared = clip.imageSize();
-    if (declared.isValid() && !PictureBox::FitsReadLimits(declared.width(), declared.height()))
-        return tooLarge(declared);
-    const QImage picture = clip.image();
+    const auto fits = [](const QSize& size) { return PictureBox::FitsReadLimits(size.width(), size.height()); };
+    const ClipboardService::Picture read = clip.readImage(fits);
+    if (read.declared.isValid() && !fits(read.declared)) return tooLarge(read.declared);
+    const QImage& picture = read.picture;
     if (picture.isNull()) return refuse(QStringLiteral("Cannot read the picture"));
     // A picture whose headers hid its size shows it only now.
-    if (!PictureBox::FitsReadLimits(picture.width(), picture.height())) return tooLarge(picture.size());
+    if (!fits(picture.size())) return tooLarge(picture.size());
     return picture;
 }
 
@@ -43,14 +44,17 @@ bool WritePictureFile(const PictureBox& picture, const std::string& path) {
 }
 
 bool SetPictureAsWallpaper(const QImage& picture, const QString& path) {
-    bool set = !picture.isNull() && PictureBox::SaveBitmap(picture, path);
-    if (set) set = platform().wallpaper->setWallpaper(path.toStdString());
-    if (!set) {
+    if (picture.isNull() || !PictureBox::SaveBitmap(picture, path)) {
         platform().messages->show("No tile has been created yet or the current tile (named: " + path.toStdString() +
                                       ") has been deleted.",
                                   "Wallpaper not set.", MessageIcon::Exclamation);
+        return false;
     }
-    return set;
+    // The tile is there: a setting that could not be recorded is the settings file's failure.
+    std::string reason;
+    if (platform().wallpaper->setWallpaper(path.toStdString(), &reason)) return true;
+    platform().messages->show(WriteFailureMessage(UserRegistry().displayName(), reason));
+    return false;
 }
 
 }  // namespace vx

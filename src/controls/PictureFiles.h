@@ -21,8 +21,9 @@ QImage ReadClipboardPicture();
 // false after the write message was shown.
 bool WritePictureFile(const PictureBox& picture, const std::string& path);
 // Writes the picture as a BMP file at `path` (replacing the file only when the whole write
-// succeeded) and makes that file the desktop wallpaper. When either fails (an empty picture
-// included), shows the warning "Wallpaper not set." that names the file, and returns false.
+// succeeded) and makes that file the desktop wallpaper. When the file cannot be written (an empty
+// picture included), shows the warning "Wallpaper not set." that names the file; when the setting
+// cannot be recorded, the write message of the settings file. False in both cases.
 bool SetPictureAsWallpaper(const QImage& picture, const QString& path);
 
 }  // namespace vx

@@ -84,6 +84,19 @@ QStringList pictureTypesInDecodingOrder() {
     return types;
 }
 
+// The bytes of the first picture type the toolkit would decode the offer from, fetched from the
+// offer's owner once; empty when the offer holds no picture file (a picture this program put there
+// is held as a picture).
+QByteArray offeredPictureBytes(const QMimeData& data) {
+    const QStringList offered = data.formats();
+    for (const QString& type : pictureTypesInDecodingOrder()) {
+        if (!offered.contains(type)) continue;
+        QByteArray bytes = data.data(type);
+        if (!bytes.isEmpty()) return bytes;
+    }
+    return {};
+}
+
 }  // namespace
 
 QSize QtClipboardService::imageSize() {
@@ -92,17 +105,34 @@ QSize QtClipboardService::imageSize() {
     if (!data || !data->hasImage()) return QSize();
     // Another program's picture comes as the bytes of a picture file, which the toolkit decodes only
     // when the picture is asked for: the headers of the bytes it would decode tell the size.
-    const QStringList offered = data->formats();
-    for (const QString& type : pictureTypesInDecodingOrder()) {
-        if (!offered.contains(type)) continue;
-        QByteArray bytes = data->data(type);
-        if (bytes.isEmpty()) continue;
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::ReadOnly)) return QSize();
-        return PictureBox::DeclaredSize(buffer);
+    QByteArray bytes = offeredPictureBytes(*data);
+    if (bytes.isEmpty()) return qvariant_cast<QImage>(data->imageData()).size();
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return QSize();
+    return PictureBox::DeclaredSize(buffer);
+}
+
+ClipboardService::Picture QtClipboardService::readImage(const std::function<bool(const QSize&)>& admit) {
+    Picture read;
+    QClipboard* cb = systemClipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    if (!data || !data->hasImage()) return read;
+    QByteArray bytes = offeredPictureBytes(*data);
+    if (bytes.isEmpty()) {
+        const QImage own = qvariant_cast<QImage>(data->imageData());
+        read.declared = own.size();
+        if (!read.declared.isValid() || admit(read.declared)) read.picture = own;
+        return read;
     }
-    // A picture this program put there is held as a picture.
-    return qvariant_cast<QImage>(data->imageData()).size();
+    // The bytes fetched are the ones decoded: a large picture crosses from its owner once.
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return read;
+    read.declared = PictureBox::DeclaredSize(buffer);
+    if (read.declared.isValid() && !admit(read.declared)) return read;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    read.picture = reader.read();
+    return read;
 }
 
 void QtClipboardService::setText(const std::string& text) {
@@ -188,16 +218,18 @@ bool QtWallpaperService::setWallpaper(const std::string& path, std::string* reas
     setting.setSectionKey(section);
     setting.setValueKey(RegistryValue);
     setting.setValueType(REG_SZ);
+    bool recorded = true;
     try {
         setting.setValue(path);
     } catch (const CommandError&) {
+        recorded = false;
         if (reason)
             *reason =
                 registry.lastFailure().empty() ? "the setting could not be recorded" : registry.lastFailure();
-        return false;
     }
+    // The desktop takes the picture whether or not the setting was recorded.
     const QString tool = desktopSettingsTool();
-    if (tool.isEmpty()) return true;
+    if (tool.isEmpty()) return recorded;
     // The file's URL is one argument: no shell sees the name.
     const QString url =
         QUrl::fromLocalFile(QFileInfo(qs(path)).absoluteFilePath()).toString(QUrl::FullyEncoded);
@@ -205,7 +237,7 @@ bool QtWallpaperService::setWallpaper(const std::string& path, std::string* reas
         startDetached(tool, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.background"),
                              QString::fromLatin1(key), url});
     }
-    return true;
+    return recorded;
 }
 
 namespace {

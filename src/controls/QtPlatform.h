@@ -25,6 +25,7 @@ public:
     QImage image() override;
     bool hasImage() override;
     QSize imageSize() override;
+    Picture readImage(const std::function<bool(const QSize&)>& admit) override;
     void setText(const std::string& text) override;
     std::string text() override;
     void clear() override;

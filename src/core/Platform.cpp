@@ -5,6 +5,14 @@
 
 namespace vx {
 
+ClipboardService::Picture ClipboardService::readImage(const std::function<bool(const QSize&)>& admit) {
+    Picture read;
+    read.declared = imageSize();
+    if (read.declared.isValid() && !admit(read.declared)) return read;
+    read.picture = image();
+    return read;
+}
+
 namespace {
 
 std::string trimmed(const std::string& s) {

@@ -4,6 +4,7 @@
 // get the process-wide set from app/ui/QtPlatform.h. Tests hand in the doubles of
 // tests/support/FakePlatform.h.
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ public:
     // past the limits is refused before a decoder takes its memory); an invalid size when the
     // clipboard holds no picture or its headers tell none.
     virtual QSize imageSize() = 0;
+    // The offered picture fetched from its owner once: the size its headers declare and, unless
+    // `admit` refuses that size, the picture decoded from the same bytes (null when there is none or
+    // it cannot be decoded). This form asks imageSize(), then image().
+    struct Picture {
+        QSize declared;
+        QImage picture;
+    };
+    virtual Picture readImage(const std::function<bool(const QSize&)>& admit);
     virtual void setText(const std::string& text) = 0;
     virtual std::string text() = 0;  // "" when it holds no text
     virtual void clear() = 0;
@@ -70,8 +79,9 @@ class WallpaperService {
 public:
     virtual ~WallpaperService() = default;
     // Makes the picture file at `path`, which the caller has written, the desktop wallpaper: the
-    // path is recorded in the user's settings, then the desktop is told where it is. False, with the
-    // reason, when the setting could not be recorded (nothing was changed then).
+    // path is recorded in the user's settings (the program's registry), then the desktop is told
+    // where it is. False, with the reason, when the setting could not be recorded; the desktop is
+    // told all the same.
     virtual bool setWallpaper(const std::string& path, std::string* reason = nullptr) = 0;
 };
 

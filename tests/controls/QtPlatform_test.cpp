@@ -85,8 +85,8 @@ TEST(QtClipboard, PicturesAndTextRoundTrip) {
 }
 
 // The size of the clipboard's picture before it is decoded: this program's own, and another
-// program's from the headers of its bytes (a PNG of 4097 x 4097, which the toolkit would not decode,
-// and a GIF whose canvas is larger than its one frame).
+// program's from the headers of its bytes (a PNG of 8193 x 4097, which the toolkit would not decode,
+// a top-down bitmap, and a GIF whose canvas is larger than its one frame).
 TEST(QtClipboard, ThePicturesSizeIsReadFromItsHeaders) {
     vx::QtClipboardService cb;
     cb.clear();
@@ -94,10 +94,13 @@ TEST(QtClipboard, ThePicturesSizeIsReadFromItsHeaders) {
     cb.setImage(QImage(5, 4, QImage::Format_RGB32));
     EXPECT_EQ(cb.imageSize(), QSize(5, 4));
 
-    vxtest::OfferedPicture::offer("image/png", vxtest::BlackPng(4097, 4097));
+    vxtest::OfferedPicture::offer("image/png", vxtest::BlackPng(8193, 4097));
     ASSERT_TRUE(cb.hasImage());
-    EXPECT_EQ(cb.imageSize(), QSize(4097, 4097));
+    EXPECT_EQ(cb.imageSize(), QSize(8193, 4097));
     EXPECT_TRUE(cb.image().isNull()) << "past the decoders' memory";
+
+    vxtest::OfferedPicture::offer("image/bmp", vxtest::TopDownBmp(9000, 7, 0, false));
+    EXPECT_EQ(cb.imageSize(), QSize(9000, 7));
 
     // GIF: a 9000 x 2 screen with two colours, holding a 1 x 1 frame.
     const QByteArray gif(
@@ -159,19 +162,24 @@ TEST_F(QtWallpaper, RecordsThePathAndHandsTheDesktopTheFilesUrlAsOneArgument) {
               (QStringList{"set", "org.gnome.desktop.background", "picture-uri-dark", url}));
 }
 
-TEST_F(QtWallpaper, WithoutTheToolOnlyTheSettingIsRecordedAndAFailedRecordStartsNothing) {
+// Without the desktop's tool only the setting is recorded; a setting that cannot be recorded is
+// reported with its reason, and the desktop that has the tool takes the picture all the same.
+TEST_F(QtWallpaper, WithoutTheToolOnlyTheSettingIsRecordedAndAFailedRecordStillTellsTheDesktop) {
     RecordingWallpaper w;
     EXPECT_TRUE(w.setWallpaper("/tmp/Plasma.bmp"));
     EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
     EXPECT_TRUE(w.started.empty());
 
     registry.readOnly = true;
-    w.tool = "/usr/bin/gsettings";
     std::string reason;
     EXPECT_FALSE(w.setWallpaper("/tmp/Other.bmp", &reason));
-    EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
+    EXPECT_EQ(reason, "the registry cannot be written");
     EXPECT_TRUE(w.started.empty());
+    w.tool = "/usr/bin/gsettings";
+    EXPECT_FALSE(w.setWallpaper("/tmp/Other.bmp"));
+    EXPECT_EQ(recorded(), "/tmp/Plasma.bmp");
+    ASSERT_EQ(w.started.size(), 2u);
+    EXPECT_EQ(w.started[0].second.last(), "file:///tmp/Other.bmp");
 }
 
 TEST_F(QtWallpaper, ThePathIsStoredAsEveryStringAndReadsBackWholeInTheNextRun) {

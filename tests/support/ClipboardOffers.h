@@ -40,26 +40,35 @@ private:
 
 class OfferedPicture : public QMimeData {
 public:
-    OfferedPicture(QString type, QByteArray bytes) : type_(std::move(type)), bytes_(std::move(bytes)) {}
+    OfferedPicture(QString type, QByteArray bytes, int* fetches = nullptr)
+        : type_(std::move(type)), bytes_(std::move(bytes)), fetches_(fetches) {}
 
     QStringList formats() const override { return {type_, QStringLiteral("application/x-qt-image")}; }
     bool hasFormat(const QString& type) const override { return formats().contains(type); }
 
-    // Puts the offer on the system clipboard, which takes it over.
-    static void offer(const QString& type, const QByteArray& bytes) {
-        QGuiApplication::clipboard()->setMimeData(new OfferedPicture(type, bytes));
+    // Puts the offer on the system clipboard, which takes it over. `fetches`, when given, counts
+    // the times the picture's bytes are fetched from the offer (as from another program).
+    static void offer(const QString& type, const QByteArray& bytes, int* fetches = nullptr) {
+        QGuiApplication::clipboard()->setMimeData(new OfferedPicture(type, bytes, fetches));
     }
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType) const override {
-        if (type == type_) return bytes_;
-        if (type == QLatin1String("application/x-qt-image")) return QImage::fromData(bytes_);
+        if (type == type_) {
+            if (fetches_) ++*fetches_;
+            return bytes_;
+        }
+        if (type == QLatin1String("application/x-qt-image")) {
+            if (fetches_) ++*fetches_;
+            return QImage::fromData(bytes_);
+        }
         return {};
     }
 
 private:
     QString type_;
     QByteArray bytes_;
+    int* fetches_;
 };
 
 inline uint32_t pngCrc(const QByteArray& bytes) {
@@ -82,22 +91,50 @@ inline void appendPngChunk(QByteArray& png, const char* type, const QByteArray& 
     png.append(crc, 4);
 }
 
-// A black true-colour PNG (8 bits a channel) of the size, made without a picture of that size: a
-// decoder gives it 4 bytes a pixel.
-inline QByteArray BlackPng(int width, int height) {
+// A black true-colour PNG of the size, made without a picture of that size: at 8 bits a channel a
+// decoder gives it 4 bytes a pixel, at 16 bits 8.
+inline QByteArray BlackPng(int width, int height, int bitsPerChannel = 8) {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
     qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
-    header[8] = 8;  // bits a channel
+    header[8] = static_cast<char>(bitsPerChannel);
     header[9] = 2;  // red, green, blue
-    // Each row: its filter byte and three bytes a pixel, all zero.
-    const QByteArray rows(qsizetype(height) * (1 + 3 * qsizetype(width)), '\0');
+    // Each row: its filter byte and three channels a pixel, all zero.
+    const qsizetype channelBytes = bitsPerChannel / 8;
+    const QByteArray rows(qsizetype(height) * (1 + 3 * channelBytes * qsizetype(width)), '\0');
     const QByteArray packed = qCompress(rows, 1).mid(4);  // the zlib stream without Qt's length
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     appendPngChunk(png, "IHDR", header);
     appendPngChunk(png, "IDAT", packed);
     appendPngChunk(png, "IEND", QByteArray());
     return png;
+}
+
+// A 24-bit bitmap stored top down (its height negative in the header), every pixel of one colour
+// (0xRRGGBB); with `pixels` false only its headers, which declare the size all the same.
+inline QByteArray TopDownBmp(int width, int height, uint32_t rgb, bool pixels = true) {
+    const qsizetype row = (3 * qsizetype(width) + 3) / 4 * 4;
+    const qsizetype data = pixels ? row * height : 0;
+    QByteArray bmp(54 + data, '\0');
+    char* d = bmp.data();
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(static_cast<quint32>(54 + row * qsizetype(height)), d + 2);
+    qToLittleEndian<quint32>(54, d + 10);
+    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<qint32>(width, d + 18);
+    qToLittleEndian<qint32>(-height, d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(24, d + 28);
+    for (qsizetype y = 0; pixels && y < height; ++y) {
+        for (qsizetype x = 0; x < width; ++x) {
+            char* p = d + 54 + y * row + 3 * x;
+            p[0] = static_cast<char>(rgb & 0xFF);
+            p[1] = static_cast<char>((rgb >> 8) & 0xFF);
+            p[2] = static_cast<char>((rgb >> 16) & 0xFF);
+        }
+    }
+    return bmp;
 }
 
 }  // namespace vxtest

@@ -41,8 +41,8 @@ TEST_F(ViewImageMenu, ClearImageDropsTheLoadedPictureAndAClipboardPictureStaysUn
 }
 
 // "Get from Clipboard" takes another program's picture as the editor does: one past the limits (a
-// PNG of 4097 x 4097, which the toolkit would not decode) is refused from its headers with the
-// too-large message, and the view's pictures stay.
+// PNG of 4097 x 4097) is refused from its headers with the too-large message, and the view's
+// pictures stay; one within them is taken, also at 16 bits a channel.
 TEST_F(ViewImageMenu, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
     ViewWindow& v = view();
     options().Check1->setValue(0);
@@ -60,6 +60,16 @@ TEST_F(ViewImageMenu, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
     RedrawView();
     EXPECT_EQ(v.Picture1->image(), before);
     EXPECT_TRUE(v.Picture1->canvas().loadedPicture().isNull());
+
+    // A PNG of 16 bits a channel within the limits is taken.
+    fake.messages.shown.clear();
+    {
+        SystemClipboard clipboard(fake);
+        OfferedPicture::offer("image/png", BlackPng(3000, 3000, 16));
+        GetViewImagesFromClipboard();
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_EQ(v.backgroundPicture().size(), QSize(3000, 3000));
 }
 
 }  // namespace

@@ -217,29 +217,57 @@ TEST_F(Pictures, TheForegroundGoesToTheClipboardAndComesBackAsTheBackgroundsLoad
     EXPECT_EQ(fake.clipboard.picture, e.Picture5->image());
 }
 
-// Another program's picture past the limits (a PNG of 4097 x 4097, which the toolkit would not
-// decode) is refused from its headers with the too-large message; one within them is pasted.
-TEST_F(Pictures, AnOfferedPicturePastTheLimitsIsRefusedFromItsHeaders) {
+// Another program's pictures come as the bytes of a picture file, fetched from their owner once:
+// one past the limits (a PNG of 4097 x 4097, which the toolkit would not decode; a top-down bitmap,
+// whose header declares its rows as a negative height) is refused from its headers with the
+// too-large message, and one within them (at the limits, or of 16 bits a channel) is pasted.
+TEST_F(Pictures, OfferedPicturesAreTakenWithinTheLimitsAndRefusedFromTheirHeadersPastThem) {
     ImageEditorWindow& e = editor();
-    e.Picture1->image().fill(qRgb(10, 200, 30));
-    const QImage foreground = e.Picture1->image().copy();
-    const QImage loaded = e.Picture1->canvas().loadedPicture();
     SystemClipboard clipboard(fake);
-
-    OfferedPicture::offer("image/png", BlackPng(4097, 4097));
-    menu("getclkip");
-    ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text,
-              "Could not read the clipboard picture: The picture is too large (4097 x 4097 pixels)");
-    EXPECT_EQ(e.Picture1->image(), foreground);
-    EXPECT_EQ(e.Picture1->canvas().loadedPicture(), loaded);
-
+    const struct {
+        const char* name;
+        const char* type;
+        QByteArray bytes;
+        QSize pasted;         // invalid: refused
+        const char* refusal;  // the size the refusal names
+    } cases[] = {
+        {"PNG past the limits", "image/png", BlackPng(4097, 4097), QSize(), "4097 x 4097"},
+        {"top-down bitmap past the limits", "image/bmp", TopDownBmp(5000, 5000, 0, false), QSize(),
+         "5000 x 5000"},
+        {"PNG of 4096 x 4096", "image/png", BlackPng(4096, 4096), QSize(4096, 4096), ""},
+        {"PNG of 8192 x 2048", "image/png", BlackPng(8192, 2048), QSize(8192, 2048), ""},
+        {"PNG of 16 bits a channel", "image/png", BlackPng(3000, 3000, 16), QSize(3000, 3000), ""},
+        {"top-down bitmap", "image/bmp", TopDownBmp(40, 30, 0xFF0000), QSize(40, 30), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.Picture1->setImage(filled(20, 10, Red));
+        e.Picture1->image().fill(qRgb(10, 200, 30));
+        const QImage foreground = e.Picture1->image().copy();
+        const QImage loaded = e.Picture1->canvas().loadedPicture();
+        fake.messages.shown.clear();
+        int fetches = 0;
+        OfferedPicture::offer(c.type, c.bytes, &fetches);
+        menu("getclkip");
+        EXPECT_EQ(fetches, 1) << "the picture crosses from its owner once";
+        if (!c.pasted.isValid()) {
+            ASSERT_EQ(fake.messages.shown.size(), 1u);
+            EXPECT_EQ(fake.messages.shown[0].text,
+                      "Could not read the clipboard picture: The picture is too large (" +
+                          std::string(c.refusal) + " pixels)");
+            EXPECT_EQ(e.Picture1->image(), foreground);
+            EXPECT_EQ(e.Picture1->canvas().loadedPicture(), loaded);
+            continue;
+        }
+        EXPECT_TRUE(fake.messages.shown.empty());
+        EXPECT_EQ(e.Picture1->canvas().loadedPicture().size(), c.pasted);
+        const int colour = std::string(c.type) == "image/bmp" ? Red : 0;
+        EXPECT_EQ(e.Picture1->pixel(39, 29), colour);
+        EXPECT_EQ(e.Picture1->pixel(0, 0), colour);
+    }
     OfferedPicture::offer("image/png", BlackPng(40, 30));
     menu("getclkip");
-    EXPECT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(e.Picture1->canvas().loadedPicture().size(), QSize(40, 30));
-    EXPECT_EQ(e.Picture1->pixel(39, 29), 0);
-    EXPECT_EQ(e.Picture1->pixel(40, 30), Gray) << "the back colour around it";
+    EXPECT_EQ(e.Picture1->pixel(40, 30), Gray) << "the back colour around a smaller picture";
 }
 
 // What the fake clipboard offers: a picture whose size only its headers tell, or one that cannot be
@@ -281,11 +309,11 @@ TEST_F(Pictures, TheWallpaperTakesTheLoadedPictureNotTheDrawing) {
     EXPECT_EQ(fileImage(plasma), filled(64, 32, Red));
     EXPECT_TRUE(fake.messages.shown.empty());
 
-    // No loaded picture, a failed write or a refused setting: the warning, and nothing set.
+    // No loaded picture or a failed write: the warning, and nothing set.
     const std::string warning =
         "No tile has been created yet or the current tile (named: " + plasma + ") has been deleted.";
     const QByteArray kept = contentsOf(QString::fromStdString(plasma));
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         fake.messages.shown.clear();
         fake.wallpaper.paths.clear();
@@ -294,15 +322,42 @@ TEST_F(Pictures, TheWallpaperTakesTheLoadedPictureNotTheDrawing) {
             open("openme1st", images("tile.bmp"));
             PictureBox::failNextSaveForTesting();
         }
-        if (k == 2) fake.wallpaper.succeed = false;
         menu("wallpaperme");
         ASSERT_EQ(fake.messages.shown.size(), 1u);
         EXPECT_EQ(fake.messages.shown[0].text, warning);
         EXPECT_EQ(fake.messages.shown[0].title, "Wallpaper not set.");
         EXPECT_EQ(fake.messages.shown[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(fake.wallpaper.paths.size(), k == 2 ? 1u : 0u);
+        EXPECT_TRUE(fake.wallpaper.paths.empty());
         EXPECT_EQ(contentsOf(QString::fromStdString(plasma)), kept);
     }
+}
+
+// A settings file that cannot be written: the tile is written and handed to the desktop all the same,
+// and the message names the settings file that could not be written, not the tile.
+TEST_F(Pictures, AReadOnlySettingsFileIsNamedWhenTheWallpaperCannotBeRecorded) {
+    open("openme1st", writeBmp("tile.bmp", 64, 32, Red));
+    const QString settings = ProgramPath("registry.ini");
+    writeRaw(settings, "[kControl_20Panel]\nexists=true\n");
+    ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Platform services = fake.services();
+    services.wallpaper = nullptr;  // the program's own wallpaper service, recording in registry.ini
+    setPlatform(services);
+    menu("wallpaperme");
+    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+    const std::string plasma = ProgramPath("Plasma.bmp").toStdString();
+    EXPECT_EQ(fileImage(plasma), filled(64, 32, Red)) << "the tile is written";
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Could not write registry.ini: it is read-only");
+    EXPECT_EQ(contentsOf(settings), QByteArray("[kControl_20Panel]\nexists=true\n"));
+
+    // A desktop that takes the picture while the setting fails is told (the fake service).
+    setPlatform(fake.services());
+    fake.messages.shown.clear();
+    fake.wallpaper.succeed = false;
+    menu("wallpaperme");
+    EXPECT_EQ(fake.wallpaper.paths, std::vector<std::string>{plasma});
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].text, "Could not write registry.ini: the setting could not be recorded");
 }
 
 TEST_F(Pictures, TheUnboundProceduresReadIntoTheViewAndWriteItUnderTheExactName) {
