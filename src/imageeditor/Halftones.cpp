@@ -38,7 +38,8 @@ void HalftoneCopyWalk(EffectRun& run, Halftone member) {
     const HalftoneRule& rule = ruleOf(member);
     PictureCanvas& fg = run.foreground;
     PictureCanvas& bg = run.background;
-    if (rule.backgroundFactor > 0)
+    // A foreground of no pixels has nothing to enlarge: the background keeps its size.
+    if (rule.backgroundFactor > 0 && !fg.drawingSize().isEmpty())
         ResizeEditorPicture(bg, double(rule.backgroundFactor) * fg.outerSize().width(),
                             double(rule.backgroundFactor) * fg.outerSize().height());
     run.showBackground();

@@ -132,15 +132,21 @@ TEST_F(UnfoldCommands, SpinButtonThatCannotTurn) {
 // Face n with corner 3 at (0, -5) and corner 1 at (0, 0) (A1 = 0), face n + 1 with corner 2 at (0, 0)
 // and corner 3 at (3, 3) (A2 = 45.01): face n turns by -45.01 degrees about the pivot, the pair is
 // selected and the pivot goes to corner 2 of face n - 2 (not for n = 1); with n + 1 beyond the face
-// range the spin ends after both turns with face n selected and the pivot where it was.
+// range the spin ends after both turns with face n selected and the pivot where it was. Edges already
+// in line (corner 3 of face n + 1 at (0, 5), A2 = 0) turn nothing.
 TEST_F(UnfoldCommands, AutomaticSpinLinesTheFirstFaceUpWithTheSecond) {
     const struct {
         const char* name;
         int n, faces;
         std::pair<int, int> range;
         bool pivotMoves;
-    } cases[] = {
-        {"face 3", 3, 4, {3, 4}, true}, {"face 1", 1, 4, {1, 2}, false}, {"last face", 3, 3, {3, 3}, false}};
+        XYZ secondCorner3;  // corner 3 of face n + 1
+        const char* a2;
+        double turn;
+    } cases[] = {{"face 3", 3, 4, {3, 4}, true, {3, 3, 10}, "45.01", -45.01},
+                 {"face 1", 1, 4, {1, 2}, false, {3, 3, 10}, "45.01", -45.01},
+                 {"last face", 3, 3, {3, 3}, false, {3, 3, 10}, "45.01", -45.01},
+                 {"edges in line", 3, 4, {3, 4}, true, {0, 5, 10}, "0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Faces(c.faces + 1);
@@ -148,19 +154,19 @@ TEST_F(UnfoldCommands, AutomaticSpinLinesTheFirstFaceUpWithTheSecond) {
         UnfoldWindow& uf = window();
         uf.VScroll2->setValue(c.n);
         const int first = 3 * c.n - 2, second = 3 * c.n + 1;
-        Put(first, {0, 0, 10});           // corner 1 of face n
-        Put(first + 1, {4, 1, 10});       // corner 2 of face n
-        Put(first + 2, {0, -5, 10});      // corner 3 of face n
-        Put(second + 1, {0, 0, 10});      // corner 2 of face n + 1
-        Put(second + 2, {3, 3, 10});      // corner 3 of face n + 1
+        Put(first, {0, 0, 10});            // corner 1 of face n
+        Put(first + 1, {4, 1, 10});        // corner 2 of face n
+        Put(first + 2, {0, -5, 10});       // corner 3 of face n
+        Put(second + 1, {0, 0, 10});       // corner 2 of face n + 1
+        Put(second + 2, c.secondCorner3);  // corner 3 of face n + 1
         Pivot("0.5", "-1");
         const XYZ corner2 = At(first + 1);
         uf.Command8->press();
         EXPECT_EQ(uf.Label2->Caption(), "0");
-        EXPECT_EQ(uf.Label3->Caption(), "45.01");
-        const auto [x, y] = Spun(corner2.x, corner2.y, -45.01, 0.5, -1);
+        EXPECT_EQ(uf.Label3->Caption(), c.a2);
+        const auto [x, y] = Spun(corner2.x, corner2.y, c.turn, 0.5, -1);
         ExpectNear(At(first + 1), {x, y, 10});
-        EXPECT_EQ(At(second + 2), (XYZ{3, 3, 10})) << "face n + 1 stays";
+        EXPECT_EQ(At(second + 2), c.secondCorner3) << "face n + 1 stays";
         EXPECT_EQ(FaceRange(), c.range);
         std::vector<int> selected{first, first + 1, first + 2};
         if (c.range.second > c.n) selected.insert(selected.end(), {second, second + 1, second + 2});

@@ -59,18 +59,6 @@ TEST_F(Unfold, DesignValuesAndHiddenControls) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(uf.Frame4->Caption(), "Face on/off");
     EXPECT_EQ(uf.Frame5->Caption(), "Range on/off");
-
-    // The hidden "spin" pressed on the start-up records, whose corners all lie on point 1: both edge
-    // angles are 0, so no point turns; the pair 1, 2 ends selected and, at face 1, the pivot stays.
-    const std::vector<XYZ> points = Points(0, 3);
-    Pivot("7", "8");
-    uf.Command8->press();
-    EXPECT_EQ(uf.Label2->Caption(), "0");
-    EXPECT_EQ(uf.Label3->Caption(), "0");
-    EXPECT_EQ(Points(0, 3), points);
-    EXPECT_EQ(FaceRange(), (std::pair<int, int>{1, 2}));
-    EXPECT_EQ(form<PreciseEditWindow>().Text5->Text(), "7");
-    EXPECT_EQ(form<PreciseEditWindow>().Text9->Text(), "8");
 }
 
 // The load step and "update limits": the range sliders stop one below the face range's end maximum,

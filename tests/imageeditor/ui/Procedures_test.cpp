@@ -333,9 +333,7 @@ TEST_F(EditorProcedures, EffectsOnPicturesOfNoPixelsChangeNothingAndDoNotFail) {
         if (!ran || lastCommandFailure().failed)
             failed.push_back(std::string(effect.name) + ": " + lastCommandFailure().text);
         EXPECT_EQ(e.Picture1->canvas().outerSize(), QSize(200, 0)) << "the foreground stays as it was";
-        // The background takes the size each effect gives it, of no pixels all the same.
-        EXPECT_TRUE(e.Picture5->canvas().drawingSize().isEmpty());
-        EXPECT_EQ(e.Picture5->canvas().outerSize().height(), 0);
+        EXPECT_EQ(e.Picture5->canvas().outerSize(), QSize(200, 0)) << "the background stays as it was";
         EXPECT_EQ(e.Picture1->isHidden(), effect.showsBackground);
         EXPECT_EQ(e.Picture5->isHidden(), !effect.showsBackground);
     }

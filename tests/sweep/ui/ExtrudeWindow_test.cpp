@@ -352,6 +352,18 @@ TEST_F(ExtrudeWindowTest, LayerRowsWaitForAProfileWithPoints) {
     // Choosing an empty profile again disables them again.
     w.HScroll35->setValue(4);
     for (QWidget* r : rows) EXPECT_FALSE(r->isEnabled()) << r->objectName().toStdString();
+
+    // The hidden "Extrude" of the profile-spaced layers gives the empty profile its least point
+    // count: the rows run over those points once the command ends.
+    ASSERT_EQ(store().profileHeader(4).PointCount, 0);
+    ASSERT_TRUE(runCommand([&w] { w.Command17->press(); }));
+    ASSERT_EQ(store().profileHeader(4).PointCount, 4);
+    EXPECT_EQ(w.HScroll6->Max(), 3);
+    EXPECT_EQ(w.HScroll60->Max(), 3);
+    for (QWidget* r : rows) EXPECT_TRUE(r->isEnabled()) << r->objectName().toStdString();
+    w.HScroll6->setValue(3);
+    w.HScroll20->setValue(-25);
+    EXPECT_EQ(store().profilePoint(3, 4).BendMoveX, -25) << "the rows store into the new points";
 }
 
 // The Layer rows follow the current profile's point count whichever window changes it: "Parab" of
