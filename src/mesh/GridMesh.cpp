@@ -27,10 +27,6 @@ std::optional<Span> spanOf(double offset, double size) {
     return Span{*first, *last};
 }
 
-}  // namespace
-
-namespace {
-
 // The grid's counts worked out, or why there are none.
 struct GridCounts {
     GridRefusal refusal = GridRefusal::None;
