@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/Layout.h"
+#include "core/Errors.h"
 #include "core/Numbers.h"
 #include "core/RandomSource.h"
 #include "imageeditor/PerlinWalk.h"
@@ -43,28 +44,35 @@ NoiseMakerWindow::NoiseMakerWindow() : Form(Name, "Noise maker", false) {
         lblScale->setCaption("Scale: " + IntText(hscScale->Value()));
         Scale = hscScale->Value();
     };
-    HScroll1->onChange = [this] {
-        Text1->setText(IntText(HScroll1->Value()));
-        resizePicture();
-    };
-    HScroll2->onChange = [this] {
-        Text2->setText(IntText(HScroll2->Value()));
-        resizePicture();
-    };
+    HScroll1->onChange = [this] { resizePicture(HScroll1, Text1, shownHeight_); };
+    HScroll2->onChange = [this] { resizePicture(HScroll2, Text2, shownWidth_); };
     chkAbsolute->onClick = [this] { Absolute = chkAbsolute->checked(); };
     cmdAnimate->onClick = [this] { PerlinNoiseImage(); };
 }
 
 void NoiseMakerWindow::load() {
     Perlin = std::make_unique<cPerlin3D>();
-    // 640 x 640, although the size boxes show 600 until a size slider moves.
-    Picture.Create(640, 640);
+    // 640 x 640, although the size boxes show 600 until a size slider moves. Without the memory for
+    // it the window does not open: its next use makes it anew.
+    if (!Picture.Create(640, 640)) {
+        windows().unload(objectName());
+        fail(ErrOutOfMemory, "Out of memory");
+    }
     Depth = 0.01;
     hscOctaves->onChange();
     hscScale->onChange();
 }
 
-void NoiseMakerWindow::resizePicture() { Picture.Create(HScroll2->Value(), HScroll1->Value()); }
+void NoiseMakerWindow::resizePicture(ScrollBar* moved, TextBox* box, int& shown) {
+    cDIBSection made;
+    if (!made.Create(HScroll2->Value(), HScroll1->Value())) {
+        moved->showValue(shown);
+        fail(ErrOutOfMemory, "Out of memory");
+    }
+    box->setText(IntText(moved->Value()));
+    Picture.swap(made);
+    shown = moved->Value();
+}
 
 void NoiseMakerWindow::PerlinNoiseImage() {
     // The editor's walk without grain: 128 + 128 x the sum, or 255 x the absolute sum.

@@ -46,7 +46,11 @@ public:
     CommandButton* Command1;    // "send to clipboard", hidden, no action
 
 private:
-    void resizePicture();
+    // The picture made anew at the sliders' size, once the slider that moved has shown its value in
+    // its box. Without the memory for it nothing changes (the slider goes back) and the command fails
+    // with the out-of-memory error.
+    void resizePicture(ScrollBar* moved, TextBox* box, int& shown);
+    int shownHeight_ = 600, shownWidth_ = 600;  // the sizes the sliders last gave the picture
 };
 
 }  // namespace vx

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Command.h"
+#include "core/Errors.h"
 #include "model/ui/ModelWindowFixture.h"
 #include "view/ui/ViewWindow.h"
 
@@ -45,6 +47,30 @@ TEST_F(NoiseMaker, LoadsItsDesignSettingsAndA640PictureAndResizesWithTheSliders)
     EXPECT_EQ(w.Text2->Text(), "300");
     EXPECT_EQ(w.Picture.Width(), 300);
     EXPECT_EQ(w.Picture.Height(), 600);
+}
+
+// Without the memory for a new picture a size slider changes nothing and fails with the
+// out-of-memory error, and the window does not open; the next opening makes it whole.
+TEST_F(NoiseMaker, ASizeOrAnOpeningWithoutMemoryChangesNothing) {
+    NoiseMakerWindow& w = form<NoiseMakerWindow>();
+    cDIBSection::FailAllocationsAfter(0);
+    const bool ran = runCommand([&w] { w.HScroll2->setValue(300); });
+    cDIBSection::FailAllocationsAfter(-1);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(lastCommandFailure().number, ErrOutOfMemory);
+    EXPECT_EQ(w.HScroll2->Value(), 600);
+    EXPECT_EQ(w.Text2->Text(), "600");
+    EXPECT_EQ(w.Picture.Width(), 640);
+    EXPECT_EQ(w.Picture.Height(), 640);
+    w.HScroll2->setValue(300);
+    EXPECT_EQ(w.Picture.Width(), 300);
+
+    unloadForm<NoiseMakerWindow>();
+    cDIBSection::FailAllocationsAfter(0);
+    EXPECT_FALSE(runCommand([] { form<NoiseMakerWindow>(); }));
+    cDIBSection::FailAllocationsAfter(-1);
+    EXPECT_FALSE(isOpen<NoiseMakerWindow>());
+    EXPECT_EQ(form<NoiseMakerWindow>().Picture.Width(), 640);
 }
 
 TEST_F(NoiseMaker, GoDrawsTheNoiseAndPutsItIntoTheView) {
