@@ -317,14 +317,10 @@ void ImageEditorWindow::buildImageSizePanel() {
 void ImageEditorWindow::load() {
     // WorkImage takes the background's loaded picture: its size and its pixels. Without the memory
     // for both working bitmaps the editor does not open: its next use makes it anew.
-    const QImage& start = Picture5->canvas().loadedPicture();
-    cDIBSection work, dest;
-    if (!MakeWorkingBitmaps(start.width(), start.height(), work, dest)) {
+    if (!PutWorkingPicture(Picture5->canvas().loadedPicture())) {
         windows().unload(objectName());
         fail(ErrOutOfMemory, "Out of memory");
     }
-    work.LoadPictureBlt(start);
-    PutWorkingBitmaps(work, dest);
     PerlinNoise = std::make_unique<cPerlin3D>();
     NoiseDepth = 0.01;
     NoiseScale = 4.0;
@@ -361,6 +357,14 @@ bool ImageEditorWindow::MakeWorkingBitmaps(int width, int height, cDIBSection& w
 void ImageEditorWindow::PutWorkingBitmaps(cDIBSection& work, cDIBSection& dest) {
     WorkImage.swap(work);
     WorkImageDest.swap(dest);
+}
+
+bool ImageEditorWindow::PutWorkingPicture(const QImage& picture) {
+    cDIBSection work, dest;
+    if (!MakeWorkingBitmaps(picture.width(), picture.height(), work, dest)) return false;
+    work.LoadPictureBlt(picture);
+    PutWorkingBitmaps(work, dest);
+    return true;
 }
 
 void ImageEditorWindow::ReloadWorkingDib() {

@@ -556,6 +556,9 @@ private:
     static bool MakeWorkingBitmaps(int width, int height, cDIBSection& work, cDIBSection& dest);
     // Puts a pair of working bitmaps in place of WorkImage and WorkImageDest.
     void PutWorkingBitmaps(cDIBSection& work, cDIBSection& dest);
+    // The picture in a new WorkImage of its size, with a new WorkImageDest beside it; false, with
+    // nothing changed, when the two bitmaps cannot both be made.
+    bool PutWorkingPicture(const QImage& picture);
 
     QSize imageSize_{970, 670};               // the size the size sliders last gave the pictures
     OptionButton* presetSelected_ = nullptr;  // the preset whose size was last applied

@@ -57,12 +57,7 @@ void ImageEditorWindow::NegativeImage2() {
 bool ImageEditorWindow::TakeWorkingPicture() {
     const QImage picture = ReadPictureFile(form<EditorFilesWindow>().BitmapFilePath());
     if (picture.isNull()) return false;
-    // Both new bitmaps are made before either working image is replaced.
-    cDIBSection work, dest;
-    if (!MakeWorkingBitmaps(picture.width(), picture.height(), work, dest))
-        fail(ErrOutOfMemory, "Out of memory");
-    work.LoadPictureBlt(picture);
-    PutWorkingBitmaps(work, dest);
+    if (!PutWorkingPicture(picture)) fail(ErrOutOfMemory, "Out of memory");
     return true;
 }
 
