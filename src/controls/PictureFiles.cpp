@@ -1,5 +1,7 @@
 #include "controls/PictureFiles.h"
 
+#include <QFileInfo>
+
 #include "controls/PictureBox.h"
 #include "controls/QtPlatform.h"
 #include "core/FileRules.h"
@@ -43,18 +45,38 @@ bool WritePictureFile(const PictureBox& picture, const std::string& path) {
     return false;
 }
 
-bool SetPictureAsWallpaper(const QImage& picture, const QString& path) {
-    if (picture.isNull() || !PictureBox::SaveBitmap(picture, path)) {
-        platform().messages->show("No tile has been created yet or the current tile (named: " + path.toStdString() +
-                                      ") has been deleted.",
-                                  "Wallpaper not set.", MessageIcon::Exclamation);
-        return false;
-    }
-    // The tile is there: a setting that could not be recorded is the settings file's failure.
+namespace {
+
+void showNoTile(const QString& path) {
+    platform().messages->show("No tile has been created yet or the current tile (named: " +
+                                  path.toStdString() + ") has been deleted.",
+                              "Wallpaper not set.", MessageIcon::Exclamation);
+}
+
+// The tile is there: a setting that could not be recorded is the settings file's failure.
+bool setTileAsWallpaper(const QString& path) {
     std::string reason;
     if (platform().wallpaper->setWallpaper(path.toStdString(), &reason)) return true;
     platform().messages->show(WriteFailureMessage(UserRegistry().displayName(), reason));
     return false;
+}
+
+}  // namespace
+
+bool SetPictureAsWallpaper(const QImage& picture, const QString& path) {
+    if (picture.isNull() || !PictureBox::SaveBitmap(picture, path)) {
+        showNoTile(path);
+        return false;
+    }
+    return setTileAsWallpaper(path);
+}
+
+bool SetFileAsWallpaper(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        showNoTile(path);
+        return false;
+    }
+    return setTileAsWallpaper(path);
 }
 
 }  // namespace vx

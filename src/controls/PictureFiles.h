@@ -25,5 +25,8 @@ bool WritePictureFile(const PictureBox& picture, const std::string& path);
 // picture included), shows the warning "Wallpaper not set." that names the file; when the setting
 // cannot be recorded, the write message of the settings file. False in both cases.
 bool SetPictureAsWallpaper(const QImage& picture, const QString& path);
+// Makes the tile already written at `path` the desktop wallpaper, with the same warning when the
+// file is not there and the same message when the setting cannot be recorded.
+bool SetFileAsWallpaper(const QString& path);
 
 }  // namespace vx

@@ -1,9 +1,9 @@
 #include "effects/ui/GrayPlasmaWindow.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 #include "controls/Layout.h"
+#include "controls/PictureFiles.h"
 #include "controls/QtPlatform.h"
 #include "core/Clock.h"
 #include "core/Numbers.h"
@@ -250,15 +250,6 @@ void GrayPlasmaWindow::RandomizeColours() {
 
 QString GrayPlasmaWindow::WallpaperPath() { return ProgramPath("Plasma.bmp"); }
 
-void GrayPlasmaWindow::SetWallpaper() {
-    const std::string path = WallpaperPath().toStdString();
-    if (QFileInfo(WallpaperPath()).isFile()) {
-        platform().wallpaper->setWallpaper(path);
-        return;
-    }
-    platform().messages->show(
-        "No tile has been created yet or the current tile (named: " + path + ") has been deleted.",
-        "Wallpaper not set.", MessageIcon::Exclamation);
-}
+void GrayPlasmaWindow::SetWallpaper() { SetFileAsWallpaper(WallpaperPath()); }
 
 }  // namespace vx

@@ -178,6 +178,13 @@ TEST_F(GrayPlasmaWindowTest, TheWallpaperButtonSetsPlasmaBmpOrSaysItIsMissing) {
     w.SetWallpaper();
     EXPECT_EQ(fake.wallpaper.paths, std::vector<std::string>{path.toStdString()});
     EXPECT_EQ(fake.messages.shown.size(), 1u);
+
+    // A setting that cannot be recorded is the settings file's write failure, not a missing tile.
+    fake.wallpaper.succeed = false;
+    w.SetWallpaper();
+    EXPECT_EQ(fake.wallpaper.paths.size(), 2u);
+    ASSERT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown[1].text, "Could not write registry.ini: the setting could not be recorded");
 }
 
 // ---- The follow-profile strokes of the Gray Levels Edit window
