@@ -75,8 +75,6 @@ Qt::BrushStyle hatchOf(int fillStyle) {
 
 }  // namespace
 
-PictureCanvas::PictureCanvas() = default;
-
 // ---- Sizes, place and visibility
 
 void PictureCanvas::setBorder(int pixels) { border_ = std::max(0, pixels); }
@@ -97,6 +95,7 @@ bool PictureCanvas::setSizes(QSize outer, QSize drawing) {
 }
 
 bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
+    settleDots();
     const bool empty = drawing.width() == 0 || drawing.height() == 0;
     if (!empty && !FitsPictureLimits(drawing.width(), drawing.height(), EditorPictureMaxSide,
                                      EditorPictureMaxPixels)) {
@@ -129,6 +128,13 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
 }
 
 QImage& PictureCanvas::pixels() const {
+    // Reading or drawing on the picture any other way first draws what an open scan keeps: that
+    // changes what the image holds, not what the picture is.
+    if (kept_) const_cast<PictureCanvas*>(this)->settleDots();
+    return madeImage();
+}
+
+QImage& PictureCanvas::madeImage() const {
     if (image_.isNull() && !size_.isEmpty()) {
         QImage made(size_, QImage::Format_RGB32);
         if (made.isNull()) return image_;  // no memory for it: nothing can be drawn, as without a size
@@ -196,6 +202,7 @@ void PictureCanvas::composeOnBack(QImage& target) const {
 }
 
 void PictureCanvas::clearToLoaded() {
+    dropKeptDots();  // the clearing covers every pixel they would draw
     if (image_.isNull()) {
         // Not made yet: it shows the loaded picture on the back colour already.
         changed();
@@ -223,6 +230,7 @@ void PictureCanvas::setLoadedPicture(const QImage& picture) {
 }
 
 void PictureCanvas::keepImageAsLoaded() {
+    settleDots();
     loaded_ = image_;
     // The next drawing takes the image's rows afresh, apart from the loaded picture's.
     imageTouched();
@@ -230,6 +238,7 @@ void PictureCanvas::keepImageAsLoaded() {
 
 void PictureCanvas::setImage(const QImage& picture) {
     if (size_.isEmpty()) return;
+    dropKeptDots();  // the picture covers every pixel they would draw
     imageTouched();
     if (picture.size() == size_ && picture.format() == QImage::Format_RGB32) {
         // An opaque picture of the drawing area's size covers it all: it becomes the image as it is.
@@ -332,8 +341,13 @@ QPoint PictureCanvas::pixelAt(double x, double y) const {
 // ---- Repaints
 
 void PictureCanvas::prepare() {
+    if (kept_) settleDots();
+    prepareRaster();
+}
+
+void PictureCanvas::prepareRaster() {
     if (batchDepth_ > 0 && rasterReady_) return;
-    if (pixels().isNull()) {
+    if (madeImage().isNull()) {
         raster_ = Raster();
     } else {
         // One detach for the whole call (or Batch) instead of one per pixel.
@@ -401,14 +415,12 @@ void PictureCanvas::dot(int px, int py, QRgb rgb) {
     const int x0 = px - (w - 1) / 2;
     const int y0 = py - (w - 1) / 2;
     if (x0 >= raster_.width || y0 >= raster_.height || x0 + w <= 0 || y0 + w <= 0) return;
-    const double c = w / 2.0;  // centre of the box, relative to its corner
-    const double r2 = c * c;
+    if (shape_.width != w) shape_.setWidth(w);
+    const QRgb value = rgb | 0xFF000000u;
     for (int j = std::max(0, -y0); j < w && y0 + j < raster_.height; ++j) {
-        const double dy = j + 0.5 - c;
-        for (int i = std::max(0, -x0); i < w && x0 + i < raster_.width; ++i) {
-            const double dx = i + 0.5 - c;
-            if (dx * dx + dy * dy <= r2) plot(x0 + i, y0 + j, rgb);
-        }
+        const int from = std::max(x0 + shape_.lo[j], 0);
+        const int to = std::min(x0 + shape_.hi[j], raster_.width - 1);
+        if (from <= to) std::fill_n(raster_.bits + (y0 + j) * raster_.stride + from, to - from + 1, value);
     }
 }
 
@@ -490,11 +502,13 @@ void PictureCanvas::pixelLine(double x0, double y0, double x1, double y1, int co
 void PictureCanvas::PSet(double x, double y) { PSet(x, y, foreColor_); }
 
 void PictureCanvas::PSet(double x, double y, int colour) {
-    prepare();
     currentX_ = x;
     currentY_ = y;
     const QPointF p = toPixel(x, y);
-    if (!finite(p.x(), p.y()) || !nearPicture(p.x()) || !nearPicture(p.y())) return;
+    const bool near = finite(p.x(), p.y()) && nearPicture(p.x()) && nearPicture(p.y());
+    if (near && keepDot(roundPixel(p.x()), roundPixel(p.y()), toRgb(colour))) return;
+    prepare();
+    if (!near) return;
     dot(roundPixel(p.x()), roundPixel(p.y()), toRgb(colour));
     changed();
 }

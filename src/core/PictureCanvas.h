@@ -19,11 +19,13 @@
 // outside it changes nothing. Every colour is kept exactly as drawn (no smoothing or blending), so
 // pixels read back as they were written. Colours are R + 256 * G + 65536 * B.
 #include <QBrush>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
+#include <memory>
+#include <vector>
 
 namespace vx {
 
@@ -49,6 +51,7 @@ public:
     };
 
     PictureCanvas();
+    ~PictureCanvas();
     PictureCanvas(const PictureCanvas&) = delete;
     PictureCanvas& operator=(const PictureCanvas&) = delete;
 
@@ -200,16 +203,52 @@ public:
         PictureCanvas& canvas_;
     };
 
+    // A scan that sets many dots in the pen's width, column after column from the left and each column
+    // from the top (an effect's walk over the picture). While one is open, the dots of a pen wider than
+    // a few pixels are kept and the picture's pixels are written once each, when no later dot of the
+    // scan can reach them any more, with the bytes that drawing each dot in turn leaves: the last dot
+    // over a pixel decides it. Dots in another order are kept as well and drawn when the scan closes.
+    // Any other use of the picture (reading it, other drawing, a new size) draws the kept dots first,
+    // and so does closing the last open scan.
+    class DotScan {
+    public:
+        explicit DotScan(PictureCanvas& canvas);
+        ~DotScan();
+        DotScan(const DotScan&) = delete;
+        DotScan& operator=(const DotScan&) = delete;
+
+    private:
+        PictureCanvas& canvas_;
+    };
+
     // Marks the image as changed from outside the drawing calls (a painter used on image()).
     void imageTouched() { rasterReady_ = false; }
     // Something was drawn: a repaint now, or one when the open Batch closes.
     void changed();
 
+    // The pixels of a round dot `width` pixels across, row by row: row j of its width x width box
+    // holds the columns lo[j]..hi[j]. Rows and columns alike, as the dot is symmetric.
+    struct DotShape {
+        int width = 0;
+        std::vector<int> lo, hi;
+        void setWidth(int w);
+    };
+
 private:
-    // The image, made first when it has not been (the loaded picture on the back colour).
+    struct KeptDots;
+
+    // The image, made first when it has not been (the loaded picture on the back colour), with the
+    // dots an open scan keeps drawn into it.
     QImage& pixels() const;
+    QImage& madeImage() const;  // the same without drawing the kept dots
     // Takes the image's pixel rows for writing (once per call, or once per Batch).
     void prepare();
+    void prepareRaster();  // the same without drawing the kept dots
+    // An open scan keeps the dot when its pen is wide: true when it did (or the dot reaches no pixel).
+    bool keepDot(int px, int py, QRgb rgb);
+    void settleDots();                     // draws every kept dot
+    void dropKeptDots();                   // forgets them, for a change that covers every pixel
+    void settleColumns(int from, int to);  // draws the kept dots' pixels in the columns from..to - 1
     bool resizeTo(QSize outer, QSize drawing);
     void composeLoaded(QImage& target) const;  // the loaded picture at the top left
     void composeOnBack(QImage& target) const;  // the back colour, then the loaded picture over it
@@ -235,7 +274,10 @@ private:
         int height = 0;
     };
     Raster raster_;
-    bool rasterReady_ = false;
+    mutable bool rasterReady_ = false;
+    DotShape shape_;  // the pen's dot
+    std::unique_ptr<KeptDots> kept_;
+    int dotScans_ = 0;  // open DotScans
     int batchDepth_ = 0;
     bool repaintWanted_ = false;
     QSize outer_;

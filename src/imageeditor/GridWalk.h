@@ -2,8 +2,9 @@
 // The walk of the editor's effects over a picture: columns from the left, each column from the
 // top, at a first value and a step in each direction, up to an inclusive last sample taken from the
 // picture's outer size or its drawing area (or one less). Each column's samples are drawn inside
-// one Batch of the picture they draw on (one repaint request at the most); after each column the
-// column action runs (the window's refresh and progress).
+// one Batch of the picture they draw on (one repaint request at the most), and the whole walk is one
+// DotScan of it (wide dots write each pixel once); after each column the column action runs (the
+// window's refresh and progress).
 #include <QPoint>
 #include <algorithm>
 
@@ -42,6 +43,7 @@ inline QPoint WalkLast(const PictureCanvas& picture, WalkLimit limit) {
 template <class Sample, class AfterColumn>
 void WalkGrid(const GridWalk& walk, QPoint last, PictureCanvas& drawnOn, Sample&& sample, AfterColumn&& afterColumn) {
     const long long stepX = std::max(1, walk.stepX);
+    PictureCanvas::DotScan scan(drawnOn);
     for (long long x = walk.firstX; x <= last.x(); x += stepX) {
         {
             PictureCanvas::Batch batch(drawnOn);

@@ -149,6 +149,7 @@ void WhiteNoiseScan(EffectRun& run) {
     QPoint lastDot(-1, -1);
     constexpr int PrefetchRows = 32;  // how far ahead of the walk down a column pixels are asked for
 
+    PictureCanvas::DotScan scan(bg);
     for (int x = 0; x <= last.x(); ++x) {
         clock.readAgain();
         run.random.reseededDraws(clock, draws.data(), draws.size());
