@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <vector>
 
 #include "core/Command.h"
 #include "core/Errors.h"
@@ -106,6 +107,34 @@ void runUserEvent(const Handler& h) {
 // ---------------------------------------------------------------------------------------------
 // ScrollBar
 
+namespace {
+
+// A flag set for the time of a step, then back to what it was.
+class ScopedFlag {
+public:
+    ScopedFlag(bool& flag, bool value) : flag_(flag), was_(flag) { flag_ = value; }
+    ~ScopedFlag() { flag_ = was_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+// The bars whose thumb Qt counts as down, from its press to its release.
+std::vector<ScrollBar*>& heldThumbs() {
+    static std::vector<ScrollBar*> bars;
+    return bars;
+}
+
+void forgetHeldThumb(ScrollBar* bar) {
+    std::vector<ScrollBar*>& held = heldThumbs();
+    held.erase(std::remove(held.begin(), held.end(), bar), held.end());
+}
+
+}  // namespace
+
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, int min, int max, int value,
                      int smallChange, int largeChange)
     : QScrollBar(o, parent), min_(min), max_(max), value_(value), small_(smallChange), large_(largeChange) {
@@ -119,10 +148,39 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, in
         if (!syncing_ && onScroll) runUserEvent(onScroll);
     });
     connect(this, &QScrollBar::actionTriggered, this, [this](int action) { steppedByMouse(action); });
-    connect(this, &QScrollBar::sliderPressed, this, [this] { thumbTakenAt_ = value_; });
+    connect(this, &QScrollBar::sliderPressed, this, [this] {
+        thumbTakenAt_ = value_;
+        std::vector<ScrollBar*>& held = heldThumbs();
+        if (std::find(held.begin(), held.end(), this) == held.end()) held.push_back(this);
+    });
     connect(this, &QScrollBar::sliderReleased, this, [this] {
+        forgetHeldThumb(this);
+        // Let go from inside a change handler of the drag (a box opening there), the release step
+        // still acts on the value the thumb settled on.
+        const ScopedFlag notDragged(movedByThumb_, false);
         if (value_ != thumbTakenAt_) runUserEvent(onThumbReleased);
     });
+}
+
+ScrollBar::~ScrollBar() { forgetHeldThumb(this); }
+
+void ScrollBar::letGoOfHeldThumbs() {
+    // Letting go takes each bar off the list, and a release step may take up or let go of others:
+    // every bar held now is let go once, if it still stands and is still held.
+    std::vector<QPointer<ScrollBar>> held;
+    for (ScrollBar* bar : heldThumbs()) held.emplace_back(bar);
+    for (const QPointer<ScrollBar>& bar : held)
+        if (bar) bar->letGoOfThumb();
+}
+
+void ScrollBar::letGoOfThumb() {
+    if (!isSliderDown()) return;
+    // Through the bar's own release, as the user's: Qt ends its pressed part and its repeat and
+    // reports the thumb let go.
+    const QPointF at = QRectF(rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    mouseReleaseEvent(&release);
 }
 
 QSize ScrollBar::sizeHint() const {
@@ -154,12 +212,21 @@ void ScrollBar::syncToQt() {
 void ScrollBar::userMoved(int qtValue) {
     if (qtValue == value_) return;
     value_ = qtValue;
-    runUserEvent([this] { changed(false); });
+    runUserEvent([this, byThumb = movingThumb_] { changed(false, byThumb); });
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* e) {
+    // A thumb still down from a drag whose release never came: that drag ends before this press,
+    // which is then a drag or a click of its own. With another button held it is the drag's own.
+    if (isSliderDown() && !(e->buttons() & ~e->button())) letGoOfThumb();
     mouseHeld_ = true;
     QScrollBar::mousePressEvent(e);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent* e) {
+    // Qt moves a held thumb to the mouse only here: the values it passes are the drag's.
+    const ScopedFlag moving(movingThumb_, isSliderDown());
+    QScrollBar::mouseMoveEvent(e);
 }
 
 void ScrollBar::mouseReleaseEvent(QMouseEvent* e) {
@@ -193,14 +260,9 @@ void ScrollBar::setValue(long long v) {
     changed(false);
 }
 
-void ScrollBar::changed(bool byRange) {
+void ScrollBar::changed(bool byRange, bool byThumb) {
     if (!onChange) return;
-    struct Restore {
-        bool& flag;
-        bool was;
-        ~Restore() { flag = was; }
-    } restore{movedByRange_, movedByRange_};
-    movedByRange_ = byRange;
+    const ScopedFlag range(movedByRange_, byRange), thumb(movedByThumb_, byThumb);
     onChange();
 }
 

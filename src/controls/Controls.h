@@ -57,6 +57,7 @@ class ScrollBar : public QScrollBar {
 public:
     ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name, int min = 0, int max = 32767,
               int value = 0, int smallChange = 1, int largeChange = 1);
+    ~ScrollBar() override;
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Value() const { return value_; }
@@ -79,9 +80,15 @@ public:
     // True while the change handler runs because a new Min or Max moved the value past it, not
     // because the value was set: a value moved for display, on which a handler re-runs no operation.
     bool movedByRange() const { return movedByRange_; }
-    // True while the user holds the thumb: the change handler runs at every value the thumb passes,
-    // and a handler that acts only on the value a drag settles on leaves that to onThumbReleased.
-    bool thumbHeld() const { return isSliderDown(); }
+    // True while the change handler runs for a value the user's held thumb moved to: a drag runs the
+    // handler at every value the thumb passes, and a handler that acts only on the value a drag
+    // settles on leaves that to onThumbReleased. A click on an arrow or the trough, a key, the wheel
+    // or code is no drag, even on a bar whose thumb Qt still counts as down.
+    bool thumbHeld() const { return movedByThumb_; }
+    // Ends every drag under way as if the user had let go of its thumb there: the bar's release runs
+    // (onThumbReleased too, when the thumb moved). For a box that takes the mouse as it opens, so
+    // that the release the user gives it does not leave the thumb down.
+    static void letGoOfHeldThumbs();
 
     Handler onChange;  // the change handler
     Handler onScroll;  // runs while the user drags the thumb (before onChange)
@@ -90,6 +97,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
@@ -97,11 +105,14 @@ private:
     void userMoved(int qtValue);
     void steppedByMouse(int action);
     void moveInto(int movedEnd);  // after a range change: move the value to that end and run the handler
-    void changed(bool byRange);   // runs the change handler
+    void changed(bool byRange, bool byThumb = false);  // runs the change handler
+    void letGoOfThumb();                               // the user's release of a held thumb, here
     int min_, max_, value_, small_, large_;
     bool syncing_ = false;
     bool mouseHeld_ = false;
     bool movedByRange_ = false;
+    bool movedByThumb_ = false;
+    bool movingThumb_ = false;  // while Qt follows the mouse with the held thumb
     int thumbTakenAt_ = 0;  // the value when the user took the thumb
 };
 

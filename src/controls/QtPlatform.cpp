@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "controls/Controls.h"
 #include "controls/PictureBox.h"
 #include "core/Errors.h"
 #include "core/RegistryStore.h"
@@ -28,7 +29,12 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+// The window a box about to open stands over. The box takes the mouse, and with it the release of
+// a thumb the user is dragging: that drag ends here, where the thumb stands.
+QWidget* openingBoxParent() {
+    ScrollBar::letGoOfHeldThumbs();
+    return QApplication::activeWindow();
+}
 
 QColor toColor(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
@@ -44,13 +50,13 @@ std::string QtFileDialogService::choose(const FileDialogRequest& request) {
     const QString start = qs(fileDialogStartPath(request));
     const QString title = qs(request.title);
     const QString chosen =
-        request.save ? QFileDialog::getSaveFileName(dialogParent(), title, start, filter, &selected)
-                     : QFileDialog::getOpenFileName(dialogParent(), title, start, filter, &selected);
+        request.save ? QFileDialog::getSaveFileName(openingBoxParent(), title, start, filter, &selected)
+                     : QFileDialog::getOpenFileName(openingBoxParent(), title, start, filter, &selected);
     return chosen.toStdString();
 }
 
 bool QtColourDialogService::choose(int& colour) {
-    const QColor c = QColorDialog::getColor(toColor(colour), dialogParent());
+    const QColor c = QColorDialog::getColor(toColor(colour), openingBoxParent());
     if (!c.isValid()) return false;
     colour = fromColor(c);
     return true;
@@ -150,7 +156,7 @@ void QtClipboardService::clear() {
 
 bool QtPrinterService::printDocument(QTextDocument& document, bool offerSelection) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, dialogParent());
+    QPrintDialog dialog(&printer, openingBoxParent());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (offerSelection) {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
@@ -163,7 +169,7 @@ bool QtPrinterService::printDocument(QTextDocument& document, bool offerSelectio
 
 bool QtPrinterService::printImage(const QImage& image) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, dialogParent());
+    QPrintDialog dialog(&printer, openingBoxParent());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return false;
     QPainter painter;
@@ -180,7 +186,7 @@ void QtMessageService::show(const std::string& text, const std::string& title, M
     if (icon == MessageIcon::Exclamation) qicon = QMessageBox::Warning;
     if (icon == MessageIcon::Critical) qicon = QMessageBox::Critical;
     const QString caption = qs(title.empty() ? std::string(ProgramTitle) : title);
-    QMessageBox box(qicon, caption, qs(text), QMessageBox::Ok, dialogParent());
+    QMessageBox box(qicon, caption, qs(text), QMessageBox::Ok, openingBoxParent());
     box.exec();
 }
 

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "controls/Layout.h"
@@ -231,6 +233,129 @@ TEST(ScrollBarThumb, ADragEndsInOneReleaseWhereItSettles) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], (std::pair<int, bool>{before + 2, false}));
     EXPECT_EQ(released.size(), 1u);
+}
+
+namespace {
+
+// A vertical bar of faces 1 to 30 stepping by 2, shown, whose changes (value, thumb held) and release
+// steps (value) are recorded.
+struct HeldThumbFixture : ::testing::Test {
+    QWidget host;
+    VScrollBar* b = nullptr;
+    QScrollBar* qt = nullptr;
+    std::vector<std::pair<int, bool>> changes;
+    std::vector<int> released;
+    int taken = 0;  // the thumb taken up by a press (Qt's sliderPressed)
+
+    void SetUp() override {
+        b = new VScrollBar(&host, "VScroll2", 1, 30, 1, 2, 2);
+        b->setGeometry(0, 0, 20, 200);
+        host.resize(60, 200);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        qt = b;
+        b->onChange = [this] { changes.emplace_back(b->Value(), b->thumbHeld()); };
+        b->onThumbReleased = [this] {
+            EXPECT_FALSE(b->thumbHeld());
+            released.push_back(b->Value());
+        };
+        QObject::connect(qt, &QScrollBar::sliderPressed, [this] { ++taken; });
+    }
+    void TearDown() override { vxtest::letGoOfMouseButtons(); }
+    void clickArrow() {
+        QTest::mouseClick(qt, Qt::LeftButton, {},
+                          vxtest::scrollBarPart(qt, QStyle::SC_ScrollBarAddLine).center());
+    }
+};
+
+}  // namespace
+
+// A thumb whose release never came (a box opened during the drag took it) stays down for Qt, but its
+// drag is over: a key, the wheel or code changing the value is no drag. The press of an arrow or of
+// the thumb first ends that drag where it stood (its release step runs), then is a click or a drag of
+// its own.
+TEST_F(HeldThumbFixture, AThumbLeftDownByALostReleaseHoldsNoLaterChange) {
+    ASSERT_TRUE(vxtest::dragThumbLeftDown(qt, QPoint(0, 4), 8));
+    ASSERT_TRUE(qt->isSliderDown());
+    ASSERT_GT(b->Value(), 1);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_TRUE(changes.back().second) << "the drag's own change";
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } noDrags[] = {
+        {"key", [this] { QTest::keyClick(qt, Qt::Key_Down); }},
+        {"wheel",
+         [this] {
+             QWheelEvent wheel(QPointF(10, 100), qt->mapToGlobal(QPointF(10, 100)), {}, QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(qt, &wheel);
+         }},
+        {"code", [this] { b->setValue(b->Value() + 1); }},
+    };
+    for (const auto& c : noDrags) {
+        changes.clear();
+        const int before = b->Value();
+        c.change();
+        ASSERT_EQ(changes.size(), 1u) << c.name;
+        EXPECT_NE(changes[0].first, before) << c.name;
+        EXPECT_FALSE(changes[0].second) << c.name;
+    }
+    EXPECT_TRUE(released.empty()) << "no release came";
+
+    // The arrow's press: the release step of the drag left down, then the arrow's own change.
+    changes.clear();
+    const int before = b->Value();
+    clickArrow();
+    EXPECT_EQ(released, std::vector<int>{before});
+    EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{before + 2, false}}));
+    EXPECT_FALSE(qt->isSliderDown());
+
+    // The thumb's press after another drag left down: a drag of its own, taken up anew.
+    ASSERT_TRUE(vxtest::dragThumbLeftDown(qt, QPoint(0, -4), 4));
+    const int takenBefore = taken;
+    released.clear();
+    changes.clear();
+    ASSERT_TRUE(vxtest::dragThumb(qt, QPoint(0, 4), 4));
+    EXPECT_EQ(taken, takenBefore + 1);
+    ASSERT_FALSE(changes.empty());
+    for (const auto& [value, held] : changes) EXPECT_TRUE(held) << value;
+    EXPECT_EQ(released.size(), 2u) << "the drag left down, then the new one";
+    EXPECT_FALSE(qt->isSliderDown());
+}
+
+// Letting go of the held thumbs, as a box opening does, ends every drag under way where its thumb
+// stands, through the bar's own release: the release step runs once. Let go from a change handler of
+// the drag itself, the release step sees the thumb free while the rest of that handler still runs
+// for the drag's value, and the moves and the release that follow change nothing.
+TEST_F(HeldThumbFixture, LettingGoOfHeldThumbsEndsTheDragsWhereTheyStand) {
+    ASSERT_TRUE(vxtest::dragThumbLeftDown(qt, QPoint(0, 4), 8));
+    const int stood = b->Value();
+    ScrollBar::letGoOfHeldThumbs();
+    EXPECT_FALSE(qt->isSliderDown());
+    EXPECT_EQ(released, std::vector<int>{stood});
+    ScrollBar::letGoOfHeldThumbs();
+    changes.clear();
+    clickArrow();
+    EXPECT_EQ(released.size(), 1u) << "nothing left to let go";
+    EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{stood + 2, false}}));
+
+    // From the drag's own change handler, at its first value.
+    released.clear();
+    changes.clear();
+    std::vector<bool> heldAfter;
+    b->onChange = [this, &heldAfter] {
+        changes.emplace_back(b->Value(), b->thumbHeld());
+        if (changes.size() > 1) return;
+        ScrollBar::letGoOfHeldThumbs();
+        heldAfter.push_back(b->thumbHeld());
+    };
+    ASSERT_TRUE(vxtest::dragThumb(qt, QPoint(0, 4), 8));
+    ASSERT_EQ(changes.size(), 1u) << "the drag ended at its first value";
+    EXPECT_TRUE(changes[0].second);
+    EXPECT_EQ(released, std::vector<int>{changes[0].first});
+    EXPECT_EQ(heldAfter, std::vector<bool>{true});
 }
 
 TEST(ControlProperties, EveryControlReportsTheProgramsValuesAsProperties) {

@@ -1,11 +1,17 @@
 #include "support/UiTestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
+#include <utility>
 
 #include "controls/AppSetup.h"
+#include "controls/QtPlatform.h"
 
 namespace vxtest {
 void prepareApplicationAttributes() { vx::prepareApplicationAttributes(); }
@@ -30,16 +36,48 @@ void letGoOfMouseButtons() {
         QTest::mouseRelease(&elsewhere, b);
 }
 
-bool dragThumb(QScrollBar* bar, QPoint step, int steps) {
+namespace {
+
+// Takes up the thumb at its centre and moves it; the point where the mouse stands at the end.
+QPoint takeAndMoveThumb(QScrollBar* bar, QPoint step, int steps, bool& held) {
     QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
     letGoOfMouseButtons();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
-    const bool held = bar->isSliderDown();
+    held = bar->isSliderDown();
     for (int i = 0; i < steps; ++i) {
         at += step;
         QTest::mouseMove(bar, at);
     }
+    return at;
+}
+
+}  // namespace
+
+bool dragThumb(QScrollBar* bar, QPoint step, int steps) {
+    bool held = false;
+    const QPoint at = takeAndMoveThumb(bar, step, steps, held);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
     return held;
+}
+
+bool dragThumbLeftDown(QScrollBar* bar, QPoint step, int steps) {
+    bool held = false;
+    takeAndMoveThumb(bar, step, steps, held);
+    return held;
+}
+
+void AnsweredMessageBoxes::show(const std::string& text, const std::string& title, vx::MessageIcon icon) {
+    said.push_back(text);
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [this, &answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        answer.stop();
+        if (const std::function<void()> meanwhile = std::exchange(whileOpen, nullptr)) meanwhile();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    vx::QtMessageService().show(text, title, icon);
 }
 }  // namespace vxtest

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStyle>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Platform.h"
 
 class QScrollBar;
 
@@ -18,6 +23,19 @@ void letGoOfMouseButtons();
 // A user's drag of the bar's thumb: taken up at its centre, moved `steps` times by `step` pixels and
 // let go. False when the press did not take the thumb.
 bool dragThumb(QScrollBar* bar, QPoint step, int steps);
+// The same drag whose release never reaches the bar, as when a box opened during the drag took it.
+bool dragThumbLeftDown(QScrollBar* bar, QPoint step, int steps);
+
+// The program's own message boxes, answered by the user: each box is closed with its OK button
+// once it shows, after `whileOpen` (what the user does meanwhile, given to the next box only) ran.
+class AnsweredMessageBoxes : public vx::MessageService {
+public:
+    std::vector<std::string> said;
+    std::function<void()> whileOpen;
+
+    void show(const std::string& text, const std::string& title = "",
+              vx::MessageIcon icon = vx::MessageIcon::Information) override;
+};
 
 // Where a part of a scroll bar (its thumb, an arrow, the trough) stands as the bar's style draws it
 // now, in the bar's own coordinates.
