@@ -82,6 +82,18 @@ struct Unfold : ViewWindowFixture {
     void CountSpins() {
         window().Command8->onClick = [this] { ++spins; };
     }
+
+    // 60 faces, the window shown with the pivot at 0, 0, "spin" counted and "Auto Flatten" ticked.
+    UnfoldWindow& autoFlattenShown() {
+        Faces(60);
+        UnfoldWindow& uf = window();
+        uf.showForm();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(uf.frameWidget()));
+        CountSpins();
+        Pivot("0", "0");
+        Click(uf.Check1);
+        return uf;
+    }
 };
 
 }  // namespace vxtest

@@ -284,13 +284,7 @@ TEST_F(Unfold, AutoFlattenLaysTheFacesAtEveryStepOfFaceNumber) {
 // thumb through every value it passes, and only the pair where it is let go is laid flat and spun,
 // once. A click on an arrow still lays its pair flat at once.
 TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
-    Faces(60);
-    UnfoldWindow& uf = window();
-    uf.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(uf.frameWidget()));
-    CountSpins();
-    Pivot("0", "0");
-    Click(uf.Check1);
+    UnfoldWindow& uf = autoFlattenShown();
     ASSERT_TRUE(uf.AutoFlatten());
     const std::vector<XYZ> standing = Points(0, 180);
     auto* bar = static_cast<QScrollBar*>(uf.VScroll2);
@@ -331,6 +325,49 @@ TEST_F(Unfold, AutoFlattenLaysFlatOnlyWhereTheDraggedThumbIsLetGo) {
     EXPECT_EQ(uf.UnfoldFace(), n + 2);
     EXPECT_EQ(spins, 2);
     EXPECT_EQ(At(3 * (n + 2) - 1).z, 10);
+}
+
+// A drag of "Face #" with "Auto Flatten" during which a box opens, the user letting go over the box:
+// the pair where the thumb stood as the box took the mouse is laid flat, and the next change by a
+// key or an arrow lays its own pair flat at once.
+TEST_F(Unfold, AutoFlattenLaysFlatWhereABoxTookTheDraggedThumb) {
+    UnfoldWindow& uf = autoFlattenShown();
+    ASSERT_TRUE(uf.AutoFlatten());
+    auto* bar = static_cast<QScrollBar*>(uf.VScroll2);
+    const auto flat = [](int face) {
+        for (int k = 3 * face - 2; k <= 3 * face; ++k)
+            if (At(k).z != 10) return false;
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } later[] = {
+        {"a key", [bar] { QTest::keyClick(bar, Qt::Key_Up); }},
+        {"the lower arrow",
+         [bar] {
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+         }},
+    };
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.name);
+        const int spun = spins;
+        ASSERT_TRUE(dragThumbLeftDown(bar, QPoint(0, 3), 8));
+        const int n = uf.UnfoldFace();
+        ASSERT_FALSE(flat(n));
+        AnsweredMessageBoxes box;
+        box.show("a box opened during the drag");
+        EXPECT_FALSE(bar->isSliderDown()) << "the box took the mouse";
+        EXPECT_EQ(spins, spun + 1);
+        EXPECT_TRUE(flat(n) && flat(n + 1)) << "face " << n;
+
+        c.change();
+        const int m = uf.UnfoldFace();
+        ASSERT_NE(m, n);
+        EXPECT_EQ(spins, spun + 2);
+        EXPECT_TRUE(flat(m)) << "face " << m;
+    }
 }
 
 // On a part without faces "update limits" lets "Face #" reach 0; "Flatten" there, pressed or run by

@@ -5,6 +5,9 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,28 @@ struct GridWindow : ModelWindowFixture {
         return {r.X, r.Y, r.Z};
     }
     static void grid() { window().Command3->press(); }
+
+    // The "Grid" page shown with an X Dir "Offset" the model has no room for and "Auto Create"
+    // ticked: every grid that X Dir "Ampl  " (returned) runs is refused. `gridRuns` counts "Grid".
+    static constexpr const char* OffsetRefusedText =
+        "The X Dir \"Offset\" is too large for the grid. Nothing was changed.";
+    int gridRuns = 0;
+    QScrollBar* refusedGridPage() {
+        CreateMeshWindow& w = window();
+        w.showForm();
+        w.HScroll16->setValue(1);  // the "Grid" page
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.frameWidget()));
+        w.Text27->setText("1e10");
+        w.HScroll17->setValue(-100);
+        w.Check3->setValue(1);
+        const Handler original = w.Command3->onClick;
+        w.Command3->onClick = [this, original] {
+            ++gridRuns;
+            original();
+        };
+        fake.messages.shown.clear();
+        return w.HScroll17;
+    }
 
     // The selectors a replaced part of `faces` faces and `points` points leaves.
     static void expectSelectors(int faces, int points) {
@@ -248,30 +273,99 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GridRefusals,
 // With "Auto Create" ticked a dragged thumb runs "Grid" at every value it passes; a refused grid is
 // said once a drag, and again by the next drag or an arrow's click.
 TEST_F(GridWindow, ADraggedSliderSaysARefusalOnce) {
-    CreateMeshWindow& w = window();
-    w.showForm();
-    w.HScroll16->setValue(1);  // the "Grid" page
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.frameWidget()));
-    w.Text27->setText("1e10");
-    auto* bar = static_cast<QScrollBar*>(w.HScroll17);  // X Dir "Ampl  "
-    w.HScroll17->setValue(-100);
-    w.Check3->setValue(1);
-    int runs = 0;
-    const Handler original = w.Command3->onClick;
-    w.Command3->onClick = [&runs, original] {
-        ++runs;
-        original();
-    };
-    fake.messages.shown.clear();
+    QScrollBar* bar = refusedGridPage();
     ASSERT_TRUE(dragThumb(bar, QPoint(1, 0), 4));
-    EXPECT_GE(runs, 3) << "the thumb passed several values";
+    EXPECT_GE(gridRuns, 3) << "the thumb passed several values";
     ASSERT_EQ(fake.messages.shown.size(), 1u);
-    EXPECT_EQ(fake.messages.shown[0].text,
-              "The X Dir \"Offset\" is too large for the grid. Nothing was changed.");
+    EXPECT_EQ(fake.messages.shown[0].text, OffsetRefusedText);
     ASSERT_TRUE(dragThumb(bar, QPoint(-1, 0), 4));
     EXPECT_EQ(fake.messages.shown.size(), 2u) << "a new drag says it again";
     QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
     EXPECT_EQ(fake.messages.shown.size(), 3u) << "an arrow's click is a change of its own";
+    EXPECT_EQ(header().maxpoints, 0) << "nothing was built";
+}
+
+// A drag whose release never reaches the bar (a box opened during the drag took it) leaves Qt's thumb
+// down. A refusal that no drag started is said every time afterwards: by "Grid" with or without
+// "Auto Create", a key on a grid slider or an arrow of the bar; a new drag says its own once.
+TEST_F(GridWindow, ARefusalAfterADragLeftDownIsSaidEveryTime) {
+    CreateMeshWindow& w = window();
+    QScrollBar* bar = refusedGridPage();
+    ASSERT_TRUE(dragThumbLeftDown(bar, QPoint(1, 0), 4));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    ASSERT_TRUE(bar->isSliderDown()) << "no release came";
+
+    const auto click = [](QWidget* on, QPoint at = QPoint()) {
+        QTest::mouseClick(on, Qt::LeftButton, {}, at);
+    };
+    const struct {
+        const char* name;
+        bool autoCreate;
+        std::function<void()> act;
+    } refusals[] = {
+        {"\"Grid\"", true, [&] { click(w.Command3); }},
+        {"\"Grid\" again", true, [&] { click(w.Command3); }},
+        {"\"Grid\" without \"Auto Create\"", false, [&] { click(w.Command3); }},
+        {"a key on the dragged bar", true, [&] { QTest::keyClick(bar, Qt::Key_Right); }},
+        {"a key on X Dir \"Tilt\"", true, [&] { QTest::keyClick(w.HScroll18, Qt::Key_Right); }},
+        {"the arrow of the dragged bar", true,
+         [&] { click(bar, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center()); }},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        w.Check3->setValue(r.autoCreate ? 1 : 0);
+        const size_t before = fake.messages.shown.size();
+        r.act();
+        ASSERT_EQ(fake.messages.shown.size(), before + 1);
+        EXPECT_EQ(fake.messages.shown.back().text, OffsetRefusedText);
+    }
+    EXPECT_FALSE(bar->isSliderDown()) << "the arrow's press ended the drag left down";
+
+    ASSERT_TRUE(dragThumb(bar, QPoint(-1, 0), 4));
+    EXPECT_EQ(fake.messages.shown.size(), std::size(refusals) + 2) << "a new drag says it once";
+    EXPECT_EQ(header().maxpoints, 0) << "nothing was built";
+}
+
+// The program's own message box opens during a drag, and the user lets go of the mouse button while
+// it shows: the box takes that release, so the drag ends where the box opened, and the next refusal
+// is said in a box of its own.
+struct GridWindowWithBoxes : GridWindow {
+    AnsweredMessageBoxes boxes;
+    void SetUp() override {
+        GridWindow::SetUp();
+        Platform services = fake.services();
+        services.messages = &boxes;
+        setPlatform(services);
+    }
+};
+
+TEST_F(GridWindowWithBoxes, AMessageBoxOpenedDuringADragEndsTheDrag) {
+    CreateMeshWindow& w = window();
+    QScrollBar* bar = refusedGridPage();
+
+    // The whole drag goes through the window, as the user's mouse does.
+    QWindow* shown = bar->window()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+    const auto inWindow = [&](QPoint atBar) { return shown->mapFromGlobal(bar->mapToGlobal(atBar)); };
+    QPoint at = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    letGoOfMouseButtons();
+    QTest::mousePress(shown, Qt::LeftButton, {}, inWindow(at));
+    ASSERT_TRUE(bar->isSliderDown());
+    boxes.whileOpen = [&] { QTest::mouseRelease(shown, Qt::LeftButton, {}, inWindow(at)); };
+    for (int i = 0; i < 8 && boxes.said.empty(); ++i) {
+        at += QPoint(1, 0);
+        QTest::mouseMove(shown, inWindow(at));
+    }
+    ASSERT_EQ(boxes.said.size(), 1u);
+    EXPECT_FALSE(bar->isSliderDown()) << "the box took the mouse";
+    const int ranInDrag = gridRuns;
+    QTest::mouseMove(shown, inWindow(at + QPoint(3, 0)));
+    EXPECT_EQ(gridRuns, ranInDrag) << "the mouse moves no thumb";
+
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    ASSERT_EQ(boxes.said.size(), 2u) << "\"Grid\" says its refusal";
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(boxes.said.size(), 3u) << "so does a key on the bar";
     EXPECT_EQ(header().maxpoints, 0) << "nothing was built";
 }
 

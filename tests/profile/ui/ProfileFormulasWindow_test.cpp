@@ -6,6 +6,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct ProfileFormulasWindowTest : ProfileWindowFixture {
         program().rng.setClock(FixedClock);
     }
     static ProfileFormulasWindow& pf() { return form<ProfileFormulasWindow>(); }
+    // The window shown with "Auto Parab" on and a "Pwr Decay" past the range of the numbers: every
+    // parabola a parameter slider runs is refused.
+    static ProfileFormulasWindow& refusedAutoParabola() {
+        ProfileFormulasWindow& f = pf();
+        f.showForm();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.frameWidget()));
+        f.HScroll29->setValue(f.HScroll29->Min());
+        f.Option2->setValue(true);
+        return f;
+    }
 };
 
 }  // namespace
@@ -359,12 +370,8 @@ TEST_F(ProfileFormulasWindowTest, FormulaPastTheRangeOfTheNumbersChangesNothing)
 // Under "Auto Parab" a dragged thumb runs the parabola at every value it passes: a refused parabola
 // is said once a drag, and again by the next drag.
 TEST_F(ProfileFormulasWindowTest, ADraggedSliderSaysARefusedFormulaOnce) {
-    ProfileFormulasWindow& f = pf();
-    f.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.frameWidget()));
-    f.HScroll29->setValue(f.HScroll29->Min());  // "Pwr Decay" past the range of the numbers
-    f.Option2->setValue(true);                  // "Auto Parab"
-    f.HScroll19->setValue(0);                   // "Parabula Ampl" in the middle of its range
+    ProfileFormulasWindow& f = refusedAutoParabola();
+    f.HScroll19->setValue(0);  // "Parabula Ampl" in the middle of its range
     fake.messages.shown.clear();
     auto* bar = static_cast<QScrollBar*>(f.HScroll19);
     for (const int way : {1, -1}) {
@@ -374,6 +381,41 @@ TEST_F(ProfileFormulasWindowTest, ADraggedSliderSaysARefusedFormulaOnce) {
     }
     ASSERT_EQ(fake.messages.shown.size(), 2u) << "one message a drag";
     EXPECT_NE(fake.messages.shown[1].text.find("too large"), std::string::npos);
+}
+
+// A drag under "Auto Parab" whose release never reaches the bar (a box opened during the drag took it)
+// leaves Qt's thumb down: a refused parabola that no drag started is said every time afterwards, by
+// "Parab", a key on a parameter slider or an arrow of the dragged bar.
+TEST_F(ProfileFormulasWindowTest, ARefusedFormulaAfterADragLeftDownIsSaidEveryTime) {
+    ProfileFormulasWindow& f = refusedAutoParabola();
+    fake.messages.shown.clear();
+    auto* bar = static_cast<QScrollBar*>(f.HScroll17);  // "X spacing"
+    ASSERT_TRUE(dragThumbLeftDown(bar, QPoint(1, 0), 4));
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    ASSERT_TRUE(bar->isSliderDown()) << "no release came";
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } refusals[] = {
+        {"\"Parab\"", [&] { QTest::mouseClick(f.Command4, Qt::LeftButton); }},
+        {"\"Parab\" again", [&] { QTest::mouseClick(f.Command4, Qt::LeftButton); }},
+        {"a key on \"Z spacing\"", [&] { QTest::keyClick(f.HScroll16, Qt::Key_Right); }},
+        {"a key on the dragged bar", [&] { QTest::keyClick(bar, Qt::Key_Left); }},
+        {"the arrow of the dragged bar",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {},
+                               scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+         }},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        const size_t before = fake.messages.shown.size();
+        r.act();
+        ASSERT_EQ(fake.messages.shown.size(), before + 1);
+        EXPECT_NE(fake.messages.shown.back().text.find("too large"), std::string::npos);
+    }
+    EXPECT_FALSE(bar->isSliderDown()) << "the arrow's press ended the drag left down";
 }
 
 TEST_F(ProfileFormulasWindowTest, ProceduresNoControlReaches) {
