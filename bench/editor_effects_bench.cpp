@@ -8,6 +8,10 @@
 // pixel (the time of day read once and moved on by the steady clock, read every 64 pixels; the reseed,
 // one draw, the dot written straight into the scanline). The forms run in turn; medians and ratios as
 // counters.
+//
+// "white noise", "threshold", "poster" and "gray 10 levels" on a patterned picture of the start-up
+// size with the pen (the "Point size") 800, 8, 1 and 100 pixels wide, side by side: "ratio_w8" is the
+// time at 800 over the time at 8, which grows with the width at most (its limit is 100).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "RandomPicture.h"
 #include "SideBySide.h"
@@ -170,5 +175,69 @@ BENCHMARK_CAPTURE(BM_WhiteNoise, LargestDetailed, Detail::Detailed, QSize(kSide,
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_WhiteNoise, LargestSmooth, Detail::Smooth, QSize(kSide, kSide))
     ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The effects that draw a dot of the pen's width per sample, at several widths ----------------
+
+enum class DotEffect { WhiteNoise, Threshold, Poster, GrayTenLevels };
+
+// Squares of 12 pixels whose grays run through the levels, dark and light side by side.
+QImage patternPicture(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int cell = x / 12 + 7 * (y / 12);
+            const int g = (cell * 37) % 256;
+            row[x] = qRgb(g, (g + 40) % 256, 255 - g);
+        }
+    }
+    return img;
+}
+
+void BM_WidePen(benchmark::State& state, DotEffect effect) {
+    vx::PictureCanvas fg, bg;
+    vx::SetUpEditorPicture(fg, vx::ForegroundBackColour);
+    vx::SetUpEditorPicture(bg, vx::BackgroundBackColour);
+    const QSize drawing = vx::EditorPictureDrawingSize;
+    for (vx::PictureCanvas* p : {&fg, &bg})
+        vx::SetEditorPictureSize(*p, drawing.width() + 2 * vx::EditorPictureBorder,
+                                 drawing.height() + 2 * vx::EditorPictureBorder);
+    fg.setLoadedPicture(patternPicture(drawing));
+    vx::Random rng;
+    vx::GeneratorSource source(rng, vx::SystemClock());
+    vx::EffectSettings settings;
+    settings.noiseLevel = 255;
+    auto at = [&](int width) {
+        return [&, width] {
+            fg.setDrawWidth(width);
+            bg.setDrawWidth(width);
+            vx::EffectRun run(fg, bg, settings, source);
+            switch (effect) {
+                case DotEffect::WhiteNoise:
+                    vx::WhiteNoiseScan(run);
+                    break;
+                case DotEffect::Threshold:
+                    vx::ValueScan(run, vx::ValueMember::Threshold);
+                    break;
+                case DotEffect::Poster:
+                    vx::ValueScan(run, vx::ValueMember::Poster);
+                    break;
+                case DotEffect::GrayTenLevels:
+                    vx::ValueScan(run, vx::ValueMember::GrayTenLevels);
+                    break;
+            }
+            benchmark::DoNotOptimize(std::as_const(bg).image().constBits());
+        };
+    };
+    vxbench::SideBySide(state, 5, {{"w800", at(800)}, {"w8", at(8)}, {"w1", at(1)}, {"w100", at(100)}});
+}
+BENCHMARK_CAPTURE(BM_WidePen, WhiteNoise, DotEffect::WhiteNoise)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WidePen, Threshold, DotEffect::Threshold)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WidePen, Poster, DotEffect::Poster)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WidePen, GrayTenLevels, DotEffect::GrayTenLevels)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

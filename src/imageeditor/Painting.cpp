@@ -85,6 +85,7 @@ void Patch(PictureCanvas& picture, double x, double y, const PatchSettings& patc
     const int radius = BrushRadius(patch.circleSize, patch.rndCircSize, random);
     const int marks = CInt(patch.amount);
     const double size = finiteOrZero(patch.size);
+    PictureCanvas::DotScan scan(picture);
     for (int i = 0; i <= marks; ++i) {
         const double dx = size * random.next();
         const double dy = size * random.next();

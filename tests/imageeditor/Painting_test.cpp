@@ -188,6 +188,35 @@ TEST(PatchMarks, FallOnTheSquareAroundTheMouse) {
     EXPECT_EQ(p.pixel(10, 12), Ink);
 }
 
+// Marks of a wide pen over one another leave what drawing them one at a time leaves.
+TEST(PatchMarks, AWidePenLeavesWhatTheMarksDrawnOneAtATimeLeave) {
+    PictureCanvas p, oracle;
+    MakePicture(p, 200, 150);
+    MakePicture(oracle, 200, 150);
+    ScriptedRandomSource r;
+    Random places;
+    places.seed(9);
+    for (int i = 0; i < 2 * 101; ++i) r.draws.push_back(places.next());
+    PatchSettings s;
+    s.size = 260;
+    s.amount = 100;
+    for (const int width : {13, 60}) {
+        SCOPED_TRACE(width);
+        r.drawn = 0;
+        p.setDrawWidth(width);
+        oracle.setDrawWidth(width);
+        p.setForeColor(width);
+        oracle.setForeColor(width);
+        Patch(p, 100, 75, s, true, r);
+        for (int i = 0; i <= 100; ++i)
+            oracle.PSet(100 + s.size * r.draws[2 * i] - s.size / 2,
+                        75 + s.size * r.draws[2 * i + 1] - s.size / 2);
+        EXPECT_EQ(std::as_const(p).image(), std::as_const(oracle).image());
+        EXPECT_EQ(std::make_pair(p.CurrentX(), p.CurrentY()),
+                  std::make_pair(oracle.CurrentX(), oracle.CurrentY()));
+    }
+}
+
 TEST(PatchMarks, AnAmountBeyondSixteenBitsEndsTheMoveAfterTheRadius) {
     PictureCanvas p;
     MakePicture(p, 20, 20);

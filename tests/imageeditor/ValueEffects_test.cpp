@@ -1,16 +1,18 @@
 // The value effects: the value scan's three members, "halftone" and "white noise", on small
 // pictures whose outer size exceeds their drawing area.
+#include "imageeditor/ValueEffects.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "imageeditor/EffectFixture.h"
-#include "imageeditor/ValueEffects.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -99,6 +101,74 @@ TEST_F(ValueScans, PosterTakesTheColourLevelsAndGrayTenSetsThePenPerSampleBefore
     EXPECT_EQ(bg.ForeColor(), 0) << "the last sample lies outside: colour 1, gray 0, level 10";
     EXPECT_EQ(bg.pixel(3, 3), rgb(75, 75, 75)) << "one dot of width 3 at (3, 3)";
     EXPECT_GT(pointsOf(bg, rgb(75, 75, 75)).size(), 1u);
+}
+
+// The value scan's marks drawn one dot at a time, as its samples give them, on a picture set up as
+// the scan sets up the background: the oracle of the scan at any pen width.
+void DotByDotValueScan(PictureCanvas& fg, PictureCanvas& out, const EffectSettings& s, ValueMember member) {
+    ResizeEditorPicture(out, fg.outerSize().width(), fg.outerSize().height());
+    const int lessOne = member == ValueMember::Threshold ? 0 : 1;
+    const int lastX = fg.outerSize().width() - lessOne, lastY = fg.outerSize().height() - lessOne;
+    out.setForeColor(member == ValueMember::Poster ? ComposeColour(s.levelRed, s.levelGreen, s.levelBlue)
+                                                   : fg.ForeColor());
+    if (member == ValueMember::GrayTenLevels) out.setDrawWidth(fg.DrawWidth());
+    for (int x = 1; x <= lastX; x += s.stepX)
+        for (int y = 1; y <= lastY; y += s.stepY) {
+            int c = fg.pixel(x, y);
+            if (c == -1) c = 1;
+            const int gray = GrayOf(c);
+            if (member == ValueMember::GrayTenLevels) {
+                const int v = GrayTenPen(gray);
+                out.setForeColor(ComposeColour(v, v, v));
+            }
+            if (gray >= s.low && gray <= s.high) out.PSet(x, y);
+        }
+}
+
+// Every member at pen widths odd and even, small and far larger than the picture, at steps 1 and 2,
+// over the whole range and a range that leaves gaps: the marks reach past every edge and corner, and
+// the background ends with the bytes, the pen and the position of the dots drawn one at a time.
+TEST_F(ValueScans, AnyPenWidthLeavesTheBytesOfTheDotsDrawnOneAtATime) {
+    struct Range {
+        int low, high;
+    };
+    for (const int width : {2, 3, 8, 9, 100, 800})
+        for (const int step : {1, 2})
+            for (const Range range : {Range{0, 256}, Range{90, 170}})
+                for (const ValueMember member :
+                     {ValueMember::Threshold, ValueMember::Poster, ValueMember::GrayTenLevels}) {
+                    SCOPED_TRACE("width " + std::to_string(width) + ", step " + std::to_string(step) +
+                                 ", range " + std::to_string(range.low) + ".." + std::to_string(range.high) +
+                                 ", member " + std::to_string(static_cast<int>(member)));
+                    const QSize size = width == 100 ? QSize(150, 100) : QSize(60, 40);
+                    setSize(fg, size.width(), size.height());
+                    for (int y = 0; y < size.height(); ++y)
+                        for (int x = 0; x < size.width(); ++x)
+                            fg.setPixel(x, y, rgb((x * 7 + y * 13) % 256, (x * 3) % 256, (y * 11 + x) % 256));
+                    fg.setForeColor(rgb(0, 0, 250));
+                    fg.setDrawWidth(width);
+                    settings.stepX = settings.stepY = step;
+                    settings.low = range.low;
+                    settings.high = range.high;
+                    PictureCanvas oracle;
+                    SetUpEditorPicture(oracle, BackgroundBackColour);
+                    oracle.setLoadedPicture(QImage());
+                    bg.setLoadedPicture(QImage());
+                    for (PictureCanvas* p : {&oracle, &bg}) {
+                        ResizeEditorPicture(*p, 20, 20);
+                        p->setDrawWidth(width);
+                        p->setForeColor(rgb(1, 2, 3));
+                        p->Cls();
+                    }
+                    DotByDotValueScan(fg, oracle, settings, member);
+                    EffectRun r = run();
+                    ValueScan(r, member);
+                    EXPECT_EQ(bg.image(), oracle.image());
+                    EXPECT_EQ(bg.ForeColor(), oracle.ForeColor());
+                    EXPECT_EQ(bg.DrawWidth(), oracle.DrawWidth());
+                    EXPECT_EQ(std::make_pair(bg.CurrentX(), bg.CurrentY()),
+                              std::make_pair(oracle.CurrentX(), oracle.CurrentY()));
+                }
 }
 
 TEST_F(ValueScans, ALowEndAboveTheHighEndDrawsNothingButResizesShowsAndReports) {
@@ -284,6 +354,13 @@ TEST(WhiteNoiseScan, GivesThePixelsAndReadingsOfAReseedFromTheTimeOfDayBeforeEve
         {"a smaller background", 200, {15, 11}, 1, false, false},
         {"a larger background", 120, {30, 20}, 1, false, false},
         {"a wide pen", 180, {23, 17}, 3, false, false},
+        {"a pen 2 wide", 255, {23, 17}, 2, false, false},
+        {"a pen 8 wide", 255, {23, 17}, 8, false, false},
+        {"a pen 9 wide", 200, {23, 17}, 9, false, false},
+        {"a pen 100 wide on a larger background", 255, {160, 120}, 100, false, false},
+        {"a pen 800 wide", 255, {23, 17}, 800, false, false},
+        {"a pen 20 wide on a user scale", 255, {40, 30}, 20, true, false},
+        {"a pen 15 wide, drawn on the foreground itself", 255, {23, 17}, 15, false, true},
         {"a user scale", 255, {23, 17}, 1, true, false},
         {"level 0", 0, {23, 17}, 1, false, false},
         {"a negative level", -40, {23, 17}, 1, false, false},

@@ -52,6 +52,7 @@ void ImageEditorWindow::DrawRandomPoints() {
     const auto draw = [&rng](double range) { return static_cast<int>(std::floor(range * rng.next())); };
     {
         PictureBox::Batch batch(*Picture1);
+        PictureCanvas::DotScan scan(canvas);
         const int amount = HScroll16->Value();
         for (int i = 0; i <= amount; ++i) {
             const int x = draw(outer.width());
