@@ -111,8 +111,10 @@ inline QByteArray BlackPng(int width, int height, int bitsPerChannel = 8) {
 }
 
 // A 24-bit bitmap stored top down (its height negative in the header), every pixel of one colour
-// (0xRRGGBB); with `pixels` false only its headers, which declare the size all the same.
-inline QByteArray TopDownBmp(int width, int height, uint32_t rgb, bool pixels = true) {
+// (0xRRGGBB) but those of its bottom row, which take `bottomRgb` when one is given; with `pixels`
+// false only its headers, which declare the size all the same.
+inline QByteArray TopDownBmp(int width, int height, uint32_t rgb, bool pixels = true,
+                             long long bottomRgb = -1) {
     const qsizetype row = (3 * qsizetype(width) + 3) / 4 * 4;
     const qsizetype data = pixels ? row * height : 0;
     QByteArray bmp(54 + data, '\0');
@@ -127,11 +129,12 @@ inline QByteArray TopDownBmp(int width, int height, uint32_t rgb, bool pixels = 
     qToLittleEndian<quint16>(1, d + 26);
     qToLittleEndian<quint16>(24, d + 28);
     for (qsizetype y = 0; pixels && y < height; ++y) {
+        const uint32_t colour = y == height - 1 && bottomRgb >= 0 ? static_cast<uint32_t>(bottomRgb) : rgb;
         for (qsizetype x = 0; x < width; ++x) {
             char* p = d + 54 + y * row + 3 * x;
-            p[0] = static_cast<char>(rgb & 0xFF);
-            p[1] = static_cast<char>((rgb >> 8) & 0xFF);
-            p[2] = static_cast<char>((rgb >> 16) & 0xFF);
+            p[0] = static_cast<char>(colour & 0xFF);
+            p[1] = static_cast<char>((colour >> 8) & 0xFF);
+            p[2] = static_cast<char>((colour >> 16) & 0xFF);
         }
     }
     return bmp;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int Gray = 0x808080;
 constexpr int Red = 0x0000FF;
+constexpr int Green = 0x00FF00;
 
 struct Pictures : EditorFixture {
     void TearDown() override {
@@ -237,7 +238,8 @@ TEST_F(Pictures, OfferedPicturesAreTakenWithinTheLimitsAndRefusedFromTheirHeader
         {"PNG of 4096 x 4096", "image/png", BlackPng(4096, 4096), QSize(4096, 4096), ""},
         {"PNG of 8192 x 2048", "image/png", BlackPng(8192, 2048), QSize(8192, 2048), ""},
         {"PNG of 16 bits a channel", "image/png", BlackPng(3000, 3000, 16), QSize(3000, 3000), ""},
-        {"top-down bitmap", "image/bmp", TopDownBmp(40, 30, 0xFF0000), QSize(40, 30), ""},
+        // Red above, its bottom row green: the rows land the right way up.
+        {"top-down bitmap", "image/bmp", TopDownBmp(40, 30, 0xFF0000, true, 0x00FF00), QSize(40, 30), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,9 +263,11 @@ TEST_F(Pictures, OfferedPicturesAreTakenWithinTheLimitsAndRefusedFromTheirHeader
         }
         EXPECT_TRUE(fake.messages.shown.empty());
         EXPECT_EQ(e.Picture1->canvas().loadedPicture().size(), c.pasted);
-        const int colour = std::string(c.type) == "image/bmp" ? Red : 0;
-        EXPECT_EQ(e.Picture1->pixel(39, 29), colour);
-        EXPECT_EQ(e.Picture1->pixel(0, 0), colour);
+        const bool bitmap = std::string(c.type) == "image/bmp";
+        EXPECT_EQ(e.Picture1->pixel(0, 0), bitmap ? Red : 0);
+        EXPECT_EQ(e.Picture1->pixel(39, 28), bitmap ? Red : 0);
+        EXPECT_EQ(e.Picture1->pixel(0, 29), bitmap ? Green : 0);
+        EXPECT_EQ(e.Picture1->pixel(39, 29), bitmap ? Green : 0);
     }
     OfferedPicture::offer("image/png", BlackPng(40, 30));
     menu("getclkip");
