@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 
 // A dot narrower than this is a few pixels, drawn at once even while a scan is open.
-constexpr int LeastKeptWidth = 12;
+constexpr int LeastKeptWidth = 20;
 // An orderly scan draws the columns it has finished with in strips of at least this many.
 constexpr int LeastStrip = 64;
 // More kept dots than this are drawn first, which bounds the memory a scan takes.

@@ -124,7 +124,7 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
         std::vector<size_t> readsAt;
     };
     std::vector<Case> cases;
-    for (int w : {2, 3, 8, 9, 12, 13, 20, 64, 65, 100, 800})
+    for (int w : {2, 3, 8, 9, 19, 20, 21, 64, 65, 100, 800})
         for (int step : {1, 2})
             for (bool gaps : {false, true}) {
                 const QSize size = w == 800 ? QSize(120, 90) : w == 100 ? QSize(180, 120) : QSize(140, 90);
@@ -145,7 +145,7 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
                       {60, 129, 100, 4},
                       {-50, -50, 100, 5},
                       {170, 130, 100, 6},
-                      {60, 40, 13, 7}},
+                      {60, 40, 23, 7}},
                      {}});
     // Wide steps, so dots of 800 meet only in part, on a long picture.
     cases.push_back(
@@ -154,7 +154,7 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
     {
         std::vector<Dot> dots;
         for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 30; ++y) dots.push_back({x / 4, y / 4, 15, ColourOf(dots.size())});
+            for (int y = 0; y < 30; ++y) dots.push_back({x / 4, y / 4, 21, ColourOf(dots.size())});
         cases.push_back({"samples sharing pixels", {30, 20}, dots, {}});
     }
     // Blocks of 9 x 9 dots, block by block: a scan that goes back left at every block.
@@ -178,9 +178,9 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
     }
     // In order long enough for columns to be drawn, then back to the left over them, then on again.
     {
-        std::vector<Dot> dots = GridDots({0, 0}, {300, 60}, {2, 3}, 16, false, 5);
-        const std::vector<Dot> back = GridDots({10, 5}, {40, 50}, {3, 2}, 16, true, 6);
-        const std::vector<Dot> on = GridDots({250, 0}, {320, 70}, {1, 1}, 16, true, 7);
+        std::vector<Dot> dots = GridDots({0, 0}, {300, 60}, {2, 3}, 22, false, 5);
+        const std::vector<Dot> back = GridDots({10, 5}, {40, 50}, {3, 2}, 22, true, 6);
+        const std::vector<Dot> on = GridDots({250, 0}, {320, 70}, {1, 1}, 22, true, 7);
         size_t n = dots.size();
         for (const std::vector<Dot>* part : {&back, &on})
             for (Dot d : *part) {
@@ -192,7 +192,7 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
     // The pen's width changes within the scan, and pixels are read in it.
     {
         std::vector<Dot> dots = GridDots({0, 0}, {90, 60}, {2, 2}, 25, false, 8);
-        for (size_t n = dots.size() / 2; n < dots.size(); ++n) dots[n].width = n % 50 < 25 ? 14 : 33;
+        for (size_t n = dots.size() / 2; n < dots.size(); ++n) dots[n].width = n % 50 < 25 ? 14 : n % 50 < 40 ? 33 : 20;
         cases.push_back({"widths and reads within the scan", {90, 60}, dots, {1, 40, 700, dots.size() - 1}});
     }
     for (const Case& c : cases) {

@@ -200,7 +200,7 @@ TEST(PatchMarks, AWidePenLeavesWhatTheMarksDrawnOneAtATimeLeave) {
     PatchSettings s;
     s.size = 260;
     s.amount = 100;
-    for (const int width : {13, 60}) {
+    for (const int width : {21, 60}) {
         SCOPED_TRACE(width);
         r.drawn = 0;
         p.setDrawWidth(width);
