@@ -130,7 +130,7 @@ bool PictureCanvas::resizeTo(QSize outer, QSize drawing) {
 QImage& PictureCanvas::pixels() const {
     // Reading or drawing on the picture any other way first draws what an open scan keeps: that
     // changes what the image holds, not what the picture is.
-    if (kept_) const_cast<PictureCanvas*>(this)->settleDots();
+    if (dotsKept_) const_cast<PictureCanvas*>(this)->settleDots();
     return madeImage();
 }
 
@@ -341,7 +341,7 @@ QPoint PictureCanvas::pixelAt(double x, double y) const {
 // ---- Repaints
 
 void PictureCanvas::prepare() {
-    if (kept_) settleDots();
+    if (dotsKept_) settleDots();
     prepareRaster();
 }
 
@@ -407,19 +407,23 @@ void PictureCanvas::plot(int px, int py, QRgb rgb) {
 
 // A round dot `drawWidth_` pixels across whose box starts (w - 1) / 2 pixels up and left of (px, py).
 void PictureCanvas::dot(int px, int py, QRgb rgb) {
-    const int w = drawWidth_;
-    if (w <= 1) {
+    if (drawWidth_ <= 1) {
         plot(px, py, rgb);
         return;
     }
+    if (shape_.width != drawWidth_) shape_.setWidth(drawWidth_);
+    drawDot(shape_, px, py, rgb);
+}
+
+void PictureCanvas::drawDot(const DotShape& shape, int px, int py, QRgb rgb) {
+    const int w = shape.width;
     const int x0 = px - (w - 1) / 2;
     const int y0 = py - (w - 1) / 2;
     if (x0 >= raster_.width || y0 >= raster_.height || x0 + w <= 0 || y0 + w <= 0) return;
-    if (shape_.width != w) shape_.setWidth(w);
     const QRgb value = rgb | 0xFF000000u;
     for (int j = std::max(0, -y0); j < w && y0 + j < raster_.height; ++j) {
-        const int from = std::max(x0 + shape_.lo[j], 0);
-        const int to = std::min(x0 + shape_.hi[j], raster_.width - 1);
+        const int from = std::max(x0 + shape.lo[static_cast<size_t>(j)], 0);
+        const int to = std::min(x0 + shape.hi[static_cast<size_t>(j)], raster_.width - 1);
         if (from <= to) std::fill_n(raster_.bits + (y0 + j) * raster_.stride + from, to - from + 1, value);
     }
 }

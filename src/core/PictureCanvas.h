@@ -248,13 +248,15 @@ private:
     bool keepDot(int px, int py, QRgb rgb);
     void settleDots();                     // draws every kept dot
     void dropKeptDots();                   // forgets them, for a change that covers every pixel
+    void drawKeptInOrder();                // draws the kept dots one after another
     void settleColumns(int from, int to);  // draws the kept dots' pixels in the columns from..to - 1
     bool resizeTo(QSize outer, QSize drawing);
     void composeLoaded(QImage& target) const;  // the loaded picture at the top left
     void composeOnBack(QImage& target) const;  // the back colour, then the loaded picture over it
     void clearToLoaded();                      // the image: the loaded picture on the back colour
     void plot(int px, int py, QRgb rgb);
-    void dot(int px, int py, QRgb rgb);
+    void dot(int px, int py, QRgb rgb);  // in the pen's width
+    void drawDot(const DotShape& shape, int px, int py, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
     void pixelLine(double x0, double y0, double x1, double y1, int colour);
     void outlineCircle(int cx, int cy, int r, QRgb rgb);
@@ -276,7 +278,8 @@ private:
     Raster raster_;
     mutable bool rasterReady_ = false;
     DotShape shape_;  // the pen's dot
-    std::unique_ptr<KeptDots> kept_;
+    std::unique_ptr<KeptDots> kept_;  // made for the first dot kept, and kept for the next scans
+    bool dotsKept_ = false;
     int dotScans_ = 0;  // open DotScans
     int batchDepth_ = 0;
     bool repaintWanted_ = false;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <numeric>
 
 #include "core/PictureCanvas.h"
@@ -17,7 +18,7 @@ constexpr int LeastKeptWidth = 20;
 // An orderly scan draws the columns it has finished with in strips of at least this many.
 constexpr int LeastStrip = 64;
 // More kept dots than this are drawn first, which bounds the memory a scan takes.
-constexpr size_t MostKeptDots = size_t(1) << 22;
+constexpr size_t MostKeptDots = size_t(1) << 20;
 
 long long squareRootDown(long long v) {
     long long s = static_cast<long long>(std::sqrt(static_cast<double>(v)));
@@ -60,6 +61,19 @@ struct PictureCanvas::KeptDots {
     bool inOrder = true;    // each run in a column at or right of the one before
     int drawnTo = INT_MIN;  // the columns left of it are drawn
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;  // the pixels the dots reach
+
+    // Empty again, keeping the room taken and the shape.
+    void clear() {
+        runs.clear();
+        rows.clear();
+        colours.clear();
+        firstLive = 0;
+        inOrder = true;
+        drawnTo = INT_MIN;
+        top = left = INT_MAX;
+        bottom = right = INT_MIN;
+    }
+    size_t liveDots() const { return firstLive < runs.size() ? rows.size() - runs[firstLive].begin : 0; }
 };
 
 PictureCanvas::PictureCanvas() = default;
@@ -75,18 +89,23 @@ PictureCanvas::DotScan::~DotScan() {
 bool PictureCanvas::keepDot(int px, int py, QRgb rgb) {
     const int w = drawWidth_;
     if (dotScans_ == 0 || w < LeastKeptWidth) return false;
-    if (kept_ && kept_->shape.width != w) settleDots();
+    if (dotsKept_ && kept_->shape.width != w) settleDots();
     const int reach = (w - 1) / 2;
     const int x0 = px - reach, y0 = py - reach;
-    if (x0 >= size_.width() || y0 >= size_.height() || x0 + w <= 0 || y0 + w <= 0) return true;  // no pixel
-    // A dot over columns drawn already is drawn after them: everything kept is drawn first.
-    if (kept_ && x0 < kept_->drawnTo) settleDots();
-    if (!kept_) {
-        kept_ = std::make_unique<KeptDots>();
-        kept_->shape.setWidth(w);
-        kept_->reach = reach;
+    if (x0 >= size_.width() || y0 >= size_.height() || x0 + w <= 0 || y0 + w <= 0) {
+        madeImage();  // a dot makes the image, as one drawn at once does, though it reaches no pixel
+        return true;
     }
+    // A dot over columns drawn already is drawn after them: everything kept is drawn first.
+    if (dotsKept_ && x0 < kept_->drawnTo) settleDots();
+    if (!kept_) kept_ = std::make_unique<KeptDots>();
     KeptDots& k = *kept_;
+    if (k.shape.width != w) k.shape.setWidth(w);
+    k.reach = reach;
+    // The room first, so that a dot is kept whole or not at all.
+    if (k.rows.size() == k.rows.capacity()) k.rows.reserve(2 * k.rows.size() + 64);
+    if (k.colours.capacity() < k.rows.capacity()) k.colours.reserve(k.rows.capacity());
+    if (k.runs.size() == k.runs.capacity()) k.runs.reserve(2 * k.runs.size() + 64);
     if (k.runs.empty() || k.runs.back().x != px || py < k.rows.back()) {
         if (!k.runs.empty() && px < k.runs.back().x) k.inOrder = false;
         if (k.inOrder && !k.runs.empty()) {
@@ -96,6 +115,7 @@ bool PictureCanvas::keepDot(int px, int py, QRgb rgb) {
         }
         k.runs.push_back({px, k.rows.size(), k.rows.size()});
     }
+    dotsKept_ = true;
     k.rows.push_back(py);
     k.colours.push_back(rgb);
     ++k.runs.back().end;
@@ -103,17 +123,48 @@ bool PictureCanvas::keepDot(int px, int py, QRgb rgb) {
     k.bottom = std::max(k.bottom, y0 + w - 1);
     k.left = std::min(k.left, x0);
     k.right = std::max(k.right, x0 + w - 1);
-    if (k.rows.size() - k.runs[k.firstLive].begin >= MostKeptDots) settleDots();
+    if (k.liveDots() >= MostKeptDots) settleDots();
     return true;
 }
 
 void PictureCanvas::settleDots() {
-    if (!kept_) return;
-    settleColumns(std::max(kept_->drawnTo, kept_->left), kept_->right + 1);
-    kept_.reset();
+    if (!dotsKept_) return;
+    KeptDots& k = *kept_;
+    const int from = std::max(k.drawnTo, k.left), to = k.right + 1;
+    // Taking the pixels row by row costs a look at every run for each row; dots far apart or few
+    // are drawn one after another instead, which leaves the same bytes.
+    const double rows = std::max(0, std::min(k.bottom, size_.height() - 1) - std::max(k.top, 0) + 1);
+    const double columns = std::max(0, std::min(to, size_.width()) - std::max(from, 0));
+    const double byRows = rows * (static_cast<double>(k.runs.size() - k.firstLive) + columns);
+    const double w = k.shape.width;
+    const double oneByOne = static_cast<double>(k.liveDots()) * w * (1 + w / 16);
+    try {
+        if (oneByOne < byRows)
+            drawKeptInOrder();
+        else
+            settleColumns(from, to);
+    } catch (const std::bad_alloc&) {
+        drawKeptInOrder();  // needs no memory of its own
+    }
+    dropKeptDots();
 }
 
-void PictureCanvas::dropKeptDots() { kept_.reset(); }
+void PictureCanvas::dropKeptDots() {
+    if (kept_) kept_->clear();
+    dotsKept_ = false;
+}
+
+// Over columns drawn already a kept dot may only cover pixels that a later kept dot covers too (an
+// earlier one would reach no column still to draw), so drawing them all in turn still ends right.
+void PictureCanvas::drawKeptInOrder() {
+    KeptDots& k = *kept_;
+    prepareRaster();
+    if (!raster_.bits) return;
+    for (size_t q = k.firstLive; q < k.runs.size(); ++q)
+        for (size_t n = k.runs[q].begin; n < k.runs[q].end; ++n)
+            drawDot(k.shape, k.runs[q].x, k.rows[n], k.colours[n]);
+    changed();
+}
 
 // Row by row, the runs from the last back: each takes the pixels of the row that no later run
 // took. A run's dots share their centre column, so at one row the widest of them covers all the
@@ -123,10 +174,11 @@ void PictureCanvas::settleColumns(int from, int to) {
     KeptDots& k = *kept_;
     k.drawnTo = std::max(k.drawnTo, to);
     const int w = k.shape.width, reach = k.reach;
-    from = std::max(from, 0);
-    to = std::min(to, size_.width());
-    const int top = std::max(k.top, 0), bottom = std::min(k.bottom, size_.height() - 1);
     QImage& image = madeImage();
+    from = std::max(from, 0);
+    to = std::min(to, image.width());
+    const int top = std::max(k.top, 0), bottom = std::min(k.bottom, image.height() - 1);
+    bool drawn = false;
     if (from < to && top <= bottom && !image.isNull()) {
         auto* bits = reinterpret_cast<QRgb*>(image.bits());
         const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
@@ -177,22 +229,25 @@ void PictureCanvas::settleColumns(int from, int to) {
                 }
             }
         }
-        changed();
+        drawn = true;
     }
-    if (!k.inOrder) return;
-    // Runs that reach no column still to draw are done with; their room is given back now and then.
-    while (k.firstLive < k.runs.size() && k.runs[k.firstLive].x - reach + w - 1 < k.drawnTo) ++k.firstLive;
-    if (k.firstLive >= 4096 && 2 * k.firstLive >= k.runs.size()) {
+    if (k.inOrder) {
+        // Runs that reach no column still to draw are done with; their room is given back now and then.
+        while (k.firstLive < k.runs.size() && k.runs[k.firstLive].x - reach + w - 1 < k.drawnTo)
+            ++k.firstLive;
         const size_t cut = k.firstLive < k.runs.size() ? k.runs[k.firstLive].begin : k.rows.size();
-        k.rows.erase(k.rows.begin(), k.rows.begin() + static_cast<std::ptrdiff_t>(cut));
-        k.colours.erase(k.colours.begin(), k.colours.begin() + static_cast<std::ptrdiff_t>(cut));
-        k.runs.erase(k.runs.begin(), k.runs.begin() + static_cast<std::ptrdiff_t>(k.firstLive));
-        for (KeptDots::Run& run : k.runs) {
-            run.begin -= cut;
-            run.end -= cut;
+        if (cut >= 65536 && 2 * cut >= k.rows.size()) {
+            k.rows.erase(k.rows.begin(), k.rows.begin() + static_cast<std::ptrdiff_t>(cut));
+            k.colours.erase(k.colours.begin(), k.colours.begin() + static_cast<std::ptrdiff_t>(cut));
+            k.runs.erase(k.runs.begin(), k.runs.begin() + static_cast<std::ptrdiff_t>(k.firstLive));
+            for (KeptDots::Run& run : k.runs) {
+                run.begin -= cut;
+                run.end -= cut;
+            }
+            k.firstLive = 0;
         }
-        k.firstLive = 0;
     }
+    if (drawn) changed();  // last: a view told of it may read the picture
 }
 
 }  // namespace vx

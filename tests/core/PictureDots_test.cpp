@@ -195,6 +195,26 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
         for (size_t n = dots.size() / 2; n < dots.size(); ++n) dots[n].width = n % 50 < 25 ? 14 : n % 50 < 40 ? 33 : 20;
         cases.push_back({"widths and reads within the scan", {90, 60}, dots, {1, 40, 700, dots.size() - 1}});
     }
+    // A long scan: the dots of columns drawn long ago are let go as it goes on.
+    cases.push_back({"a long scan", {2000, 40}, GridDots({-1, -1}, {2001, 41}, {1, 1}, 20, false, 9), {}});
+    cases.push_back(
+        {"a long scan of dots 33 wide", {1200, 30}, GridDots({0, 0}, {1200, 30}, {1, 2}, 33, true, 10), {}});
+    // Over a million dots, columns from the right: more than the scan keeps at once.
+    {
+        std::vector<Dot> dots;
+        for (int x = 1029; x >= 0; --x)
+            for (int y = 0; y < 1030; ++y) dots.push_back({x, y, 20, ColourOf(dots.size())});
+        cases.push_back({"more dots than are kept at once", {1030, 1030}, dots, {}});
+    }
+    // Many dots far apart in no order: drawn one after another.
+    {
+        Random r;
+        r.seed(78);
+        std::vector<Dot> dots;
+        for (int n = 0; n < 5000; ++n)
+            dots.push_back({int(r.next() * 340) - 20, int(r.next() * 240) - 20, 20, ColourOf(dots.size())});
+        cases.push_back({"many dots in no order", {300, 200}, dots, {}});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectSameAsDotsAlone(c.size, c.dots, c.readsAt);
@@ -237,4 +257,27 @@ TEST(DotScan, OtherDrawingAndClearingMeetTheKeptDotsInTheirOrder) {
     plain.Line(0, 0, 79, 59, 0xFF00);
     plain.PSet(12, 12, 0xFF0000);
     EXPECT_EQ(std::as_const(q).image(), std::as_const(plain).image());
+
+    // A picture replaced inside a scan covers the dots before it; keeping the image as the loaded
+    // picture keeps them; a dot that reaches no pixel still makes the image, as one drawn at once does.
+    PictureCanvas r;
+    Prepare(r, {80, 60});
+    QImage loaded(80, 60, QImage::Format_RGB32);
+    loaded.fill(qRgb(1, 2, 3));
+    r.setLoadedPicture(loaded);
+    r.setDrawWidth(30);
+    {
+        PictureCanvas::DotScan scan(r);
+        r.PSet(500, 500, 0xFF);
+        EXPECT_TRUE(r.imageMade());
+        r.PSet(10, 10, 0xFF);
+        r.setImage(loaded);
+        r.PSet(70, 50, 0xFF00);
+        r.keepImageAsLoaded();
+        r.PSet(40, 30, 0xFF0000);
+        r.Cls();
+    }
+    QImage kept = loaded;
+    ReferenceDot(kept, 70, 50, 30, PictureCanvas::toRgb(0xFF00));
+    EXPECT_EQ(std::as_const(r).image(), kept);
 }
