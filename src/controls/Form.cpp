@@ -122,6 +122,9 @@ void Form::showForm() {
 }
 
 void Form::showModal(QWidget* owner) {
+    // The window takes the mouse, and with it the release of a thumb the user is dragging: that drag
+    // ends here, as under the message boxes.
+    ScrollBar::letGoOfHeldThumbs();
     if (owner && !mdiChild_) {
         winId();  // makes the native window, so it can stand over its owner
         if (QWindow* handle = windowHandle()) handle->setTransientParent(owner->window()->windowHandle());

@@ -8,11 +8,13 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
+#include "controls/Form.h"
 #include "controls/Layout.h"
 #include "controls/PictureBox.h"
 #include "core/Command.h"
@@ -356,6 +358,22 @@ TEST_F(HeldThumbFixture, LettingGoOfHeldThumbsEndsTheDragsWhereTheyStand) {
     EXPECT_TRUE(changes[0].second);
     EXPECT_EQ(released, std::vector<int>{changes[0].first});
     EXPECT_EQ(heldAfter, std::vector<bool>{true});
+}
+
+// The program's own modal windows take the mouse as the message boxes do: a drag under way ends
+// where the thumb stands when one opens.
+TEST_F(HeldThumbFixture, AModalWindowEndsTheDragUnderWay) {
+    ASSERT_TRUE(vxtest::dragThumbLeftDown(qt, QPoint(0, 4), 8));
+    const int stood = b->Value();
+    auto* dialog = new Form("frmModal", "Modal", false);
+    bool downWhileShown = true;
+    QTimer::singleShot(0, dialog, [&downWhileShown, this, dialog] {
+        downWhileShown = qt->isSliderDown();
+        dialog->deleteLater();
+    });
+    dialog->showModal(&host);
+    EXPECT_FALSE(downWhileShown);
+    EXPECT_EQ(released, std::vector<int>{stood});
 }
 
 TEST(ControlProperties, EveryControlReportsTheProgramsValuesAsProperties) {
