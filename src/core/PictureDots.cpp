@@ -45,8 +45,9 @@ void PictureCanvas::DotShape::setWidth(int w) {
     }
 }
 
+// The dots share the pen's shape: while any are kept, every other drawing first draws them, so the
+// shape changes only after.
 struct PictureCanvas::KeptDots {
-    DotShape shape;
     int reach = 0;  // how far a dot's box starts left of and above its pixel: (width - 1) / 2
     // Dots in a row of the scan that lie in one pixel column, each at or below the one before:
     // rows[begin..end) and colours[begin..end).
@@ -62,7 +63,7 @@ struct PictureCanvas::KeptDots {
     int drawnTo = INT_MIN;  // the columns left of it are drawn
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;  // the pixels the dots reach
 
-    // Empty again, keeping the room taken and the shape.
+    // Empty again, keeping the room taken.
     void clear() {
         runs.clear();
         rows.clear();
@@ -89,7 +90,7 @@ PictureCanvas::DotScan::~DotScan() {
 bool PictureCanvas::keepDot(int px, int py, QRgb rgb) {
     const int w = drawWidth_;
     if (dotScans_ == 0 || w < LeastKeptWidth) return false;
-    if (dotsKept_ && kept_->shape.width != w) settleDots();
+    if (dotsKept_ && shape_.width != w) settleDots();
     const int reach = (w - 1) / 2;
     const int x0 = px - reach, y0 = py - reach;
     if (x0 >= size_.width() || y0 >= size_.height() || x0 + w <= 0 || y0 + w <= 0) {
@@ -100,7 +101,7 @@ bool PictureCanvas::keepDot(int px, int py, QRgb rgb) {
     if (dotsKept_ && x0 < kept_->drawnTo) settleDots();
     if (!kept_) kept_ = std::make_unique<KeptDots>();
     KeptDots& k = *kept_;
-    if (k.shape.width != w) k.shape.setWidth(w);
+    if (shape_.width != w) shape_.setWidth(w);
     k.reach = reach;
     // The room first, so that a dot is kept whole or not at all.
     if (k.rows.size() == k.rows.capacity()) k.rows.reserve(2 * k.rows.size() + 64);
@@ -136,7 +137,7 @@ void PictureCanvas::settleDots() {
     const double rows = std::max(0, std::min(k.bottom, size_.height() - 1) - std::max(k.top, 0) + 1);
     const double columns = std::max(0, std::min(to, size_.width()) - std::max(from, 0));
     const double byRows = rows * (static_cast<double>(k.runs.size() - k.firstLive) + columns);
-    const double w = k.shape.width;
+    const double w = shape_.width;
     const double oneByOne = static_cast<double>(k.liveDots()) * w * (1 + w / 16);
     try {
         if (oneByOne < byRows)
@@ -162,7 +163,7 @@ void PictureCanvas::drawKeptInOrder() {
     if (!raster_.bits) return;
     for (size_t q = k.firstLive; q < k.runs.size(); ++q)
         for (size_t n = k.runs[q].begin; n < k.runs[q].end; ++n)
-            drawDot(k.shape, k.runs[q].x, k.rows[n], k.colours[n]);
+            drawDot(shape_, k.runs[q].x, k.rows[n], k.colours[n]);
     changed();
 }
 
@@ -173,7 +174,7 @@ void PictureCanvas::drawKeptInOrder() {
 void PictureCanvas::settleColumns(int from, int to) {
     KeptDots& k = *kept_;
     k.drawnTo = std::max(k.drawnTo, to);
-    const int w = k.shape.width, reach = k.reach;
+    const int w = shape_.width, reach = k.reach;
     QImage& image = madeImage();
     from = std::max(from, 0);
     to = std::min(to, image.width());
@@ -216,12 +217,12 @@ void PictureCanvas::settleColumns(int from, int to) {
                     if (ja < w && (j < 0 || std::abs(2 * ja + 1 - w) < std::abs(2 * j + 1 - w))) j = ja;
                 }
                 if (j < 0) continue;
-                const int a = std::max(x0 + k.shape.lo[static_cast<size_t>(j)], from) - from;
-                const int b = std::min(x0 + k.shape.hi[static_cast<size_t>(j)], to - 1) - from;
+                const int a = std::max(x0 + shape_.lo[static_cast<size_t>(j)], from) - from;
+                const int b = std::min(x0 + shape_.hi[static_cast<size_t>(j)], to - 1) - from;
                 if (a > b) continue;
                 for (int x = untaken(a); x <= b; x = untaken(x)) {
                     const int i = x + from - x0;
-                    const int lowest = r + reach - k.shape.lo[static_cast<size_t>(i)];
+                    const int lowest = r + reach - shape_.lo[static_cast<size_t>(i)];
                     const int* decisive = std::upper_bound(below, last, lowest) - 1;
                     line[x + from] = k.colours[static_cast<size_t>(decisive - rows)] | 0xFF000000u;
                     next[static_cast<size_t>(x)] = x + 1;

@@ -101,6 +101,19 @@ std::vector<Dot> GridDots(QPoint first, QPoint last, QPoint step, int width, boo
     return dots;
 }
 
+// Dots at random places of the area from `corner`, `size` across, in no order.
+std::vector<Dot> RandomDots(int count, QPoint corner, QSize size, int width, double seed) {
+    Random r;
+    r.seed(seed);
+    std::vector<Dot> dots;
+    for (int n = 0; n < count; ++n) {
+        const int x = corner.x() + int(r.next() * size.width());
+        const int y = corner.y() + int(r.next() * size.height());
+        dots.push_back({x, y, width, ColourOf(dots.size())});
+    }
+    return dots;
+}
+
 }  // namespace
 
 // The dot has the reference's pixels, drawn at once and kept by a scan, for every width up to 200
@@ -168,14 +181,7 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
         cases.push_back({"blocks", {150, 100}, dots, {}});
     }
     // Random places: no order at all.
-    {
-        Random r;
-        r.seed(77);
-        std::vector<Dot> dots;
-        for (int n = 0; n < 600; ++n)
-            dots.push_back({int(r.next() * 260) - 30, int(r.next() * 180) - 30, 40, ColourOf(dots.size())});
-        cases.push_back({"random places", {200, 120}, dots, {}});
-    }
+    cases.push_back({"random places", {200, 120}, RandomDots(600, {-30, -30}, {260, 180}, 40, 77), {}});
     // In order long enough for columns to be drawn, then back to the left over them, then on again.
     {
         std::vector<Dot> dots = GridDots({0, 0}, {300, 60}, {2, 3}, 22, false, 5);
@@ -207,14 +213,8 @@ TEST(DotScan, EndsWithTheBytesOfEachDotDrawnAlone) {
         cases.push_back({"more dots than are kept at once", {1030, 1030}, dots, {}});
     }
     // Many dots far apart in no order: drawn one after another.
-    {
-        Random r;
-        r.seed(78);
-        std::vector<Dot> dots;
-        for (int n = 0; n < 5000; ++n)
-            dots.push_back({int(r.next() * 340) - 20, int(r.next() * 240) - 20, 20, ColourOf(dots.size())});
-        cases.push_back({"many dots in no order", {300, 200}, dots, {}});
-    }
+    cases.push_back(
+        {"many dots in no order", {300, 200}, RandomDots(5000, {-20, -20}, {340, 240}, 20, 78), {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectSameAsDotsAlone(c.size, c.dots, c.readsAt);
